@@ -1,0 +1,16 @@
+// Shared entry point of every test executable: a QApplication on the
+// offscreen platform with a fixed Spanish locale, then GoogleTest.
+#include <QApplication>
+#include <QLocale>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    QApplication app(argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
