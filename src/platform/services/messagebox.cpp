@@ -1,0 +1,109 @@
+#include "platform/services/messagebox.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+
+MessageBoxHandler& messageHandler()
+{
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+InputBoxHandler& inputHandler()
+{
+    static InputBoxHandler handler;
+    return handler;
+}
+
+QString normaliseLineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+struct ButtonSpec {
+    QString caption;
+    int answer;
+    QMessageBox::ButtonRole role;
+};
+
+QList<ButtonSpec> buttonsFor(int kind)
+{
+    switch (kind) {
+    case 1: return {{"Aceptar", vbOK, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}};
+    case 2: return {{"Anular", vbAbort, QMessageBox::RejectRole}, {"Reintentar", vbRetry, QMessageBox::AcceptRole},
+                    {"Omitir", vbIgnore, QMessageBox::AcceptRole}};
+    case 3: return {{"Sí", vbYes, QMessageBox::YesRole}, {"No", vbNo, QMessageBox::NoRole},
+                    {"Cancelar", vbCancel, QMessageBox::RejectRole}};
+    case 4: return {{"Sí", vbYes, QMessageBox::YesRole}, {"No", vbNo, QMessageBox::NoRole}};
+    case 5: return {{"Reintentar", vbRetry, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}};
+    default: return {{"Aceptar", vbOK, QMessageBox::AcceptRole}};
+    }
+}
+
+int realMessageBox(const QString& prompt, int style, const QString& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    box.setText(normaliseLineBreaks(prompt));
+    switch (style & 0x70) {
+    case 16: box.setIcon(QMessageBox::Critical); break;
+    case 32: box.setIcon(QMessageBox::Question); break;
+    case 48: box.setIcon(QMessageBox::Warning); break;
+    case 64: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    const QList<ButtonSpec> specs = buttonsFor(style & 0x0F);
+    QList<QPushButton*> buttons;
+    for (const ButtonSpec& spec : specs)
+        buttons << box.addButton(spec.caption, spec.role);
+    const int defaultIndex = std::min<int>((style & 0x300) >> 8, buttons.size() - 1);
+    box.setDefaultButton(buttons.at(defaultIndex));
+    // Esc answers Cancel when there is one, else the only button.
+    for (int i = 0; i < specs.size(); ++i)
+        if (specs[i].answer == vbCancel || specs.size() == 1)
+            box.setEscapeButton(buttons[i]);
+    box.exec();
+    for (int i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i])
+            return specs[i].answer;
+    return specs.size() == 1 ? vbOK : vbCancel;
+}
+
+QString realInputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    dialog.setLabelText(normaliseLineBreaks(prompt));
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText("Aceptar");
+    dialog.setCancelButtonText("Cancelar");
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+} // namespace
+
+int MsgBox(const QString& prompt, int style, const QString& title)
+{
+    if (messageHandler())
+        return messageHandler()(prompt, style, title);
+    return realMessageBox(prompt, style, title);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    if (inputHandler())
+        return inputHandler()(prompt, title, defaultText);
+    return realInputBox(prompt, title, defaultText);
+}
+
+void setMessageBoxHandler(MessageBoxHandler handler) { messageHandler() = std::move(handler); }
+void setInputBoxHandler(InputBoxHandler handler) { inputHandler() = std::move(handler); }
+
+} // namespace platform
