@@ -153,11 +153,23 @@ bool GrabarConfig(bool preguntar)
 
     const QString path = RutaConfig();
     QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
+    bool written = false;
+    // Unbuffered, so a short write (a full disk, a size limit) is seen here:
+    // a buffered flush may report success for a file it only half wrote,
+    // and committing that would replace a good file with a truncated one.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QByteArray bytes = content.toUtf8();
-        written = file.write(bytes) == bytes.size();
-        written = file.commit() && written;
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        if (done == bytes.size())
+            written = file.commit();
+        else
+            file.cancelWriting();
     }
     if (!written)
         showWriteError(path);
