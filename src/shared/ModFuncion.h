@@ -48,7 +48,8 @@ QString ObtenerCarpeta(const QString& ruta);
 // through TextoSQL, so a quote in it can never end the literal early.
 // "O'BRIEN" -> 'O''BRIEN'
 QString TextoSQL(const QString& texto);
-// #M-D-YYYY# with four-digit years, so no two-digit year window applies.
+// #M-D-YYYY# of a valid date, with four digits for the year, so no
+// two-digit year window applies.
 QString FechaSQL(const QDate& fecha);
 // #hh:mm:ss#
 QString HoraSQL(const QTime& hora);

@@ -50,6 +50,7 @@ TEST(Funciones, HourTextsToHoursAndMinutes)
     const TextCase cases[] = {
         {"9", "09:00"}, {"7", "07:00"}, {"12", "12:00"}, {"830", "08:30"}, {"930", "09:30"}, {"1245", "12:45"},
         {"0830", "08:30"}, {"", "     "}, {"08:30", "08:30"}, {"123456", "123456"},
+        {"8:30", "08:30"}, // typed with a colon: its digits are read
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatearHoraHM(c.input), c.expected) << c.input.toStdString();
@@ -60,7 +61,7 @@ TEST(Funciones, HourTextsToHoursMinutesAndSeconds)
     const TextCase cases[] = {
         {"9", "09:00:00"},  {"12", "12:00:00"},    {"830", "08:30:00"},    {"1245", "12:45:00"},
         {"09:30", "09:30:00"}, {"083000", "08:30:00"}, {"235959", "23:59:59"}, {"", "        "},
-        {"08:30:00", "08:30:00"}, {"123456789", "123456789"},
+        {"08:30:00", "08:30:00"}, {"123456789", "123456789"}, {"8:30:00", "08:30:00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatearHoraHMS(c.input), c.expected) << c.input.toStdString();
