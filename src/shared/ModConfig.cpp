@@ -1,0 +1,177 @@
+#include "shared/ModConfig.h"
+
+#include "platform/services/messagebox.h"
+#include "shared/globales.h"
+#include "shared/number_text.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QStringDecoder>
+#include <QStringList>
+#include <limits>
+#include <optional>
+
+namespace {
+
+enum class Kind {
+    Text,          // the value as it stands
+    LeadingNumber, // the number the value begins with; 0 when none
+    Number,        // the whole value must be a number
+};
+
+struct Setting {
+    const char* key;
+    Kind kind;
+    QString* text = nullptr;
+    qint16* number16 = nullptr;
+    qint32* number32 = nullptr;
+};
+
+// The settings in the order they are written.
+const QList<Setting>& settings()
+{
+    static const QList<Setting> table = {
+        {"Usuario=", Kind::Text, &GL_Usuario},
+        {"Id.Inicio=", Kind::Text, &GL_IdInicio},
+        {"PortModem=", Kind::LeadingNumber, nullptr, &GL_PortModem},
+        {"Velocidad=", Kind::LeadingNumber, nullptr, nullptr, &GL_Velocidad},
+        {"Prefijo=", Kind::Text, &GL_Prefijo},
+        {"Modo=", Kind::Text, &GL_Modo},
+        {"Id.Usuario=", Kind::Text, &GL_IdUsuario},
+        {"Aviso1=", Kind::Text, &GL_Aviso1},
+        {"Aviso2=", Kind::Text, &GL_Aviso2},
+        {"Ds.Actv.=", Kind::Number, nullptr, &GL_DsActv},
+        {"Ds.Aniv.=", Kind::Number, nullptr, &GL_DsAniv},
+        {"Ds.Vto.A=", Kind::Number, nullptr, &GL_DsVtoA},
+        {"Ds.Vto.S=", Kind::Number, nullptr, &GL_DsVtoS},
+        {"Inicio=", Kind::Number, nullptr, &GL_Inicio},
+        {"PgmMail=", Kind::Text, &GL_PgmMail},
+        {"PgmINet=", Kind::Text, &GL_PgmINet},
+        {"M.Graf=", Kind::Number, nullptr, &GL_MGraf},
+    };
+    return table;
+}
+
+// Stores one value; a numeric value that cannot be read, or that does not
+// fit its variable, leaves the variable as it was.
+void store(const Setting& setting, const QString& value)
+{
+    if (setting.kind == Kind::Text) {
+        *setting.text = value;
+        return;
+    }
+    std::optional<double> number;
+    if (setting.kind == Kind::LeadingNumber)
+        number = number_text::leadingNumber(value);
+    else
+        number = number_text::wholeNumber(value);
+    if (!number)
+        return;
+    if (setting.number32) {
+        if (auto n = number_text::roundHalfEven(*number, std::numeric_limits<qint32>::min(),
+                                                std::numeric_limits<qint32>::max()))
+            *setting.number32 = static_cast<qint32>(*n);
+    } else if (auto n = number_text::roundHalfEven(*number, std::numeric_limits<qint16>::min(),
+                                                   std::numeric_limits<qint16>::max())) {
+        *setting.number16 = static_cast<qint16>(*n);
+    }
+}
+
+QString currentValue(const Setting& setting)
+{
+    if (setting.text)
+        return *setting.text;
+    if (setting.number32)
+        return QString::number(*setting.number32);
+    return QString::number(*setting.number16);
+}
+
+// The file is written as UTF-8; one carried over from an older installation
+// may be in the Windows code page, which is read as such.
+QString decode(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder ansi("windows-1252");
+    if (ansi.isValid())
+        return ansi.decode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+void showWriteError(const QString& path)
+{
+    platform::MsgBox(QStringLiteral("ERROR: No se pudo Grabar el Archivo de Configuracion ") + path + QStringLiteral(".")
+                         + QStringLiteral("\r\n")
+                         + QStringLiteral("Los datos ingresados siguen vigentes, pero el archivo no fue modificado."),
+                     16, QStringLiteral("Error al Grabar la Configuracion...."));
+}
+
+} // namespace
+
+QString RutaConfig() { return CarpetaPrograma() + QStringLiteral("Config"); }
+
+void LeerConfig()
+{
+    QFile file(RutaConfig());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString content = decode(file.readAll());
+    file.close();
+
+    QStringList lines = content.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        for (const Setting& setting : settings()) {
+            const QLatin1String key(setting.key);
+            if (line.startsWith(key, Qt::CaseSensitive)) {
+                store(setting, line.mid(key.size()));
+                break;
+            }
+        }
+    }
+}
+
+bool GrabarConfig(bool preguntar)
+{
+    GL_Respuesta = platform::vbOK;
+    if (preguntar)
+        GL_Respuesta = static_cast<qint16>(platform::MsgBox(
+            QStringLiteral("¿Confirma la Grabacion del Archivo de Configuracion?"), 1 + 32,
+            QStringLiteral("Confirma Grabacion")));
+    if (GL_Respuesta != platform::vbOK)
+        return false;
+
+    QString content;
+    for (const Setting& setting : settings())
+        content += QLatin1String(setting.key) + currentValue(setting) + QStringLiteral("\r\n");
+
+    const QString path = RutaConfig();
+    QSaveFile file(path);
+    bool written = false;
+    // Unbuffered, so a short write (a full disk, a size limit) is seen here:
+    // a buffered flush may report success for a file it only half wrote,
+    // and committing that would replace a good file with a truncated one.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QByteArray bytes = content.toUtf8();
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        if (done == bytes.size())
+            written = file.commit();
+        else
+            file.cancelWriting();
+    }
+    if (!written)
+        showWriteError(path);
+    return written;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The user's settings file "Config" in the program folder: one setting a
+// line, the key (ending in "=") followed at once by the value.
+#include <QString>
+
+// Path of the settings file.
+QString RutaConfig();
+
+// Reads the file into GL_Usuario ... GL_MGraf. Lines may come in any order;
+// the last line of a key wins; a line that begins with no key is skipped, and
+// so is a numeric line whose value cannot be read, leaving that setting as it
+// was. A missing or unreadable file changes nothing. Shows nothing.
+void LeerConfig();
+
+// Writes the 17 settings in their fixed order, after asking when preguntar
+// is true; GL_Respuesta keeps the answer (1 when not asked). The file is
+// replaced whole or not at all; a failed write is reported to the user.
+// Returns true when the file was written.
+bool GrabarConfig(bool preguntar);

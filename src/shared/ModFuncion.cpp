@@ -1,0 +1,234 @@
+#include "shared/ModFuncion.h"
+
+#include "shared/number_text.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The digits of an hour typed as a number (830, 1245, 83000). A text with
+// other characters keeps its digits only, so "8:30" still reads as 830.
+qint64 hourNumber(const QString& text)
+{
+    QString digits;
+    for (QChar c : text)
+        if (c.isDigit())
+            digits += c;
+    return digits.left(9).toLongLong();
+}
+
+QString twoDigits(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// HMM or HHMM as "0#:##".
+QString hoursMinutes(qint64 n) { return twoDigits(n / 100) + QLatin1Char(':') + twoDigits(n % 100); }
+
+// Largest amount that the stored money type holds, in ten-thousandths.
+constexpr double kMoneyLimit = 922337203685477.5807;
+
+} // namespace
+
+QString ObtenerNombreDia(qint16 n)
+{
+    static const char* const names[] = {"Domingo", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"};
+    if (n < 1 || n > 7)
+        return QStringLiteral("ERROR");
+    return QString::fromUtf8(names[n - 1]);
+}
+
+QString ObtenerNombreMes(qint16 n)
+{
+    static const char* const names[] = {"Enero", "Febrero", "Marzo",     "Abril",   "Mayo",      "Junio",
+                                        "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+    if (n < 1 || n > 12)
+        return QStringLiteral("ERROR");
+    return QString::fromUtf8(names[n - 1]);
+}
+
+qint16 CalcularDiasMes(qint16 mes, qint16 anio)
+{
+    switch (mes) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+        return 31;
+    case 4: case 6: case 9: case 11:
+        return 30;
+    case 2: {
+        const bool leap = (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0;
+        return leap ? 29 : 28;
+    }
+    default:
+        return 1;
+    }
+}
+
+QString FormatearHoraHM(const QString& texto)
+{
+    switch (texto.size()) {
+    case 1:
+        return QLatin1Char('0') + texto + QStringLiteral(":00");
+    case 2:
+        return texto + QStringLiteral(":00");
+    case 3:
+    case 4:
+        return hoursMinutes(hourNumber(texto));
+    default:
+        return QStringLiteral("%1").arg(texto, 5);
+    }
+}
+
+QString FormatearHoraHMS(const QString& texto)
+{
+    switch (texto.size()) {
+    case 1:
+        return QLatin1Char('0') + texto + QStringLiteral(":00:00");
+    case 2:
+        return texto + QStringLiteral(":00:00");
+    case 3:
+    case 4:
+        return hoursMinutes(hourNumber(texto)) + QStringLiteral(":00");
+    case 5:
+        return texto + QStringLiteral(":00");
+    case 6:
+    case 7: {
+        const qint64 n = hourNumber(texto);
+        return twoDigits(n / 10000) + QLatin1Char(':') + twoDigits((n / 100) % 100) + QLatin1Char(':')
+               + twoDigits(n % 100);
+    }
+    default:
+        return QStringLiteral("%1").arg(texto, 8);
+    }
+}
+
+namespace {
+
+// Value of an "HH:MM" text in hours: the number before the first ":" (0
+// without one) plus the number in the last two characters over 60.
+double hourValue(const QString& text)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    const double hours = colon < 0 ? 0.0 : number_text::leadingNumber(QStringView(text).left(colon));
+    const double minutes = number_text::leadingNumber(QStringView(text).right(2));
+    return hours + minutes / 60.0;
+}
+
+} // namespace
+
+QString OperarHoras(const QString& hora1, const QString& hora2, const QString& operador)
+{
+    const double t1 = hourValue(hora1);
+    double t2 = hourValue(hora2);
+    double r = 0.0;
+    if (operador == QLatin1String("-")) {
+        if (t2 > t1)
+            t2 -= 24.0;
+        r = std::fabs(t1 - t2);
+    } else if (operador == QLatin1String("+")) {
+        r = std::fabs(t1 + t2);
+        if (r > 23.9999)
+            r = std::fabs(24.0 - r);
+    }
+    const QString text = ConvertirHorasTexto(r);
+    return text.isEmpty() ? QStringLiteral("00:00") : text;
+}
+
+QString ConvertirHorasTexto(double horas)
+{
+    if (!std::isfinite(horas))
+        return QString();
+    double whole = std::trunc(horas);
+    if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
+        return QString();
+    qint64 minutes = std::llround(std::fabs(horas - whole) * 60.0);
+    // A fraction that rounds up to a whole hour carries, so no "08:60".
+    if (minutes == 60) {
+        minutes = 0;
+        whole += horas < 0 ? -1.0 : 1.0;
+    }
+    const qint64 h = static_cast<qint64>(whole);
+    QString hourText = twoDigits(std::llabs(h));
+    if (h < 0)
+        hourText.prepend(QLatin1Char('-'));
+    return hourText + QLatin1Char(':') + twoDigits(minutes);
+}
+
+QString FormatearDecimal(double valor)
+{
+    if (!std::isfinite(valor) || std::fabs(valor) > kMoneyLimit)
+        return QString();
+    // Held as money first (ten-thousandths, halves to even as money values
+    // are converted), then shown to the hundredth; a value exactly halfway
+    // between two hundredths goes away from zero, as amounts are rounded
+    // on paper.
+    const auto tenThousandths = number_text::roundHalfEven(valor * 10000.0, std::numeric_limits<qint64>::min(),
+                                                           std::numeric_limits<qint64>::max());
+    if (!tenThousandths)
+        return QString();
+    const qint64 t = *tenThousandths;
+    const qint64 magnitude = t < 0 ? -t : t;
+    const qint64 hundredths = (magnitude + 50) / 100;
+    QString text = QString::number(hundredths / 100) + QLocale().decimalPoint() + twoDigits(hundredths % 100);
+    if (t < 0 && hundredths != 0)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+QString FormatearImporte(double valor, const QString& signo)
+{
+    const QString number = FormatearDecimal(valor);
+    return number.isEmpty() ? number : number + signo;
+}
+
+float LimitarAnchoColumna(float ancho)
+{
+    if (ancho < 900.0f)
+        return 900.0f;
+    if (ancho > 2500.0f)
+        return 2500.0f;
+    return ancho;
+}
+
+namespace {
+
+qsizetype lastSeparator(const QString& path)
+{
+    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+}
+
+} // namespace
+
+QString ObtenerNombreArchivo(const QString& ruta)
+{
+    const qsizetype sep = lastSeparator(ruta);
+    if (sep < 0)
+        return QString();
+    return ruta.mid(sep + 1);
+}
+
+QString ObtenerCarpeta(const QString& ruta)
+{
+    if (ruta.isEmpty())
+        return QString();
+    const qsizetype sep = lastSeparator(ruta);
+    if (sep < 0)
+        return ruta.left(1);
+    return ruta.left(sep + 1);
+}
+
+QString TextoSQL(const QString& texto)
+{
+    QString quoted = texto;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+QString FechaSQL(const QDate& fecha)
+{
+    return QStringLiteral("#%1-%2-%3#").arg(fecha.month()).arg(fecha.day()).arg(fecha.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString HoraSQL(const QTime& hora)
+{
+    return QLatin1Char('#') + hora.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char('#');
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Small helpers shared by many forms: weekday and month names, days in a
+// month, hour texts typed by the user, hour arithmetic, money texts, column
+// width clamp, parts of a file path, and the literals of query texts.
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <QtGlobal>
+
+// Weekday 1 (Sunday) to 7 (Saturday); any other number gives "ERROR".
+QString ObtenerNombreDia(qint16 n);
+// Month 1 to 12; any other number gives "ERROR".
+QString ObtenerNombreMes(qint16 n);
+// Days in the month, with the Gregorian leap years (1900 and 2100 are not
+// leap years, 2000 is); a month outside 1 to 12 gives 1.
+qint16 CalcularDiasMes(qint16 mes, qint16 anio);
+
+// Normalise an hour typed as digits: "9" -> "09:00", "930" -> "09:30".
+QString FormatearHoraHM(const QString& texto);
+// The same to hours, minutes and seconds: "09:30" -> "09:30:00".
+QString FormatearHoraHMS(const QString& texto);
+// Adds ("+") or subtracts ("-") two "HH:MM" hours, wrapping round midnight;
+// any other operator gives "00:00".
+QString OperarHoras(const QString& hora1, const QString& hora2, const QString& operador);
+// Hours as a number to "HH:MM": 8.5 -> "08:30". A whole part outside the
+// 16-bit range gives an empty text.
+QString ConvertirHorasTexto(double horas);
+
+// Money text: the amount with two decimals and the locale's decimal
+// separator, no thousands separators, then signo: -12 and "$" -> "-12.00$".
+// The amount is first held to four decimals as money is stored. A value
+// outside the money range (about +-922 337 203 685 477) gives an empty text.
+QString FormatearImporte(double valor, const QString& signo);
+// The same without a sign after it.
+QString FormatearDecimal(double valor);
+
+// Column widths in twips held between 900 and 2500.
+float LimitarAnchoColumna(float ancho);
+
+// Parts of a path; "/" and "\" both separate folders.
+// After the last separator; "" when there is none or the path ends in one.
+QString ObtenerNombreArchivo(const QString& ruta);
+// Up to and including the last separator; "" for an empty path; the first
+// character when there is no separator.
+QString ObtenerCarpeta(const QString& ruta);
+
+// Literals for query texts. Every value typed by the user reaches a query
+// through TextoSQL, so a quote in it can never end the literal early.
+// "O'BRIEN" -> 'O''BRIEN'
+QString TextoSQL(const QString& texto);
+// #M-D-YYYY# of a valid date, with four digits for the year, so no
+// two-digit year window applies.
+QString FechaSQL(const QDate& fecha);
+// #hh:mm:ss#
+QString HoraSQL(const QTime& hora);
+
+// Helpers that read the database, added with the database engine:
+//   QString BuscarValor(const QString& texto, Recordset& rs, qint16 campoClave, qint16 campoResultado);
+//   QString BuscarValorMarcado(const QString& texto, Recordset& rs, qint16 campoClave,
+//                              qint16 campoResultado, qint16 campoMarca);
+//   QDate ObtenerFechaMaxima(Database db, const QString& tabla, qint16 indiceCampo);

@@ -1,0 +1,197 @@
+#include "shared/ModMensajes.h"
+
+#include "platform/services/messagebox.h"
+#include "shared/globales.h"
+
+// Line break inside a message text.
+static const QString CRLF = QStringLiteral("\r\n");
+
+// Box styles used here: buttons + icon (+ 256 for the second button as default).
+enum : int {
+    OkInfo = 0 + 64,
+    OkCancelInfo = 1 + 64,
+    YesNoInfo = 4 + 64,
+    YesNoCancelQuestion = 3 + 32,
+    YesNoQuestion = 4 + 32,
+    YesNoCancelQuestionNoDefault = 3 + 32 + 256,
+    OkCritical = 0 + 16,
+};
+
+static qint16 ask(const QString& text, int style, const QString& title)
+{
+    return static_cast<qint16>(platform::MsgBox(text, style, title));
+}
+
+qint16 PreguntarBaseVacia(const QString& texto)
+{
+    return ask(QStringLiteral("ATENCION: No Hay Registros de ") + texto + QStringLiteral(" en la Base.") + CRLF
+                   + QStringLiteral("Elija '<Si>' Si desea Ingresar registros ahora....") + CRLF
+                   + QStringLiteral("Elija '<No>' Si lo desea hacer en otro momento..."),
+               YesNoInfo, QStringLiteral("Base sin Registros Activos....."));
+}
+
+qint16 ConfirmarLibroExcel(const QString& texto)
+{
+    return ask(QStringLiteral("ATENCION: Esta por abrir un nuevo libro para ") + texto + QStringLiteral(" de Excel.") + CRLF
+                   + QStringLiteral("Elija <Aceptar> para generar esta Informacion en Excel; o, ") + CRLF
+                   + QStringLiteral("Elija <Cancelar> para No generar un informe en Excel."),
+               OkCancelInfo, QStringLiteral("Abrir libro de Excel...."));
+}
+
+qint16 ConfirmarActualizacion(const QString& texto)
+{
+    return ask(QStringLiteral("¿Confirma la ACTUALIZACION de ") + texto + QStringLiteral("?"), YesNoCancelQuestion,
+               QStringLiteral("Actualizacion"));
+}
+
+qint16 ConfirmarEliminacion(const QString& texto)
+{
+    return ask(QStringLiteral("¿Confirma la ELIMINACION de ") + texto, YesNoQuestion, QStringLiteral("Eliminacion"));
+}
+
+qint16 ConfirmarEliminacionCancelable(const QString& texto)
+{
+    return ask(QStringLiteral("¿Confirma la ELIMINACION de ") + texto + QStringLiteral("?"), YesNoCancelQuestionNoDefault,
+               QStringLiteral("Eliminacion"));
+}
+
+qint16 ConfirmarDesconexion(const QString& texto)
+{
+    return ask(QStringLiteral("¿Desea desconectarse ahora? ") + texto + QStringLiteral("?"), YesNoQuestion,
+               QStringLiteral("Desconectar"));
+}
+
+qint16 ConfirmarSalida(const QString& texto)
+{
+    return ask(QStringLiteral("¿Realmente desea Salir de ") + texto + QStringLiteral("?"), YesNoQuestion,
+               QStringLiteral("Salir"));
+}
+
+void AvisarPrimerRegistro()
+{
+    platform::MsgBox(QStringLiteral("ATENCION: Primer Registro..."), OkInfo, QStringLiteral("Inicio de Archivo"));
+}
+
+void AvisarFinArchivo()
+{
+    platform::MsgBox(QStringLiteral("ATENCION: Fin de Archivo..."), OkInfo, QStringLiteral("Fin de Archivo"));
+}
+
+void AvisarArchivoVacio()
+{
+    platform::MsgBox(QStringLiteral("ATENCION: Archivo Vacio...."), OkInfo, QStringLiteral("Fin de Archivo"));
+}
+
+void AvisarDatoRepetido(const QString& texto)
+{
+    platform::MsgBox(QStringLiteral("ATENCION: ") + texto + QStringLiteral(" Ya se ecuentra en la base, Verifique"), OkInfo,
+                     QStringLiteral("Datos Repetidos"));
+}
+
+void MostrarErrorExcel()
+{
+    platform::MsgBox(QStringLiteral("ATENCION: Hubo un error al enviar datos a Excel.") + CRLF
+                         + QStringLiteral("Verifique que exista un libro activo en Excel; de lo contrario reinicie ") + CRLF
+                         + QStringLiteral("el analisis, y vuelva a generar Excel; se recomienda No cerrar ") + CRLF
+                         + QStringLiteral("ningun libro de Excel mientras exista un vuelco de informacion."),
+                     OkInfo, QStringLiteral("Error de Seleccion....."));
+}
+
+void MostrarErrorInterno()
+{
+    platform::MsgBox(QStringLiteral("ERROR INTERNO: Sin Formulario para Procesar.."), OkCritical,
+                     QStringLiteral("Error Interno"));
+}
+
+void MostrarErrorBase(qint16 codigo, const QString& texto)
+{
+    const QString verRegistros = QStringLiteral("Error al Ver Registros..");
+    const QString modificarBase = QStringLiteral("Error al Modificar la Base....");
+    QString text;
+    QString title;
+    switch (codigo) {
+    case 10:
+        text = QStringLiteral("ERROR: La Referencia Seleccionada No Existe en la Base de ") + texto + QStringLiteral(".");
+        title = verRegistros;
+        break;
+    case 20:
+        text = QStringLiteral("ATENCION: No es posible realizar esta Operacion, pues ") + texto + QStringLiteral(".");
+        title = verRegistros;
+        break;
+    case 30:
+        text = QStringLiteral("ATENCION: No Existen registros con ") + texto + QStringLiteral(".");
+        title = verRegistros;
+        break;
+    case 53:
+        text = QStringLiteral("ATENCION: Hay operaciones no terminadas sobre ") + texto
+               + QStringLiteral(". Por favor intente mas tarde");
+        title = verRegistros;
+        break;
+    case 3021:
+        text = QStringLiteral("ERROR: No es posible ver Registros de ") + texto + QStringLiteral(".") + CRLF
+               + QStringLiteral("porque no hay ninguno cargado, o no hay ninguno seleccionado ......");
+        title = verRegistros;
+        break;
+    case 3022:
+        text = QStringLiteral("ERROR: ") + texto + QStringLiteral(" ingresado ya existe en la Base.") + CRLF
+               + QStringLiteral("Verifique los Datos Ingresados.");
+        title = modificarBase;
+        break;
+    case 3200:
+        text = QStringLiteral("ERROR: No se puede Anular o Eliminar el Registro de ") + texto + QStringLiteral(".") + CRLF
+               + QStringLiteral("Existen Movimientos generados para el mismo.");
+        title = modificarBase;
+        break;
+    case 3201:
+        text = QStringLiteral("ERROR: No se pueden Modificar datos de ") + texto + QStringLiteral(".") + CRLF
+               + QStringLiteral("Existen Movimientos generados para el mismo.");
+        title = modificarBase;
+        break;
+    case 3260:
+        text = QStringLiteral("ATENCION: Existen operaciones de Actualizacion desde otra terminal para ") + CRLF + texto
+               + QStringLiteral(" Por favor, Espere a que concluyan estas operaciones....");
+        title = QStringLiteral("Error al Actualizar el Registro....");
+        break;
+    case 9999:
+        text = QStringLiteral("ERROR: Ha intentado Actualizar ") + texto + QStringLiteral(" que no estan permitidos.") + CRLF
+               + QStringLiteral("Verifique los Datos Ingresados.");
+        title = modificarBase;
+        break;
+    case 30229:
+        text = QStringLiteral("ERROR: ") + texto + QStringLiteral(" ingresado ya existe en la Base.") + CRLF
+               + QStringLiteral("Deberá eliminarlo primero para proceder a su Actualizacion.");
+        title = modificarBase;
+        break;
+    default:
+        text = QStringLiteral("ERROR GENERAL: Se produjeron errores al actualizar ") + texto + CRLF
+               + QStringLiteral("Vea por ejemplo: Nombres, Fechas, Horas, Numeros, etc., o repita la operacion en otro momento.");
+        title = QStringLiteral("Error al Actualilzar la Base....");
+        break;
+    }
+    platform::MsgBox(text, OkCritical, title);
+}
+
+void MostrarErrorDatos(qint16 codigo, const QString& texto)
+{
+    QString text;
+    QString title;
+    switch (codigo) {
+    case 10:
+        text = QStringLiteral("ERROR: ") + texto + QStringLiteral(" no puede ser Negativo o Cero....");
+        title = QStringLiteral("Error de Datos..");
+        break;
+    case 18:
+        text = QStringLiteral("ERROR: No es un formato valido para copiar. ") + CRLF + texto;
+        title = QStringLiteral("Error al copiar al Portapapeles..");
+        break;
+    case 41:
+        text = QStringLiteral("ERROR:  Este envio no tiene asunto..");
+        title = QStringLiteral("Error de Datos..");
+        break;
+    default:
+        // No caller passes another code; the box still shows, empty, as it
+        // always has, so the caller's validation flow is unchanged.
+        break;
+    }
+    GL_Respuesta = static_cast<qint16>(platform::MsgBox(text, OkCritical, title));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The standard messages of the program: confirmations asked by the record
+// commands, notices of record navigation, database error texts chosen by
+// error number and rejected-entry texts chosen by a code. Callers pass only
+// the variable part, so the whole program keeps one wording.
+#include <QString>
+#include <QtGlobal>
+
+// Questions: each returns the answer code of the box (1 OK, 2 Cancel, 6 Yes,
+// 7 No) unchanged; the caller stores it in GL_Respuesta when it needs it later.
+qint16 PreguntarBaseVacia(const QString& texto);
+qint16 ConfirmarLibroExcel(const QString& texto);
+qint16 ConfirmarActualizacion(const QString& texto);
+// texto carries any closing question mark the caller wants.
+qint16 ConfirmarEliminacion(const QString& texto);
+// Asked once per record in a delete-all; "No" is the default button.
+qint16 ConfirmarEliminacionCancelable(const QString& texto);
+qint16 ConfirmarDesconexion(const QString& texto);
+qint16 ConfirmarSalida(const QString& texto);
+
+// Notices.
+void AvisarPrimerRegistro();
+void AvisarFinArchivo();
+void AvisarArchivoVacio();
+void AvisarDatoRepetido(const QString& texto);
+void MostrarErrorExcel();
+void MostrarErrorInterno();
+
+// Database error text chosen by error number (narrowed to 16 bits by the
+// caller) or by one of the program's own codes 10, 20, 30, 53, 9999, 30229;
+// any other number gets the general text. Leaves GL_Respuesta alone.
+void MostrarErrorBase(qint16 codigo, const QString& texto);
+
+// Rejected entry, code 10, 18 or 41; stores the box's answer in GL_Respuesta.
+void MostrarErrorDatos(qint16 codigo, const QString& texto);

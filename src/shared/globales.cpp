@@ -1,0 +1,159 @@
+#include "shared/globales.h"
+
+#include <algorithm>
+
+namespace {
+
+QString& programFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The date a date variable holds before anything is stored in it.
+QDate zeroDate() { return QDate(1899, 12, 30); }
+
+} // namespace
+
+QString CarpetaPrograma() { return programFolder(); }
+
+void FijarCarpetaPrograma(const QString& carpeta)
+{
+    QString folder = carpeta;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    programFolder() = folder;
+}
+
+QColor ColorDe(const ColorRGB& color)
+{
+    auto clamp = [](qint16 v) { return std::clamp<int>(v, 0, 255); };
+    return QColor(clamp(color.Rojo), clamp(color.Verde), clamp(color.Azul));
+}
+
+qint16 GL_Respuesta = 0;
+
+QString GL_Usuario;
+QString GL_IdInicio;
+qint16 GL_PortModem = 0;
+qint32 GL_Velocidad = 0;
+QString GL_Prefijo;
+QString GL_Modo;
+QString GL_IdUsuario;
+QString GL_Aviso1;
+QString GL_Aviso2;
+qint16 GL_DsActv = 0;
+qint16 GL_DsAniv = 0;
+qint16 GL_DsVtoA = 0;
+qint16 GL_DsVtoS = 0;
+qint16 GL_Inicio = 0;
+QString GL_PgmMail;
+QString GL_PgmINet;
+qint16 GL_MGraf = 0;
+
+QString GL_Categoria;
+QString GL_CategoriaAnterior;
+ModoEdicion GL_ModoEdicion = ModoNavegar;
+bool GL_MostrarAvisosHoy = false;
+bool GL_AppActiva = false;
+bool GL_GrabarSinPreguntar = false;
+qint16 GL_TablaVacia = 0;
+qint16 GL_RespPrimerRegistro = 0;
+QString GL_CarpetaImagenes;
+QString GL_ArchivoMemo;
+qint32 GL_DifAncho = 0;
+qint32 GL_DifAlto = 0;
+QTime GL_AnticipoAviso1(0, 0);
+QTime GL_AnticipoAviso2(0, 0);
+QString GL_CorreoDestino;
+bool GL_HayMapas = false;
+qint16 GL_LargoNombre = 0;
+
+qint16 GL_Indice = 0;
+qint16 GL_Indice2 = 0;
+qint16 GL_Indice4 = 0;
+qint16 GL_ColGrilla = 0;
+qint16 GL_FilaGrilla = 0;
+qint16 GL_UltColGrilla = 0;
+qint16 GL_ColCambioMes = 0;
+QString GL_CuartoActual;
+QDate GL_Fecha = zeroDate();
+qint32 GL_Dia = 0;
+ColorRGB GL_ColorFila;
+
+qint16 GL_VistaPlanificador = 0;
+qint16 GL_DiaGrilla = 0;
+qint16 GL_MesGrilla = 0;
+qint16 GL_AnioGrilla = 0;
+qint16 GL_SemanaGrilla = 0;
+bool GL_CambioMes = false;
+bool GL_ModoGrafico = false;
+
+qint32 GL_Mes = 0;
+qint16 GL_MesHoy = 0;
+qint16 GL_CantMeses = 0;
+
+void resetGlobals()
+{
+    GL_Respuesta = 0;
+
+    GL_Usuario.clear();
+    GL_IdInicio.clear();
+    GL_PortModem = 0;
+    GL_Velocidad = 0;
+    GL_Prefijo.clear();
+    GL_Modo.clear();
+    GL_IdUsuario.clear();
+    GL_Aviso1.clear();
+    GL_Aviso2.clear();
+    GL_DsActv = 0;
+    GL_DsAniv = 0;
+    GL_DsVtoA = 0;
+    GL_DsVtoS = 0;
+    GL_Inicio = 0;
+    GL_PgmMail.clear();
+    GL_PgmINet.clear();
+    GL_MGraf = 0;
+
+    GL_Categoria.clear();
+    GL_CategoriaAnterior.clear();
+    GL_ModoEdicion = ModoNavegar;
+    GL_MostrarAvisosHoy = false;
+    GL_AppActiva = false;
+    GL_GrabarSinPreguntar = false;
+    GL_TablaVacia = 0;
+    GL_RespPrimerRegistro = 0;
+    GL_CarpetaImagenes.clear();
+    GL_ArchivoMemo.clear();
+    GL_DifAncho = 0;
+    GL_DifAlto = 0;
+    GL_AnticipoAviso1 = QTime(0, 0);
+    GL_AnticipoAviso2 = QTime(0, 0);
+    GL_CorreoDestino.clear();
+    GL_HayMapas = false;
+    GL_LargoNombre = 0;
+
+    GL_Indice = 0;
+    GL_Indice2 = 0;
+    GL_Indice4 = 0;
+    GL_ColGrilla = 0;
+    GL_FilaGrilla = 0;
+    GL_UltColGrilla = 0;
+    GL_ColCambioMes = 0;
+    GL_CuartoActual.clear();
+    GL_Fecha = zeroDate();
+    GL_Dia = 0;
+    GL_ColorFila = ColorRGB{};
+
+    GL_VistaPlanificador = 0;
+    GL_DiaGrilla = 0;
+    GL_MesGrilla = 0;
+    GL_AnioGrilla = 0;
+    GL_SemanaGrilla = 0;
+    GL_CambioMes = false;
+    GL_ModoGrafico = false;
+
+    GL_Mes = 0;
+    GL_MesHoy = 0;
+    GL_CantMeses = 0;
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The program-wide variables, all in one place. Every one of them starts
+// empty, zero or false, as the program expects before the configuration is
+// read; resetGlobals() puts them back there (tests use it between cases).
+//
+// The database handles and the program-wide recordsets live with the
+// database access code, which needs the engine's types.
+#include <QColor>
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <QtGlobal>
+
+// Folder the program works in, always ending in "/". Set once at start-up
+// (and by tests to a temporary folder); the configuration file, the
+// databases and the other files of the program are found under it.
+QString CarpetaPrograma();
+void FijarCarpetaPrograma(const QString& carpeta);
+
+// Edit mode of the active module form.
+enum ModoEdicion : qint16 {
+    ModoNavegar = 0,
+    ModoAgregar = 1,
+    ModoCambiar = 2,
+    ModoEliminar = 3,
+    ModoVer = 4,
+    ModoBuscar = 5,
+    ModoInactivo = 9,
+};
+
+// Band colour of shaded grid rows. Kept as three separate components rather
+// than a QColor because the shading steps them past 255 (a start of green
+// 265 stays 265 and comes down from there); only the colour painted is
+// clamped, through ColorDe().
+struct ColorRGB {
+    qint16 Rojo = 0;
+    qint16 Verde = 0;
+    qint16 Azul = 0;
+};
+QColor ColorDe(const ColorRGB& color);
+
+// ---- answer of the last message box kept by its caller; validations use
+// -1 (passed) and 0 (rejected)
+extern qint16 GL_Respuesta;
+
+// ---- settings read from the configuration file
+extern QString GL_Usuario;
+extern QString GL_IdInicio;
+extern qint16 GL_PortModem;
+extern qint32 GL_Velocidad; // 32 bits: 57600 and 115200 are ordinary modem speeds
+extern QString GL_Prefijo;
+extern QString GL_Modo;
+extern QString GL_IdUsuario;
+extern QString GL_Aviso1;
+extern QString GL_Aviso2;
+extern qint16 GL_DsActv;
+extern qint16 GL_DsAniv;
+extern qint16 GL_DsVtoA;
+extern qint16 GL_DsVtoS;
+extern qint16 GL_Inicio;
+extern QString GL_PgmMail;
+extern QString GL_PgmINet;
+extern qint16 GL_MGraf;
+
+// ---- frame state
+extern QString GL_Categoria;
+extern QString GL_CategoriaAnterior;
+extern ModoEdicion GL_ModoEdicion;
+extern bool GL_MostrarAvisosHoy;
+extern bool GL_AppActiva;
+extern bool GL_GrabarSinPreguntar;
+extern qint16 GL_TablaVacia;
+extern qint16 GL_RespPrimerRegistro;
+extern QString GL_CarpetaImagenes;
+extern QString GL_ArchivoMemo;
+extern qint32 GL_DifAncho; // twips
+extern qint32 GL_DifAlto;  // twips
+extern QTime GL_AnticipoAviso1;
+extern QTime GL_AnticipoAviso2;
+extern QString GL_CorreoDestino;
+extern bool GL_HayMapas;
+extern qint16 GL_LargoNombre;
+
+// ---- shared loop indexes and work values of the grids and day views
+extern qint16 GL_Indice;
+extern qint16 GL_Indice2;
+extern qint16 GL_Indice4;
+extern qint16 GL_ColGrilla;
+extern qint16 GL_FilaGrilla;
+extern qint16 GL_UltColGrilla;
+extern qint16 GL_ColCambioMes;
+extern QString GL_CuartoActual;
+extern QDate GL_Fecha; // starts as the zero date, 30 December 1899
+extern qint32 GL_Dia;
+extern ColorRGB GL_ColorFila;
+
+// ---- planner's agenda grid
+extern qint16 GL_VistaPlanificador;
+extern qint16 GL_DiaGrilla;
+extern qint16 GL_MesGrilla;
+extern qint16 GL_AnioGrilla;
+extern qint16 GL_SemanaGrilla;
+extern bool GL_CambioMes;
+extern bool GL_ModoGrafico;
+
+// ---- months of the anniversaries and of the monthly summary
+extern qint32 GL_Mes;
+extern qint16 GL_MesHoy;
+extern qint16 GL_CantMeses;
+
+// Returns every variable above (not the program folder) to its start value.
+void resetGlobals();
