@@ -3,7 +3,6 @@
 #include "platform/db/dberror.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QTime>
 
 namespace db::dialect {
@@ -32,7 +31,9 @@ bool allDigits(const QString& s)
 
 QDate parseDatePart(const QString& text)
 {
-    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[-/]")));
+    QString normalized = text;
+    normalized.replace(u'/', u'-');
+    const QStringList parts = normalized.split(u'-');
     if (parts.size() != 3)
         return {};
     for (const QString& p : parts)
