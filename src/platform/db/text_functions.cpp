@@ -1,0 +1,208 @@
+#include "platform/db/text_functions.h"
+
+#include "platform/db/text_weights.h"
+#include "platform/db/text_like.h"
+
+#include <QString>
+#include <sqlcipher/sqlite3.h>
+
+#include <memory>
+
+namespace db {
+
+namespace {
+
+// Walks UTF-16 text one code point at a time.
+struct Utf16Source {
+    const char16_t* p;
+    const char16_t* end;
+    bool next(char32_t& c)
+    {
+        if (p == end)
+            return false;
+        char16_t u = *p++;
+        if (QChar::isHighSurrogate(u) && p != end && QChar::isLowSurrogate(*p)) {
+            c = QChar::surrogateToUcs4(u, *p++);
+            return true;
+        }
+        c = u;
+        return true;
+    }
+};
+
+// Walks UTF-8 text one code point at a time. SQLite hands the collation the
+// stored bytes directly, so decoding here spares a conversion per comparison.
+// Malformed bytes are taken one by one as their own values.
+struct Utf8Source {
+    const unsigned char* p;
+    const unsigned char* end;
+    bool next(char32_t& c)
+    {
+        if (p == end)
+            return false;
+        unsigned char b = *p++;
+        if (b < 0x80) {
+            c = b;
+            return true;
+        }
+        int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        char32_t v = extra == 3 ? (b & 0x07) : extra == 2 ? (b & 0x0F) : (b & 0x1F);
+        if (extra == 0 || end - p < extra) {
+            c = b;
+            return true;
+        }
+        for (int i = 0; i < extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80) {
+                c = b;
+                return true;
+            }
+            v = (v << 6) | (p[i] & 0x3F);
+        }
+        p += extra;
+        c = v;
+        return true;
+    }
+};
+
+// One pass: the first difference of base letters decides; when the base
+// letters agree all along, the shorter text comes first; when they agree
+// and the lengths too, the first accent difference decides (a before á).
+// Case never decides, so texts that differ only in case are equal.
+template <class Source>
+int compareSources(Source a, Source b)
+{
+    int accentOrder = 0;
+    for (;;) {
+        char32_t ca, cb;
+        const bool hasA = a.next(ca);
+        const bool hasB = b.next(cb);
+        if (!hasA || !hasB) {
+            if (hasA)
+                return 1;
+            if (hasB)
+                return -1;
+            return accentOrder;
+        }
+        if (ca == cb)
+            continue;
+        const TextWeight wa = textWeight(ca);
+        const TextWeight wb = textWeight(cb);
+        if (wa.primary != wb.primary)
+            return wa.primary < wb.primary ? -1 : 1;
+        if (accentOrder == 0 && wa.secondary != wb.secondary)
+            accentOrder = wa.secondary < wb.secondary ? -1 : 1;
+    }
+}
+
+int collateUtf8(void*, int lenA, const void* a, int lenB, const void* b)
+{
+    auto pa = static_cast<const unsigned char*>(a);
+    auto pb = static_cast<const unsigned char*>(b);
+    return compareSources(Utf8Source{pa, pa + lenA}, Utf8Source{pb, pb + lenB});
+}
+
+QStringView textArg(sqlite3_value* v)
+{
+    auto p = static_cast<const char16_t*>(sqlite3_value_text16(v));
+    const int bytes = sqlite3_value_bytes16(v);
+    return QStringView(p, bytes / 2);
+}
+
+void resultText(sqlite3_context* ctx, const QString& s)
+{
+    sqlite3_result_text16(ctx, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+}
+
+// X Like P. The compiled pattern is kept with the statement, so a query
+// over many rows compiles its pattern once.
+void likeFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    // SQLite calls like(pattern, value) for "value LIKE pattern".
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    auto* compiled = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
+    if (!compiled) {
+        auto fresh = std::make_unique<LikePattern>(textArg(argv[0]));
+        compiled = fresh.get();
+        sqlite3_set_auxdata(ctx, 0, fresh.release(), [](void* p) { delete static_cast<LikePattern*>(p); });
+        // set_auxdata may have destroyed it at once when it cannot keep it.
+        compiled = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
+        if (!compiled) {
+            LikePattern once(textArg(argv[0]));
+            sqlite3_result_int(ctx, once.matches(textArg(argv[1])) ? 1 : 0);
+            return;
+        }
+    }
+    sqlite3_result_int(ctx, compiled->matches(textArg(argv[1])) ? 1 : 0);
+}
+
+// a & b: Null counts as empty text, but two Nulls give Null.
+void concatFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const bool nullA = sqlite3_value_type(argv[0]) == SQLITE_NULL;
+    const bool nullB = sqlite3_value_type(argv[1]) == SQLITE_NULL;
+    if (nullA && nullB) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QString s;
+    if (!nullA)
+        s += textArg(argv[0]);
+    if (!nullB)
+        s += textArg(argv[1]);
+    resultText(ctx, s);
+}
+
+// Upper and lower case for every script; SQLite's own only know ASCII.
+void upperFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    resultText(ctx, textArg(argv[0]).toString().toUpper());
+}
+
+void lowerFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    resultText(ctx, textArg(argv[0]).toString().toLower());
+}
+
+// Right(text, n): the last n characters.
+void rightFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const QStringView s = textArg(argv[0]);
+    const qsizetype n = qBound<qsizetype>(0, sqlite3_value_int64(argv[1]), s.size());
+    resultText(ctx, s.right(n).toString());
+}
+
+} // namespace
+
+int compareText(QStringView a, QStringView b)
+{
+    auto pa = reinterpret_cast<const char16_t*>(a.utf16());
+    auto pb = reinterpret_cast<const char16_t*>(b.utf16());
+    return compareSources(Utf16Source{pa, pa + a.size()}, Utf16Source{pb, pb + b.size()});
+}
+
+bool likeMatch(QStringView value, QStringView pattern)
+{
+    return LikePattern(pattern).matches(value);
+}
+
+void registerSqlFunctions(sqlite3* connection)
+{
+    sqlite3_create_collation_v2(connection, "NOCASE_ES", SQLITE_UTF8, nullptr, collateUtf8, nullptr);
+    const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function_v2(connection, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(connection, "jet_concat", 2, flags, nullptr, concatFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(connection, "jet_ucase", 1, flags, nullptr, upperFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(connection, "jet_lcase", 1, flags, nullptr, lowerFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(connection, "jet_right", 2, flags, nullptr, rightFunction, nullptr, nullptr, nullptr);
+}
+
+} // namespace db

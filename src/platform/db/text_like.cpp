@@ -1,0 +1,139 @@
+#include "platform/db/text_like.h"
+
+#include "platform/db/text_weights.h"
+
+#include <QChar>
+#include <algorithm>
+
+namespace db {
+
+namespace {
+
+std::vector<char32_t> codePoints(QStringView s)
+{
+    std::vector<char32_t> out;
+    out.reserve(size_t(s.size()));
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar u = s[i];
+        if (u.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+            out.push_back(QChar::surrogateToUcs4(u, s[i + 1]));
+            ++i;
+        } else {
+            out.push_back(u.unicode());
+        }
+    }
+    return out;
+}
+
+// Reads one code point of UTF-16 at i and moves i past it.
+char32_t readAt(QStringView s, qsizetype& i)
+{
+    const QChar u = s[i++];
+    if (u.isHighSurrogate() && i < s.size() && s[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(u, s[i++]);
+    return u.unicode();
+}
+
+} // namespace
+
+LikePattern::LikePattern(QStringView pattern)
+{
+    const std::vector<char32_t> p = codePoints(pattern);
+    for (size_t i = 0; i < p.size(); ++i) {
+        const char32_t c = p[i];
+        if (c == U'*') {
+            if (items_.empty() || items_.back().kind != Kind::AnyRun)
+                items_.emplace_back(Kind::AnyRun);
+        } else if (c == U'?') {
+            items_.emplace_back(Kind::AnyOne);
+        } else if (c == U'#') {
+            items_.emplace_back(Kind::Digit);
+        } else if (c == U'[' && std::find(p.begin() + long(i) + 1, p.end(), U']') != p.end()) {
+            const size_t close = size_t(std::find(p.begin() + long(i) + 1, p.end(), U']') - p.begin());
+            size_t from = i + 1;
+            Item set(Kind::Set);
+            if (from < close && p[from] == U'!' && from + 1 < close) {
+                set.negated = true;
+                ++from;
+            }
+            for (size_t k = from; k < close; ++k) {
+                if (k + 2 < close && p[k + 1] == U'-') {
+                    const uint32_t a = textWeight(p[k]).primary;
+                    const uint32_t b = textWeight(p[k + 2]).primary;
+                    set.ranges.push_back({std::min(a, b), std::max(a, b)});
+                    k += 2;
+                } else {
+                    set.chars.push_back(foldCase(p[k]));
+                }
+            }
+            // "[]" stands for nothing at all.
+            if (!set.chars.empty() || !set.ranges.empty())
+                items_.push_back(std::move(set));
+            i = close;
+        } else {
+            Item item(Kind::Char);
+            item.ch = foldCase(c);
+            items_.push_back(std::move(item));
+        }
+    }
+}
+
+bool LikePattern::matchesOne(const Item& item, char32_t c) const
+{
+    switch (item.kind) {
+    case Kind::AnyOne:
+        return true;
+    case Kind::Digit:
+        return c >= U'0' && c <= U'9';
+    case Kind::Char:
+        return item.ch == c || item.ch == foldCase(c);
+    case Kind::Set: {
+        const char32_t folded = foldCase(c);
+        bool in = std::find(item.chars.begin(), item.chars.end(), folded) != item.chars.end();
+        if (!in && !item.ranges.empty()) {
+            const uint32_t w = textWeight(c).primary;
+            in = std::any_of(item.ranges.begin(), item.ranges.end(),
+                             [w](const Range& r) { return w >= r.low && w <= r.high; });
+        }
+        return in != item.negated;
+    }
+    case Kind::AnyRun:
+        break;
+    }
+    return false;
+}
+
+// Greedy matching with one backtrack point: every item but * takes exactly
+// one character, so retrying from the last * is enough.
+bool LikePattern::matches(QStringView value) const
+{
+    const size_t n = items_.size();
+    size_t pi = 0;
+    qsizetype vi = 0;
+    size_t starItem = n; // none yet
+    qsizetype starValue = 0;
+    while (vi < value.size()) {
+        if (pi < n && items_[pi].kind == Kind::AnyRun) {
+            starItem = pi++;
+            starValue = vi;
+            continue;
+        }
+        qsizetype next = vi;
+        const char32_t c = readAt(value, next);
+        if (pi < n && matchesOne(items_[pi], c)) {
+            ++pi;
+            vi = next;
+            continue;
+        }
+        if (starItem == n)
+            return false;
+        pi = starItem + 1;
+        readAt(value, starValue);
+        vi = starValue;
+    }
+    while (pi < n && items_[pi].kind == Kind::AnyRun)
+        ++pi;
+    return pi == n;
+}
+
+} // namespace db

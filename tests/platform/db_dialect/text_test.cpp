@@ -1,0 +1,117 @@
+#include "dialect_fixture.h"
+
+#include <algorithm>
+
+using db::compareText;
+using db::likeMatch;
+
+namespace {
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+} // namespace
+
+TEST(TextCollation, OrdersSpanishWithoutRegardToCase)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        int expected;
+    };
+    const Case cases[] = {
+        {"garcia", "GARCIA", 0},
+        {"ñandú", "ÑANDÚ", 0},
+        {"", "", 0},
+        {"n", "ñ", -1},
+        {"ñ", "o", -1},
+        {"nz", "ña", -1},       // ñ is a letter of its own, after every n
+        {"núñez", "nuñez", 1},  // accents weigh last: equal letters, then ú after u
+        {"núñez", "nuño", -1},  // ...but never before a letter difference
+        {"José", "JOSE", 1},    // an accent keeps texts apart
+        {"a", "á", -1},
+        {"á", "b", -1},
+        {"Zapata", "ábaco", 1},
+        {"abc", "ab", 1},
+        {"AB", "abc", -1},
+        {"10", "9", -1},
+        {"O'BRIEN", "OBRIEN", -1},
+        {"Ärger", "ärger", 0},
+        {"Ωμέγα", "ΩΜΈΓΑ", 0},  // other scripts fold case too
+        {"żółw", "ŻÓŁW", 0},
+        {"яблоко", "Ягода", -1},
+        {"😀a", "😀A", 0},       // characters beyond 16 bits
+    };
+    for (const Case& c : cases) {
+        const QString a = QString::fromUtf8(c.a);
+        const QString b = QString::fromUtf8(c.b);
+        EXPECT_EQ(sign(compareText(a, b)), c.expected) << c.a << " vs " << c.b;
+        EXPECT_EQ(sign(compareText(b, a)), -c.expected) << c.b << " vs " << c.a;
+    }
+}
+
+TEST(TextLike, WildcardsAndCase)
+{
+    struct Case {
+        const char* value;
+        const char* pattern;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"GARCIA", "*garcia*", true},
+        {"Martín García", "*GARCÍA", true},
+        {"Martín Garcia", "*GARCÍA", false}, // í is not i
+        {"Ñandú", "ñ*", true},
+        {"nandu", "ñ*", false},
+        {"", "*", true},
+        {"", "", true},
+        {"a", "", false},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"añc", "a?c", true},
+        {"😀x", "?x", true},
+        {"ID00012", "ID###12", true},
+        {"IDA0012", "ID###12", false},
+        {"b", "[abc]", true},
+        {"B", "[abc]", true},
+        {"d", "[abc]", false},
+        {"m", "[a-z]", true},
+        {"ñ", "[a-z]", true},
+        {"é", "[a-f]", true},
+        {"5", "[a-z]", false},
+        {"d", "[!abc]", true},
+        {"a", "[!abc]", false},
+        {"a*b", "a[*]b", true},
+        {"axb", "a[*]b", false},
+        {"a?b#", "a[?]b[#]", true},
+        {"x-y", "x[-]y", true},
+        {"aXbXc", "*x*x*", true},
+        {"abcabd", "*abd", true},
+        {"mississippi", "*sip*", true},
+        {"mississippi", "m*iss*ppi", true},
+        {"mississippi", "m*iss*ppx", false},
+        {"a[b", "a[b", true}, // an unclosed bracket stands for itself
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(likeMatch(QString::fromUtf8(c.value), QString::fromUtf8(c.pattern)), c.expected)
+            << c.value << " like " << c.pattern;
+}
+
+TEST_F(DialectDb, SqlLikeAndCollationFollowTheSameRules)
+{
+    // Null on either side is Null: neither Like nor Not Like selects it.
+    EXPECT_EQ(firstColumn(QStringLiteral("SELECT NULL LIKE '*', 'a' LIKE NULL, 'Ñu' LIKE 'ñ?', 5 LIKE '#'")),
+              QStringList{QStringLiteral("<null>")});
+    EXPECT_EQ(firstColumn(QStringLiteral("SELECT ('Ñu' LIKE 'ñ?') || ',' || (5 LIKE '#') || ',' || "
+                                         "ifnull('a' LIKE NULL, 'n')")),
+              QStringList{QStringLiteral("1,1,n")});
+
+    // A unique index treats case variants as one value but accented ones as two.
+    exec("CREATE TABLE T (N TEXT COLLATE NOCASE_ES); CREATE UNIQUE INDEX TN ON T (N);"
+         "INSERT INTO T VALUES ('Peña'), ('Pena'), ('Penz'), ('Pená'), ('Pefa'), ('Pepa'), ('PEÑAS');");
+    char* error = nullptr;
+    EXPECT_NE(sqlite3_exec(db_, "INSERT INTO T VALUES ('PEÑA')", nullptr, nullptr, &error), SQLITE_OK);
+    sqlite3_free(error);
+    EXPECT_EQ(firstColumn(QStringLiteral("SELECT N FROM T ORDER BY N")).join(u' '),
+              QStringLiteral("Pefa Pena Pená Penz Peña PEÑAS Pepa"));
+    EXPECT_EQ(firstColumn(QStringLiteral("SELECT N FROM T WHERE N = 'peña'")), QStringList{QStringLiteral("Peña")});
+}
