@@ -23,6 +23,7 @@ public:
     Variant(const char* s) : type_(Type::String), s_(QString::fromUtf8(s)) {}
     Variant(int v) : type_(Type::Long), i_(v) {}
     Variant(qint64 v) : type_(Type::Double), d_(double(v)) { if (v >= INT32_MIN && v <= INT32_MAX) { type_ = Type::Long; i_ = v; } }
+    Variant(long v) : Variant(qint64(v)) {}
     Variant(double v) : type_(Type::Double), d_(v) {}
     Variant(bool v) : type_(Type::Boolean), i_(v ? -1 : 0) {}
     Variant(const QDate& d);
