@@ -24,6 +24,12 @@ enum ErrorNumber : int {
     ErrTypeMismatch = 13,        // value of the wrong type for the field
     ErrItemNotFound = 3265,      // item not found in this collection (field name)
     ErrReadOnly = 3027,          // database or object is read-only
+    ErrOverflow = 6,             // number outside the field's range
+    ErrInvalidBookmark = 3159,   // not a valid bookmark
+    ErrNullNotAllowed = 3314,    // a required field holds no value
+    ErrCannotExecuteSelect = 3065, // execute() given a row-returning query
+    ErrInvalidArgument = 3001,   // argument out of range (position)
+    ErrNotRowSource = 3219,      // an action query opened as a recordset
     ErrGeneral = 3146            // any other engine failure
 };
 

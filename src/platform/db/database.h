@@ -1,0 +1,70 @@
+#pragma once
+// A database handle: a shared reference to one connection. Copies share the
+// connection; dropping a copy does not close it, and a recordset keeps its
+// connection alive. close() ends the connection for every holder: later use
+// through any handle or recordset on it raises DbError 3420.
+#include "platform/db/connection.h"
+
+#include <QString>
+
+namespace db {
+
+class Recordset;
+
+class Database {
+public:
+    Database() = default; // unset
+
+    // Opens an existing file shared and read-write. The file name and its
+    // folders are matched without regard to case. Returns an unset handle
+    // when the file is missing, the key is wrong or the file is no database;
+    // never throws and never creates a file.
+    static Database open(const QString& path, const QString& password);
+
+    bool isSet() const { return bool(connection_); }
+    explicit operator bool() const { return isSet(); }
+    bool isOpen() const { return connection_ && connection_->isOpen(); }
+
+    // Closes the connection; a no-op on an unset or closed handle.
+    void close();
+
+    // A dynaset over a table name or a one-table query in the old dialect,
+    // or a read-only snapshot for other queries. Throws DbError (3078 no
+    // such table, 3075 bad query, 3420 closed).
+    Recordset openRecordset(const QString& source);
+
+    // Runs an action query (DELETE, UPDATE, INSERT) in the old dialect and
+    // returns the number of rows it affected. Throws DbError.
+    int execute(const QString& sql);
+
+    // The resolved path of the open file; empty when unset.
+    QString path() const;
+
+    // Same connection.
+    bool operator==(const Database& o) const { return connection_ == o.connection_; }
+    bool operator!=(const Database& o) const { return connection_ != o.connection_; }
+
+    // For the engine's own classes.
+    explicit Database(ConnectionPtr c) : connection_(std::move(c)) {}
+    const ConnectionPtr& connection() const { return connection_; }
+
+private:
+    ConnectionPtr connection_;
+};
+
+// Creates a new keyed database file from schema SQL (statements separated by
+// ';', seed INSERTs included). The file is built under a temporary name and
+// renamed into place, so a half-made file never carries the real name; an
+// existing file (in any letter case) is never overwritten. Besides the
+// schema, each table gets guard triggers that enforce declared text sizes
+// and the ranges of byte and integer fields for every writer.
+bool createDatabase(const QString& path, const QString& password, const QString& schemaSql,
+                    QString* error = nullptr);
+
+// Copies a whole database file consistently: it holds the file's shared
+// lock while copying (so no writer is midway), refuses a file left with a
+// hot journal, writes the copy under a temporary name and renames it into
+// place. Overwrites an existing target file, as a backup does.
+bool copyDatabaseFile(const QString& from, const QString& to, QString* error = nullptr);
+
+} // namespace db

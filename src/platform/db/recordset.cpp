@@ -1,0 +1,794 @@
+#include "platform/db/recordset.h"
+
+#include "platform/db/dberror.h"
+#include "platform/db/dialect.h"
+#include "platform/db/sqlite_error.h"
+#include "platform/db/value_codec.h"
+
+#include <QSet>
+#include <QtEndian>
+#include <sqlcipher/sqlite3.h>
+#include <deque>
+#include <vector>
+
+namespace db {
+
+namespace {
+
+QString quoteIdentifier(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+// A field name from a translated field list: "x", [x], `x` or x.
+QString bareName(QString f)
+{
+    f = f.trimmed();
+    if (f.size() >= 2
+        && ((f.startsWith(QLatin1Char('"')) && f.endsWith(QLatin1Char('"')))
+            || (f.startsWith(QLatin1Char('[')) && f.endsWith(QLatin1Char(']')))
+            || (f.startsWith(QLatin1Char('`')) && f.endsWith(QLatin1Char('`')))))
+        f = f.mid(1, f.size() - 2);
+    const int dot = f.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0 && !f.contains(QLatin1Char(' ')))
+        f = f.mid(dot + 1);
+    if (f.size() >= 2 && f.startsWith(QLatin1Char('"')) && f.endsWith(QLatin1Char('"')))
+        f = f.mid(1, f.size() - 2);
+    return f;
+}
+
+[[noreturn]] void noCurrentRecord()
+{
+    throw DbError(ErrNoCurrentRecord, QStringLiteral("No hay un registro activo"));
+}
+
+[[noreturn]] void recordDeleted()
+{
+    throw DbError(ErrRecordDeleted, QStringLiteral("El registro ha sido eliminado"));
+}
+
+[[noreturn]] void readOnly()
+{
+    throw DbError(ErrReadOnly, QStringLiteral("El objeto es de sólo lectura"));
+}
+
+QString columnText(sqlite3_stmt* s, int column)
+{
+    const void* p = sqlite3_column_text16(s, column);
+    const int bytes = sqlite3_column_bytes16(s, column);
+    return QString(reinterpret_cast<const QChar*>(p), bytes / int(sizeof(QChar)));
+}
+
+} // namespace
+
+class RecordsetData {
+public:
+    ConnectionPtr conn;
+    QString source;
+    dialect::Statement statement;
+    bool snapshot = false;
+    bool closed = false;
+
+    // Dynaset: the table and, for each field, its column in the table.
+    TableInfo table;
+    QVector<int> columnOf;
+    QString keySql;
+    QString rowSql;
+
+    // Snapshot: materialised rows; keys index into them.
+    std::vector<std::vector<Variant>> rows;
+
+    std::deque<Field> fields; // stable addresses for Fields() references
+    std::vector<qint64> keys;
+    int pos = -1;          // index of the current key; -1 before the first, n after the last
+    bool onHole = false;   // the current record was deleted; pos is the next one
+    bool noMatch = false;
+    qint64 lastModified = 0;
+    bool hasLastModified = false;
+
+    int editMode = Recordset::EditNone;
+    std::vector<Variant> buffer;
+    std::vector<bool> dirty;
+    qint64 editKey = 0;
+
+    int count() const { return int(keys.size()); }
+
+    void checkUsable() const
+    {
+        if (closed)
+            throw DbError(ErrObjectClosed, QStringLiteral("El conjunto de registros está cerrado"));
+        conn->handle(); // 3420 once the connection is closed
+    }
+
+    bool hasCurrent() const { return !onHole && pos >= 0 && pos < count(); }
+
+    void requireCurrent() const
+    {
+        if (onHole)
+            recordDeleted();
+        if (!hasCurrent())
+            noCurrentRecord();
+    }
+
+    void cancelEdit()
+    {
+        editMode = Recordset::EditNone;
+        buffer.clear();
+        dirty.clear();
+    }
+
+    // ---- opening ------------------------------------------------------
+
+    void setUpFields(const QVector<QString>& names, const QVector<FieldType>& types, const QVector<int>& sizes)
+    {
+        fields.clear();
+        for (int i = 0; i < names.size(); ++i) {
+            Field f;
+            f.owner_ = this;
+            f.index_ = i;
+            f.name_ = names[i];
+            f.type_ = types[i];
+            f.size_ = sizes[i];
+            fields.push_back(f);
+        }
+    }
+
+    void open()
+    {
+        checkUsable();
+        statement = dialect::translate(source);
+        using Kind = dialect::Statement::Kind;
+        if (statement.kind == Kind::Action)
+            throw DbError(ErrNotRowSource, QStringLiteral("Una consulta de acción no es un origen de registros"));
+        if (statement.kind == Kind::OtherSelect || !openAsDynaset())
+            openAsSnapshot();
+        materialise();
+    }
+
+    bool openAsDynaset()
+    {
+        table = conn->table(statement.table);
+        columnOf.clear();
+        if (statement.kind == dialect::Statement::Kind::SimpleSelect && !statement.fields.isEmpty()) {
+            for (const QString& f : statement.fields) {
+                const QString name = bareName(f);
+                if (name == QLatin1String("*")) {
+                    for (int i = 0; i < table.columns.size(); ++i)
+                        columnOf << i;
+                    continue;
+                }
+                const int c = table.indexOf(name);
+                if (c < 0)
+                    return false; // an expression or alias: read-only snapshot
+                columnOf << c;
+            }
+        } else {
+            for (int i = 0; i < table.columns.size(); ++i)
+                columnOf << i;
+        }
+        QVector<QString> names;
+        QVector<FieldType> types;
+        QVector<int> sizes;
+        QStringList cols;
+        for (int c : std::as_const(columnOf)) {
+            const ColumnInfo& ci = table.columns[c];
+            names << ci.name;
+            types << ci.type;
+            sizes << ci.size;
+            cols << quoteIdentifier(ci.name);
+        }
+        setUpFields(names, types, sizes);
+        const QString from = quoteIdentifier(table.name);
+        keySql = QStringLiteral("SELECT rowid FROM %1").arg(from);
+        if (!statement.where.trimmed().isEmpty())
+            keySql += QStringLiteral(" WHERE ") + statement.where;
+        // rowid last, so rows that tie keep one order across Requery.
+        keySql += QStringLiteral(" ORDER BY ")
+            + (statement.orderBy.trimmed().isEmpty() ? QStringLiteral("rowid") : statement.orderBy + QStringLiteral(", rowid"));
+        rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(QLatin1String(", ")), from);
+        snapshot = false;
+        return true;
+    }
+
+    void openAsSnapshot()
+    {
+        snapshot = true;
+        columnOf.clear();
+        fields.clear();
+        keySql = statement.sql;
+    }
+
+    void materialise()
+    {
+        sqlite3* h = conn->handle();
+        sqlite3_stmt* s = conn->prepare(keySql);
+        StatementGuard guard(s);
+        keys.clear();
+        rows.clear();
+        int rc;
+        if (!snapshot) {
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+                keys.push_back(sqlite3_column_int64(s, 0));
+        } else {
+            const int n = sqlite3_column_count(s);
+            QVector<FieldType> types(n, FieldType::Memo);
+            QVector<bool> typed(n, false);
+            QVector<int> sizes(n, 0);
+            for (int i = 0; i < n; ++i) {
+                if (const char* decl = sqlite3_column_decltype(s, i)) {
+                    const DeclaredType t = parseDeclaredType(QString::fromUtf8(decl));
+                    types[i] = t.type;
+                    sizes[i] = t.size;
+                    typed[i] = true;
+                }
+            }
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+                std::vector<Variant> row;
+                row.reserve(n);
+                for (int i = 0; i < n; ++i) {
+                    if (!typed[i]) {
+                        // A computed column: its type is what the first
+                        // non-null value says.
+                        switch (sqlite3_column_type(s, i)) {
+                        case SQLITE_INTEGER: types[i] = FieldType::Long; typed[i] = true; break;
+                        case SQLITE_FLOAT: types[i] = FieldType::Double; typed[i] = true; break;
+                        case SQLITE_TEXT: types[i] = FieldType::Memo; typed[i] = true; break;
+                        default: break;
+                        }
+                    }
+                    if (!typed[i] && sqlite3_column_type(s, i) == SQLITE_NULL)
+                        row.push_back(Variant::null());
+                    else if (types[i] == FieldType::Long && sqlite3_column_type(s, i) == SQLITE_INTEGER) {
+                        const qint64 v = sqlite3_column_int64(s, i);
+                        row.push_back(Variant(v));
+                    } else if (sqlite3_column_type(s, i) == SQLITE_TEXT
+                               && (types[i] == FieldType::Long || types[i] == FieldType::Double)) {
+                        row.push_back(Variant(columnText(s, i)));
+                    } else {
+                        row.push_back(readStored(s, i, types[i]));
+                    }
+                }
+                keys.push_back(qint64(rows.size()));
+                rows.push_back(std::move(row));
+            }
+            if (fields.size() != size_t(n)) {
+                QVector<QString> names;
+                for (int i = 0; i < n; ++i)
+                    names << QString::fromUtf8(sqlite3_column_name(s, i));
+                setUpFields(names, types, sizes);
+            }
+        }
+        if (rc != SQLITE_DONE)
+            throwSqliteError(h, rc);
+        pos = keys.empty() ? -1 : 0;
+        onHole = false;
+        cancelEdit();
+    }
+
+    // ---- reading --------------------------------------------------------
+
+    std::vector<Variant> readRow(qint64 key)
+    {
+        if (snapshot)
+            return rows[size_t(key)];
+        sqlite3* h = conn->handle();
+        sqlite3_stmt* s = conn->prepare(rowSql);
+        StatementGuard guard(s);
+        sqlite3_bind_int64(s, 1, key);
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE)
+            recordDeleted(); // deleted by another connection
+        if (rc != SQLITE_ROW)
+            throwSqliteError(h, rc);
+        std::vector<Variant> row;
+        row.reserve(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i)
+            row.push_back(readStored(s, int(i), fields[i].type_));
+        return row;
+    }
+
+    Variant value(int index)
+    {
+        checkUsable();
+        if (editMode != Recordset::EditNone)
+            return buffer[size_t(index)];
+        requireCurrent();
+        if (snapshot)
+            return rows[size_t(keys[size_t(pos)])][size_t(index)];
+        return readValue(keys[size_t(pos)], index);
+    }
+
+    // One column of one row.
+    Variant readValue(qint64 key, int index)
+    {
+        const std::vector<Variant> row = readRow(key);
+        return row[size_t(index)];
+    }
+
+    void setValue(int index, const Variant& v)
+    {
+        checkUsable();
+        if (snapshot)
+            readOnly();
+        if (editMode == Recordset::EditNone)
+            throw DbError(ErrUpdateWithoutEdit, QStringLiteral("Falta AddNew o Edit"));
+        const ColumnInfo& c = table.columns[columnOf[index]];
+        buffer[size_t(index)] = coerceToField(v, c);
+        dirty[size_t(index)] = true;
+    }
+
+    // ---- moving ---------------------------------------------------------
+
+    void moveTo(int target)
+    {
+        cancelEdit();
+        onHole = false;
+        if (target < 0)
+            pos = -1;
+        else if (target >= count())
+            pos = count();
+        else
+            pos = target;
+    }
+
+    // ---- finding --------------------------------------------------------
+
+    enum class FindFrom { First, Next, Previous, Last };
+
+    void find(const QString& criteria, FindFrom from)
+    {
+        checkUsable();
+        const QString condition = dialect::translateCondition(criteria);
+        QSet<qint64> matching;
+        {
+            sqlite3* h = conn->handle();
+            QString sql;
+            if (!snapshot)
+                sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(quoteIdentifier(table.name), condition);
+            else
+                // One flag per row, in the order the snapshot was read.
+                sql = QStringLiteral("SELECT CASE WHEN (%2) THEN 1 ELSE 0 END FROM (%1)").arg(statement.sql, condition);
+            sqlite3_stmt* s = conn->prepare(sql);
+            StatementGuard guard(s);
+            int rc;
+            qint64 row = 0;
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+                if (!snapshot)
+                    matching.insert(sqlite3_column_int64(s, 0));
+                else if (sqlite3_column_int(s, 0))
+                    matching.insert(row);
+                ++row;
+            }
+            if (rc != SQLITE_DONE)
+                throwSqliteError(h, rc);
+        }
+        const int n = count();
+        int start = 0, step = 1;
+        switch (from) {
+        case FindFrom::First: start = 0; step = 1; break;
+        case FindFrom::Last: start = n - 1; step = -1; break;
+        case FindFrom::Next: start = onHole ? pos : pos + 1; step = 1; break;
+        case FindFrom::Previous: start = pos - 1; step = -1; break;
+        }
+        if (start < 0 && step > 0)
+            start = 0;
+        for (int i = start; i >= 0 && i < n; i += step) {
+            if (matching.contains(keys[size_t(i)])) {
+                moveTo(i);
+                noMatch = false;
+                return;
+            }
+        }
+        noMatch = true;
+    }
+
+    // ---- writing --------------------------------------------------------
+
+    void requireUpdatable() const
+    {
+        if (snapshot)
+            readOnly();
+    }
+
+    void checkSizes() const
+    {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const Field& f = fields[i];
+            if (f.type_ == FieldType::Text && f.size_ > 0 && !buffer[i].isNull()
+                && buffer[i].toString().size() > f.size_)
+                throw DbError(ErrValueTooLong,
+                              QStringLiteral("El valor es demasiado largo para el campo %1").arg(f.name_));
+        }
+    }
+
+    void update()
+    {
+        checkUsable();
+        requireUpdatable();
+        if (editMode == Recordset::EditNone)
+            throw DbError(ErrUpdateWithoutEdit, QStringLiteral("Update sin AddNew o Edit"));
+        checkSizes();
+        sqlite3* h = conn->handle();
+        const QString from = quoteIdentifier(table.name);
+        if (editMode == Recordset::EditAdd) {
+            QStringList cols, values;
+            QVector<int> bound;
+            QVector<bool> inList(table.columns.size(), false);
+            for (size_t i = 0; i < fields.size(); ++i) {
+                const ColumnInfo& c = table.columns[columnOf[int(i)]];
+                inList[columnOf[int(i)]] = true;
+                cols << quoteIdentifier(c.name);
+                if (c.autoNumber && buffer[i].isNull()) {
+                    values << QStringLiteral("(SELECT IFNULL(MAX(%1), 0) + 1 FROM %2)").arg(quoteIdentifier(c.name), from);
+                } else {
+                    bound << int(i);
+                    values << QStringLiteral("?%1").arg(bound.size());
+                }
+            }
+            for (int c = 0; c < table.columns.size(); ++c) {
+                if (!inList[c] && table.columns[c].autoNumber) {
+                    cols << quoteIdentifier(table.columns[c].name);
+                    values << QStringLiteral("(SELECT IFNULL(MAX(%1), 0) + 1 FROM %2)").arg(quoteIdentifier(table.columns[c].name), from);
+                }
+            }
+            const QString sql = cols.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(from)
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(from, cols.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
+            sqlite3_stmt* s = conn->prepare(sql);
+            StatementGuard guard(s);
+            for (int p = 0; p < bound.size(); ++p)
+                bindStored(s, p + 1, buffer[size_t(bound[p])], fields[size_t(bound[p])].type_);
+            const int rc = sqlite3_step(s);
+            if (rc != SQLITE_DONE) {
+                sqlite3_reset(s);
+                throwSqliteError(h, rc, WriteKind::Insert);
+            }
+            const qint64 key = sqlite3_last_insert_rowid(h);
+            // The new row shows at the end; the current record stays the one
+            // that was current before AddNew (after the end stays after).
+            const bool wasAfterEnd = pos >= count();
+            keys.push_back(key);
+            if (wasAfterEnd && !onHole && pos >= 0)
+                pos = count();
+            lastModified = key;
+            hasLastModified = true;
+        } else {
+            QStringList sets;
+            QVector<int> bound;
+            for (size_t i = 0; i < fields.size(); ++i) {
+                if (!dirty[i])
+                    continue;
+                bound << int(i);
+                sets << QStringLiteral("%1 = ?%2").arg(quoteIdentifier(fields[i].name_)).arg(bound.size());
+            }
+            if (!sets.isEmpty()) {
+                const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                        .arg(from, sets.join(QLatin1String(", ")))
+                                        .arg(bound.size() + 1);
+                sqlite3_stmt* s = conn->prepare(sql);
+                StatementGuard guard(s);
+                for (int p = 0; p < bound.size(); ++p)
+                    bindStored(s, p + 1, buffer[size_t(bound[p])], fields[size_t(bound[p])].type_);
+                sqlite3_bind_int64(s, bound.size() + 1, editKey);
+                const int rc = sqlite3_step(s);
+                if (rc != SQLITE_DONE) {
+                    sqlite3_reset(s);
+                    throwSqliteError(h, rc, WriteKind::Update);
+                }
+                if (sqlite3_changes(h) == 0)
+                    recordDeleted();
+            }
+            lastModified = editKey;
+            hasLastModified = true;
+        }
+        cancelEdit();
+    }
+
+    void remove()
+    {
+        checkUsable();
+        requireUpdatable();
+        requireCurrent();
+        cancelEdit();
+        sqlite3* h = conn->handle();
+        sqlite3_stmt* s = conn->prepare(
+            QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdentifier(table.name)));
+        StatementGuard guard(s);
+        sqlite3_bind_int64(s, 1, keys[size_t(pos)]);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) {
+            sqlite3_reset(s);
+            throwSqliteError(h, rc, WriteKind::Delete);
+        }
+        if (sqlite3_changes(h) == 0)
+            recordDeleted();
+        keys.erase(keys.begin() + pos);
+        onHole = true; // pos now names the row after the deleted one
+    }
+};
+
+// ---- Field ---------------------------------------------------------------
+
+Variant Field::Value() const
+{
+    if (!owner_)
+        throw DbError(ErrObjectClosed, QStringLiteral("Campo sin conjunto de registros"));
+    return owner_->value(index_);
+}
+
+void Field::setValue(const Variant& v)
+{
+    if (!owner_)
+        throw DbError(ErrObjectClosed, QStringLiteral("Campo sin conjunto de registros"));
+    owner_->setValue(index_, v);
+}
+
+// ---- Recordset -------------------------------------------------------------
+
+Recordset Recordset::open(const ConnectionPtr& connection, const QString& source)
+{
+    if (!connection)
+        throw DbError(ErrObjectClosed, QStringLiteral("La base de datos no está abierta"));
+    auto d = std::make_shared<RecordsetData>();
+    d->conn = connection;
+    d->source = source;
+    d->open();
+    Recordset r;
+    r.d_ = std::move(d);
+    return r;
+}
+
+RecordsetData& Recordset::data() const
+{
+    if (!d_)
+        throw DbError(ErrObjectClosed, QStringLiteral("El conjunto de registros no está abierto"));
+    d_->checkUsable();
+    return *d_;
+}
+
+void Recordset::MoveFirst()
+{
+    RecordsetData& d = data();
+    if (d.count() == 0)
+        noCurrentRecord();
+    d.moveTo(0);
+}
+
+void Recordset::MoveLast()
+{
+    RecordsetData& d = data();
+    if (d.count() == 0)
+        noCurrentRecord();
+    d.moveTo(d.count() - 1);
+}
+
+void Recordset::MoveNext()
+{
+    RecordsetData& d = data();
+    if (d.onHole) {
+        d.moveTo(d.pos);
+        return;
+    }
+    if (Eof())
+        noCurrentRecord();
+    d.moveTo(d.pos + 1);
+}
+
+void Recordset::MovePrevious()
+{
+    RecordsetData& d = data();
+    if (d.onHole) {
+        d.moveTo(d.pos - 1);
+        return;
+    }
+    if (Bof())
+        noCurrentRecord();
+    d.moveTo(d.pos - 1);
+}
+
+void Recordset::Move(int rows)
+{
+    RecordsetData& d = data();
+    if (d.onHole) {
+        if (rows == 0)
+            recordDeleted();
+        d.moveTo(rows > 0 ? d.pos + rows - 1 : d.pos + rows);
+        return;
+    }
+    if (!d.hasCurrent())
+        noCurrentRecord();
+    d.moveTo(d.pos + rows);
+}
+
+bool Recordset::Bof() const
+{
+    const RecordsetData& d = data();
+    if (d.onHole)
+        return false;
+    return d.count() == 0 || d.pos < 0;
+}
+
+bool Recordset::Eof() const
+{
+    const RecordsetData& d = data();
+    if (d.onHole)
+        return false;
+    return d.count() == 0 || d.pos >= d.count();
+}
+
+int Recordset::RecordCount() const
+{
+    return data().count();
+}
+
+int Recordset::AbsolutePosition() const
+{
+    const RecordsetData& d = data();
+    return d.hasCurrent() ? d.pos : -1;
+}
+
+void Recordset::setAbsolutePosition(int position)
+{
+    RecordsetData& d = data();
+    if (position < 0 || position >= d.count())
+        throw DbError(ErrInvalidArgument, QStringLiteral("Posición no válida: %1").arg(position));
+    d.moveTo(position);
+}
+
+static QByteArray encodeKey(qint64 key)
+{
+    QByteArray b(8, '\0');
+    qToBigEndian(key, b.data());
+    return b;
+}
+
+QByteArray Recordset::Bookmark() const
+{
+    const RecordsetData& d = data();
+    d.requireCurrent();
+    return encodeKey(d.keys[size_t(d.pos)]);
+}
+
+void Recordset::setBookmark(const QByteArray& bookmark)
+{
+    RecordsetData& d = data();
+    if (bookmark.size() == 8) {
+        const qint64 key = qFromBigEndian<qint64>(bookmark.constData());
+        for (int i = 0; i < d.count(); ++i) {
+            if (d.keys[size_t(i)] == key) {
+                d.moveTo(i);
+                return;
+            }
+        }
+    }
+    throw DbError(ErrInvalidBookmark, QStringLiteral("Marcador no válido"));
+}
+
+QByteArray Recordset::LastModified() const
+{
+    const RecordsetData& d = data();
+    if (!d.hasLastModified)
+        throw DbError(ErrInvalidBookmark, QStringLiteral("No hay registro modificado"));
+    return encodeKey(d.lastModified);
+}
+
+void Recordset::FindFirst(const QString& criteria) { data().find(criteria, RecordsetData::FindFrom::First); }
+void Recordset::FindNext(const QString& criteria) { data().find(criteria, RecordsetData::FindFrom::Next); }
+void Recordset::FindPrevious(const QString& criteria) { data().find(criteria, RecordsetData::FindFrom::Previous); }
+void Recordset::FindLast(const QString& criteria) { data().find(criteria, RecordsetData::FindFrom::Last); }
+
+bool Recordset::NoMatch() const
+{
+    return data().noMatch;
+}
+
+Field& Recordset::Fields(const QString& name)
+{
+    RecordsetData& d = data();
+    for (Field& f : d.fields)
+        if (f.name_.compare(name, Qt::CaseInsensitive) == 0)
+            return f;
+    throw DbError(ErrItemNotFound, QStringLiteral("Elemento no encontrado en esta colección: %1").arg(name));
+}
+
+Field& Recordset::Fields(int index)
+{
+    RecordsetData& d = data();
+    if (index < 0 || size_t(index) >= d.fields.size())
+        throw DbError(ErrItemNotFound, QStringLiteral("Elemento no encontrado en esta colección: %1").arg(index));
+    return d.fields[size_t(index)];
+}
+
+int Recordset::FieldCount() const
+{
+    return int(data().fields.size());
+}
+
+void Recordset::AddNew()
+{
+    RecordsetData& d = data();
+    d.requireUpdatable();
+    d.cancelEdit();
+    d.buffer.clear();
+    for (size_t i = 0; i < d.fields.size(); ++i)
+        d.buffer.push_back(defaultValue(d.table.columns[d.columnOf[int(i)]]));
+    d.dirty.assign(d.fields.size(), false);
+    d.editMode = EditAdd;
+}
+
+void Recordset::Edit()
+{
+    RecordsetData& d = data();
+    d.requireUpdatable();
+    d.requireCurrent();
+    const qint64 key = d.keys[size_t(d.pos)];
+    std::vector<Variant> row = d.readRow(key);
+    d.cancelEdit();
+    d.buffer = std::move(row);
+    d.dirty.assign(d.fields.size(), false);
+    d.editKey = key;
+    d.editMode = EditInProgress;
+}
+
+void Recordset::Update()
+{
+    data().update();
+}
+
+void Recordset::CancelUpdate()
+{
+    RecordsetData& d = data();
+    if (d.editMode == EditNone)
+        throw DbError(ErrUpdateWithoutEdit, QStringLiteral("CancelUpdate sin AddNew o Edit"));
+    d.cancelEdit();
+}
+
+void Recordset::Delete()
+{
+    data().remove();
+}
+
+int Recordset::EditMode() const
+{
+    return data().editMode;
+}
+
+void Recordset::Requery()
+{
+    RecordsetData& d = data();
+    d.noMatch = false;
+    d.materialise();
+}
+
+void Recordset::Close()
+{
+    if (!d_)
+        throw DbError(ErrObjectClosed, QStringLiteral("El conjunto de registros no está abierto"));
+    d_->cancelEdit();
+    d_->keys.clear();
+    d_->rows.clear();
+    d_->closed = true;
+}
+
+bool Recordset::Updatable() const
+{
+    return !data().snapshot;
+}
+
+QString Recordset::Source() const
+{
+    if (!d_)
+        throw DbError(ErrObjectClosed, QStringLiteral("El conjunto de registros no está abierto"));
+    return d_->source;
+}
+
+Database Recordset::database() const
+{
+    if (!d_)
+        throw DbError(ErrObjectClosed, QStringLiteral("El conjunto de registros no está abierto"));
+    return Database(d_->conn);
+}
+
+} // namespace db

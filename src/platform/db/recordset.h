@@ -1,0 +1,116 @@
+#pragma once
+// Recordsets in the vocabulary the program's code is written against.
+//
+// A dynaset (over a table or a one-table SELECT) keeps the keys of its rows
+// in order, taken when it opens and at Requery, and reads the current row
+// from the file whenever a value is asked for: no SQLite statement stays
+// open between calls, and writes committed through other connections show
+// at the next read. A row added here shows at the end until Requery; a row
+// deleted here leaves a hole that is current until the next move and
+// raises 3167 when read; a row another connection deleted raises 3167 too.
+//
+// Other queries (DISTINCT, GROUP BY, aggregates, joins) open as a read-only
+// snapshot of materialised values.
+//
+// The Find methods search in the recordset's own order. When nothing
+// matches, NoMatch() is true and the current record stays the one that was
+// current before the search.
+//
+// Moving, Find and Requery cancel an AddNew or Edit in progress. A failed
+// Update keeps the edit buffer and the edit mode, so the caller can mend a
+// value and call Update again (or CancelUpdate).
+//
+// COUNTER (auto-number) fields left Null by AddNew get one more than the
+// highest value in the table, computed inside the INSERT itself.
+#include "platform/db/database.h"
+#include "platform/db/field_type.h"
+#include "platform/db/variant.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace db {
+
+class RecordsetData;
+
+class Field {
+public:
+    QString Name() const { return name_; }
+    FieldType Type() const { return type_; }
+    int Size() const { return size_; }
+    // The current record's value (or the edit buffer's during AddNew/Edit).
+    // Throws 3021 without a current record, 3167 on a deleted one.
+    Variant Value() const;
+    // Only during AddNew or Edit (else 3020). Converts to the field's type:
+    // 13 when impossible, 6 when out of range.
+    void setValue(const Variant& v);
+    bool isNull() const { return Value().isNull(); }
+
+private:
+    friend class RecordsetData;
+    friend class Recordset;
+    RecordsetData* owner_ = nullptr;
+    int index_ = 0;
+    QString name_;
+    FieldType type_ = FieldType::Memo;
+    int size_ = 0;
+};
+
+class Recordset {
+public:
+    enum EditModeValue { EditNone = 0, EditInProgress = 1, EditAdd = 2 };
+
+    Recordset() = default; // unset
+    bool isSet() const { return bool(d_); }
+    explicit operator bool() const { return isSet(); }
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    void Move(int rows);
+    bool Bof() const;
+    bool Eof() const;
+    int RecordCount() const;
+    int AbsolutePosition() const;
+    void setAbsolutePosition(int position);
+    QByteArray Bookmark() const;
+    void setBookmark(const QByteArray& bookmark);
+    QByteArray LastModified() const;
+
+    void FindFirst(const QString& criteria);
+    void FindNext(const QString& criteria);
+    void FindPrevious(const QString& criteria);
+    void FindLast(const QString& criteria);
+    bool NoMatch() const;
+
+    Field& Fields(const QString& name);
+    Field& Fields(int index);
+    int FieldCount() const;
+
+    void AddNew();
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    int EditMode() const;
+
+    void Requery();
+    void Close();
+    bool Updatable() const;
+    QString Source() const;
+    Database database() const;
+
+    // Same recordset object.
+    bool operator==(const Recordset& o) const { return d_ == o.d_; }
+
+    // For Database::openRecordset.
+    static Recordset open(const ConnectionPtr& connection, const QString& source);
+
+private:
+    RecordsetData& data() const;
+    std::shared_ptr<RecordsetData> d_;
+};
+
+} // namespace db

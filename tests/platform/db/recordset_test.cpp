@@ -1,0 +1,375 @@
+#include "db_test_schema.h"
+#include "platform/db/dberror.h"
+#include "platform/db/key_derivation.h"
+#include "support/db_fixture.h"
+
+#include <sqlcipher/sqlite3.h>
+
+using db::Database;
+using db::DbError;
+using db::Recordset;
+using db::Variant;
+
+namespace {
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const DbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+QString name(Recordset& rs)
+{
+    return rs.Fields(QStringLiteral("P_NAME")).Value().toString();
+}
+
+// Every name of the recordset in its order, walking with MoveNext.
+QStringList walk(Recordset& rs)
+{
+    QStringList out;
+    if (rs.RecordCount() == 0)
+        return out;
+    rs.MoveFirst();
+    while (!rs.Eof()) {
+        out << name(rs);
+        rs.MoveNext();
+    }
+    return out;
+}
+
+} // namespace
+
+class RecordsetTest : public DbFixture {
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        makeDatabase(QStringLiteral("P.mdb"), QString::fromLatin1(kPeopleSchema));
+        d = openDatabase(QStringLiteral("P.mdb"));
+        ASSERT_TRUE(d);
+    }
+    // What the file holds, read past the engine.
+    QString stored(const char* sql)
+    {
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(pathOf(QStringLiteral("P.mdb")).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        const QByteArray key = db::rawKeyFor(QString::fromLatin1(kPassword));
+        sqlite3_key(h, key.constData(), int(key.size()));
+        sqlite3_stmt* s = nullptr;
+        QString out;
+        if (sqlite3_prepare_v2(h, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+        sqlite3_close(h);
+        return out;
+    }
+    Database d;
+};
+
+TEST_F(RecordsetTest, WalksAcrossBofAndEof)
+{
+    Recordset empty = d.openRecordset(QStringLiteral("SELECT * FROM People WHERE P_ID > 100"));
+    EXPECT_TRUE(empty.Bof());
+    EXPECT_TRUE(empty.Eof());
+    EXPECT_EQ(empty.RecordCount(), 0);
+    EXPECT_EQ(empty.AbsolutePosition(), -1);
+    for (auto move : {&Recordset::MoveFirst, &Recordset::MoveLast, &Recordset::MoveNext, &Recordset::MovePrevious})
+        EXPECT_EQ(errorOf([&] { (empty.*move)(); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { empty.Fields(0).Value(); }), db::ErrNoCurrentRecord);
+
+    Recordset one = d.openRecordset(QStringLiteral("SELECT * FROM People WHERE P_ID = 2"));
+    EXPECT_FALSE(one.Bof() || one.Eof());
+    one.MoveNext();
+    EXPECT_TRUE(one.Eof());
+    EXPECT_FALSE(one.Bof());
+    EXPECT_EQ(errorOf([&] { name(one); }), db::ErrNoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { one.MoveNext(); }), db::ErrNoCurrentRecord);
+    one.MovePrevious();
+    EXPECT_EQ(name(one), QStringLiteral("ana"));
+    one.MovePrevious();
+    EXPECT_TRUE(one.Bof());
+    EXPECT_EQ(errorOf([&] { one.MovePrevious(); }), db::ErrNoCurrentRecord);
+    one.MoveNext(); // from before the first back onto it
+    EXPECT_EQ(name(one), QStringLiteral("ana"));
+
+    // Ordered with the text collation: case does not count.
+    Recordset many = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_NAME"));
+    EXPECT_EQ(walk(many), (QStringList{QStringLiteral("ana"), QStringLiteral("Bruno"), QStringLiteral("Carla")}));
+    many.MoveLast();
+    many.Move(-2);
+    EXPECT_EQ(name(many), QStringLiteral("ana"));
+    many.Move(5);
+    EXPECT_TRUE(many.Eof());
+    EXPECT_EQ(errorOf([&] { many.Move(1); }), db::ErrNoCurrentRecord);
+    many.MoveFirst();
+    many.Move(-1);
+    EXPECT_TRUE(many.Bof());
+}
+
+TEST_F(RecordsetTest, PositionsAndBookmarks)
+{
+    Recordset rs = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_DATE, P_TIME"));
+    EXPECT_EQ(rs.AbsolutePosition(), 0);
+    rs.setAbsolutePosition(2);
+    EXPECT_EQ(name(rs), QStringLiteral("ana"));
+    const QByteArray mark = rs.Bookmark();
+    rs.MoveFirst();
+    EXPECT_EQ(name(rs), QStringLiteral("Bruno"));
+    rs.setBookmark(mark);
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    EXPECT_EQ(name(rs), QStringLiteral("ana"));
+    EXPECT_EQ(errorOf([&] { rs.setAbsolutePosition(3); }), db::ErrInvalidArgument);
+    EXPECT_EQ(errorOf([&] { rs.setBookmark(QByteArray("junk")); }), db::ErrInvalidBookmark);
+    rs.MoveNext();
+    EXPECT_EQ(rs.AbsolutePosition(), -1);
+    EXPECT_EQ(errorOf([&] { rs.Bookmark(); }), db::ErrNoCurrentRecord);
+    // Bookmarks survive a Requery when the row is still there.
+    rs.Requery();
+    rs.setBookmark(mark);
+    EXPECT_EQ(name(rs), QStringLiteral("ana"));
+}
+
+TEST_F(RecordsetTest, AddedRowsShowAtTheEndUntilRequery)
+{
+    Recordset rs = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_NAME"));
+    rs.MoveFirst();
+    rs.AddNew();
+    EXPECT_EQ(rs.EditMode(), Recordset::EditAdd);
+    EXPECT_EQ(rs.Fields(QStringLiteral("P_ACTIVE")).Value(), Variant(false)); // the column default
+    EXPECT_TRUE(rs.Fields(QStringLiteral("P_ID")).isNull());
+    rs.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("Aarón"));
+    rs.Update();
+    EXPECT_EQ(rs.EditMode(), Recordset::EditNone);
+    EXPECT_EQ(name(rs), QStringLiteral("ana")); // the current record stays
+    EXPECT_EQ(rs.RecordCount(), 4);
+    EXPECT_EQ(walk(rs).last(), QStringLiteral("Aarón"));
+    rs.setBookmark(rs.LastModified());
+    EXPECT_EQ(rs.Fields(QStringLiteral("P_ID")).Value().toInt(), 4); // auto-number: highest + 1
+    rs.Requery();
+    EXPECT_EQ(walk(rs).first(), QStringLiteral("Aarón"));
+}
+
+TEST_F(RecordsetTest, DeletedRowLeavesAHoleUntilTheNextMove)
+{
+    Recordset rs = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_NAME"));
+    rs.MoveNext(); // Bruno
+    rs.Delete();
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_FALSE(rs.Eof() || rs.Bof());
+    EXPECT_EQ(errorOf([&] { name(rs); }), db::ErrRecordDeleted);
+    EXPECT_EQ(errorOf([&] { rs.Edit(); }), db::ErrRecordDeleted);
+    EXPECT_EQ(errorOf([&] { rs.Delete(); }), db::ErrRecordDeleted);
+    EXPECT_EQ(rs.AbsolutePosition(), -1);
+    rs.MoveNext();
+    EXPECT_EQ(name(rs), QStringLiteral("Carla"));
+    rs.Delete();
+    rs.MovePrevious();
+    EXPECT_EQ(name(rs), QStringLiteral("ana"));
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof() && rs.Bof());
+    EXPECT_EQ(d.openRecordset(QStringLiteral("People")).RecordCount(), 0);
+}
+
+TEST_F(RecordsetTest, FailedUpdateKeepsTheBufferForARetry)
+{
+    Recordset rs = d.openRecordset(QStringLiteral("People"));
+    rs.AddNew();
+    rs.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("BRUNO"));
+    EXPECT_EQ(errorOf([&] { rs.Update(); }), db::ErrDuplicateKey);
+    EXPECT_EQ(rs.EditMode(), Recordset::EditAdd);
+    rs.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("Bruno Segundo"));
+    EXPECT_EQ(errorOf([&] { rs.Update(); }), db::ErrValueTooLong);
+    EXPECT_EQ(rs.Fields(QStringLiteral("P_NAME")).Value().toString(), QStringLiteral("Bruno Segundo"));
+    rs.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("Bruno II"));
+    rs.Update();
+    EXPECT_EQ(rs.RecordCount(), 4);
+
+    // The same for an edit of an existing row.
+    rs.MoveFirst();
+    rs.Edit();
+    EXPECT_EQ(rs.EditMode(), Recordset::EditInProgress);
+    rs.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("ANA"));
+    EXPECT_EQ(errorOf([&] { rs.Update(); }), db::ErrDuplicateKey);
+    EXPECT_EQ(rs.EditMode(), Recordset::EditInProgress);
+    rs.CancelUpdate();
+    EXPECT_EQ(name(rs), QStringLiteral("Carla"));
+    EXPECT_EQ(errorOf([&] { rs.Update(); }), db::ErrUpdateWithoutEdit);
+    EXPECT_EQ(errorOf([&] { rs.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("x")); }), db::ErrUpdateWithoutEdit);
+}
+
+TEST_F(RecordsetTest, ValuesAreConvertedAndCheckedOnAssignment)
+{
+    Recordset rs = d.openRecordset(QStringLiteral("People"));
+    rs.Edit();
+    struct Case { const char* field; Variant value; int number; };
+    const Case cases[] = {
+        {"P_AGE", Variant(256), db::ErrOverflow},
+        {"P_AGE", Variant(-1), db::ErrOverflow},
+        {"P_COUNT", Variant(32768), db::ErrOverflow},
+        {"P_BIG", Variant(3e9), db::ErrOverflow},
+        {"P_COUNT", Variant("doce"), db::ErrTypeMismatch},
+        {"P_DATE", Variant("no es fecha"), db::ErrTypeMismatch},
+        {"P_BALANCE", Variant(QDate(2020, 1, 1)), db::ErrTypeMismatch},
+        {"P_COUNT", Variant("12"), 0},
+        {"P_AGE", Variant(255), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf([&] { rs.Fields(QString::fromLatin1(c.field)).setValue(c.value); }), c.number) << c.field;
+    EXPECT_EQ(errorOf([&] { rs.Fields(QStringLiteral("NOPE")); }), db::ErrItemNotFound);
+    EXPECT_EQ(errorOf([&] { rs.Fields(99); }), db::ErrItemNotFound);
+}
+
+TEST_F(RecordsetTest, StorageFormsOfYesNoMoneyAndDates)
+{
+    Recordset rs = d.openRecordset(QStringLiteral("SELECT * FROM People WHERE P_ID = 2"));
+    rs.Edit();
+    rs.Fields(QStringLiteral("P_ACTIVE")).setValue(true);
+    rs.Fields(QStringLiteral("P_BALANCE")).setValue(QStringLiteral("1234567,8912"));
+    rs.Fields(QStringLiteral("P_DATE")).setValue(QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
+    rs.Fields(QStringLiteral("P_TIME")).setValue(QTime(0, 59, 30));
+    rs.Fields(QStringLiteral("P_NOTES")).setValue(QDateTime(QDate(2027, 1, 1), QTime(7, 5)));
+    rs.Fields(QStringLiteral("P_WEIGHT")).setValue(QStringLiteral("70,25"));
+    rs.Update();
+    EXPECT_EQ(stored("SELECT P_ACTIVE FROM People WHERE P_ID = 2"), QStringLiteral("-1"));
+    EXPECT_EQ(stored("SELECT P_BALANCE FROM People WHERE P_ID = 2"), QStringLiteral("12345678912"));
+    EXPECT_EQ(stored("SELECT typeof(P_BALANCE) FROM People WHERE P_ID = 2"), QStringLiteral("integer"));
+    EXPECT_EQ(stored("SELECT P_DATE || '|' || P_TIME FROM People WHERE P_ID = 2"), QStringLiteral("2027-01-01|00:59:30"));
+    EXPECT_EQ(stored("SELECT P_NOTES FROM People WHERE P_ID = 2"), QStringLiteral("01/01/2027 07:05:00"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("P_BALANCE")).Value(), Variant::currency(12345678912));
+    EXPECT_EQ(rs.Fields(QStringLiteral("P_BALANCE")).Value().toString(), QStringLiteral("1234567,8912"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("P_ACTIVE")).Value().toLongLong(), -1);
+    EXPECT_EQ(rs.Fields(QStringLiteral("P_DATE")).Value().toDate(), QDate(2027, 1, 1));
+    EXPECT_EQ(rs.Fields(QStringLiteral("P_TIME")).Value().dateKind(), Variant::DateKind::TimeOnly);
+    EXPECT_DOUBLE_EQ(rs.Fields(QStringLiteral("P_WEIGHT")).Value().toDouble(), 70.25);
+    // Equality with a date literal works on the stored form.
+    rs.FindFirst(QStringLiteral("P_DATE = #1-1-27# AND P_TIME < #01:00:00#"));
+    EXPECT_FALSE(rs.NoMatch());
+
+    // Field types and sizes come from the file itself.
+    struct Case { const char* field; db::FieldType type; int size; };
+    const Case cases[] = {
+        {"P_ID", db::FieldType::Long, 4}, {"P_NAME", db::FieldType::Text, 10}, {"P_NOTES", db::FieldType::Memo, 0},
+        {"P_DATE", db::FieldType::Date, 8}, {"P_ACTIVE", db::FieldType::Boolean, 1}, {"P_AGE", db::FieldType::Byte, 1},
+        {"P_COUNT", db::FieldType::Integer, 2}, {"P_BIG", db::FieldType::Long, 4}, {"P_BALANCE", db::FieldType::Currency, 8},
+        {"P_RATIO", db::FieldType::Single, 4}, {"P_WEIGHT", db::FieldType::Double, 8},
+    };
+    for (const Case& c : cases) {
+        const db::Field& f = rs.Fields(QString::fromLatin1(c.field));
+        EXPECT_EQ(f.Type(), c.type) << c.field;
+        EXPECT_EQ(f.Size(), c.size) << c.field;
+    }
+    EXPECT_EQ(int(db::FieldType::Text), 10);
+    EXPECT_EQ(rs.FieldCount(), 12);
+    EXPECT_EQ(rs.Fields(1).Name(), QStringLiteral("P_NAME"));
+}
+
+TEST_F(RecordsetTest, FindsInTheRecordsetsOwnOrder)
+{
+    Recordset rs = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_NAME DESC"));
+    // Carla, Bruno, ana
+    rs.FindFirst(QStringLiteral("P_NAME >= 'B'"));
+    EXPECT_EQ(name(rs), QStringLiteral("Carla"));
+    rs.FindNext(QStringLiteral("P_NAME >= 'B'"));
+    EXPECT_EQ(name(rs), QStringLiteral("Bruno"));
+    rs.FindNext(QStringLiteral("P_NAME >= 'B'"));
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_EQ(name(rs), QStringLiteral("Bruno")); // unchanged on no match
+    rs.FindLast(QStringLiteral("P_ACTIVE = False"));
+    EXPECT_EQ(name(rs), QStringLiteral("ana"));
+    EXPECT_FALSE(rs.NoMatch());
+    rs.FindPrevious(QStringLiteral("[P_ACTIVE] = False"));
+    EXPECT_EQ(name(rs), QStringLiteral("Bruno"));
+    rs.FindFirst(QStringLiteral("P_NAME = 'ANA'"));
+    EXPECT_EQ(name(rs), QStringLiteral("ana"));
+    rs.FindFirst(QStringLiteral("P_NAME = 'Nadie'"));
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_EQ(name(rs), QStringLiteral("ana"));
+    EXPECT_EQ(errorOf([&] { rs.FindFirst(QStringLiteral("P_NOPE = 1")); }), db::ErrBadExpression);
+
+    // Rows added since opening are found too, at their place at the end.
+    rs.AddNew();
+    rs.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("Zoe"));
+    rs.Update();
+    rs.FindLast(QStringLiteral("P_NAME >= 'B'"));
+    EXPECT_EQ(name(rs), QStringLiteral("Zoe"));
+    EXPECT_EQ(rs.AbsolutePosition(), 3);
+}
+
+TEST_F(RecordsetTest, ConnectionsSeeEachOthersCommittedWrites)
+{
+    Database other = openDatabase(QStringLiteral("P.mdb"));
+    Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+    Recordset theirs = other.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+    theirs.Edit();
+    theirs.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("Carlota"));
+    theirs.Update();
+    EXPECT_EQ(name(mine), QStringLiteral("Carlota")); // the next read sees it
+    other.execute(QStringLiteral("INSERT INTO People (P_ID, P_NAME) VALUES (10, 'Diego')"));
+    EXPECT_EQ(mine.RecordCount(), 3);
+    mine.Requery();
+    EXPECT_EQ(mine.RecordCount(), 4);
+    theirs.MoveLast();
+    EXPECT_EQ(name(theirs), QStringLiteral("Bruno")); // their own keys until Requery
+    mine.MoveLast();
+    mine.Delete();
+    theirs.Requery();
+    EXPECT_EQ(theirs.RecordCount(), 3);
+    // A row another connection deleted reads as deleted.
+    mine.MoveFirst();
+    other.execute(QStringLiteral("DELETE FROM People WHERE P_ID = 1"));
+    EXPECT_EQ(errorOf([&] { name(mine); }), db::ErrRecordDeleted);
+    EXPECT_EQ(errorOf([&] { mine.Edit(); }), db::ErrRecordDeleted);
+}
+
+TEST_F(RecordsetTest, FieldListsAndSnapshots)
+{
+    Recordset few = d.openRecordset(QStringLiteral("SELECT P_NAME, [P_DATE] FROM People WHERE P_ID <> 2 ORDER BY P_NAME"));
+    EXPECT_TRUE(few.Updatable());
+    EXPECT_EQ(few.FieldCount(), 2);
+    EXPECT_EQ(walk(few), (QStringList{QStringLiteral("Bruno"), QStringLiteral("Carla")}));
+    few.AddNew(); // unlisted fields take their defaults; the counter its number
+    few.Fields(0).setValue(QStringLiteral("Eva"));
+    few.Update();
+    EXPECT_EQ(stored("SELECT P_NAME || P_ACTIVE FROM People WHERE P_ID = 4"), QStringLiteral("Eva0"));
+
+    Recordset distinct = d.openRecordset(QStringLiteral("SELECT DISTINCT P_DATE FROM People ORDER BY P_DATE"));
+    EXPECT_FALSE(distinct.Updatable());
+    EXPECT_EQ(distinct.RecordCount(), 3); // 15th, 16th and Eva's Null
+    distinct.FindFirst(QStringLiteral("P_DATE = #3-16-04#"));
+    EXPECT_EQ(distinct.AbsolutePosition(), 2);
+    EXPECT_EQ(distinct.Fields(0).Value().toDate(), QDate(2004, 3, 16));
+    EXPECT_EQ(errorOf([&] { distinct.Edit(); }), db::ErrReadOnly);
+    EXPECT_EQ(errorOf([&] { distinct.AddNew(); }), db::ErrReadOnly);
+
+    Recordset count = d.openRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM People WHERE P_ACTIVE = True"));
+    EXPECT_EQ(count.Fields(QStringLiteral("N")).Value().toInt(), 1);
+    d.execute(QStringLiteral("UPDATE People SET P_ACTIVE = True"));
+    count.Requery();
+    EXPECT_EQ(count.Fields(0).Value().toInt(), 4);
+}
+
+TEST_F(RecordsetTest, OpeningErrorsAndClose)
+{
+    EXPECT_EQ(errorOf([&] { d.openRecordset(QStringLiteral("Nowhere")); }), db::ErrTableNotFound);
+    EXPECT_EQ(errorOf([&] { d.openRecordset(QStringLiteral("SELECT * FROM People WHERE P_NOPE = 1")); }), db::ErrBadExpression);
+    EXPECT_EQ(errorOf([&] { d.openRecordset(QStringLiteral("DELETE FROM People")); }), db::ErrNotRowSource);
+    Recordset rs = d.openRecordset(QStringLiteral("People"));
+    EXPECT_EQ(rs.Source(), QStringLiteral("People"));
+    EXPECT_EQ(rs.database(), d);
+    rs.Close();
+    EXPECT_EQ(errorOf([&] { rs.MoveFirst(); }), db::ErrObjectClosed);
+    EXPECT_EQ(errorOf([&] { rs.RecordCount(); }), db::ErrObjectClosed);
+    // Moving cancels an edit in progress, as the old engine did.
+    Recordset other = d.openRecordset(QStringLiteral("People"));
+    other.Edit();
+    other.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("Nadie"));
+    other.MoveNext();
+    EXPECT_EQ(other.EditMode(), Recordset::EditNone);
+    other.MovePrevious();
+    EXPECT_EQ(name(other), QStringLiteral("Carla"));
+}
