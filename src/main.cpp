@@ -1,7 +1,61 @@
+// Program entry: finds and prepares the program folder, then starts the frame.
+#include "frame/program_folder.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTextStream>
+#include <QTranslator>
+
+namespace {
+
+void loadSpanishTranslations(QApplication& app)
+{
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* name : {"qt_es"}) {
+        auto* translator = new QTranslator(&app);
+        if (translator->load(QString::fromLatin1(name), dir))
+            QApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
+int fail(const QString& message)
+{
+    QTextStream(stderr) << message << Qt::endl;
+    QMessageBox::critical(nullptr, QStringLiteral("Error al Iniciar Talven...."), message);
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // The command line is read before any window system is needed, so that
+    // `talven --help` works without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const programfolder::CommandLine commandLine = programfolder::parseArguments(arguments);
+    if (commandLine.help) {
+        QTextStream(stdout) << programfolder::helpText();
+        return 0;
+    }
+    if (!commandLine.error.isEmpty()) {
+        QTextStream(stderr) << commandLine.error << Qt::endl << programfolder::helpText();
+        return 2;
+    }
+
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Talven"));
+    QLocale::setDefault(QLocale::system());
+    loadSpanishTranslations(app);
+    const QString folder = programfolder::locate(commandLine);
+    QString error;
+    if (!programfolder::prepare(folder, &error))
+        return fail(error);
+    QTextStream(stdout) << "Carpeta del programa: " << folder << Qt::endl;
     return 0;
 }

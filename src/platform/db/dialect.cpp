@@ -26,8 +26,13 @@ bool isReserved(const QString& word)
     return reserved.contains(word.toUpper());
 }
 
+// Brackets, not double quotes: SQLite takes a double-quoted name that matches
+// no column for a text literal, which would turn a misspelt field into a
+// silently wrong condition instead of an error.
 QString quoteName(const QString& name)
 {
+    if (!name.contains(u']'))
+        return u'[' + name + u']';
     QString escaped = name;
     escaped.replace(u'"', QLatin1String("\"\""));
     return u'"' + escaped + u'"';

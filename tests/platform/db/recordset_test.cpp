@@ -357,6 +357,11 @@ TEST_F(RecordsetTest, OpeningErrorsAndClose)
 {
     EXPECT_EQ(errorOf([&] { d.openRecordset(QStringLiteral("Nowhere")); }), db::ErrTableNotFound);
     EXPECT_EQ(errorOf([&] { d.openRecordset(QStringLiteral("SELECT * FROM People WHERE P_NOPE = 1")); }), db::ErrBadExpression);
+    // A misspelt field stays an error in every spelling, never a text literal.
+    EXPECT_EQ(errorOf([&] { d.openRecordset(QStringLiteral("SELECT * FROM People WHERE [P_NOPE] = 'Ana'")); }),
+              db::ErrBadExpression);
+    EXPECT_EQ(errorOf([&] { d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY [P_NOPE]")); }),
+              db::ErrBadExpression);
     EXPECT_EQ(errorOf([&] { d.openRecordset(QStringLiteral("DELETE FROM People")); }), db::ErrNotRowSource);
     Recordset rs = d.openRecordset(QStringLiteral("People"));
     EXPECT_EQ(rs.Source(), QStringLiteral("People"));

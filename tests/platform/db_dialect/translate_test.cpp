@@ -200,7 +200,7 @@ TEST_F(DialectDb, StatementsAreClassified)
     Statement t = translate(QStringLiteral("DActividad"));
     EXPECT_EQ(t.kind, Statement::Kind::Table);
     EXPECT_EQ(t.table, QStringLiteral("DActividad"));
-    EXPECT_EQ(t.sql, QStringLiteral("SELECT * FROM \"DActividad\""));
+    EXPECT_EQ(t.sql, QStringLiteral("SELECT * FROM [DActividad]"));
 
     t = translate(QStringLiteral("[Tabla con blancos]"));
     EXPECT_EQ(t.kind, Statement::Kind::Table);
@@ -211,7 +211,7 @@ TEST_F(DialectDb, StatementsAreClassified)
     EXPECT_EQ(s.kind, Statement::Kind::SimpleSelect);
     EXPECT_EQ(s.table, QStringLiteral("DContactos"));
     EXPECT_EQ(s.fields, (QStringList{QStringLiteral("AGE_IDENT"), QStringLiteral("AGE_APELLIDO")}));
-    EXPECT_EQ(s.orderBy, QStringLiteral("\"AGE_NOMBRE\" DESC"));
+    EXPECT_EQ(s.orderBy, QStringLiteral("[AGE_NOMBRE] DESC"));
     EXPECT_FALSE(s.where.isEmpty());
     EXPECT_EQ(joined(firstColumn(QStringLiteral("SELECT AGE_IDENT FROM DContactos WHERE %1 ORDER BY %2")
                                      .arg(s.where, s.orderBy))),

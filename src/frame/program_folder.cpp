@@ -1,0 +1,192 @@
+#include "frame/program_folder.h"
+
+#include "platform/db/database.h"
+#include "shared/conexion.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+namespace programfolder {
+namespace {
+
+QString readResource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QString withSlash(QString path)
+{
+    path = QDir::fromNativeSeparators(QDir::cleanPath(path));
+    if (!path.endsWith('/'))
+        path += '/';
+    return path;
+}
+
+// A file that exists under another letter case counts as present, because
+// the program opens its files without regard to case.
+bool existsAnyCase(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString existingNameAnyCase(const QString& folder, const QString& name)
+{
+    const QStringList entries = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return name;
+}
+
+bool makeFolder(const QString& path, QString* error)
+{
+    if (QFileInfo(path).isDir() || QDir().mkpath(path))
+        return true;
+    if (error)
+        *error = QStringLiteral("ERROR: No se pudo crear la carpeta %1.\r\nVerifique los permisos o elija otra carpeta con --carpeta.")
+                     .arg(QDir::toNativeSeparators(path));
+    return false;
+}
+
+bool copyResourceFile(const QString& resource, const QString& target, QString* error)
+{
+    if (QFileInfo::exists(target))
+        return true;
+    const QString temp = target + QStringLiteral(".nuevo");
+    QFile::remove(temp);
+    if (!QFile::copy(resource, temp) || !QFile::rename(temp, target)) {
+        QFile::remove(temp);
+        if (error)
+            *error = QStringLiteral("ERROR: No se pudo crear el archivo %1.").arg(QDir::toNativeSeparators(target));
+        return false;
+    }
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
+
+bool makeDatabase(const QString& folder, const QString& file, const QString& schema, QString* error)
+{
+    if (existsAnyCase(folder, file))
+        return true;
+    QString why;
+    if (db::createDatabase(folder + file, PasswordBases(), schema, &why))
+        return true;
+    if (error)
+        *error = QStringLiteral("ERROR: No se pudo crear la base %1.\r\n%2")
+                     .arg(QDir::toNativeSeparators(folder + file), why);
+    return false;
+}
+
+} // namespace
+
+CommandLine parseArguments(const QStringList& arguments)
+{
+    CommandLine result;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            result.help = true;
+        } else if (arg == QLatin1String("--carpeta")) {
+            if (i + 1 >= arguments.size()) {
+                result.error = QStringLiteral("Falta la carpeta después de --carpeta.");
+                return result;
+            }
+            result.folder = arguments.at(++i);
+        } else if (arg.startsWith(QLatin1String("--carpeta="))) {
+            result.folder = arg.mid(10);
+        } else if (arg.startsWith(QLatin1Char('-'))) {
+            // Qt's own options (-platform, -style …) are taken by QApplication.
+        }
+    }
+    if (result.folder.isEmpty() && arguments.contains(QLatin1String("--carpeta=")))
+        result.error = QStringLiteral("Falta la carpeta después de --carpeta.");
+    return result;
+}
+
+QString locate(const CommandLine& commandLine)
+{
+    QString folder = commandLine.folder;
+    if (folder.isEmpty())
+        folder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("TALVEN_CARPETA"));
+    if (folder.isEmpty()) {
+        QString base = QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_DATA_HOME"));
+        if (base.isEmpty())
+            base = QDir::homePath() + QStringLiteral("/.local/share");
+        folder = base + QStringLiteral("/talven");
+    }
+    return withSlash(QFileInfo(folder).absoluteFilePath());
+}
+
+QString mainSchema() { return readResource(QStringLiteral(":/data/schema/principal.sql")); }
+QString categorySchema() { return readResource(QStringLiteral(":/data/schema/categoria.sql")); }
+
+bool prepare(const QString& folderIn, QString* error)
+{
+    const QString folder = withSlash(folderIn);
+    if (!makeFolder(folder, error))
+        return false;
+    static const QStringList subfolders = {
+        QStringLiteral("Dbase"), QStringLiteral("Ids"), QStringLiteral("Memos"), QStringLiteral("Prototipos_XLS"),
+        QStringLiteral("e-mail"), QStringLiteral("eMail"), QStringLiteral("Temp")};
+    for (const QString& sub : subfolders)
+        if (!existsAnyCase(folder, sub) && !makeFolder(folder + sub, error))
+            return false;
+
+    const QString dbase = folder + existingNameAnyCase(folder, QStringLiteral("Dbase")) + '/';
+    const QString ids = folder + existingNameAnyCase(folder, QStringLiteral("Ids")) + '/';
+    if (!makeDatabase(dbase, QStringLiteral("DBTalven15.mdb"), mainSchema(), error))
+        return false;
+    // A folder that already has categories keeps them; only an empty one gets GENERAL.
+    const bool hasCategory = !QDir(ids).entryList({QStringLiteral("*.mdb")}, QDir::Files).isEmpty()
+        || !QDir(ids).entryList({QStringLiteral("*.MDB")}, QDir::Files).isEmpty();
+    if (!hasCategory && !makeDatabase(ids, QStringLiteral("General.mdb"), categorySchema(), error))
+        return false;
+
+    // Every other file shipped under data/ (Config, memo, manual, templates),
+    // copied where it is missing.
+    QDirIterator it(QStringLiteral(":/data"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString resource = it.next();
+        const QString relative = resource.mid(QStringLiteral(":/data/").size());
+        if (relative.startsWith(QLatin1String("schema/")))
+            continue;
+        const QFileInfo target(folder + relative);
+        if (!makeFolder(target.absolutePath(), error))
+            return false;
+        if (existsAnyCase(target.absolutePath(), target.fileName()))
+            continue;
+        if (!copyResourceFile(resource, target.absoluteFilePath(), error))
+            return false;
+    }
+    return true;
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Uso: talven [--carpeta DIR]\n"
+        "\n"
+        "Organizador personal y doméstico.\n"
+        "\n"
+        "Opciones:\n"
+        "  --carpeta DIR   Carpeta del programa (bases, Config, memos).\n"
+        "                  Sin ella: $TALVEN_CARPETA, o $XDG_DATA_HOME/talven\n"
+        "                  (normalmente ~/.local/share/talven).\n"
+        "  -h, --help      Muestra esta ayuda.\n"
+        "\n"
+        "La carpeta se crea en el primer inicio, con bases vacías y un Config inicial.\n");
+}
+
+} // namespace programfolder

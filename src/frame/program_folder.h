@@ -1,0 +1,33 @@
+#pragma once
+// Finding the program folder and making sure it holds everything the
+// program expects: the databases, Config and the working folders.
+#include <QString>
+#include <QStringList>
+
+namespace programfolder {
+
+struct CommandLine {
+    QString folder;       // --carpeta DIR, empty when not given
+    bool help = false;    // --help / -h
+    QString error;        // a bad command line, in Spanish
+};
+
+CommandLine parseArguments(const QStringList& arguments);
+
+// --carpeta, else $TALVEN_CARPETA, else $XDG_DATA_HOME/talven
+// (~/.local/share/talven). Absolute, with "/" separators, ending in "/".
+QString locate(const CommandLine& commandLine);
+
+// Creates what is missing: folders, the main database, the GENERAL
+// category and Config. Never overwrites an existing file. On failure returns
+// false with a Spanish message in *error.
+bool prepare(const QString& folder, QString* error);
+
+// The text of `talven --help`.
+QString helpText();
+
+// Schema of the main and of a category database, as shipped with the program.
+QString mainSchema();
+QString categorySchema();
+
+} // namespace programfolder
