@@ -12,6 +12,7 @@ enum WidgetErrorNumber : int {
     ErrInvalidPropertyValue = 380,
     ErrInvalidRow = 30009,
     ErrInvalidCol = 30010,
+    ErrIndexOutOfBounds = 35600,
 };
 
 class WidgetError : public std::runtime_error {
