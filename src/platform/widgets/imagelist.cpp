@@ -1,6 +1,8 @@
 #include "platform/widgets/imagelist.h"
 
+#include <QFileInfo>
 #include <QPainter>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -13,6 +15,16 @@ ImageList::ImageList(QObject* parent, int imageSize)
 
 void ImageList::ensureIconTheme()
 {
+    // Some platforms (the offscreen one among them) give no search path;
+    // the desktop's shared icon folders are where themes live.
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString icons = dir + QStringLiteral("/icons");
+        if (!paths.contains(icons) && QFileInfo(icons).isDir())
+            paths << icons;
+    }
+    if (paths != QIcon::themeSearchPaths())
+        QIcon::setThemeSearchPaths(paths);
     const QString theme = QIcon::themeName();
     if (theme.isEmpty() || theme == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("breeze"));

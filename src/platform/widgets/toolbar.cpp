@@ -68,6 +68,9 @@ void Toolbar::refresh(int index)
     const bool separator = b.style == tbrSeparator;
     b.separator->setVisible(separator && b.visible);
     b.toolAction->setVisible(!separator && b.visible);
+    // The bar's layout applies the action's visibility only when it next
+    // lays out; the widget follows at once so code sees the change now.
+    b.tool->setVisible(!separator && b.visible);
     if (separator)
         return;
     QToolButton* t = b.tool;
@@ -97,7 +100,6 @@ void Toolbar::refresh(int index)
         t->setMenu(nullptr);
         t->setPopupMode(QToolButton::DelayedPopup);
     }
-    t->setVisible(true);
 }
 
 int Toolbar::ButtonStyle(int index) const { return at(index).style; }
