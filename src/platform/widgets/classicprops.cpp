@@ -69,7 +69,8 @@ void setLocked(QWidget* w, bool locked)
     else if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)) {
         if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
             c->lineEdit()->setReadOnly(locked);
-        if (!w->findChild<LockFilter*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->property("LockFilterInstalled").toBool()) {
+            w->setProperty("LockFilterInstalled", true);
             auto* f = new LockFilter(w);
             w->installEventFilter(f);
             if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) {

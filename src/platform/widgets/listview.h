@@ -2,12 +2,12 @@
 // A list in report mode: columns with titles and widths in twips, items
 // numbered from 1 with an optional unique key, a small icon from an image
 // list and sub-item texts.
+#include "platform/widgets/imagelist.h"
+
 #include <QPointer>
 #include <QTreeWidget>
 
 namespace platform {
-
-class ImageList;
 
 class ListView : public QTreeWidget {
     Q_OBJECT

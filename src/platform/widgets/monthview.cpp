@@ -38,9 +38,9 @@ void MonthView::build(int columns)
         connect(cal, &QCalendarWidget::clicked, this, [this](const QDate& d) { userPicked(d); });
         connect(cal, &QCalendarWidget::selectionChanged, this, [this, cal] {
             if (dragging_ && multiSelect_) {
-                if (!anchor_.isValid())
-                    anchor_ = value_;
                 const QDate d = cal->selectedDate();
+                if (!anchor_.isValid())
+                    anchor_ = d; // the press itself selected the anchor day
                 selStart_ = std::min(anchor_, d);
                 selEnd_ = std::max(anchor_, d);
                 paintFormats();
@@ -151,8 +151,13 @@ void MonthView::paintFormats()
 void MonthView::userPicked(const QDate& date)
 {
     value_ = date;
-    if (!multiSelect_ || !anchor_.isValid() || anchor_ == date)
+    if (multiSelect_ && anchor_.isValid()) {
+        selStart_ = std::min(anchor_, date);
+        selEnd_ = std::max(anchor_, date);
+    } else {
         selStart_ = selEnd_ = date;
+    }
+    anchor_ = QDate();
     // Keep every column on the same day.
     for (QCalendarWidget* c : calendars_) {
         const bool b = c->blockSignals(true);
@@ -164,6 +169,21 @@ void MonthView::userPicked(const QDate& date)
     emit SelChange(selStart_, selEnd_);
 }
 
+QDate MonthView::dateOfIndex(const QCalendarWidget* cal, int row, int day) const
+{
+    // Rows show whole weeks: a high day number near the top belongs to the
+    // month before, a low one near the bottom to the month after.
+    const QDate first(cal->yearShown(), cal->monthShown(), 1);
+    if (day < 1)
+        return {};
+    QDate month = first;
+    if (row <= 2 && day > 20)
+        month = first.addMonths(-1);
+    else if (row >= 4 && day < 15)
+        month = first.addMonths(1);
+    return QDate(month.year(), month.month(), day);
+}
+
 bool MonthView::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -172,11 +192,16 @@ bool MonthView::eventFilter(QObject* watched, QEvent* event)
         anchor_ = QDate();
         break;
     case QEvent::MouseMove:
-        // The press has selected the day under it by now: that is the anchor.
+        // The calendar marks the pressed cell current but selects nothing
+        // until the pointer moves or is released: take the anchor from the
+        // current cell before the first move changes the selection.
         if (dragging_ && !anchor_.isValid()) {
-            for (QCalendarWidget* c : calendars_)
-                if (c->findChild<QTableView*>() && c->findChild<QTableView*>()->viewport() == watched)
-                    anchor_ = c->selectedDate();
+            for (QCalendarWidget* c : calendars_) {
+                auto* view = c->findChild<QTableView*>();
+                if (view && view->viewport() == watched)
+                    anchor_ = dateOfIndex(c, view->currentIndex().row(),
+                                          view->model()->data(view->currentIndex()).toInt());
+            }
         }
         break;
     case QEvent::MouseButtonRelease:

@@ -48,6 +48,7 @@ private:
     void paintFormats();
     void userPicked(const QDate& date);
     void syncPages(int fromColumn);
+    QDate dateOfIndex(const QCalendarWidget* cal, int row, int day) const;
 
     std::vector<QCalendarWidget*> calendars_;
     QDate value_, selStart_, selEnd_, anchor_;
