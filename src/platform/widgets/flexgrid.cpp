@@ -80,12 +80,18 @@ void FlexGrid::reshape(int rows, int cols)
 {
     if (rows == rows_ && cols == cols_)
         return;
-    std::vector<Cell> next(static_cast<size_t>(rows) * cols);
-    const int keepR = std::min(rows, rows_), keepC = std::min(cols, cols_);
-    for (int r = 0; r < keepR; ++r)
-        for (int c = 0; c < keepC; ++c)
-            next[static_cast<size_t>(r) * cols + c] = std::move(cell(r, c));
-    cells_ = std::move(next);
+    if (cols == cols_) {
+        // Rows are stored one after another: adding or dropping rows at the
+        // end (the usual way a grid is filled) leaves the others in place.
+        cells_.resize(static_cast<size_t>(rows) * cols);
+    } else {
+        std::vector<Cell> next(static_cast<size_t>(rows) * cols);
+        const int keepR = std::min(rows, rows_), keepC = std::min(cols, cols_);
+        for (int r = 0; r < keepR; ++r)
+            for (int c = 0; c < keepC; ++c)
+                next[static_cast<size_t>(r) * cols + c] = std::move(cell(r, c));
+        cells_ = std::move(next);
+    }
     rows_ = rows;
     cols_ = cols;
     rowHeight_.resize(rows, -1);
@@ -409,7 +415,13 @@ void FlexGrid::changed()
 {
     // Filling a grid row by row changes the shape many times; the scroll
     // bars are brought up to date once the event loop runs again.
-    QTimer::singleShot(0, this, [this] { updateScrollBars(); });
+    if (!scrollUpdatePending_) {
+        scrollUpdatePending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            scrollUpdatePending_ = false;
+            updateScrollBars();
+        });
+    }
     viewport()->update();
 }
 

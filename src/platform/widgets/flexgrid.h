@@ -132,6 +132,8 @@ public:
     int MouseRow() const { return mouseRow_; }
     int MouseCol() const { return mouseCol_; }
 
+    bool Visible() const { return !isHidden(); }
+
     // Size in twips.
     int Width() const;
     int Height() const;
@@ -206,6 +208,7 @@ private:
     bool wordWrap_ = false;
     bool dragging_ = false;
     bool syncingScroll_ = false;
+    bool scrollUpdatePending_ = false;
     int backColor_, foreColor_, backColorFixed_, foreColorFixed_;
     int backColorSel_, foreColorSel_, backColorBkg_, gridColor_;
 };

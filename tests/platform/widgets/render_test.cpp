@@ -1,6 +1,8 @@
 // Renders a flex grid and a toolbar offscreen to PNG files for a person to
 // look at, and checks a few pixels that give away a broken paint.
 #include "platform/widgets/colors.h"
+#include "platform/widgets/datepicker.h"
+#include "platform/widgets/monthview.h"
 #include "platform/widgets/flexgrid.h"
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/toolbar.h"
@@ -117,4 +119,27 @@ TEST(Render, ToolbarWithPictures)
     mod.show();
     ASSERT_TRUE(bar.grab().save(QDir::temp().filePath("talven_toolbar.png")));
     ASSERT_TRUE(mod.grab().save(QDir::temp().filePath("talven_toolbar_mod.png")));
+}
+
+TEST(Render, MonthViewWithRangeAndBoldDays)
+{
+    MonthView mv;
+    mv.setMonthColumns(2);
+    mv.setMultiSelect(true);
+    mv.setSelRange(QDate(2024, 3, 10), QDate(2024, 3, 14));
+    mv.setDayBold(QDate(2024, 3, 20), true);
+    mv.setDayBold(QDate(2024, 4, 2), true);
+    mv.resize(560, 220);
+    mv.show();
+    ASSERT_TRUE(mv.grab().save(QDir::temp().filePath("talven_monthview.png")));
+
+    DatePicker a, b;
+    a.setValue(QDate(2024, 2, 29));
+    b.setValue(QVariant());
+    a.resize(140, 26);
+    b.resize(140, 26);
+    a.show();
+    b.show();
+    ASSERT_TRUE(a.grab().save(QDir::temp().filePath("talven_datepicker.png")));
+    ASSERT_TRUE(b.grab().save(QDir::temp().filePath("talven_datepicker_null.png")));
 }
