@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -275,6 +276,30 @@ void setItemData(QWidget* w, int index, const QVariant& data)
         c->setItemData(index, data);
     else
         qobject_cast<QListWidget*>(w)->item(index)->setData(Qt::UserRole, data);
+}
+
+int CheckValue(const QWidget* w)
+{
+    auto* c = qobject_cast<const QCheckBox*>(w);
+    if (!c)
+        return 0;
+    switch (c->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void setCheckValue(QWidget* w, int value)
+{
+    auto* c = qobject_cast<QCheckBox*>(w);
+    if (!c)
+        return;
+    if (value < 0 || value > 2)
+        throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
+    if (value == 2)
+        c->setTristate(true);
+    c->setCheckState(value == 1 ? Qt::Checked : (value == 2 ? Qt::PartiallyChecked : Qt::Unchecked));
 }
 
 void ZOrder(QWidget* w, int position)

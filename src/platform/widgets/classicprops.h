@@ -45,6 +45,11 @@ void Clear(QWidget* w);
 QVariant ItemData(const QWidget* w, int index);
 void setItemData(QWidget* w, int index, const QVariant& data);
 
+// Value of a check box: 0 unchecked, 1 checked, 2 grey (no value: a field
+// that is Null). Setting 2 makes the box three-state.
+int CheckValue(const QWidget* w);
+void setCheckValue(QWidget* w, int value);
+
 // ZOrder: 0 brings the control in front of its siblings, 1 sends it behind.
 void ZOrder(QWidget* w, int position = 0);
 

@@ -650,6 +650,13 @@ void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
         int flags = int(qtAlignment(code, cl.text));
         if (wordWrap_)
             flags |= Qt::TextWordWrap;
+        // Text taller than its cell shows its first lines rather than a
+        // middle slice cut at both ends.
+        if (flags & Qt::AlignVCenter) {
+            const QRect need = QFontMetrics(f).boundingRect(inner, flags, cl.text);
+            if (need.height() > inner.height())
+                flags = (flags & ~Qt::AlignVCenter) | Qt::AlignTop;
+        }
         p.save();
         p.setClipRect(rect);
         p.drawText(inner, flags, cl.text);

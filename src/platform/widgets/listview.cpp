@@ -53,7 +53,7 @@ int ListView::AddItem(const QString& text, const QString& key, int smallIcon)
     if (icons_ && smallIcon > 0)
         it->setIcon(0, icons_->icon(smallIcon));
     for (int c = 1; c < columnCount(); ++c)
-        it->setTextAlignment(c, headerItem()->textAlignment(c));
+        it->setTextAlignment(c, Qt::Alignment(headerItem()->textAlignment(c)));
     return topLevelItemCount();
 }
 

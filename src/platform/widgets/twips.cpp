@@ -26,4 +26,16 @@ int pixelsToTwips(int pixels, const QWidget* widget)
     return static_cast<int>(std::lround(pixels * 1440.0 / logicalDpi(widget)));
 }
 
+int screenWidthTwips()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? pixelsToTwips(screen->geometry().width()) : 0;
+}
+
+int screenHeightTwips()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? pixelsToTwips(screen->geometry().height()) : 0;
+}
+
 } // namespace platform

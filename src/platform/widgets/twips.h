@@ -12,4 +12,8 @@ double logicalDpi(const QWidget* widget = nullptr);
 int twipsToPixels(int twips, const QWidget* widget = nullptr);
 int pixelsToTwips(int pixels, const QWidget* widget = nullptr);
 
+// Size of the primary screen in twips (the classic Screen.Width/Height).
+int screenWidthTwips();
+int screenHeightTwips();
+
 } // namespace platform

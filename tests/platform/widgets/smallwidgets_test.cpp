@@ -6,6 +6,7 @@
 #include "platform/widgets/updown.h"
 #include "platform/widgets/widgeterror.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -178,4 +179,15 @@ TEST(BarsAndTabs, NumberedPanelsTabsAndProgress)
     EXPECT_EQ(tabs.SelectedItem(), 2);
     EXPECT_EQ(click.count(), 1);
     EXPECT_EQ(tabs.tabToolTip(0), "Datos del contacto");
+}
+
+TEST(ClassicProps, CheckBoxValueHasAGreyNoValueState)
+{
+    QCheckBox box;
+    const int values[] = {1, 0, 2, 1};
+    for (int v : values) {
+        setCheckValue(&box, v);
+        EXPECT_EQ(CheckValue(&box), v);
+    }
+    EXPECT_THROW(setCheckValue(&box, 3), WidgetError);
 }
