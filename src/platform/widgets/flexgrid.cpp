@@ -1,0 +1,834 @@
+#include "platform/widgets/flexgrid.h"
+
+#include "platform/widgets/classickeys.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/widgeterror.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <numeric>
+
+namespace platform {
+
+namespace {
+
+bool parseNumber(const QString& text, double* value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    double v = QLocale().toDouble(t, &ok);
+    if (!ok)
+        v = QLocale::c().toDouble(t, &ok);
+    if (ok && value)
+        *value = v;
+    return ok;
+}
+
+Qt::Alignment qtAlignment(int code, const QString& text)
+{
+    switch (code) {
+    case flexAlignLeftTop: return Qt::AlignLeft | Qt::AlignTop;
+    case flexAlignLeftCenter: return Qt::AlignLeft | Qt::AlignVCenter;
+    case flexAlignLeftBottom: return Qt::AlignLeft | Qt::AlignBottom;
+    case flexAlignCenterTop: return Qt::AlignHCenter | Qt::AlignTop;
+    case flexAlignCenterCenter: return Qt::AlignCenter;
+    case flexAlignCenterBottom: return Qt::AlignHCenter | Qt::AlignBottom;
+    case flexAlignRightTop: return Qt::AlignRight | Qt::AlignTop;
+    case flexAlignRightCenter: return Qt::AlignRight | Qt::AlignVCenter;
+    case flexAlignRightBottom: return Qt::AlignRight | Qt::AlignBottom;
+    default:
+        return (parseNumber(text, nullptr) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+FlexGrid::FlexGrid(QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , backColor_(RGB(255, 255, 255))
+    , foreColor_(RGB(0, 0, 0))
+    , backColorFixed_(RGB(212, 208, 200))
+    , foreColorFixed_(RGB(0, 0, 0))
+    , backColorSel_(RGB(10, 36, 106))
+    , foreColorSel_(RGB(255, 255, 255))
+    , backColorBkg_(RGB(128, 128, 128))
+    , gridColor_(RGB(192, 192, 192))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(false);
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setSingleStep(1);
+    reshape(2, 2);
+    fixedRows_ = 1;
+    fixedCols_ = 1;
+    row_ = rowSel_ = topRow_ = 1;
+    col_ = colSel_ = leftCol_ = 1;
+}
+
+// ---- shape -----------------------------------------------------------------
+
+void FlexGrid::reshape(int rows, int cols)
+{
+    if (rows == rows_ && cols == cols_)
+        return;
+    if (cols == cols_) {
+        // Rows are stored one after another: adding or dropping rows at the
+        // end (the usual way a grid is filled) leaves the others in place.
+        cells_.resize(static_cast<size_t>(rows) * cols);
+    } else {
+        std::vector<Cell> next(static_cast<size_t>(rows) * cols);
+        const int keepR = std::min(rows, rows_), keepC = std::min(cols, cols_);
+        for (int r = 0; r < keepR; ++r)
+            for (int c = 0; c < keepC; ++c)
+                next[static_cast<size_t>(r) * cols + c] = std::move(cell(r, c));
+        cells_ = std::move(next);
+    }
+    rows_ = rows;
+    cols_ = cols;
+    rowHeight_.resize(rows, -1);
+    colWidth_.resize(cols, -1);
+    colAlign_.resize(cols, flexAlignGeneral);
+    fixedRows_ = std::min(fixedRows_, rows_);
+    fixedCols_ = std::min(fixedCols_, cols_);
+    row_ = std::clamp(row_, 0, std::max(0, rows_ - 1));
+    rowSel_ = std::clamp(rowSel_, 0, std::max(0, rows_ - 1));
+    col_ = std::clamp(col_, 0, std::max(0, cols_ - 1));
+    colSel_ = std::clamp(colSel_, 0, std::max(0, cols_ - 1));
+    changed();
+}
+
+void FlexGrid::setRows(int rows)
+{
+    if (rows < 0)
+        throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid Rows value"));
+    reshape(rows, cols_);
+}
+
+void FlexGrid::setCols(int cols)
+{
+    if (cols < 0)
+        throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid Cols value"));
+    reshape(rows_, cols);
+}
+
+void FlexGrid::setFixedRows(int n)
+{
+    if (n < 0 || n > rows_)
+        throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid FixedRows value"));
+    fixedRows_ = n;
+    changed();
+}
+
+void FlexGrid::setFixedCols(int n)
+{
+    if (n < 0 || n > cols_)
+        throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid FixedCols value"));
+    fixedCols_ = n;
+    changed();
+}
+
+void FlexGrid::checkRow(int r) const
+{
+    if (r < 0 || r >= rows_)
+        throw WidgetError(ErrInvalidRow, QStringLiteral("Invalid Row value"));
+}
+
+void FlexGrid::checkCol(int c) const
+{
+    if (c < 0 || c >= cols_)
+        throw WidgetError(ErrInvalidCol, QStringLiteral("Invalid Col value"));
+}
+
+// ---- text --------------------------------------------------------------------
+
+QString FlexGrid::TextMatrix(int row, int col) const
+{
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        throw WidgetError(ErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return cell(row, col).text;
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        throw WidgetError(ErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    cell(row, col).text = text;
+    viewport()->update();
+}
+
+// ---- current cell and selection -----------------------------------------------
+
+void FlexGrid::setRow(int row)
+{
+    checkRow(row);
+    row_ = rowSel_ = row;
+    viewport()->update();
+}
+
+void FlexGrid::setCol(int col)
+{
+    checkCol(col);
+    col_ = colSel_ = col;
+    viewport()->update();
+}
+
+void FlexGrid::setRowSel(int row)
+{
+    checkRow(row);
+    rowSel_ = row;
+    viewport()->update();
+}
+
+void FlexGrid::setColSel(int col)
+{
+    checkCol(col);
+    colSel_ = col;
+    viewport()->update();
+}
+
+bool FlexGrid::inSelection(int r, int c) const
+{
+    return r >= std::min(row_, rowSel_) && r <= std::max(row_, rowSel_) && c >= std::min(col_, colSel_)
+        && c <= std::max(col_, colSel_);
+}
+
+// ---- current-cell formats ------------------------------------------------------
+
+#define FLEX_CURRENT_CHECK() \
+    checkRow(row_);          \
+    checkCol(col_)
+
+int FlexGrid::CellBackColor() const { FLEX_CURRENT_CHECK(); return std::max(0, current().back); }
+void FlexGrid::setCellBackColor(int c) { FLEX_CURRENT_CHECK(); current().back = c & 0xFFFFFF; viewport()->update(); }
+int FlexGrid::CellForeColor() const { FLEX_CURRENT_CHECK(); return std::max(0, current().fore); }
+void FlexGrid::setCellForeColor(int c) { FLEX_CURRENT_CHECK(); current().fore = c & 0xFFFFFF; viewport()->update(); }
+bool FlexGrid::CellFontBold() const { FLEX_CURRENT_CHECK(); return current().bold == 1; }
+void FlexGrid::setCellFontBold(bool b) { FLEX_CURRENT_CHECK(); current().bold = b ? 1 : 0; viewport()->update(); }
+
+double FlexGrid::CellFontSize() const
+{
+    FLEX_CURRENT_CHECK();
+    return current().fontSize > 0 ? current().fontSize : font().pointSizeF();
+}
+
+void FlexGrid::setCellFontSize(double points)
+{
+    FLEX_CURRENT_CHECK();
+    if (points <= 0)
+        throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
+    current().fontSize = static_cast<float>(points);
+    viewport()->update();
+}
+
+int FlexGrid::CellAlignment() const
+{
+    FLEX_CURRENT_CHECK();
+    return current().align >= 0 ? current().align : colAlign_[col_];
+}
+
+void FlexGrid::setCellAlignment(int a)
+{
+    FLEX_CURRENT_CHECK();
+    if (a < 0 || a > flexAlignGeneral)
+        throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
+    current().align = static_cast<qint8>(a);
+    viewport()->update();
+}
+
+QPixmap FlexGrid::CellPicture() const { FLEX_CURRENT_CHECK(); return current().picture; }
+void FlexGrid::setCellPicture(const QPixmap& p) { FLEX_CURRENT_CHECK(); current().picture = p; viewport()->update(); }
+int FlexGrid::CellPictureAlignment() const { FLEX_CURRENT_CHECK(); return current().pictureAlign; }
+
+void FlexGrid::setCellPictureAlignment(int a)
+{
+    FLEX_CURRENT_CHECK();
+    if (a < 0 || a > flexPicAlignTile)
+        throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
+    current().pictureAlign = static_cast<qint8>(a);
+    viewport()->update();
+}
+
+#undef FLEX_CURRENT_CHECK
+
+// ---- sizes ----------------------------------------------------------------------
+
+int FlexGrid::defaultRowTwips() const
+{
+    return pixelsToTwips(fontMetrics().height() + 4, this);
+}
+
+int FlexGrid::ColWidth(int col) const
+{
+    checkCol(col);
+    return colWidth_[col] >= 0 ? colWidth_[col] : pixelsToTwips(64, this);
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    if (col == -1) {
+        std::fill(colWidth_.begin(), colWidth_.end(), std::max(-1, twips));
+    } else {
+        checkCol(col);
+        colWidth_[col] = std::max(-1, twips);
+    }
+    changed();
+}
+
+int FlexGrid::RowHeight(int row) const
+{
+    checkRow(row);
+    return rowHeight_[row] >= 0 ? rowHeight_[row] : defaultRowTwips();
+}
+
+void FlexGrid::setRowHeight(int row, int twips)
+{
+    if (row == -1) {
+        std::fill(rowHeight_.begin(), rowHeight_.end(), std::max(-1, twips));
+    } else {
+        checkRow(row);
+        rowHeight_[row] = std::max(-1, twips);
+    }
+    changed();
+}
+
+int FlexGrid::ColAlignment(int col) const
+{
+    checkCol(col);
+    return colAlign_[col];
+}
+
+void FlexGrid::setColAlignment(int col, int a)
+{
+    if (a < 0 || a > flexAlignGeneral)
+        throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
+    if (col == -1) {
+        std::fill(colAlign_.begin(), colAlign_.end(), static_cast<qint8>(a));
+    } else {
+        checkCol(col);
+        colAlign_[col] = static_cast<qint8>(a);
+    }
+    viewport()->update();
+}
+
+int FlexGrid::colPixels(int c) const
+{
+    return colWidth_[c] >= 0 ? twipsToPixels(colWidth_[c], this) : 64;
+}
+
+int FlexGrid::rowPixels(int r) const
+{
+    if (rowHeight_[r] == 0)
+        return 0;
+    return rowHeight_[r] > 0 ? std::max(1, twipsToPixels(rowHeight_[r], this)) : fontMetrics().height() + 4;
+}
+
+// ---- look -------------------------------------------------------------------------
+
+void FlexGrid::setGridLines(int s) { gridLines_ = std::clamp(s, 0, 3); viewport()->update(); }
+void FlexGrid::setWordWrap(bool on) { wordWrap_ = on; viewport()->update(); }
+void FlexGrid::setBackColor(int c) { backColor_ = c & 0xFFFFFF; viewport()->update(); }
+void FlexGrid::setForeColor(int c) { foreColor_ = c & 0xFFFFFF; viewport()->update(); }
+void FlexGrid::setBackColorFixed(int c) { backColorFixed_ = c & 0xFFFFFF; viewport()->update(); }
+void FlexGrid::setForeColorFixed(int c) { foreColorFixed_ = c & 0xFFFFFF; viewport()->update(); }
+void FlexGrid::setBackColorSel(int c) { backColorSel_ = c & 0xFFFFFF; viewport()->update(); }
+void FlexGrid::setForeColorSel(int c) { foreColorSel_ = c & 0xFFFFFF; viewport()->update(); }
+void FlexGrid::setBackColorBkg(int c) { backColorBkg_ = c & 0xFFFFFF; viewport()->update(); }
+void FlexGrid::setGridColor(int c) { gridColor_ = c & 0xFFFFFF; viewport()->update(); }
+
+// ---- scrolling ----------------------------------------------------------------------
+
+int FlexGrid::maxTopRow() const
+{
+    int avail = viewport()->height();
+    for (int r = 0; r < fixedRows_; ++r)
+        avail -= rowPixels(r);
+    int r = rows_;
+    int used = 0;
+    while (r > fixedRows_) {
+        const int h = rowPixels(r - 1);
+        if (used + h > avail && h > 0)
+            break;
+        used += h;
+        --r;
+    }
+    return std::max(fixedRows_, std::min(r, rows_ - 1));
+}
+
+int FlexGrid::maxLeftCol() const
+{
+    int avail = viewport()->width();
+    for (int c = 0; c < fixedCols_; ++c)
+        avail -= colPixels(c);
+    int c = cols_;
+    int used = 0;
+    while (c > fixedCols_) {
+        const int w = colPixels(c - 1);
+        if (used + w > avail && w > 0)
+            break;
+        used += w;
+        --c;
+    }
+    return std::max(fixedCols_, std::min(c, cols_ - 1));
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    checkRow(row);
+    topRow_ = std::clamp(row, fixedRows_, maxTopRow());
+    updateScrollBars();
+    viewport()->update();
+}
+
+void FlexGrid::setLeftCol(int col)
+{
+    checkCol(col);
+    leftCol_ = std::clamp(col, fixedCols_, maxLeftCol());
+    updateScrollBars();
+    viewport()->update();
+}
+
+void FlexGrid::updateScrollBars()
+{
+    const int maxTop = maxTopRow(), maxLeft = maxLeftCol();
+    topRow_ = std::clamp(topRow_, fixedRows_, maxTop);
+    leftCol_ = std::clamp(leftCol_, fixedCols_, maxLeft);
+    syncingScroll_ = true;
+    verticalScrollBar()->setRange(0, std::max(0, maxTop - fixedRows_));
+    verticalScrollBar()->setPageStep(std::max(1, viewport()->height() / std::max(1, fontMetrics().height() + 4)));
+    verticalScrollBar()->setValue(topRow_ - fixedRows_);
+    horizontalScrollBar()->setRange(0, std::max(0, maxLeft - fixedCols_));
+    horizontalScrollBar()->setPageStep(1);
+    horizontalScrollBar()->setValue(leftCol_ - fixedCols_);
+    syncingScroll_ = false;
+}
+
+void FlexGrid::changed()
+{
+    // Filling a grid row by row changes the shape many times; the scroll
+    // bars are brought up to date once the event loop runs again.
+    if (!scrollUpdatePending_) {
+        scrollUpdatePending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            scrollUpdatePending_ = false;
+            updateScrollBars();
+        });
+    }
+    viewport()->update();
+}
+
+void FlexGrid::scrollContentsBy(int, int)
+{
+    if (syncingScroll_)
+        return;
+    topRow_ = fixedRows_ + verticalScrollBar()->value();
+    leftCol_ = fixedCols_ + horizontalScrollBar()->value();
+    viewport()->update();
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    updateScrollBars();
+}
+
+QSize FlexGrid::sizeHint() const
+{
+    return QSize(320, 200);
+}
+
+int FlexGrid::Width() const { return pixelsToTwips(width(), this); }
+int FlexGrid::Height() const { return pixelsToTwips(height(), this); }
+void FlexGrid::setWidth(int twips) { resize(twipsToPixels(twips, this), height()); }
+void FlexGrid::setHeight(int twips) { resize(width(), twipsToPixels(twips, this)); }
+
+// ---- rows from code ---------------------------------------------------------------
+
+void FlexGrid::AddItem(const QString& item, int index)
+{
+    if (index == -1)
+        index = rows_;
+    if (index < 0 || index > rows_)
+        throw WidgetError(ErrInvalidRow, QStringLiteral("Invalid Row value"));
+    std::vector<Cell> row(cols_);
+    const QStringList parts = item.split(QLatin1Char('\t'));
+    for (int c = 0; c < cols_ && c < parts.size(); ++c)
+        row[c].text = parts[c];
+    cells_.insert(cells_.begin() + static_cast<ptrdiff_t>(index) * cols_, std::make_move_iterator(row.begin()),
+                  std::make_move_iterator(row.end()));
+    rowHeight_.insert(rowHeight_.begin() + index, -1);
+    ++rows_;
+    changed();
+}
+
+void FlexGrid::RemoveItem(int row)
+{
+    checkRow(row);
+    if (row < fixedRows_)
+        throw WidgetError(ErrInvalidRow, QStringLiteral("Cannot remove a fixed row"));
+    cells_.erase(cells_.begin() + static_cast<ptrdiff_t>(row) * cols_,
+                 cells_.begin() + static_cast<ptrdiff_t>(row + 1) * cols_);
+    rowHeight_.erase(rowHeight_.begin() + row);
+    --rows_;
+    row_ = std::clamp(row_, 0, std::max(0, rows_ - 1));
+    rowSel_ = std::clamp(rowSel_, 0, std::max(0, rows_ - 1));
+    changed();
+}
+
+void FlexGrid::Clear()
+{
+    for (Cell& c : cells_)
+        c = Cell();
+    viewport()->update();
+}
+
+void FlexGrid::Sort(int code)
+{
+    if (code == flexSortNone || rows_ == 0 || cols_ == 0)
+        return;
+    if (code < flexSortNone || code > flexSortStringDescending)
+        throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
+    const int r0 = std::min(row_, rowSel_), r1 = std::max(row_, rowSel_);
+    const int c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
+    const bool descending = code % 2 == 0;
+    const int kind = (code - 1) / 2; // 0 generic, 1 numeric, 2 no case, 3 case
+
+    auto compareText = [kind](const QString& a, const QString& b) -> int {
+        double x = 0, y = 0;
+        switch (kind) {
+        case 0: {
+            const bool nx = parseNumber(a, &x), ny = parseNumber(b, &y);
+            if (nx && ny)
+                return x < y ? -1 : (x > y ? 1 : 0);
+            return QString::localeAwareCompare(a.toLower(), b.toLower());
+        }
+        case 1:
+            parseNumber(a, &x);
+            parseNumber(b, &y);
+            return x < y ? -1 : (x > y ? 1 : 0);
+        case 2: return QString::localeAwareCompare(a.toLower(), b.toLower());
+        default: return QString::compare(a, b, Qt::CaseSensitive);
+        }
+    };
+
+    std::vector<int> order(r1 - r0 + 1);
+    std::iota(order.begin(), order.end(), r0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int c = c0; c <= c1; ++c) {
+            const int cmp = compareText(cell(a, c).text, cell(b, c).text);
+            if (cmp != 0)
+                return descending ? cmp > 0 : cmp < 0;
+        }
+        return false;
+    });
+
+    // Rows move whole: texts, formats and heights go with them.
+    std::vector<Cell> moved;
+    std::vector<int> heights;
+    moved.reserve(order.size() * cols_);
+    for (int r : order) {
+        for (int c = 0; c < cols_; ++c)
+            moved.push_back(std::move(cell(r, c)));
+        heights.push_back(rowHeight_[r]);
+    }
+    std::move(moved.begin(), moved.end(), cells_.begin() + static_cast<ptrdiff_t>(r0) * cols_);
+    std::copy(heights.begin(), heights.end(), rowHeight_.begin() + r0);
+    viewport()->update();
+}
+
+// ---- geometry ------------------------------------------------------------------------
+
+QRect FlexGrid::cellRect(int row, int col) const
+{
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        return {};
+    if ((row >= fixedRows_ && row < topRow_) || (col >= fixedCols_ && col < leftCol_))
+        return {};
+    int y = 0;
+    for (int r = 0; r < fixedRows_ && r < row; ++r)
+        y += rowPixels(r);
+    if (row >= fixedRows_)
+        for (int r = topRow_; r < row; ++r) {
+            y += rowPixels(r);
+            if (y > viewport()->height())
+                return {};
+        }
+    int x = 0;
+    for (int c = 0; c < fixedCols_ && c < col; ++c)
+        x += colPixels(c);
+    if (col >= fixedCols_)
+        for (int c = leftCol_; c < col; ++c) {
+            x += colPixels(c);
+            if (x > viewport()->width())
+                return {};
+        }
+    const QRect r(x, y, colPixels(col), rowPixels(row));
+    return r.isEmpty() ? QRect() : r;
+}
+
+bool FlexGrid::cellAt(const QPoint& pos, int* row, int* col) const
+{
+    auto find = [](int coord, int fixed, int first, int count, auto size) -> int {
+        int at = 0;
+        for (int i = 0; i < fixed && i < count; ++i) {
+            at += size(i);
+            if (coord < at)
+                return i;
+        }
+        for (int i = first; i < count; ++i) {
+            at += size(i);
+            if (coord < at)
+                return i;
+        }
+        return -1;
+    };
+    const int r = find(pos.y(), fixedRows_, topRow_, rows_, [this](int i) { return rowPixels(i); });
+    const int c = find(pos.x(), fixedCols_, leftCol_, cols_, [this](int i) { return colPixels(i); });
+    if (r < 0 || c < 0)
+        return false;
+    if (row)
+        *row = r;
+    if (col)
+        *col = c;
+    return true;
+}
+
+// ---- painting ----------------------------------------------------------------------------
+
+void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
+{
+    const Cell& cl = cell(r, c);
+    const bool fixed = r < fixedRows_ || c < fixedCols_;
+    int back = cl.back >= 0 ? cl.back : (fixed ? backColorFixed_ : backColor_);
+    int fore = cl.fore >= 0 ? cl.fore : (fixed ? foreColorFixed_ : foreColor_);
+    // A single current cell is shown by its focus frame only; a range is
+    // highlighted.
+    if (!fixed && (row_ != rowSel_ || col_ != colSel_) && inSelection(r, c)) {
+        back = backColorSel_;
+        fore = foreColorSel_;
+    }
+    p.fillRect(rect, toQColor(back));
+
+    QRect inner = rect.adjusted(2, 1, -2, -1);
+    if (!cl.picture.isNull()) {
+        const QSize ps = cl.picture.deviceIndependentSize().toSize();
+        const int a = cl.pictureAlign;
+        if (a == flexPicAlignStretch) {
+            p.drawPixmap(rect, cl.picture);
+        } else if (a == flexPicAlignTile) {
+            p.drawTiledPixmap(rect, cl.picture);
+        } else {
+            const Qt::Alignment al = qtAlignment(a, QString());
+            const QRect target = QStyle::alignedRect(Qt::LeftToRight, al, ps, inner);
+            p.save();
+            p.setClipRect(rect);
+            p.drawPixmap(target, cl.picture);
+            p.restore();
+            // Text flows beside a picture on the left instead of over it.
+            if ((a <= flexAlignLeftBottom) && !cl.text.isEmpty())
+                inner.setLeft(target.right() + 3);
+        }
+    }
+
+    if (!cl.text.isEmpty()) {
+        QFont f = font();
+        if (cl.bold >= 0)
+            f.setBold(cl.bold == 1);
+        if (cl.fontSize > 0)
+            f.setPointSizeF(cl.fontSize);
+        p.setFont(f);
+        p.setPen(toQColor(fore));
+        const int code = cl.align >= 0 ? cl.align : colAlign_[c];
+        int flags = int(qtAlignment(code, cl.text));
+        if (wordWrap_)
+            flags |= Qt::TextWordWrap;
+        // Text taller than its cell shows its first lines rather than a
+        // middle slice cut at both ends.
+        if (flags & Qt::AlignVCenter) {
+            const QRect need = QFontMetrics(f).boundingRect(inner, flags, cl.text);
+            if (need.height() > inner.height())
+                flags = (flags & ~Qt::AlignVCenter) | Qt::AlignTop;
+        }
+        p.save();
+        p.setClipRect(rect);
+        p.drawText(inner, flags, cl.text);
+        p.restore();
+    }
+
+    if (gridLines_ != flexGridNone) {
+        p.setPen(fixed ? QColor(128, 128, 128) : toQColor(gridColor_));
+        p.drawLine(rect.topRight(), rect.bottomRight());
+        p.drawLine(rect.bottomLeft(), rect.bottomRight());
+        if (fixed && gridLines_ != flexGridFlat) {
+            p.setPen(QColor(255, 255, 255));
+            p.drawLine(rect.topLeft(), rect.topRight());
+            p.drawLine(rect.topLeft(), rect.bottomLeft());
+        }
+    }
+}
+
+void FlexGrid::paintEvent(QPaintEvent*)
+{
+    QPainter p(viewport());
+    const int vw = viewport()->width(), vh = viewport()->height();
+    p.fillRect(viewport()->rect(), toQColor(backColorBkg_));
+
+    std::vector<int> rowList, colList;
+    std::vector<int> ys, xs;
+    int y = 0;
+    for (int r = 0; r < fixedRows_; ++r) {
+        rowList.push_back(r);
+        ys.push_back(y);
+        y += rowPixels(r);
+    }
+    for (int r = topRow_; r < rows_ && y < vh; ++r) {
+        rowList.push_back(r);
+        ys.push_back(y);
+        y += rowPixels(r);
+    }
+    int x = 0;
+    for (int c = 0; c < fixedCols_; ++c) {
+        colList.push_back(c);
+        xs.push_back(x);
+        x += colPixels(c);
+    }
+    for (int c = leftCol_; c < cols_ && x < vw; ++c) {
+        colList.push_back(c);
+        xs.push_back(x);
+        x += colPixels(c);
+    }
+
+    QRect focusRect;
+    for (size_t i = 0; i < rowList.size(); ++i) {
+        const int h = rowPixels(rowList[i]);
+        if (h == 0)
+            continue;
+        for (size_t j = 0; j < colList.size(); ++j) {
+            const int w = colPixels(colList[j]);
+            if (w == 0)
+                continue;
+            const QRect rect(xs[j], ys[i], w, h);
+            drawCell(p, rowList[i], colList[j], rect);
+            if (rowList[i] == row_ && colList[j] == col_)
+                focusRect = rect;
+        }
+    }
+    if (focusRect.isValid() && hasFocus() && row_ >= fixedRows_ && col_ >= fixedCols_) {
+        QPen pen(Qt::black);
+        pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(focusRect.adjusted(1, 1, -2, -2));
+    }
+}
+
+// ---- user input -------------------------------------------------------------------------
+
+void FlexGrid::userMoveTo(int row, int col, bool extend)
+{
+    const int oldRow = row_, oldCol = col_, oldRowSel = rowSel_, oldColSel = colSel_;
+    if (extend) {
+        rowSel_ = row;
+        colSel_ = col;
+    } else {
+        row_ = rowSel_ = row;
+        col_ = colSel_ = col;
+    }
+    if (row_ < topRow_ && row_ >= fixedRows_)
+        setTopRow(row_);
+    else if (row_ >= fixedRows_ && cellRect(row_, col_).isEmpty() && rowPixels(row_) > 0) {
+        // Scroll down until the current row fits.
+        int t = topRow_;
+        while (t < row_ && cellRect(row_, col_ >= leftCol_ || col_ < fixedCols_ ? col_ : leftCol_).isEmpty()) {
+            setTopRow(++t);
+            if (topRow_ != t)
+                break;
+        }
+    }
+    viewport()->update();
+    if (row_ != oldRow || col_ != oldCol) {
+        emit RowColChange();
+        emit EnterCell();
+    }
+    if (row_ != oldRow || col_ != oldCol || rowSel_ != oldRowSel || colSel_ != oldColSel)
+        emit SelChange();
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e)
+{
+    setFocus(Qt::MouseFocusReason);
+    int r = -1, c = -1;
+    if (cellAt(e->position().toPoint(), &r, &c)) {
+        mouseRow_ = r;
+        mouseCol_ = c;
+    }
+    const QPoint pos = e->position().toPoint();
+    emit MouseDown(classicButton(e->button()), classicShift(e->modifiers()), pixelsToTwips(pos.x(), this),
+                   pixelsToTwips(pos.y(), this));
+    if (e->button() == Qt::LeftButton && r >= fixedRows_ && c >= fixedCols_) {
+        userMoveTo(r, c, e->modifiers() & Qt::ShiftModifier);
+        dragging_ = true;
+    }
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    int r = -1, c = -1;
+    if (dragging_ && cellAt(e->position().toPoint(), &r, &c) && r >= fixedRows_ && c >= fixedCols_)
+        userMoveTo(r, c, true);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    dragging_ = false;
+    const QPoint pos = e->position().toPoint();
+    emit MouseUp(classicButton(e->button()), classicShift(e->modifiers()), pixelsToTwips(pos.x(), this),
+                 pixelsToTwips(pos.y(), this));
+    if (rect().contains(pos))
+        emit Click();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    emit MouseDown(classicButton(e->button()), classicShift(e->modifiers()), pixelsToTwips(pos.x(), this),
+                   pixelsToTwips(pos.y(), this));
+    emit DblClick();
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e)
+{
+    emit KeyDown(classicKeyCode(e->key()), classicShift(e->modifiers()));
+    if (rows_ <= fixedRows_ || cols_ <= fixedCols_)
+        return;
+    const bool extend = e->modifiers() & Qt::ShiftModifier;
+    int r = extend ? rowSel_ : row_, c = extend ? colSel_ : col_;
+    auto nextVisible = [this](int from, int step) {
+        for (int i = from + step; i >= fixedRows_ && i < rows_; i += step)
+            if (rowPixels(i) > 0)
+                return i;
+        return from;
+    };
+    switch (e->key()) {
+    case Qt::Key_Up: r = nextVisible(r, -1); break;
+    case Qt::Key_Down: r = nextVisible(r, 1); break;
+    case Qt::Key_Left: c = std::max(fixedCols_, c - 1); break;
+    case Qt::Key_Right: c = std::min(cols_ - 1, c + 1); break;
+    case Qt::Key_PageUp: r = std::max(fixedRows_, r - verticalScrollBar()->pageStep()); break;
+    case Qt::Key_PageDown: r = std::min(rows_ - 1, r + verticalScrollBar()->pageStep()); break;
+    case Qt::Key_Home: c = fixedCols_; if (e->modifiers() & Qt::ControlModifier) r = fixedRows_; break;
+    case Qt::Key_End: c = cols_ - 1; if (e->modifiers() & Qt::ControlModifier) r = rows_ - 1; break;
+    default: return;
+    }
+    userMoveTo(std::max(r, fixedRows_), std::max(c, fixedCols_), extend);
+}
+
+} // namespace platform

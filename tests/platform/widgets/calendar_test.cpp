@@ -1,0 +1,145 @@
+#include "platform/widgets/datepicker.h"
+#include "platform/widgets/monthview.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTextCharFormat>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// The centre of the day cell showing `day` of the shown month.
+QPoint dayCell(QCalendarWidget* cal, int day)
+{
+    auto* view = cal->findChild<QTableView*>();
+    QAbstractItemModel* m = view->model();
+    // Cells run row by row; the month starts at the first cell showing 1.
+    bool inMonth = false;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const int d = m->data(m->index(r, c)).toInt();
+            inMonth = inMonth || d == 1;
+            if (inMonth && d == day)
+                return view->visualRect(m->index(r, c)).center();
+        }
+    return {};
+}
+
+} // namespace
+
+TEST(MonthView, DraggingSelectsARangeOnlyWhenMultiSelectIsOn)
+{
+    MonthView mv;
+    mv.resize(300, 220);
+    mv.setValue(QDate(2024, 3, 5));
+    mv.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mv));
+    QCalendarWidget* cal = mv.calendar(0);
+    ASSERT_FALSE(dayCell(cal, 10).isNull());
+    QWidget* vp = cal->findChild<QTableView*>()->viewport();
+    QSignalSpy sel(&mv, &MonthView::SelChange), click(&mv, &MonthView::DateClick);
+
+    auto drag = [&](int from, int to) {
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, dayCell(cal, from));
+        QMouseEvent move(QEvent::MouseMove, dayCell(cal, to), vp->mapToGlobal(dayCell(cal, to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, dayCell(cal, to));
+    };
+
+    mv.setMultiSelect(true);
+    drag(10, 14);
+    EXPECT_EQ(mv.SelStart(), QDate(2024, 3, 10));
+    EXPECT_EQ(mv.SelEnd(), QDate(2024, 3, 14));
+    EXPECT_EQ(mv.Value(), QDate(2024, 3, 14));
+    ASSERT_GE(sel.count(), 1);
+    EXPECT_EQ(sel.last().at(0).toDate(), QDate(2024, 3, 10));
+    EXPECT_EQ(click.count(), 1);
+
+    drag(20, 12); // backwards gives the same ordered range
+    EXPECT_EQ(mv.SelStart(), QDate(2024, 3, 12));
+    EXPECT_EQ(mv.SelEnd(), QDate(2024, 3, 20));
+
+    mv.setMultiSelect(false);
+    drag(3, 7);
+    EXPECT_EQ(mv.SelStart(), mv.SelEnd());
+    EXPECT_EQ(mv.SelStart(), mv.Value());
+}
+
+TEST(MonthView, CodeSetsValueRangeBoldDaysAndColumns)
+{
+    MonthView mv;
+    QSignalSpy sel(&mv, &MonthView::SelChange);
+    mv.setMultiSelect(true);
+    mv.setSelRange(QDate(2024, 1, 31), QDate(2024, 1, 3));
+    EXPECT_EQ(mv.SelStart(), QDate(2024, 1, 3));
+    EXPECT_EQ(mv.SelEnd(), QDate(2024, 1, 31));
+    EXPECT_EQ(sel.count(), 0) << "changes from code are not the user's";
+
+    mv.setDayBold(QDate(2024, 1, 6), true);
+    EXPECT_TRUE(mv.DayBold(QDate(2024, 1, 6)));
+    EXPECT_EQ(mv.calendar(0)->dateTextFormat(QDate(2024, 1, 6)).fontWeight(), QFont::Bold);
+    mv.setDayBold(QDate(2024, 1, 6), false);
+    EXPECT_FALSE(mv.DayBold(QDate(2024, 1, 6)));
+
+    mv.setMonthColumns(2);
+    mv.setValue(QDate(2024, 12, 24));
+    ASSERT_EQ(mv.MonthColumns(), 2);
+    EXPECT_EQ(mv.calendar(1)->monthShown(), 1);
+    EXPECT_EQ(mv.calendar(1)->yearShown(), 2025);
+    EXPECT_EQ(mv.calendar(0)->locale().language(), QLocale::Spanish);
+}
+
+TEST(DatePicker, HoldsNoDateAndTellsUserChangesFromCodeChanges)
+{
+    DatePicker dp;
+    QSignalSpy change(&dp, &DatePicker::Change), value(&dp, &DatePicker::valueChanged);
+    dp.setValue(QDate(2024, 2, 29));
+    EXPECT_EQ(dp.Value().toDate(), QDate(2024, 2, 29));
+    dp.setValue(QVariant());
+    EXPECT_TRUE(dp.isNull());
+    EXPECT_FALSE(dp.Value().isValid());
+    EXPECT_FALSE(dp.date().isValid());
+    EXPECT_EQ(dp.dateEdit()->text().trimmed(), "") << "no date shows an empty box";
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_EQ(value.count(), 2);
+
+    // The user types a date into the empty box.
+    dp.dateEdit()->setDate(QDate(2023, 7, 1));
+    EXPECT_EQ(dp.Value().toDate(), QDate(2023, 7, 1));
+    EXPECT_EQ(change.count(), 1);
+
+    // The user deletes it again.
+    dp.show();
+    dp.dateEdit()->setFocus();
+    QTest::keyClick(dp.dateEdit(), Qt::Key_Delete);
+    EXPECT_TRUE(dp.isNull());
+    EXPECT_EQ(change.count(), 2);
+}
+
+TEST(DatePicker, CheckBoxStandsForTheDate)
+{
+    DatePicker dp;
+    dp.setCheckBox(true);
+    dp.setValue(QDate(2024, 5, 1));
+    dp.show();
+    EXPECT_TRUE(dp.checkWidget()->isChecked());
+    QSignalSpy change(&dp, &DatePicker::Change), click(&dp, &DatePicker::Click);
+    dp.checkWidget()->click();
+    EXPECT_TRUE(dp.isNull());
+    EXPECT_FALSE(dp.dateEdit()->isEnabled());
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(click.count(), 1);
+    dp.checkWidget()->click();
+    EXPECT_EQ(dp.Value().toDate(), QDate(2024, 5, 1)) << "checking again brings the date back";
+
+    dp.setValue(QVariant());
+    EXPECT_FALSE(dp.checkWidget()->isChecked());
+    EXPECT_EQ(change.count(), 2) << "a value from code is not a user change";
+}

@@ -1,0 +1,86 @@
+#include "platform/widgets/filelists.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(FilePattern, SeveralPatternsWithoutRegardToCase)
+{
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    };
+    const Case cases[] = {
+        {"DBTalven15.mdb", "*.mdb", true},
+        {"GENERAL.MDB", "*.mdb", true},
+        {"general.mdb.bak", "*.mdb", false},
+        {"foto.JPG", "*.bmp;*.ico;*.jpg;*.gif", true},
+        {"icono.ico", "*.bmp; *.ico ;*.jpg", true},
+        {"notas.txt", "*.bmp;*.ico;*.jpg;*.gif", false},
+        {"README", "*.*", true},
+        {"a.b", "", true},
+        {"a1.txt", "a?.txt", true},
+        {"a12.txt", "a?.txt", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(matchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+}
+
+TEST(FileList, ListsTheFilesOfAFolderThatMatch)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* n : {"b.mdb", "A.MDB", "c.txt", "pic.JPG", "x.ico", "y.gif", "z.bmp", ".hidden.mdb"}) {
+        QFile f(dir.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QDir(dir.path()).mkdir("sub.mdb"); // a folder is never listed as a file
+
+    FileList list;
+    QSignalSpy pathChange(&list, &FileList::PathChange);
+    ASSERT_TRUE(list.setPath(dir.path()));
+    EXPECT_EQ(pathChange.count(), 1);
+    list.setPattern("*.mdb");
+    ASSERT_EQ(list.ListCount(), 2);
+    EXPECT_EQ(list.List(0), "A.MDB");
+    EXPECT_EQ(list.List(1), "b.mdb");
+    EXPECT_EQ(list.FileName(), "");
+    EXPECT_EQ(list.ListIndex(), -1);
+
+    list.setListIndex(1);
+    EXPECT_EQ(list.FileName(), "b.mdb");
+
+    list.setPattern("*.bmp;*.ico;*.jpg;*.gif");
+    EXPECT_EQ(list.ListCount(), 4);
+
+    // A new file shows after Refresh.
+    QFile(dir.filePath("w.gif")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(list.ListCount(), 4);
+    list.Refresh();
+    EXPECT_EQ(list.ListCount(), 5);
+
+    EXPECT_FALSE(list.setPath(dir.filePath("missing")));
+    EXPECT_EQ(list.Path(), QDir::cleanPath(dir.path()));
+}
+
+TEST(DirAndDriveLists, FoldersAndVolumes)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("beta");
+    QDir(dir.path()).mkdir("Alfa");
+    DirList dirs;
+    ASSERT_TRUE(dirs.setPath(dir.path()));
+    ASSERT_EQ(dirs.ListCount(), 2);
+    EXPECT_EQ(dirs.List(0), QDir(dir.path()).filePath("Alfa"));
+    EXPECT_EQ(dirs.List(1), QDir(dir.path()).filePath("beta"));
+
+    DriveList drives;
+    ASSERT_GE(drives.ListCount(), 1);
+    EXPECT_EQ(drives.List(0), QDir::homePath());
+    EXPECT_EQ(drives.Drive(), QDir::homePath());
+}
