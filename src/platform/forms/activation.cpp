@@ -24,7 +24,7 @@ public:
 
     void watch(QMdiArea* area)
     {
-        connect(area, &QMdiArea::subWindowActivated, this, [this] { recompute(); }, Qt::UniqueConnection);
+        connect(area, &QMdiArea::subWindowActivated, this, [this] { recompute(); });
     }
 
     void forget(Form* form)

@@ -124,7 +124,7 @@ void MenuBar::setWindowListTitle(int titleIndex)
 {
     m_windowListTitle = titleIndex;
     if (QMenu* m = menu(titleIndex))
-        connect(m, &QMenu::aboutToShow, this, [this, m] { fillWindowList(m); }, Qt::UniqueConnection);
+        connect(m, &QMenu::aboutToShow, this, [this, m] { fillWindowList(m); });
 }
 
 void MenuBar::fillWindowList(QMenu* m)
