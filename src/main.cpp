@@ -1,5 +1,6 @@
 // Program entry: finds and prepares the program folder, then starts the frame.
 #include "frame/program_folder.h"
+#include "platform/services/services.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Talven"));
     QLocale::setDefault(QLocale::system());
     loadSpanishTranslations(app);
+    platform::installRealServices();
     const QString folder = programfolder::locate(commandLine);
     QString error;
     if (!programfolder::prepare(folder, &error))

@@ -1,5 +1,8 @@
 #include "platform/services/messagebox.h"
 
+#include "platform/services/dialog_service.h"
+#include "platform/services/services.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -47,7 +50,9 @@ QList<ButtonSpec> buttonsFor(int kind)
     }
 }
 
-int realMessageBox(const QString& prompt, int style, const QString& title)
+} // namespace
+
+int QtDialogService::messageBox(const QString& prompt, int style, const QString& title)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
@@ -76,31 +81,33 @@ int realMessageBox(const QString& prompt, int style, const QString& title)
     return specs.size() == 1 ? vbOK : vbCancel;
 }
 
-QString realInputBox(const QString& prompt, const QString& title, const QString& defaultText)
+bool QtDialogService::inputBox(const QString& prompt, const QString& title, QString& text)
 {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     dialog.setLabelText(normaliseLineBreaks(prompt));
-    dialog.setTextValue(defaultText);
+    dialog.setTextValue(text);
     dialog.setOkButtonText("Aceptar");
     dialog.setCancelButtonText("Cancelar");
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    text = dialog.textValue();
+    return true;
 }
-
-} // namespace
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
     if (messageHandler())
         return messageHandler()(prompt, style, title);
-    return realMessageBox(prompt, style, title);
+    return dialogs().messageBox(prompt, style, title);
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     if (inputHandler())
         return inputHandler()(prompt, title, defaultText);
-    return realInputBox(prompt, title, defaultText);
+    QString text = defaultText;
+    return dialogs().inputBox(prompt, title, text) ? text : QString();
 }
 
 void setMessageBoxHandler(MessageBoxHandler handler) { messageHandler() = std::move(handler); }

@@ -17,8 +17,9 @@ int MsgBox(const QString& prompt, int style = 0, const QString& title = QString(
 // Returns the text typed, or "" when the user cancels.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 
-// Seams: tests (and only tests) replace the real boxes. Passing an empty
-// function restores the real implementation.
+// Quick hooks that take precedence over the installed dialog service
+// (services.h). Passing an empty function removes the hook. Tests normally
+// install the fake dialog service through tests/support/fake_services.h.
 using MessageBoxHandler = std::function<int(const QString& prompt, int style, const QString& title)>;
 using InputBoxHandler = std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)>;
 void setMessageBoxHandler(MessageBoxHandler handler);

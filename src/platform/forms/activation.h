@@ -1,0 +1,21 @@
+#pragma once
+// Internal: decides when forms get Activate and Deactivate, and dispatches
+// keys to forms (key preview, default and cancel buttons).
+//
+// Only the program's own form windows count. When another application or one
+// of our message, input or file boxes takes the activation, nothing fires, and
+// when it gives the activation back to the same form nothing fires either. The
+// "active forms" are the active top-level form and, when that is the MDI
+// parent, its current child: each that stops being one is deactivated and each
+// that becomes one is activated.
+class QMdiArea;
+
+namespace platform {
+class Form;
+namespace detail {
+void ensureActivationTracker();
+void watchMdiArea(QMdiArea* area);
+void forgetForm(Form* form);
+void recomputeActivation();
+} // namespace detail
+} // namespace platform

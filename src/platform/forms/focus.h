@@ -1,0 +1,28 @@
+#pragma once
+// GotFocus / LostFocus handlers and mouse pointers for controls.
+//
+// The handlers fire when the focus really moves between controls: not when
+// the window only loses or regains activation (another application, one of
+// our boxes) and not when a popup menu opens or closes over the control.
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+void onGotFocus(QWidget* control, std::function<void()> handler);
+void onLostFocus(QWidget* control, std::function<void()> handler);
+
+// Classic mouse pointer values; Hand is our own, for clickable labels.
+enum MousePointer { vbDefault = 0, vbArrow = 1, vbCrosshair = 2, vbIbeam = 3, vbHourglass = 11, vbCustom = 99, vbHand = 1001 };
+
+// vbCustom uses picture (the control's mouse icon); a null picture falls
+// back to the hand, which is what the program's custom pointer shows.
+void setMousePointer(QWidget* control, int pointer, const QPixmap& picture = QPixmap());
+
+// The whole program's pointer, as Screen.MousePointer: vbHourglass while
+// busy, vbDefault to restore the normal pointer however often the
+// hourglass was asked for.
+void setScreenMousePointer(int pointer);
+
+} // namespace platform

@@ -1,0 +1,514 @@
+#include "platform/forms/form.h"
+
+#include "platform/forms/activation.h"
+#include "platform/forms/form_window.h"
+#include "platform/forms/forms_collection.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/twips.h"
+#include "platform/services/dialog_service.h"
+#include "platform/services/services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace platform {
+namespace {
+
+QPointer<Form>& mdiParentSlot()
+{
+    static QPointer<Form> parent;
+    return parent;
+}
+
+// Handlers are program code: a failure in one is reported, never allowed to
+// unwind through Qt's event loop.
+template <class F>
+void guarded(const Form* form, const char* what, F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        qWarning() << form->Name() << what << "failed:" << e.what();
+    } catch (...) {
+        qWarning() << form->Name() << what << "failed";
+    }
+}
+
+bool usable(const QAbstractButton* button)
+{
+    return button && button->isEnabled() && button->isVisible();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- FormWindow
+
+FormWindow::FormWindow(Form* form)
+    : QWidget(nullptr, Qt::Window)
+    , m_form(form)
+{
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The form decides (QueryUnload may cancel); when it unloads, it
+    // destroys this window itself.
+    event->ignore();
+    if (m_form)
+        m_form->handleClose();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_form)
+        m_form->handleResize();
+}
+
+Form* formOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* fw = qobject_cast<const FormWindow*>(w))
+            return fw->form();
+    return nullptr;
+}
+
+Form* mdiParentForm() { return mdiParentSlot(); }
+
+// ---------------------------------------------------------------------- Form
+
+Form::Form(const QString& name, QObject* parent)
+    : QObject(parent)
+{
+    setObjectName(name);
+    m_caption = name;
+}
+
+Form::~Form()
+{
+    detail::forgetForm(this);
+    detail::unregisterLoaded(this);
+    delete m_sub.data();
+    delete m_window.data();
+}
+
+void Form::setKind(Kind kind) { m_kind = kind; }
+
+void Form::setBorder(Border border)
+{
+    m_border = border;
+    if (IsLoaded())
+        applyWindowFlags();
+}
+
+void Form::setMdiParent(bool on) { m_isMdiParent = on; }
+
+void Form::setDesignSize(int widthTwips, int heightTwips)
+{
+    m_designW = widthTwips;
+    m_designH = heightTwips;
+}
+
+void Form::setMinimumSizeTwips(int widthTwips, int heightTwips)
+{
+    m_minW = widthTwips;
+    m_minH = heightTwips;
+    if (IsLoaded())
+        frame()->setMinimumSize(twSize(m_minW, m_minH));
+}
+
+void Form::createControls(QWidget*) {}
+
+void Form::Load()
+{
+    if (IsLoaded() || m_inLoad)
+        return;
+    detail::ensureActivationTracker();
+    auto* w = new FormWindow(this);
+    w->setObjectName(Name());
+    w->setWindowTitle(m_caption);
+    m_window = w;
+    m_placed = false;
+    if (m_isMdiParent) {
+        auto* layout = new QVBoxLayout(w);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        m_area = new QMdiArea(w);
+        m_area->setObjectName(QStringLiteral("MdiArea"));
+        layout->addWidget(m_area);
+        detail::watchMdiArea(m_area);
+        mdiParentSlot() = this;
+    }
+    if (m_kind == Kind::MdiChild) {
+        // Children open inside the MDI parent, loading it first as the
+        // classic platform did; without one (in tests) they stand alone.
+        Form* parent = mdiParentForm();
+        if (parent && parent != this) {
+            parent->Load();
+            if (QMdiArea* area = parent->mdiArea()) {
+                m_sub = area->addSubWindow(w);
+                m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+                m_sub->setObjectName(Name() + QStringLiteral("Frame"));
+                m_sub->hide();
+            }
+        }
+    }
+    applyWindowFlags();
+    if (m_designW > 0 && m_designH > 0)
+        frame()->resize(twSize(m_designW, m_designH));
+    if (m_minW > 0 || m_minH > 0)
+        frame()->setMinimumSize(twSize(m_minW, m_minH));
+    detail::registerLoaded(this);
+
+    m_inLoad = true;
+    guarded(this, "Load", [&] {
+        createControls(w);
+        Form_Load();
+    });
+    m_inLoad = false;
+    if (IsLoaded())
+        emit loaded();
+}
+
+void Form::applyWindowFlags()
+{
+    if (m_sub) {
+        Qt::WindowFlags flags = Qt::SubWindow;
+        if (m_border == Border::None)
+            flags |= Qt::FramelessWindowHint;
+        m_sub->setWindowFlags(flags);
+        return;
+    }
+    if (!m_window)
+        return;
+    Qt::WindowFlags flags = m_kind == Kind::ToolWindow ? Qt::Tool : Qt::Window;
+    if (m_border == Border::None)
+        flags |= Qt::FramelessWindowHint;
+    else if (m_border == Border::Fixed || m_kind == Kind::ToolWindow)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (m_onTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    const bool visible = m_window->isVisible();
+    const QRect geometry = m_window->geometry();
+    m_window->setWindowFlags(flags);
+    m_window->setGeometry(geometry);
+    if (visible)
+        m_window->show();
+}
+
+void Form::placeOnFirstShow()
+{
+    if (m_placed || !IsLoaded())
+        return;
+    m_placed = true;
+    if (!m_centered)
+        return;
+    QWidget* f = frame();
+    QRect area;
+    if (m_sub && m_sub->mdiArea())
+        area = m_sub->mdiArea()->viewport()->rect();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (!area.isEmpty())
+        f->move(area.x() + (area.width() - f->width()) / 2, area.y() + (area.height() - f->height()) / 2);
+}
+
+void Form::Show(int modal)
+{
+    Load();
+    if (!IsLoaded())
+        return; // Form_Load unloaded it
+    placeOnFirstShow();
+    if (modal == vbModal) {
+        dialogs().runModal(*this);
+        return;
+    }
+    frame()->show();
+    m_window->show();
+    SetFocus();
+    emit shown();
+}
+
+void Form::Hide()
+{
+    if (!IsLoaded())
+        return;
+    frame()->hide();
+    emit hidden();
+}
+
+bool Form::Unload(int mode)
+{
+    if (!IsLoaded())
+        return true;
+    int cancel = 0;
+    guarded(this, "QueryUnload", [&] { Form_QueryUnload(cancel, mode); });
+    if (cancel || !IsLoaded())
+        return !IsLoaded();
+    if (m_isMdiParent && !unloadChildren())
+        return false;
+    cancel = 0;
+    guarded(this, "Unload", [&] { Form_Unload(cancel); });
+    if (cancel || !IsLoaded())
+        return !IsLoaded();
+
+    detail::forgetForm(this);
+    detail::unregisterLoaded(this);
+    if (mdiParentSlot() == this)
+        mdiParentSlot() = nullptr;
+    QPointer<QWidget> doomed = m_sub ? static_cast<QWidget*>(m_sub.data()) : m_window.data();
+    m_window = nullptr;
+    m_sub = nullptr;
+    m_area = nullptr;
+    m_default = nullptr;
+    m_cancel = nullptr;
+    if (doomed) {
+        // The caller may be one of this window's own handlers, still on the
+        // stack: destroy the window once control is back in the event loop.
+        doomed->hide();
+        doomed->deleteLater();
+    }
+    emit hidden();
+    emit unloaded();
+    detail::recomputeActivation();
+    return true;
+}
+
+bool Form::unloadChildren()
+{
+    for (Form* form : Forms.lastToFirst()) {
+        if (form == this || !form->subWindow() || form->subWindow()->mdiArea() != m_area)
+            continue;
+        if (!form->Unload(vbFormMDIForm))
+            return false;
+    }
+    return true;
+}
+
+void Form::Refresh()
+{
+    if (IsLoaded())
+        frame()->repaint();
+}
+
+void Form::SetFocus()
+{
+    if (!IsLoaded())
+        return;
+    if (m_sub) {
+        if (QMdiArea* area = m_sub->mdiArea()) {
+            area->setActiveSubWindow(m_sub);
+            area->window()->activateWindow();
+        }
+    } else {
+        m_window->raise();
+        m_window->activateWindow();
+    }
+    detail::recomputeActivation();
+}
+
+QWidget* Form::window()
+{
+    Load();
+    return m_window;
+}
+
+QWidget* Form::windowIfLoaded() const { return m_window; }
+
+QWidget* Form::frame() const
+{
+    if (m_sub)
+        return m_sub;
+    return m_window;
+}
+
+QMdiArea* Form::mdiArea() const { return m_area; }
+QMdiSubWindow* Form::subWindow() const { return m_sub; }
+
+bool Form::Visible() const { return IsLoaded() && !frame()->isHidden(); }
+
+void Form::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    if (m_window)
+        m_window->setWindowTitle(caption);
+}
+
+int Form::Left() const { return const_cast<Form*>(this)->window() ? toTwips(frame()->x()) : 0; }
+int Form::Top() const { return const_cast<Form*>(this)->window() ? toTwips(frame()->y()) : 0; }
+int Form::Width() const { return const_cast<Form*>(this)->window() ? toTwips(frame()->width()) : 0; }
+int Form::Height() const { return const_cast<Form*>(this)->window() ? toTwips(frame()->height()) : 0; }
+int Form::ScaleWidth() const { return const_cast<Form*>(this)->window() ? toTwips(m_window->width()) : 0; }
+int Form::ScaleHeight() const { return const_cast<Form*>(this)->window() ? toTwips(m_window->height()) : 0; }
+
+void Form::Move(int left, int top, int width, int height)
+{
+    if (!window())
+        return;
+    QWidget* f = frame();
+    f->move(tw(left), tw(top));
+    if (width >= 0 || height >= 0)
+        f->resize(width >= 0 ? tw(width) : f->width(), height >= 0 ? tw(height) : f->height());
+    m_placed = true; // an explicit place wins over centring
+}
+
+void Form::setLeft(int twips) { Move(twips, Top()); }
+void Form::setTop(int twips) { Move(Left(), twips); }
+void Form::setWidth(int twips) { Move(Left(), Top(), twips, -1); }
+void Form::setHeight(int twips) { Move(Left(), Top(), -1, twips); }
+
+int Form::WindowState() const
+{
+    if (!IsLoaded())
+        return vbNormal;
+    const Qt::WindowStates s = frame()->windowState();
+    if (s & Qt::WindowMinimized)
+        return vbMinimized;
+    if (s & Qt::WindowMaximized)
+        return vbMaximized;
+    return vbNormal;
+}
+
+void Form::setWindowState(int state)
+{
+    if (!window())
+        return;
+    QWidget* f = frame();
+    switch (state) {
+    case vbMinimized: f->setWindowState(Qt::WindowMinimized); break;
+    case vbMaximized: f->setWindowState(Qt::WindowMaximized); break;
+    default: f->setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+void Form::setAlwaysOnTop(bool on)
+{
+    if (m_onTop == on)
+        return;
+    m_onTop = on;
+    if (IsLoaded() && !m_sub)
+        applyWindowFlags();
+}
+
+void Form::setDefaultButton(QAbstractButton* button) { m_default = button; }
+void Form::setCancelButton(QAbstractButton* button) { m_cancel = button; }
+
+QObject* Form::findControl(const QString& name)
+{
+    QWidget* w = window();
+    if (!w)
+        return nullptr;
+    if (w->objectName() == name)
+        return w;
+    return w->findChild<QObject*>(name);
+}
+
+void Form::fireActivate()
+{
+    guarded(this, "Activate", [&] { Form_Activate(); });
+}
+
+void Form::fireDeactivate()
+{
+    guarded(this, "Deactivate", [&] { Form_Deactivate(); });
+}
+
+void Form::handleClose() { Unload(vbFormControlMenu); }
+
+void Form::handleResize()
+{
+    if (!m_inLoad && IsLoaded())
+        guarded(this, "Resize", [&] { Form_Resize(); });
+}
+
+bool Form::handleKeyPress(QWidget* receiver, QKeyEvent* event)
+{
+    bool consumed = false;
+    guarded(this, "KeyDown", [&] {
+        if (m_keyPreview) {
+            int code = classicKeyCode(event->key());
+            if (code) {
+                Form_KeyDown(code, shiftState(event->modifiers()));
+                if (code == 0) {
+                    consumed = true;
+                    return;
+                }
+            }
+            const QString text = event->text();
+            if (text.size() == 1 && text.at(0).unicode() >= 8 && text.at(0).unicode() < 256) {
+                int ascii = text.at(0).unicode();
+                Form_KeyPress(ascii);
+                if (ascii == 0) {
+                    consumed = true;
+                    return;
+                }
+            }
+        }
+        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+            // Enter presses the button that has the focus; in a multi-line
+            // box it is a new line; anywhere else it is the default button.
+            if (qobject_cast<QPushButton*>(receiver) || qobject_cast<QToolButton*>(receiver)) {
+                auto* button = static_cast<QAbstractButton*>(receiver);
+                if (button->isEnabled())
+                    button->click();
+                consumed = true;
+                return;
+            }
+            if (auto* edit = qobject_cast<QTextEdit*>(receiver); edit && !edit->isReadOnly())
+                return;
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(receiver); edit && !edit->isReadOnly())
+                return;
+            if (usable(m_default)) {
+                m_default->click();
+                consumed = true;
+            }
+            return;
+        }
+        if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier && usable(m_cancel)) {
+            m_cancel->click();
+            consumed = true;
+        }
+    });
+    return consumed;
+}
+
+// ------------------------------------------------- the real modal form loop
+
+void QtDialogService::runModal(Form& form)
+{
+    QPointer<QWidget> caller = QApplication::activeWindow();
+    QWidget* window = form.window();
+    if (!window)
+        return;
+    const bool topLevel = !form.subWindow();
+    if (topLevel && !window->isVisible())
+        window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(&form, &Form::hidden, &loop, &QEventLoop::quit);
+    QObject::connect(&form, &Form::unloaded, &loop, &QEventLoop::quit);
+    form.Show(vbModeless);
+    if (form.Visible())
+        loop.exec(QEventLoop::DialogExec);
+    if (QWidget* w = form.windowIfLoaded(); w && topLevel && !w->isVisible())
+        w->setWindowModality(Qt::NonModal);
+    // Back to the caller, which becomes the active form again.
+    if (caller && caller->isVisible())
+        caller->activateWindow();
+}
+
+} // namespace platform

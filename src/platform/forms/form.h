@@ -1,0 +1,162 @@
+#pragma once
+// A form is an object that outlives its window. Load builds the window and
+// its controls (createControls, then Form_Load); Unload destroys them while
+// the object and its members stay, so values a caller set before showing the
+// form are still there the next time. Lifecycle events are virtual methods
+// with their classic names; forms override what they handle.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QAbstractButton>
+#include <QWidget>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace platform {
+
+class FormWindow;
+
+// Why a form is being unloaded, as Form_QueryUnload receives it.
+enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3, vbFormMDIForm = 4 };
+enum ShowMode { vbModeless = 0, vbModal = 1 };
+enum WindowStateValue { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+
+class Form : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { TopLevel, MdiChild, ToolWindow };
+    enum class Border { None, Fixed, Sizable };
+
+    explicit Form(const QString& name, QObject* parent = nullptr);
+    ~Form() override;
+
+    QString Name() const { return objectName(); }
+
+    // --- Declaration, normally in the constructor -------------------------
+    void setKind(Kind kind);
+    Kind kind() const { return m_kind; }
+    void setBorder(Border border);
+    // The window holds the MDI area whose children are the MdiChild forms.
+    void setMdiParent(bool on);
+    bool isMdiParent() const { return m_isMdiParent; }
+    void setDesignSize(int widthTwips, int heightTwips);
+    void setMinimumSizeTwips(int widthTwips, int heightTwips);
+    void setStartCentered(bool on) { m_centered = on; }
+
+    // --- Lifecycle ---------------------------------------------------------
+    bool IsLoaded() const { return !m_window.isNull(); }
+    void Load();
+    // Loads when needed, shows and activates. Modal shows return once the
+    // form is hidden or unloaded; they run through the dialog seam.
+    void Show(int modal = vbModeless);
+    void Hide();
+    // False when Form_QueryUnload or Form_Unload cancelled. Safe from the
+    // form's own handlers: the window is destroyed after the handler returns.
+    bool Unload(int mode = vbFormCode);
+    void Refresh();
+    // Makes this the active form (brings its window or MDI child forward).
+    void SetFocus();
+
+    // The window, loading the form (hidden) when it is not loaded.
+    QWidget* window();
+    QWidget* windowIfLoaded() const;
+    // What the user sees as the form's frame: the MDI sub-window for a child.
+    QWidget* frame() const;
+    QMdiArea* mdiArea() const;
+    QMdiSubWindow* subWindow() const;
+
+    bool Visible() const;
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+    // Geometry of the frame, in twips.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void Move(int left, int top, int width = -1, int height = -1);
+    // Client area, in twips.
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+    int WindowState() const;
+    void setWindowState(int state);
+
+    // Switching keeps the window where it is and shown.
+    void setAlwaysOnTop(bool on);
+    bool isAlwaysOnTop() const { return m_onTop; }
+
+    // --- Keys -------------------------------------------------------------
+    // Enter clicks the default button, Esc the cancel button, wherever the
+    // focus is (except Enter in a multi-line box or on another button).
+    void setDefaultButton(QAbstractButton* button);
+    void setCancelButton(QAbstractButton* button);
+    QAbstractButton* defaultButton() const { return m_default; }
+    QAbstractButton* cancelButton() const { return m_cancel; }
+    // With key preview the form's Form_KeyDown/Form_KeyPress see keys first.
+    void setKeyPreview(bool on) { m_keyPreview = on; }
+    bool KeyPreview() const { return m_keyPreview; }
+
+    // --- Controls ---------------------------------------------------------
+    // By objectName; loads the form hidden when it is not loaded. nullptr
+    // when the form has no such control.
+    QObject* findControl(const QString& name);
+
+    // Used by the activation tracker and the window; not for program code.
+    void fireActivate();
+    void fireDeactivate();
+    bool handleKeyPress(QWidget* receiver, class QKeyEvent* event);
+    void handleClose();
+    void handleResize();
+
+signals:
+    void loaded();
+    void shown();
+    void hidden();
+    void unloaded();
+
+protected:
+    // Builds the controls into a fresh window, before Form_Load.
+    virtual void createControls(QWidget* window);
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    virtual void Form_Resize() {}
+    virtual void Form_QueryUnload(int& cancel, int unloadMode) { Q_UNUSED(cancel); Q_UNUSED(unloadMode); }
+    virtual void Form_Unload(int& cancel) { Q_UNUSED(cancel); }
+    // keyCode and keyAscii set to 0 swallow the key.
+    virtual void Form_KeyDown(int& keyCode, int shift) { Q_UNUSED(keyCode); Q_UNUSED(shift); }
+    virtual void Form_KeyPress(int& keyAscii) { Q_UNUSED(keyAscii); }
+
+private:
+    void applyWindowFlags();
+    void placeOnFirstShow();
+    bool unloadChildren();
+
+    Kind m_kind = Kind::TopLevel;
+    Border m_border = Border::Sizable;
+    bool m_isMdiParent = false;
+    bool m_centered = false;
+    bool m_onTop = false;
+    bool m_keyPreview = false;
+    bool m_inLoad = false;
+    bool m_placed = false;
+    int m_designW = 0, m_designH = 0, m_minW = 0, m_minH = 0;
+    QString m_caption;
+    QPointer<FormWindow> m_window;
+    QPointer<QMdiSubWindow> m_sub;
+    QPointer<QMdiArea> m_area;
+    QPointer<QAbstractButton> m_default;
+    QPointer<QAbstractButton> m_cancel;
+};
+
+// The loaded form that owns a widget (the nearest form window above it).
+Form* formOf(const QWidget* widget);
+// The MDI parent that children open in; set when such a form loads.
+Form* mdiParentForm();
+
+} // namespace platform

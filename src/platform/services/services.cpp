@@ -1,0 +1,77 @@
+#include "platform/services/services.h"
+
+#include "platform/services/clock.h"
+#include "platform/services/desktop.h"
+#include "platform/services/dialog_service.h"
+#include "platform/services/serial_port.h"
+
+namespace platform {
+namespace {
+
+// The installed seams. This is the one piece of process-wide state the
+// platform keeps: the program installs the real services once, tests swap
+// them for fakes.
+struct Installed {
+    DialogService* dialogs = nullptr;
+    Clock* clock = nullptr;
+    Desktop* desktop = nullptr;
+    SerialPortFactory* serial = nullptr;
+};
+
+Installed& installed()
+{
+    static Installed current;
+    return current;
+}
+
+template <class Real, class Base>
+Base& realDefault()
+{
+    static Real real;
+    return real;
+}
+
+template <class T>
+T* swap(T*& slot, T* next)
+{
+    T* previous = slot;
+    slot = next;
+    return previous;
+}
+
+} // namespace
+
+DialogService& dialogs()
+{
+    return installed().dialogs ? *installed().dialogs : realDefault<QtDialogService, DialogService>();
+}
+
+Clock& clock()
+{
+    return installed().clock ? *installed().clock : realDefault<SystemClock, Clock>();
+}
+
+Desktop& desktop()
+{
+    return installed().desktop ? *installed().desktop : realDefault<SystemDesktop, Desktop>();
+}
+
+SerialPortFactory& serialPorts()
+{
+    return installed().serial ? *installed().serial : realDefault<SystemSerialPortFactory, SerialPortFactory>();
+}
+
+DialogService* setDialogService(DialogService* service) { return swap(installed().dialogs, service); }
+Clock* setClock(Clock* c) { return swap(installed().clock, c); }
+Desktop* setDesktop(Desktop* d) { return swap(installed().desktop, d); }
+SerialPortFactory* setSerialPortFactory(SerialPortFactory* f) { return swap(installed().serial, f); }
+
+void installRealServices()
+{
+    setDialogService(&realDefault<QtDialogService, DialogService>());
+    setClock(&realDefault<SystemClock, Clock>());
+    setDesktop(&realDefault<SystemDesktop, Desktop>());
+    setSerialPortFactory(&realDefault<SystemSerialPortFactory, SerialPortFactory>());
+}
+
+} // namespace platform

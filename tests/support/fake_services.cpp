@@ -1,0 +1,26 @@
+#include "support/fake_services.h"
+
+#include "platform/services/services.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+FakeServices::FakeServices()
+    : m_prevDialogs(platform::setDialogService(&dialogs))
+    , m_prevClock(platform::setClock(&clock))
+    , m_prevDesktop(platform::setDesktop(&desktop))
+    , m_prevSerial(platform::setSerialPortFactory(&serial))
+{
+}
+
+FakeServices::~FakeServices()
+{
+    EXPECT_EQ(dialogs.unusedAnswers(), 0) << "scripted dialog answers were never asked for";
+    platform::setDialogService(m_prevDialogs);
+    platform::setClock(m_prevClock);
+    platform::setDesktop(m_prevDesktop);
+    platform::setSerialPortFactory(m_prevSerial);
+}
+
+} // namespace testing_support

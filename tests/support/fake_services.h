@@ -1,0 +1,31 @@
+#pragma once
+// Installs the fake seams for the lifetime of one object (normally a test
+// fixture member) and puts the previous ones back afterwards. At the end it
+// fails the test if scripted answers were left unused.
+#include "support/fake_clock.h"
+#include "support/fake_desktop.h"
+#include "support/fake_dialogs.h"
+#include "support/fake_serial.h"
+
+namespace testing_support {
+
+class FakeServices {
+public:
+    FakeServices();
+    ~FakeServices();
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+
+    FakeDialogs dialogs;
+    FakeClock clock;
+    FakeDesktop desktop;
+    FakeSerialPorts serial;
+
+private:
+    platform::DialogService* m_prevDialogs;
+    platform::Clock* m_prevClock;
+    platform::Desktop* m_prevDesktop;
+    platform::SerialPortFactory* m_prevSerial;
+};
+
+} // namespace testing_support
