@@ -1,7 +1,8 @@
 #pragma once
-// Classic key codes and shift masks for KeyDown/MouseDown style events.
-class QKeyEvent;
-class QMouseEvent;
+// Classic shift masks and mouse-button codes for KeyDown/MouseDown style
+// events of the widgets. Key codes themselves live with the forms' keys.
+#include "platform/forms/keys.h"
+
 #include <Qt>
 
 namespace platform {
@@ -9,10 +10,7 @@ namespace platform {
 enum ShiftMask { ShiftMaskShift = 1, ShiftMaskCtrl = 2, ShiftMaskAlt = 4 };
 enum MouseButtonCode { MouseLeft = 1, MouseRight = 2, MouseMiddle = 4 };
 
-// Virtual key code of a Qt key (letters as upper case ASCII, digits as ASCII,
-// F1 = 112, arrows 37..40, Enter 13, Esc 27, Delete 46 ...); 0 if unknown.
-int classicKeyCode(int qtKey);
-int classicShift(Qt::KeyboardModifiers modifiers);
+inline int classicShift(Qt::KeyboardModifiers modifiers) { return shiftState(modifiers); }
 int classicButton(Qt::MouseButton button);
 int classicButtons(Qt::MouseButtons buttons);
 
