@@ -168,7 +168,7 @@ void DataControl::copyChangedValues()
     for (const auto& b : bindings_) {
         // A new row takes what its date pickers show, though they kept the
         // value they had: it is what the user sees for the row.
-        if (b->changed() || (adding_ && b->alive() && b->isDatePicker()))
+        if (b->changed() || (adding_ && !gridAdd_ && b->alive() && b->isDatePicker()))
             recordset_.Fields(b->field()).setValue(b->value());
     }
 }
@@ -215,6 +215,7 @@ void DataControl::writePending(bool leavingRow)
     writing_ = false;
     rowDirty_ = false;
     adding_ = false;
+    gridAdd_ = false;
     closeRefused_ = false;
     for (const auto& b : bindings_)
         if (b->alive())
@@ -259,6 +260,7 @@ void DataControl::changed(db::Recordset&, Change change)
     case Change::Moved:
     case Change::Requeried:
         adding_ = false;
+        gridAdd_ = false;
         rowDirty_ = false;
         loadBindings();
         emit recordsetChanged(int(change));
@@ -266,7 +268,7 @@ void DataControl::changed(db::Recordset&, Change change)
         emit Reposition();
         break;
     case Change::AddNew:
-        adding_ = true;
+        adding_ = true; // gridAdd_ was set by the grid just before, when it started the row
         rowDirty_ = false;
         blankBindings();
         emit recordsetChanged(int(change));
@@ -275,6 +277,7 @@ void DataControl::changed(db::Recordset&, Change change)
     case Change::Updated: {
         const bool wasAdding = adding_;
         adding_ = false;
+        gridAdd_ = false;
         rowDirty_ = false;
         loadBindings();
         emit recordsetChanged(int(change));
@@ -285,6 +288,7 @@ void DataControl::changed(db::Recordset&, Change change)
     case Change::Cancelled: {
         const bool wasAdding = adding_;
         adding_ = false;
+        gridAdd_ = false;
         rowDirty_ = false;
         loadBindings();
         emit recordsetChanged(int(change));

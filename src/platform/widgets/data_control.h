@@ -83,6 +83,8 @@ public:
     // For grids editing the current row through the recordset: the edit
     // buffer holds user changes that must be written when the row is left.
     void setRowDirty(bool dirty) { rowDirty_ = dirty; }
+    // A new row typed into a grid takes nothing from the bound date pickers.
+    void setGridAdd(bool on) { gridAdd_ = on; }
     bool rowDirty() const { return rowDirty_; }
     void reportError(int number, const QString& description) { emit Error(number, description); }
 
@@ -124,6 +126,7 @@ private:
     bool writing_ = false;
     bool rowDirty_ = false;
     bool adding_ = false;
+    bool gridAdd_ = false;
     bool errorReported_ = false;
     // A close refused because the row would not save; closing again lets
     // the window go and the row is given up.

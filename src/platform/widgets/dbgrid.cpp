@@ -121,8 +121,10 @@ public:
         db::Recordset& rs = dc->Recordset();
         try {
             const bool newLine = index.row() == count_;
-            if (newLine && rs.EditMode() != db::Recordset::EditAdd)
+            if (newLine && rs.EditMode() != db::Recordset::EditAdd) {
+                dc->setGridAdd(true);
                 rs.AddNew();
+            }
             else if (!newLine && rs.EditMode() == db::Recordset::EditNone)
                 rs.Edit();
             const QString text = v.toString();

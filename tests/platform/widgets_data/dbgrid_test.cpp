@@ -130,6 +130,7 @@ TEST_F(DBGridTest, AddNewLineAndDeleteKey)
     EXPECT_EQ(f.data->Recordset().RecordCount(), 5);
     EXPECT_EQ(f.grid->CellText(4, 1), "Tucumán");
     EXPECT_EQ(m->rowCount(), 6);
+    EXPECT_EQ(f.grid->CellText(4, 4), ""); // the bound date picker's value is not taken
 
     // Delete removes the selected rows at once.
     v->selectRow(1);
