@@ -93,6 +93,9 @@ public:
     std::vector<bool> dirty;
     qint64 editKey = 0;
 
+    RecordsetObserver* observer = nullptr;
+    bool notifying = false; // inside a notification: the watcher's own calls go unreported
+
     int count() const { return int(keys.size()); }
 
     void checkUsable() const
@@ -509,6 +512,51 @@ public:
     }
 };
 
+// ---- notifications -------------------------------------------------------
+
+namespace {
+
+class NotifyScope {
+public:
+    explicit NotifyScope(RecordsetData& d) : d_(d) { d_.notifying = true; }
+    ~NotifyScope() { d_.notifying = false; }
+
+private:
+    RecordsetData& d_;
+};
+
+bool watched(const RecordsetData& d) { return d.observer && !d.notifying; }
+
+void beforeMove(RecordsetData& d, Recordset& rs)
+{
+    if (!watched(d))
+        return;
+    NotifyScope scope(d);
+    d.observer->beforeMove(rs); // may throw: the move does not happen
+}
+
+void beforeUpdate(RecordsetData& d, Recordset& rs)
+{
+    if (!watched(d))
+        return;
+    NotifyScope scope(d);
+    d.observer->beforeUpdate(rs);
+}
+
+void changed(RecordsetData& d, Recordset& rs, RecordsetObserver::Change c)
+{
+    if (!watched(d))
+        return;
+    NotifyScope scope(d);
+    try {
+        d.observer->changed(rs, c);
+    } catch (...) {
+        // The change has happened; a watcher's trouble must not undo it.
+    }
+}
+
+} // namespace
+
 // ---- Field ---------------------------------------------------------------
 
 Variant Field::Value() const
@@ -553,7 +601,9 @@ void Recordset::MoveFirst()
     RecordsetData& d = data();
     if (d.count() == 0)
         noCurrentRecord();
+    beforeMove(d, *this);
     d.moveTo(0);
+    changed(d, *this, RecordsetObserver::Change::Moved);
 }
 
 void Recordset::MoveLast()
@@ -561,31 +611,39 @@ void Recordset::MoveLast()
     RecordsetData& d = data();
     if (d.count() == 0)
         noCurrentRecord();
+    beforeMove(d, *this);
     d.moveTo(d.count() - 1);
+    changed(d, *this, RecordsetObserver::Change::Moved);
 }
 
 void Recordset::MoveNext()
 {
     RecordsetData& d = data();
     if (d.onHole) {
+        beforeMove(d, *this);
         d.moveTo(d.pos);
-        return;
+    } else {
+        if (Eof())
+            noCurrentRecord();
+        beforeMove(d, *this);
+        d.moveTo(d.pos + 1);
     }
-    if (Eof())
-        noCurrentRecord();
-    d.moveTo(d.pos + 1);
+    changed(d, *this, RecordsetObserver::Change::Moved);
 }
 
 void Recordset::MovePrevious()
 {
     RecordsetData& d = data();
     if (d.onHole) {
+        beforeMove(d, *this);
         d.moveTo(d.pos - 1);
-        return;
+    } else {
+        if (Bof())
+            noCurrentRecord();
+        beforeMove(d, *this);
+        d.moveTo(d.pos - 1);
     }
-    if (Bof())
-        noCurrentRecord();
-    d.moveTo(d.pos - 1);
+    changed(d, *this, RecordsetObserver::Change::Moved);
 }
 
 void Recordset::Move(int rows)
@@ -594,12 +652,15 @@ void Recordset::Move(int rows)
     if (d.onHole) {
         if (rows == 0)
             recordDeleted();
+        beforeMove(d, *this);
         d.moveTo(rows > 0 ? d.pos + rows - 1 : d.pos + rows);
-        return;
+    } else {
+        if (!d.hasCurrent())
+            noCurrentRecord();
+        beforeMove(d, *this);
+        d.moveTo(d.pos + rows);
     }
-    if (!d.hasCurrent())
-        noCurrentRecord();
-    d.moveTo(d.pos + rows);
+    changed(d, *this, RecordsetObserver::Change::Moved);
 }
 
 bool Recordset::Bof() const
@@ -634,7 +695,9 @@ void Recordset::setAbsolutePosition(int position)
     RecordsetData& d = data();
     if (position < 0 || position >= d.count())
         throw DbError(ErrInvalidArgument, QStringLiteral("Posición no válida: %1").arg(position));
+    beforeMove(d, *this);
     d.moveTo(position);
+    changed(d, *this, RecordsetObserver::Change::Moved);
 }
 
 static QByteArray encodeKey(qint64 key)
@@ -658,7 +721,9 @@ void Recordset::setBookmark(const QByteArray& bookmark)
         const qint64 key = qFromBigEndian<qint64>(bookmark.constData());
         for (int i = 0; i < d.count(); ++i) {
             if (d.keys[size_t(i)] == key) {
+                beforeMove(d, *this);
                 d.moveTo(i);
+                changed(d, *this, RecordsetObserver::Change::Moved);
                 return;
             }
         }
@@ -674,10 +739,18 @@ QByteArray Recordset::LastModified() const
     return encodeKey(d.lastModified);
 }
 
-void Recordset::FindFirst(const QString& criteria) { data().find(criteria, RecordsetData::FindFrom::First); }
-void Recordset::FindNext(const QString& criteria) { data().find(criteria, RecordsetData::FindFrom::Next); }
-void Recordset::FindPrevious(const QString& criteria) { data().find(criteria, RecordsetData::FindFrom::Previous); }
-void Recordset::FindLast(const QString& criteria) { data().find(criteria, RecordsetData::FindFrom::Last); }
+static void findWatched(Recordset& rs, RecordsetData& d, const QString& criteria, RecordsetData::FindFrom from)
+{
+    beforeMove(d, rs);
+    d.find(criteria, from);
+    if (!d.noMatch)
+        changed(d, rs, RecordsetObserver::Change::Moved);
+}
+
+void Recordset::FindFirst(const QString& criteria) { findWatched(*this, data(), criteria, RecordsetData::FindFrom::First); }
+void Recordset::FindNext(const QString& criteria) { findWatched(*this, data(), criteria, RecordsetData::FindFrom::Next); }
+void Recordset::FindPrevious(const QString& criteria) { findWatched(*this, data(), criteria, RecordsetData::FindFrom::Previous); }
+void Recordset::FindLast(const QString& criteria) { findWatched(*this, data(), criteria, RecordsetData::FindFrom::Last); }
 
 bool Recordset::NoMatch() const
 {
@@ -710,12 +783,14 @@ void Recordset::AddNew()
 {
     RecordsetData& d = data();
     d.requireUpdatable();
+    beforeMove(d, *this); // leaving the current row writes what is pending on it
     d.cancelEdit();
     d.buffer.clear();
     for (size_t i = 0; i < d.fields.size(); ++i)
         d.buffer.push_back(defaultValue(d.table.columns[d.columnOf[int(i)]]));
     d.dirty.assign(d.fields.size(), false);
     d.editMode = EditAdd;
+    changed(d, *this, RecordsetObserver::Change::AddNew);
 }
 
 void Recordset::Edit()
@@ -734,7 +809,11 @@ void Recordset::Edit()
 
 void Recordset::Update()
 {
-    data().update();
+    RecordsetData& d = data();
+    if (d.editMode != EditNone)
+        beforeUpdate(d, *this);
+    d.update();
+    changed(d, *this, RecordsetObserver::Change::Updated);
 }
 
 void Recordset::CancelUpdate()
@@ -743,11 +822,14 @@ void Recordset::CancelUpdate()
     if (d.editMode == EditNone)
         throw DbError(ErrUpdateWithoutEdit, QStringLiteral("CancelUpdate sin AddNew o Edit"));
     d.cancelEdit();
+    changed(d, *this, RecordsetObserver::Change::Cancelled);
 }
 
 void Recordset::Delete()
 {
-    data().remove();
+    RecordsetData& d = data();
+    d.remove();
+    changed(d, *this, RecordsetObserver::Change::Deleted);
 }
 
 int Recordset::EditMode() const
@@ -758,8 +840,10 @@ int Recordset::EditMode() const
 void Recordset::Requery()
 {
     RecordsetData& d = data();
+    beforeMove(d, *this);
     d.noMatch = false;
     d.materialise();
+    changed(d, *this, RecordsetObserver::Change::Requeried);
 }
 
 void Recordset::Close()
@@ -770,6 +854,26 @@ void Recordset::Close()
     d_->keys.clear();
     d_->rows.clear();
     d_->closed = true;
+    changed(*d_, *this, RecordsetObserver::Change::Closed);
+}
+
+std::vector<Variant> Recordset::RowAt(int position) const
+{
+    RecordsetData& d = data();
+    if (position < 0 || position >= d.count())
+        throw DbError(ErrInvalidArgument, QStringLiteral("Posición no válida: %1").arg(position));
+    return d.readRow(d.keys[size_t(position)]);
+}
+
+void Recordset::setObserver(RecordsetObserver* observer)
+{
+    if (d_)
+        d_->observer = observer;
+}
+
+RecordsetObserver* Recordset::observer() const
+{
+    return d_ ? d_->observer : nullptr;
 }
 
 bool Recordset::Updatable() const

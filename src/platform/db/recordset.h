@@ -29,10 +29,28 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace db {
 
 class RecordsetData;
+class Recordset;
+
+// One watcher of a recordset (a data control over it) learns of every call
+// that changes the current row or the edit buffer, whoever makes the call,
+// so that controls showing the row stay in step with code that moves the
+// recordset directly. beforeMove may throw DbError to stop the move (a
+// pending row could not be written); beforeUpdate may fill the edit buffer.
+// Calls made by the watcher itself from inside a notification are not
+// reported again.
+class RecordsetObserver {
+public:
+    enum class Change { Moved, AddNew, Updated, Cancelled, Deleted, Requeried, Closed };
+    virtual ~RecordsetObserver() = default;
+    virtual void beforeMove(Recordset&) {}
+    virtual void beforeUpdate(Recordset&) {}
+    virtual void changed(Recordset&, Change) {}
+};
 
 class Field {
 public:
@@ -101,6 +119,15 @@ public:
     bool Updatable() const;
     QString Source() const;
     Database database() const;
+
+    // Values of the row at a 0-based position, read without moving (for
+    // grids that show many rows). Throws 3001 outside the set, 3167 on a
+    // row deleted by another connection.
+    std::vector<Variant> RowAt(int position) const;
+
+    // The watcher, shared by every copy of this recordset (nullptr: none).
+    void setObserver(RecordsetObserver* observer);
+    RecordsetObserver* observer() const;
 
     // Same recordset object.
     bool operator==(const Recordset& o) const { return d_ == o.d_; }

@@ -1,0 +1,113 @@
+#include "platform/widgets/bound_control.h"
+
+#include "platform/widgets/datepicker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace platform {
+
+BoundControl::BoundControl(QWidget* control, const QString& field)
+    : control_(control), field_(field)
+{
+    loaded_ = state();
+}
+
+bool BoundControl::isDatePicker() const
+{
+    return qobject_cast<DatePicker*>(control_.data()) != nullptr;
+}
+
+QVariant BoundControl::state() const
+{
+    QWidget* w = control_.data();
+    if (!w)
+        return {};
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* t = qobject_cast<QTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        return p->toPlainText();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    if (auto* b = qobject_cast<QCheckBox*>(w))
+        return int(b->checkState());
+    if (auto* d = qobject_cast<DatePicker*>(w))
+        return d->Value();
+    return {};
+}
+
+void BoundControl::setText(const QString& text)
+{
+    QWidget* w = control_.data();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+        e->setCursorPosition(0);
+    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+        t->setPlainText(text);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        p->setPlainText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(text);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable()) {
+            c->setEditText(text);
+        } else {
+            c->setCurrentIndex(c->findText(text, Qt::MatchFixedString));
+        }
+    }
+}
+
+void BoundControl::show(const db::Variant& value)
+{
+    QWidget* w = control_.data();
+    if (!w)
+        return;
+    if (auto* b = qobject_cast<QCheckBox*>(w)) {
+        b->setCheckState(!value.isNull() && !value.isEmpty() && value.toBool() ? Qt::Checked : Qt::Unchecked);
+    } else if (auto* d = qobject_cast<DatePicker*>(w)) {
+        bool ok = false;
+        const QDate date = value.isNull() || value.isEmpty() ? QDate() : value.toDate(&ok);
+        d->setValue(ok && date.isValid() ? QVariant(date) : QVariant());
+    } else {
+        setText(value.isNull() || value.isEmpty() ? QString() : value.toString());
+    }
+    markClean();
+}
+
+void BoundControl::showBlank()
+{
+    QWidget* w = control_.data();
+    if (!w)
+        return;
+    if (auto* b = qobject_cast<QCheckBox*>(w))
+        b->setCheckState(Qt::Unchecked);
+    else if (!qobject_cast<DatePicker*>(w))
+        setText(QString());
+    markClean();
+}
+
+bool BoundControl::changed() const
+{
+    return alive() && state() != loaded_;
+}
+
+db::Variant BoundControl::value() const
+{
+    QWidget* w = control_.data();
+    if (auto* b = qobject_cast<QCheckBox*>(w))
+        return db::Variant(b->checkState() == Qt::Checked);
+    if (auto* d = qobject_cast<DatePicker*>(w))
+        return d->isNull() ? db::Variant::null() : db::Variant(d->date());
+    const QString text = state().toString();
+    return text.isEmpty() ? db::Variant::null() : db::Variant(text);
+}
+
+} // namespace platform
