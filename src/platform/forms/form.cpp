@@ -1,4 +1,5 @@
 #include "platform/forms/form.h"
+#include "platform/widgets/data_control.h"
 
 #include "platform/forms/activation.h"
 #include "platform/forms/form_window.h"
@@ -261,6 +262,13 @@ bool Form::Unload(int mode)
         return !IsLoaded();
     if (m_isMdiParent && !unloadChildren())
         return false;
+    // Rows changed in bound controls are written before the form's own unload
+    // closes its data sources. A refused write keeps a form the user or the
+    // program closes open, so nothing typed is lost (the data control has
+    // already reported the error); when the whole program is going away the
+    // form goes all the same.
+    if (!writeBoundData() && (mode == vbFormControlMenu || mode == vbFormCode))
+        return false;
     cancel = 0;
     guarded(this, "Unload", [&] { Form_Unload(cancel); });
     if (cancel || !IsLoaded())
@@ -286,6 +294,15 @@ bool Form::Unload(int mode)
     emit unloaded();
     detail::recomputeActivation();
     return true;
+}
+
+bool Form::writeBoundData()
+{
+    bool written = true;
+    if (QWidget* w = m_window.data())
+        for (DataControl* data : w->findChildren<DataControl*>())
+            written = data->WriteIfChanged() && written;
+    return written;
 }
 
 bool Form::unloadChildren()

@@ -135,6 +135,7 @@ protected:
 private:
     void applyWindowFlags();
     void placeOnFirstShow();
+    bool writeBoundData();
     bool unloadChildren();
 
     Kind m_kind = Kind::TopLevel;
