@@ -8,6 +8,7 @@
 #include "support/program_folder_fixture.h"
 
 #include <QFile>
+#include <ostream>
 
 namespace {
 
@@ -19,6 +20,8 @@ struct FolderCase {
     const char* carpetaBase;
     const char* rutaBase;
 };
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.rutaBase; }
 
 class AbrirBaseFolders : public ::testing::TestWithParam<FolderCase> {
 protected:
