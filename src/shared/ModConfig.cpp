@@ -1,5 +1,6 @@
 #include "shared/ModConfig.h"
 
+#include "platform/services/common_dialog.h"
 #include "platform/services/messagebox.h"
 #include "shared/globales.h"
 #include "shared/number_text.h"
@@ -113,9 +114,11 @@ void showWriteError(const QString& path)
 
 QString RutaConfig() { return CarpetaPrograma() + QStringLiteral("Config"); }
 
-void LeerConfig()
+namespace {
+
+void readFrom(const QString& path)
 {
-    QFile file(RutaConfig());
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QString content = decode(file.readAll());
@@ -137,7 +140,25 @@ void LeerConfig()
     }
 }
 
-bool GrabarConfig(bool preguntar)
+} // namespace
+
+void LeerConfig() { readFrom(RutaConfig()); }
+
+void LeerConfig(platform::CommonDialog& dialogo)
+{
+    // The shared dialog keeps these settings for its next user.
+    dialogo.Filter = QStringLiteral("Archivos de Texto (*.*)|*.*|");
+    dialogo.FilterIndex = 1;
+    dialogo.InitDir = CarpetaPrograma();
+    dialogo.FileName = RutaConfig();
+    readFrom(dialogo.FileName);
+}
+
+bool GrabarConfig(bool preguntar) { return GrabarConfig(nullptr, preguntar); }
+
+bool GrabarConfig(platform::CommonDialog& dialogo, bool preguntar) { return GrabarConfig(&dialogo, preguntar); }
+
+bool GrabarConfig(platform::CommonDialog* dialogo, bool preguntar)
 {
     GL_Respuesta = platform::vbOK;
     if (preguntar)
@@ -147,11 +168,16 @@ bool GrabarConfig(bool preguntar)
     if (GL_Respuesta != platform::vbOK)
         return false;
 
+    QString path = RutaConfig();
+    if (dialogo) {
+        dialogo->Filter = QStringLiteral("Archivos de Configuracion (*.*)|*.*|");
+        dialogo->FileName = path;
+    }
+
     QString content;
     for (const Setting& setting : settings())
         content += QLatin1String(setting.key) + currentValue(setting) + QStringLiteral("\r\n");
 
-    const QString path = RutaConfig();
     QSaveFile file(path);
     bool written = false;
     // Unbuffered, so a short write (a full disk, a size limit) is seen here:

@@ -3,6 +3,10 @@
 // line, the key (ending in "=") followed at once by the value.
 #include <QString>
 
+namespace platform {
+class CommonDialog;
+}
+
 // Path of the settings file.
 QString RutaConfig();
 
@@ -17,3 +21,12 @@ void LeerConfig();
 // replaced whole or not at all; a failed write is reported to the user.
 // Returns true when the file was written.
 bool GrabarConfig(bool preguntar);
+
+// The same through the start form's shared file dialog: its filter, filter
+// index, initial folder and file name are set to the settings file (and left
+// there for the dialog's next user); the dialog is never shown. The writer
+// sets them only when it writes.
+void LeerConfig(platform::CommonDialog& dialogo);
+bool GrabarConfig(platform::CommonDialog& dialogo, bool preguntar);
+// dialogo may be null.
+bool GrabarConfig(platform::CommonDialog* dialogo, bool preguntar);

@@ -1,6 +1,9 @@
 #include "shared/ModFuncion.h"
 
+#include "shared/globales.h"
 #include "shared/number_text.h"
+
+#include <QRegularExpression>
 
 #include <QLocale>
 #include <algorithm>
@@ -231,4 +234,105 @@ QString FechaSQL(const QDate& fecha)
 QString HoraSQL(const QTime& hora)
 {
     return QLatin1Char('#') + hora.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char('#');
+}
+
+namespace {
+
+bool isNumericField(db::FieldType type)
+{
+    switch (type) {
+    case db::FieldType::Byte:
+    case db::FieldType::Integer:
+    case db::FieldType::Long:
+    case db::FieldType::Currency:
+    case db::FieldType::Single:
+    case db::FieldType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A date as the user or a grid gives it (M-D-YY, M/D/YYYY, with or without
+// a time): digits and separators only, so it can never close the literal.
+bool looksLikeDate(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*[0-9]{1,4}([-/][0-9]{1,4}){2}( [0-9:]+)?\\s*$"));
+    return pattern.match(text).hasMatch();
+}
+
+} // namespace
+
+QString BuscarValor(const QString& texto, db::Recordset& rs, qint16 campoClave, qint16 campoResultado)
+{
+    QString resultado = QStringLiteral(" ");
+    try {
+        db::Field& clave = rs.Fields(campoClave);
+        const QString nombre = QLatin1Char('[') + clave.Name() + QLatin1Char(']');
+        QString criterio;
+        if (isNumericField(clave.Type())) {
+            // A number goes in bare, so anything else would become part of
+            // the expression: such a key matches nothing.
+            if (!number_text::wholeNumber(texto))
+                return resultado;
+            criterio = nombre + QLatin1Char('=') + texto.trimmed();
+        } else if (clave.Type() == db::FieldType::Date) {
+            if (!looksLikeDate(texto))
+                return resultado;
+            criterio = nombre + QStringLiteral("=#") + texto.trimmed() + QLatin1Char('#');
+        } else {
+            criterio = nombre + QLatin1Char('=') + TextoSQL(texto);
+        }
+        rs.FindFirst(criterio);
+        if (rs.NoMatch())
+            return resultado;
+        const db::Variant valor = rs.Fields(campoResultado).Value();
+        if (!valor.isNull())
+            resultado = valor.toString();
+    } catch (...) {
+    }
+    return resultado;
+}
+
+QString BuscarValorMarcado(const QString& texto, db::Recordset& rs, qint16 campoClave, qint16 campoResultado,
+                           qint16 campoMarca)
+{
+    try {
+        rs.FindFirst(QLatin1Char('[') + rs.Fields(campoClave).Name() + QStringLiteral("]=") + TextoSQL(texto));
+        if (rs.NoMatch())
+            return QString();
+        const db::Variant marca = rs.Fields(campoMarca).Value();
+        if (marca.isNull() || !marca.toBool())
+            return QString();
+        const db::Variant valor = rs.Fields(campoResultado).Value();
+        return valor.isNull() ? QString() : valor.toString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+QDate ObtenerFechaMaxima(db::Database db, const QString& tabla, qint16 indiceCampo)
+{
+    QDate resultado(1950, 1, 1);
+    try {
+        GL_RsConsulta = db.openRecordset(QStringLiteral("Select * From ") + tabla);
+        if (GL_RsConsulta.RecordCount() > 0) {
+            GL_RsConsulta.MoveFirst();
+            while (!GL_RsConsulta.Eof()) {
+                try {
+                    const db::Variant valor = GL_RsConsulta.Fields(indiceCampo).Value();
+                    bool ok = false;
+                    const QDate fecha = valor.isNull() ? QDate() : valor.toDate(&ok);
+                    if (ok && fecha.isValid() && fecha > resultado)
+                        resultado = fecha;
+                } catch (...) {
+                    // a value that is no date is passed over
+                }
+                GL_RsConsulta.MoveNext();
+            }
+        }
+    } catch (...) {
+    }
+    GL_RsConsulta = db::Recordset();
+    return resultado;
 }

@@ -2,6 +2,9 @@
 // Small helpers shared by many forms: weekday and month names, days in a
 // month, hour texts typed by the user, hour arithmetic, money texts, column
 // width clamp, parts of a file path, and the literals of query texts.
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -54,8 +57,21 @@ QString FechaSQL(const QDate& fecha);
 // #hh:mm:ss#
 QString HoraSQL(const QTime& hora);
 
-// Helpers that read the database, added with the database engine:
-//   QString BuscarValor(const QString& texto, Recordset& rs, qint16 campoClave, qint16 campoResultado);
-//   QString BuscarValorMarcado(const QString& texto, Recordset& rs, qint16 campoClave,
-//                              qint16 campoResultado, qint16 campoMarca);
-//   QDate ObtenerFechaMaxima(Database db, const QString& tabla, qint16 indiceCampo);
+// Look-ups in a recordset; column arguments are positions in its field
+// list, from 0. Both leave rs on the record found and ignore every error.
+//
+// The value of column campoResultado of the first record whose column
+// campoClave equals texto, as text; " " (one blank) when nothing matches or
+// the value is Null. texto is compared as a number on a numeric column (a
+// texto that is no number matches nothing), as a date on a date column and
+// as text on any other.
+QString BuscarValor(const QString& texto, db::Recordset& rs, qint16 campoClave, qint16 campoResultado);
+// Column campoResultado of the first record whose column campoClave equals
+// the text texto, only when its yes/no column campoMarca is true; "" when
+// nothing matches, the mark is not set or the value is Null.
+QString BuscarValorMarcado(const QString& texto, db::Recordset& rs, qint16 campoClave, qint16 campoResultado,
+                           qint16 campoMarca);
+// The latest date in column indiceCampo of a table, never earlier than
+// 1 January 1950 (also when the table is empty or cannot be read). Uses
+// GL_RsConsulta and leaves it unset.
+QDate ObtenerFechaMaxima(db::Database db, const QString& tabla, qint16 indiceCampo);

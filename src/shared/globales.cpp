@@ -31,6 +31,39 @@ QColor ColorDe(const ColorRGB& color)
     return QColor(clamp(color.Rojo), clamp(color.Verde), clamp(color.Azul));
 }
 
+db::Database GL_DBPrincipal;
+db::Database GL_DBCategoria;
+QString GL_CarpetaBase;
+QString GL_ArchivoBase;
+QString GL_RutaBase;
+db::Recordset GL_RsDActividad;
+db::Recordset GL_RsDAniversario;
+db::Recordset GL_RsDAdmin;
+db::Recordset GL_RsDMaterial;
+db::Recordset GL_RsTEmpresas;
+db::Recordset GL_RsTFOPA;
+db::Recordset GL_RsTBancos;
+db::Recordset GL_RsTTipoDoc;
+db::Recordset GL_RsTTipoAct;
+db::Recordset GL_RsTEntrevistas;
+db::Recordset GL_RsTEventos;
+db::Recordset GL_RsTProyectos;
+db::Recordset GL_RsTCanales;
+db::Recordset GL_RsTCursos;
+db::Recordset GL_RsTDocentes;
+db::Recordset GL_RsTGenero;
+db::Recordset GL_RsTTipoMat;
+db::Recordset GL_RsTAutores;
+db::Recordset GL_RsTEditores;
+db::Recordset GL_RsTHMundo;
+db::Recordset GL_RsDContactos;
+db::Recordset GL_RsTLocalidades;
+db::Recordset GL_RsTPaises;
+db::Recordset GL_RsTLLamados;
+db::Recordset GL_RsTFavoritos;
+db::Recordset GL_RsTInmediato;
+db::Recordset GL_RsConsulta;
+
 qint16 GL_Respuesta = 0;
 
 QString GL_Usuario;
@@ -95,6 +128,39 @@ qint16 GL_CantMeses = 0;
 
 void resetGlobals()
 {
+    GL_DBPrincipal = db::Database();
+    GL_DBCategoria = db::Database();
+    GL_CarpetaBase.clear();
+    GL_ArchivoBase.clear();
+    GL_RutaBase.clear();
+    GL_RsDActividad = db::Recordset();
+    GL_RsDAniversario = db::Recordset();
+    GL_RsDAdmin = db::Recordset();
+    GL_RsDMaterial = db::Recordset();
+    GL_RsTEmpresas = db::Recordset();
+    GL_RsTFOPA = db::Recordset();
+    GL_RsTBancos = db::Recordset();
+    GL_RsTTipoDoc = db::Recordset();
+    GL_RsTTipoAct = db::Recordset();
+    GL_RsTEntrevistas = db::Recordset();
+    GL_RsTEventos = db::Recordset();
+    GL_RsTProyectos = db::Recordset();
+    GL_RsTCanales = db::Recordset();
+    GL_RsTCursos = db::Recordset();
+    GL_RsTDocentes = db::Recordset();
+    GL_RsTGenero = db::Recordset();
+    GL_RsTTipoMat = db::Recordset();
+    GL_RsTAutores = db::Recordset();
+    GL_RsTEditores = db::Recordset();
+    GL_RsTHMundo = db::Recordset();
+    GL_RsDContactos = db::Recordset();
+    GL_RsTLocalidades = db::Recordset();
+    GL_RsTPaises = db::Recordset();
+    GL_RsTLLamados = db::Recordset();
+    GL_RsTFavoritos = db::Recordset();
+    GL_RsTInmediato = db::Recordset();
+    GL_RsConsulta = db::Recordset();
+
     GL_Respuesta = 0;
 
     GL_Usuario.clear();

@@ -3,8 +3,11 @@
 // empty, zero or false, as the program expects before the configuration is
 // read; resetGlobals() puts them back there (tests use it between cases).
 //
-// The database handles and the program-wide recordsets live with the
-// database access code, which needs the engine's types.
+// The database handles and the program-wide recordsets are shared
+// references: dropping one is not closing it (see platform/db).
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
 #include <QColor>
 #include <QDate>
 #include <QString>
@@ -38,6 +41,45 @@ struct ColorRGB {
     qint16 Azul = 0;
 };
 QColor ColorDe(const ColorRGB& color);
+
+// ---- databases: the two program-wide handles (unset until opened), the
+// folder, file and path of the last database asked for, and one dynaset per
+// table, opened on demand and only while unset
+extern db::Database GL_DBPrincipal;
+extern db::Database GL_DBCategoria;
+extern QString GL_CarpetaBase; // ends in "/"
+extern QString GL_ArchivoBase; // name + ".mdb"
+extern QString GL_RutaBase;    // GL_CarpetaBase + GL_ArchivoBase
+// main database
+extern db::Recordset GL_RsDActividad;
+extern db::Recordset GL_RsDAniversario;
+extern db::Recordset GL_RsDAdmin;
+extern db::Recordset GL_RsDMaterial;
+extern db::Recordset GL_RsTEmpresas;
+extern db::Recordset GL_RsTFOPA;
+extern db::Recordset GL_RsTBancos;
+extern db::Recordset GL_RsTTipoDoc;
+extern db::Recordset GL_RsTTipoAct;
+extern db::Recordset GL_RsTEntrevistas;
+extern db::Recordset GL_RsTEventos;
+extern db::Recordset GL_RsTProyectos;
+extern db::Recordset GL_RsTCanales;
+extern db::Recordset GL_RsTCursos;
+extern db::Recordset GL_RsTDocentes;
+extern db::Recordset GL_RsTGenero;
+extern db::Recordset GL_RsTTipoMat;
+extern db::Recordset GL_RsTAutores;
+extern db::Recordset GL_RsTEditores;
+extern db::Recordset GL_RsTHMundo;
+// category database
+extern db::Recordset GL_RsDContactos;
+extern db::Recordset GL_RsTLocalidades;
+extern db::Recordset GL_RsTPaises;
+extern db::Recordset GL_RsTLLamados;
+extern db::Recordset GL_RsTFavoritos;
+extern db::Recordset GL_RsTInmediato;
+// scratch recordset of one-off queries, unset again before its user returns
+extern db::Recordset GL_RsConsulta;
 
 // ---- answer of the last message box kept by its caller; validations use
 // -1 (passed) and 0 (rejected)

@@ -1,0 +1,344 @@
+#include "frame/module_form.h"
+
+#include "frame/ModCerrar.h"
+#include "frame/frame_hooks.h"
+#include "platform/db/dberror.h"
+#include "platform/forms/call_by_name.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/forms_collection.h"
+#include "platform/widgets/bars.h"
+#include "platform/widgets/widgeterror.h"
+#include "shared/ModMensajes.h"
+#include "shared/ModProced.h"
+#include "shared/globales.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QMetaMethod>
+#include <functional>
+#include <initializer_list>
+
+namespace {
+
+const QString kMainWindow = QStringLiteral("MDITalven");
+
+// Which modules offer each command the frame calls by name.
+const QList<QPair<QString, QList<Modulo>>>& commandTable()
+{
+    using M = Modulo;
+    const QList<Modulo> all = {M::Contactos, M::Planificador, M::Aniversarios, M::Administracion, M::Catalogo};
+    static const QList<QPair<QString, QList<Modulo>>> table = [&] {
+        QList<QPair<QString, QList<Modulo>>> t;
+        for (const char* name : {"Agregar", "Cambiar", "Ver", "Buscar", "Eliminar", "Vincular", "DesVincular",
+                                 "IrAContactos", "Recordatorio", "NrosUtiles", "AvisosHoy", "PasarExcel",
+                                 "CopiarBases", "InternetPersonal", "VerResumenDia"})
+            t.append({QLatin1String(name), all});
+        t.append({QStringLiteral("Copiar"), {M::Planificador, M::Aniversarios, M::Catalogo}});
+        t.append({QStringLiteral("Imprimir"), {M::Contactos, M::Catalogo}});
+        t.append({QStringLiteral("CopiarContacto"), {M::Contactos}});
+        t.append({QStringLiteral("LblIdent_Click"), {M::Contactos}});
+        t.append({QStringLiteral("Restaurar"), {M::Planificador, M::Aniversarios}});
+        for (const char* name : {"VerDesdeunDia", "VerGrafico", "LblFechaHoy_Click", "ImgTAct_Click"})
+            t.append({QLatin1String(name), {M::Planificador}});
+        t.append({QStringLiteral("VerunDia"), {M::Planificador, M::Aniversarios}});
+        t.append({QStringLiteral("VerDesdeunMes"), {M::Aniversarios}});
+        t.append({QStringLiteral("VerunMes"), {M::Aniversarios}});
+        t.append({QStringLiteral("VerSeleccion"), {M::Administracion, M::Catalogo}});
+        t.append({QStringLiteral("VerIngresosEgresos"), {M::Administracion}});
+        t.append({QStringLiteral("AcumuladoMensual"), {M::Administracion}});
+        return t;
+    }();
+    return table;
+}
+
+int errorNumber(const std::exception& e)
+{
+    if (auto* d = dynamic_cast<const db::DbError*>(&e))
+        return d->number();
+    if (auto* w = dynamic_cast<const platform::WidgetError*>(&e))
+        return w->number();
+    return -1;
+}
+
+// A step of the activation: the error number it raised, or nullopt.
+std::optional<int> runStep(const std::function<void()>& step)
+{
+    try {
+        step();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return errorNumber(e);
+    } catch (...) {
+        return -1;
+    }
+}
+
+void ignoreErrors(const std::function<void()>& step) { (void)runStep(step); }
+
+void setMainWindowProperty(const char* name, QObject* value)
+{
+    if (platform::Form* mdi = VentanaPrincipal())
+        mdi->setProperty(name, QVariant::fromValue<QObject*>(value));
+}
+
+QObject* mainWindowProperty(const char* name)
+{
+    platform::Form* mdi = VentanaPrincipal();
+    return mdi ? qvariant_cast<QObject*>(mdi->property(name)) : nullptr;
+}
+
+// An element of one of the main window's menu arrays; nullptr while the
+// main window or the element is missing.
+QObject* mainWindowControl(const QString& array, int index)
+{
+    platform::Form* mdi = VentanaPrincipal();
+    return mdi ? platform::findControl(*mdi, array, index) : nullptr;
+}
+
+} // namespace
+
+QString NombreFormularioModulo(Modulo modulo)
+{
+    switch (modulo) {
+    case Modulo::Contactos: return QStringLiteral("FrmAdmCnt");
+    case Modulo::Planificador: return QStringLiteral("FrmAdmActiv");
+    case Modulo::Aniversarios: return QStringLiteral("FrmAdmAniv");
+    case Modulo::Administracion: return QStringLiteral("FrmAdmAdm");
+    case Modulo::Catalogo: return QStringLiteral("FrmAdmMat");
+    }
+    return QString();
+}
+
+std::optional<Modulo> ModuloDeFormulario(const QString& nombreFormulario)
+{
+    for (Modulo m : {Modulo::Contactos, Modulo::Planificador, Modulo::Aniversarios, Modulo::Administracion,
+                     Modulo::Catalogo})
+        if (NombreFormularioModulo(m) == nombreFormulario)
+            return m;
+    return std::nullopt;
+}
+
+QStringList ComandosModulo(Modulo modulo)
+{
+    QStringList names;
+    for (const auto& [name, modules] : commandTable())
+        if (modules.contains(modulo))
+            names << name;
+    return names;
+}
+
+bool OfreceComando(const QString& nombreFormulario, const QString& metodo)
+{
+    const auto modulo = ModuloDeFormulario(nombreFormulario);
+    return modulo && ComandosModulo(*modulo).contains(metodo);
+}
+
+QStringList ComandosFaltantes(const QObject* formulario, Modulo modulo)
+{
+    QStringList missing;
+    for (const QString& name : ComandosModulo(modulo))
+        if (!formulario || !platform::hasMethod(formulario, name.toLatin1().constData()))
+            missing << name;
+    return missing;
+}
+
+platform::Form* VentanaPrincipal() { return platform::Forms.byName(kMainWindow); }
+
+void RegistrarFormulario(QObject* formulario) { setMainWindowProperty("LK_Form", formulario); }
+
+void RegistrarControl(QObject* control) { setMainWindowProperty("LK_Control", control); }
+
+QObject* FormularioRegistrado() { return mainWindowProperty("LK_Form"); }
+
+QObject* ControlRegistrado() { return mainWindowProperty("LK_Control"); }
+
+ModuleForm::ModuleForm(Modulo modulo, QObject* parent)
+    : Form(NombreFormularioModulo(modulo), parent), m_modulo(modulo)
+{
+    setKind(Kind::MdiChild);
+}
+
+void ModuleForm::Form_Load()
+{
+    GL_ModoEdicion = ModoInactivo;
+    GL_TablaVacia = 0;
+}
+
+void ModuleForm::Form_Unload(int& cancel)
+{
+    Q_UNUSED(cancel);
+    DescargarModulo();
+}
+
+void ModuleForm::ActivarModulo()
+{
+    const Modulo m = m_modulo;
+    const bool contactos = m == Modulo::Contactos;
+    // Planner and anniversaries go on past a failing menu step; the other
+    // modules treat every step alike.
+    const bool lenientStart = m == Modulo::Planificador || m == Modulo::Aniversarios;
+
+    auto fail = [&](int number) {
+        if (number == db::ErrCancelled || (contactos && number == db::ErrTableNotFound))
+            return;
+        PreguntarPrimerRegistro();
+    };
+
+    GL_TablaVacia = 0;
+    const QList<std::function<void()>> menuSteps = {
+        [&] {
+            if (!contactos)
+                GL_ModoEdicion = ModoNavegar;
+        },
+        [&] {
+            if (m == Modulo::Contactos || m == Modulo::Administracion || m == Modulo::Catalogo)
+                GL_GrabarSinPreguntar = false;
+        },
+        [&] {
+            RegistrarFormulario(this);
+            if (m == Modulo::Contactos || m == Modulo::Catalogo) {
+                RegistrarControl(ImagenRegistro());
+                platform::setEnabled(mainWindowControl(QStringLiteral("MnuCntxI"), 2), false);
+                platform::setEnabled(mainWindowControl(QStringLiteral("MnuCntxI"), 7), false);
+            }
+        },
+        [&] {
+            if (platform::Form* mdi = VentanaPrincipal())
+                HabilitarMenus(*mdi);
+        },
+        [&] { callFrameProcedure(QStringLiteral("ArmarMnuUtilidades"), this); },
+        [&] {
+            callFrameProcedure(QStringLiteral("MostrarMnuEdicion"), this);
+            const bool copia = m == Modulo::Planificador || m == Modulo::Aniversarios || m == Modulo::Catalogo;
+            platform::setVisible(mainWindowControl(QStringLiteral("MnuEdicion"), 3), copia);
+            if (m == Modulo::Planificador || m == Modulo::Aniversarios || m == Modulo::Administracion)
+                platform::setEnabled(mainWindowControl(QStringLiteral("MnuEdicion"), 10), false);
+        },
+        [&] {
+            callFrameProcedure(QStringLiteral("MostrarMnuUtilidades"), this);
+            callFrameProcedure(QStringLiteral("MostrarMnuHerramientas"), this);
+        },
+    };
+    for (const auto& step : menuSteps) {
+        if (const auto error = runStep(step); error && !lenientStart) {
+            fail(*error);
+            return;
+        }
+    }
+
+    int registros = 0;
+    const QList<std::function<void()>> dataSteps = {
+        [&] { AbrirDatos(); },
+        [&] {
+            callFrameProcedure(QStringLiteral("HabilitarTBar"), this);
+            callFrameProcedure(QStringLiteral("HabilitarTBarCons"), this);
+            callFrameProcedure(QStringLiteral("HabilitarTBarMod"), this);
+            if (platform::findControl(*this, QStringLiteral("TBarTablas")))
+                callFrameProcedure(QStringLiteral("HabilitarTBarTablas"), this);
+            FijarModoConsulta(*this);
+        },
+        [&] { registros = RegistrosTabla(); },
+    };
+    for (const auto& step : dataSteps) {
+        if (const auto error = runStep(step)) {
+            fail(*error);
+            return;
+        }
+    }
+
+    if (registros <= 0) {
+        if (const auto error = runStep([&] { callFrameProcedure(QStringLiteral("InhibirSinRegistros"), this); })) {
+            fail(*error);
+            return;
+        }
+        PreguntarPrimerRegistro();
+        return;
+    }
+
+    if (contactos)
+        GL_ModoEdicion = ModoNavegar;
+    if (GL_MostrarAvisosHoy) {
+        const auto error = runStep([&] {
+            if (callFrameDbProcedure(QStringLiteral("MostrarResumenInicial"), GL_DBPrincipal,
+                                     QStringLiteral("DBTalven15")))
+                GL_MostrarAvisosHoy = false;
+        });
+        if (error)
+            fail(*error);
+    }
+}
+
+void ModuleForm::PreguntarPrimerRegistro()
+{
+    ignoreErrors([&] { MostrarEstado(TextoPrimerRegistro()); });
+    GL_RespPrimerRegistro = PreguntarBaseVacia(NombrePrimerRegistro());
+    GL_TablaVacia = 1;
+    if (GL_RespPrimerRegistro == 6)
+        ignoreErrors([&] { platform::callByName(this, "Agregar"); });
+    // Contacts number the first contact from the flag while adding; it is
+    // spent once the offer returns.
+    if (m_modulo == Modulo::Contactos)
+        GL_TablaVacia = 0;
+}
+
+void ModuleForm::DesactivarModulo()
+{
+    for (const char* name : {"OcultarMnuEdicion", "OcultarMnuUtilidades", "OcultarMnuHerramientas"})
+        ignoreErrors([&] { callFrameProcedure(QLatin1String(name), this); });
+}
+
+void ModuleForm::DescargarModulo()
+{
+    DesactivarModulo();
+    for (const char* name : {"FrmVerActvsDia", "FrmVerAnivDia", "FrmVerVtosDia"})
+        ignoreErrors([&] {
+            if (platform::Form* vista = platform::Forms.byName(QLatin1String(name)))
+                vista->Unload();
+        });
+    ignoreErrors([&] { CerrarDatos(); });
+    if (m_modulo == Modulo::Contactos)
+        ignoreErrors([] { CerrarBaseCategoria(); });
+    ignoreErrors([] { CerrarBasePrincipal(); });
+}
+
+QString ModuleForm::contactsCaption()
+{
+    if (auto* label = platform::control<QLabel>(*this, QStringLiteral("LblAplica")))
+        return label->text();
+    return GL_Categoria;
+}
+
+QString ModuleForm::TextoPrimerRegistro()
+{
+    switch (m_modulo) {
+    case Modulo::Contactos: return QStringLiteral("Agregando PRIMER Contacto a ") + contactsCaption();
+    case Modulo::Planificador: return QStringLiteral("Agregando PRIMER Actividad en PLANIFICADOR");
+    case Modulo::Aniversarios: return QStringLiteral("Agregando PRIMER Evento en ANIVERSARIOS");
+    case Modulo::Administracion: return QStringLiteral("Agregando PRIMER Movimiento de ADMINISTRACION");
+    case Modulo::Catalogo: return QStringLiteral("Agregando PRIMER Material en CATALOGO");
+    }
+    return QString();
+}
+
+QString ModuleForm::NombrePrimerRegistro()
+{
+    switch (m_modulo) {
+    case Modulo::Contactos: return contactsCaption();
+    case Modulo::Planificador: return QStringLiteral("PLANIFICADOR");
+    case Modulo::Aniversarios: return QStringLiteral("ANIVERSARIOS");
+    case Modulo::Administracion: return QStringLiteral("ADMINISTRACION");
+    case Modulo::Catalogo: return QStringLiteral("CATALOGO");
+    }
+    return QString();
+}
+
+void ModuleForm::MostrarEstado(const QString& texto)
+{
+    auto* bar = platform::control<platform::StatusBar>(*this, QStringLiteral("StBar"));
+    if (!bar)
+        return;
+    if (bar->PanelCount() >= 1)
+        bar->setPanelText(1, texto);
+    else
+        bar->showMessage(texto);
+}

@@ -1,0 +1,112 @@
+#pragma once
+// What every record module form offers the frame and the steps it takes
+// when it becomes active, loses the activation and closes.
+//
+// The frame never knows a module form's type: it calls its commands by name
+// (the table below says which module offers which), reaches its controls by
+// name and registers it as the main window's active form (LK_Form). The
+// menu, toolbar and reminder procedures the steps call are reached through
+// the frame procedure registry (frame_hooks.h), so a step whose procedure
+// has not landed yet is passed over.
+//
+// A module form derives from ModuleForm, names its own table's record count
+// and the opening of its data, and declares its commands as public slots or
+// Q_INVOKABLE methods:
+//
+//   class FrmAdmMatForm : public ModuleForm {
+//       Q_OBJECT
+//   public:
+//       FrmAdmMatForm() : ModuleForm(Modulo::Catalogo) {}
+//       Q_INVOKABLE void Agregar();
+//       ...
+//   protected:
+//       void AbrirDatos() override;           // databases, recordsets, filters
+//       int RegistrosTabla() override;        // may throw db::DbError
+//       QObject* ImagenRegistro() override;   // the record picture
+//       void CerrarDatos() override;          // CerrarBaseControl(...)
+//   };
+//
+// Its OK and Cancel buttons end with ActivarModulo() to return to browsing.
+#include "platform/forms/form.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class Modulo { Contactos, Planificador, Aniversarios, Administracion, Catalogo };
+
+// "FrmAdmCnt", "FrmAdmActiv", "FrmAdmAniv", "FrmAdmAdm", "FrmAdmMat".
+QString NombreFormularioModulo(Modulo modulo);
+// The module of a form name, compared exactly; nullopt for other forms.
+std::optional<Modulo> ModuloDeFormulario(const QString& nombreFormulario);
+
+// The command methods the frame calls by name on a module form, which each
+// module offers. VerSeleccion, VerIngresosEgresos and AcumuladoMensual take
+// one text argument; the others none.
+QStringList ComandosModulo(Modulo modulo);
+// Whether the form of that name offers the command; false for a form that
+// is no module form.
+bool OfreceComando(const QString& nombreFormulario, const QString& metodo);
+// Commands of its module that a form lacks (empty for a complete form).
+QStringList ComandosFaltantes(const QObject* formulario, Modulo modulo);
+
+// The main window's registration, reached by name ("MDITalven") and passed
+// over while the main window is not loaded. LK_Form and LK_Control are
+// properties of the main window holding a QObject*.
+platform::Form* VentanaPrincipal();
+void RegistrarFormulario(QObject* formulario);
+void RegistrarControl(QObject* control);
+QObject* FormularioRegistrado();
+QObject* ControlRegistrado();
+
+class ModuleForm : public platform::Form {
+    Q_OBJECT
+public:
+    explicit ModuleForm(Modulo modulo, QObject* parent = nullptr);
+
+    Modulo modulo() const { return m_modulo; }
+
+    // The frame's side of the activation, in order: browsing mode of the
+    // program, registration, menus, toolbars, browse mode of the panels,
+    // then either the first-record prompt (empty table) or today's summary
+    // (first activation with records). An error from the data or toolbar
+    // steps on counts as an empty table, except an action cancelled by a
+    // bound object (3426; for contacts also a missing table, 3078), which
+    // ends the activation silently. Planner and anniversaries pass over
+    // errors of the menu steps; the other modules treat them alike.
+    void ActivarModulo();
+    // The three module titles of the main window hidden.
+    void DesactivarModulo();
+    // Titles hidden, the one-day views closed, the form's data sources
+    // closed and its databases released. Every step ignores errors.
+    void DescargarModulo();
+    // Status text, question, GL_RespPrimerRegistro, GL_TablaVacia = 1, and
+    // Agregar on yes.
+    void PreguntarPrimerRegistro();
+
+protected:
+    // The module's own opening of databases, recordsets and filters; runs
+    // in the activation before the toolbars. May throw.
+    virtual void AbrirDatos() {}
+    // Records in the module's own table (or its current view). May throw.
+    virtual int RegistrosTabla() = 0;
+    // The record picture registered as LK_Control (contacts and catalogue).
+    virtual QObject* ImagenRegistro() { return nullptr; }
+    // Closes the form's data sources at unload (CerrarBaseControl).
+    virtual void CerrarDatos() {}
+    // "Agregando PRIMER ..." and the name the empty-table question carries.
+    virtual QString TextoPrimerRegistro();
+    virtual QString NombrePrimerRegistro();
+    // Panel 1 of the status bar StBar.
+    virtual void MostrarEstado(const QString& texto);
+
+    // Derived forms that override these call the base version.
+    void Form_Load() override;
+    void Form_Activate() override { ActivarModulo(); }
+    void Form_Deactivate() override { DesactivarModulo(); }
+    void Form_Unload(int& cancel) override;
+
+private:
+    QString contactsCaption();
+    Modulo m_modulo;
+};

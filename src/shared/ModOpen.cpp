@@ -1,0 +1,59 @@
+#include "shared/ModOpen.h"
+
+#include "shared/conexion.h"
+#include "shared/globales.h"
+
+namespace {
+
+QString withSeparator(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpeta, const QString& carpeta)
+{
+    // The program folder already ends in "/" (also when it is the root), so
+    // no separator is ever doubled.
+    if (!carpeta.isEmpty())
+        GL_CarpetaBase = withSeparator(carpeta);
+    else if (!subcarpeta.isEmpty())
+        GL_CarpetaBase = withSeparator(CarpetaPrograma()) + subcarpeta + QLatin1Char('/');
+    else
+        GL_CarpetaBase = withSeparator(CarpetaPrograma()) + QStringLiteral("Dbase/");
+    GL_ArchivoBase = nombre + QStringLiteral(".mdb");
+    GL_RutaBase = GL_CarpetaBase + GL_ArchivoBase;
+
+    // A set handle is kept even when it refers to another file than the
+    // one just described.
+    if (db.isSet())
+        return;
+    try {
+        db = db::Database::open(GL_RutaBase, PasswordBases());
+    } catch (...) {
+        db = db::Database();
+    }
+}
+
+void AbrirConsulta(db::Database db, db::Recordset& rs, const QString& origen)
+{
+    if (rs.isSet() || !db.isSet())
+        return;
+    try {
+        rs = db.openRecordset(origen);
+    } catch (...) {
+        rs = db::Recordset();
+    }
+}
+
+void CerrarBase(db::Database& db)
+{
+    try {
+        db.close();
+    } catch (...) {
+    }
+    db = db::Database();
+}
+
+void LiberarConsulta(db::Recordset& rs) { rs = db::Recordset(); }

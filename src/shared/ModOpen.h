@@ -1,0 +1,48 @@
+#pragma once
+// The one place where a database is opened by name. Handles and recordsets
+// are opened on demand and only while unset, so asking again at every
+// activation costs nothing; nobody relies on them staying open between
+// events, because the frame releases them in bulk when a module form closes.
+//
+// None of these procedures reports anything: a database or recordset that
+// cannot be opened stays unset, and the caller's later reads fail and are
+// reported by the caller's own error handling.
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+#include <QString>
+
+// Describes the database asked for in GL_CarpetaBase, GL_ArchivoBase and
+// GL_RutaBase (always, even when nothing is opened), then opens it into db
+// only when db is unset. The folder is carpeta when given, else subcarpeta
+// under the program folder, else "Dbase" under the program folder. The file
+// name is matched without regard to letter case.
+void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpeta = QString(),
+               const QString& carpeta = QString());
+
+// Only while rs is unset: a dynaset on db over origen (a table name or a
+// query). An unset handle or a source that cannot be opened leaves rs unset.
+void AbrirConsulta(db::Database db, db::Recordset& rs, const QString& origen);
+
+// Closes the connection held in db and leaves db unset, even when closing
+// failed. Recordsets on that connection fail from then on.
+void CerrarBase(db::Database& db);
+
+// Drops this reference; the recordset itself closes when its last holder
+// lets it go.
+void LiberarConsulta(db::Recordset& rs);
+
+// Closes the connection of a form's data control (anything with a
+// Database() that returns the handle it is bound to) and leaves the control
+// as it is. A control without an open connection is passed over.
+template <class ControlDatos>
+void CerrarBaseControl(ControlDatos* controlDatos)
+{
+    if (!controlDatos)
+        return;
+    try {
+        db::Database base = controlDatos->Database();
+        base.close();
+    } catch (...) {
+    }
+}

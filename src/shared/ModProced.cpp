@@ -1,0 +1,280 @@
+#include "shared/ModProced.h"
+
+#include "platform/forms/controls.h"
+#include "platform/widgets/classicprops.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModMensajes.h"
+#include "shared/globales.h"
+#include "shared/number_text.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// What the position procedures showed last: a count or position that
+// cannot be read leaves these in place.
+qint16 g_ultimaPosicion = 0;
+qint16 g_ultimoTotal = 0;
+qint16 g_ultimoPorcentaje = 0;
+
+template <class Step>
+void tryStep(Step&& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+void setMenuTitles(platform::Form& ventana, bool on)
+{
+    const QString titulos = QStringLiteral("MnuCabecera");
+    const int ultimo = platform::arrayUBound(ventana, titulos);
+    for (GL_Indice4 = 1; GL_Indice4 <= ultimo; ++GL_Indice4)
+        platform::setEnabled(platform::findControl(ventana, titulos, GL_Indice4), on);
+}
+
+void setEnabledByName(platform::Form& f, const QString& name, bool on)
+{
+    tryStep([&] { platform::setEnabled(platform::findControl(f, name), on); });
+}
+
+void setLockedByName(platform::Form& f, const QString& name, bool locked)
+{
+    tryStep([&] { platform::setLocked(qobject_cast<QWidget*>(platform::findControl(f, name)), locked); });
+}
+
+void setMode(platform::Form& f, bool editing)
+{
+    for (int i = 1; i <= 5; ++i)
+        setEnabledByName(f, QStringLiteral("Frame%1").arg(i), editing);
+    for (int i = 0; i <= 3; ++i)
+        setEnabledByName(f, platform::elementName(QStringLiteral("FrameDatos"), i), editing);
+    setLockedByName(f, QStringLiteral("TxtCuerpo"), !editing);
+    if (editing) {
+        setLockedByName(f, QStringLiteral("TxtActiv"), false);
+        setLockedByName(f, QStringLiteral("TxtAniv"), false);
+    }
+    for (const char* name : {"CmdPri", "CmdSig", "CmdAnt", "CmdUlti"})
+        setEnabledByName(f, QLatin1String(name), !editing);
+}
+
+// position / total as a whole percentage: the two-decimal text first, then
+// that text made whole with halves to the even neighbour (1 of 8 is 12.50,
+// shown as 12). 0 when there is nothing to divide by.
+qint16 percentage(qint16 position, qint16 total)
+{
+    if (total == 0)
+        return 0;
+    const QString text = FormatearDecimal(double(position) / double(total) * 100.0);
+    bool ok = false;
+    const double value = QLocale().toDouble(text, &ok);
+    if (!ok)
+        return 0;
+    const auto n = number_text::roundHalfEven(value, std::numeric_limits<qint16>::min(),
+                                              std::numeric_limits<qint16>::max());
+    return n ? static_cast<qint16>(*n) : 0;
+}
+
+void showPosition(platform::Form& f, const QString& text, qint16 total, qint16 position)
+{
+    tryStep([&] {
+        if (auto* label = platform::control<QLabel>(f, QStringLiteral("LblInforeg")))
+            label->setText(text);
+    });
+    tryStep([&] {
+        if (auto* bar = platform::control<QProgressBar>(f, QStringLiteral("PBInfoReg"))) {
+            bar->setMinimum(0);
+            bar->setMaximum(total);
+            bar->setValue(position);
+        }
+    });
+}
+
+// Counts beyond what 16 bits hold are shown at the limit.
+qint16 to16(int n)
+{
+    return static_cast<qint16>(std::clamp<int>(n, std::numeric_limits<qint16>::min(),
+                                               std::numeric_limits<qint16>::max()));
+}
+
+enum class Move { First, Previous, Next, Last };
+
+void navigate(platform::Form& f, db::Recordset& rs, Move move)
+{
+    bool empty = true;
+    tryStep([&] { empty = rs.RecordCount() == 0; });
+    if (empty) {
+        tryStep([] { AvisarArchivoVacio(); });
+    } else {
+        tryStep([&] {
+            switch (move) {
+            case Move::First: rs.MoveFirst(); break;
+            case Move::Previous: rs.MovePrevious(); break;
+            case Move::Next: rs.MoveNext(); break;
+            case Move::Last: rs.MoveLast(); break;
+            }
+        });
+        tryStep([&] {
+            if (move == Move::First || move == Move::Previous) {
+                if (rs.Bof()) {
+                    AvisarPrimerRegistro();
+                    rs.MoveFirst();
+                }
+            } else if (rs.Eof()) {
+                AvisarFinArchivo();
+                rs.MoveFirst();
+            }
+        });
+    }
+    MostrarPosicion(f, rs);
+}
+
+// The list's text for a field value; nullopt for Null (adds nothing).
+std::optional<QString> fieldText(db::Recordset& rs, qint16 campo)
+{
+    const db::Variant v = rs.Fields(campo).Value();
+    if (v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+// Steps 1 to 4 shared by both fillers; false when there is nothing to read.
+bool prepareFill(QWidget* lista, db::Recordset& rs, bool limpiar, QProgressBar* barra)
+{
+    if (limpiar)
+        tryStep([&] { platform::Clear(lista); });
+    bool empty = true;
+    tryStep([&] { empty = rs.RecordCount() == 0; });
+    if (empty)
+        return false;
+    tryStep([&] {
+        rs.MoveLast();
+        rs.MoveFirst();
+    });
+    if (barra)
+        tryStep([&] {
+            barra->setMinimum(0);
+            barra->setMaximum(rs.RecordCount());
+        });
+    return true;
+}
+
+void advance(db::Recordset& rs, QProgressBar* barra)
+{
+    tryStep([&] { rs.MoveNext(); });
+    if (barra)
+        tryStep([&] { barra->setValue(rs.AbsolutePosition() + 1); });
+}
+
+bool atEnd(db::Recordset& rs)
+{
+    try {
+        return rs.Eof();
+    } catch (...) {
+        return true; // a recordset that cannot be read ends the walk
+    }
+}
+
+int textLength(QWidget* control)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        return int(e->text().size());
+    if (auto* t = qobject_cast<QTextEdit*>(control))
+        return int(t->toPlainText().size());
+    if (auto* p = qobject_cast<QPlainTextEdit*>(control))
+        return int(p->toPlainText().size());
+    if (auto* c = qobject_cast<QComboBox*>(control))
+        return int(c->currentText().size());
+    return 0;
+}
+
+} // namespace
+
+void DeshabilitarMenus(platform::Form& ventana) { setMenuTitles(ventana, false); }
+
+void HabilitarMenus(platform::Form& ventana) { setMenuTitles(ventana, true); }
+
+void FijarModoConsulta(platform::Form& formulario) { setMode(formulario, false); }
+
+void FijarModoEdicion(platform::Form& formulario) { setMode(formulario, true); }
+
+void IrPrimero(platform::Form& formulario, db::Recordset& rs) { navigate(formulario, rs, Move::First); }
+void IrAnterior(platform::Form& formulario, db::Recordset& rs) { navigate(formulario, rs, Move::Previous); }
+void IrSiguiente(platform::Form& formulario, db::Recordset& rs) { navigate(formulario, rs, Move::Next); }
+void IrUltimo(platform::Form& formulario, db::Recordset& rs) { navigate(formulario, rs, Move::Last); }
+
+void MostrarPosicion(platform::Form& formulario, db::Recordset& rs)
+{
+    g_ultimoPorcentaje = 0;
+    tryStep([&] { g_ultimoTotal = to16(rs.RecordCount()); });
+    tryStep([&] { g_ultimaPosicion = to16(rs.AbsolutePosition() + 1); });
+    g_ultimoPorcentaje = percentage(g_ultimaPosicion, g_ultimoTotal);
+    showPosition(formulario,
+                 QStringLiteral("  <%1> de <%2> (%3%)").arg(g_ultimaPosicion).arg(g_ultimoTotal).arg(g_ultimoPorcentaje),
+                 g_ultimoTotal, g_ultimaPosicion);
+}
+
+void MostrarPosicionRegs(platform::Form& formulario, qint16 total, qint16 posicion, const QString& nombre)
+{
+    g_ultimoPorcentaje = 0;
+    g_ultimoTotal = total;
+    g_ultimaPosicion = posicion;
+    g_ultimoPorcentaje = percentage(posicion, total);
+    showPosition(formulario,
+                 QStringLiteral("  <%1> de <%2> Regs. de ").arg(posicion).arg(total) + nombre
+                     + QStringLiteral(" (%1%)").arg(g_ultimoPorcentaje),
+                 total, posicion);
+}
+
+void LlenarLista(QWidget* lista, db::Recordset& rs, qint16 campo, bool limpiar, QProgressBar* barra)
+{
+    if (!prepareFill(lista, rs, limpiar, barra))
+        return;
+    while (!atEnd(rs)) {
+        tryStep([&] {
+            if (auto text = fieldText(rs, campo))
+                platform::AddItem(lista, *text);
+        });
+        advance(rs, barra);
+    }
+}
+
+void LlenarListaDistintos(QWidget* lista, db::Recordset& rs, qint16 campo, bool limpiar, QProgressBar* barra)
+{
+    if (!prepareFill(lista, rs, limpiar, barra))
+        return;
+    // A run of Null values never starts a new item: a recordset that begins
+    // with them gives an empty first item.
+    QString current;
+    tryStep([&] { current = fieldText(rs, campo).value_or(QString()); });
+    for (;;) {
+        if (atEnd(rs)) {
+            tryStep([&] { platform::AddItem(lista, current); });
+            return;
+        }
+        tryStep([&] {
+            const auto text = fieldText(rs, campo);
+            if (text && *text != current) {
+                platform::AddItem(lista, current);
+                current = *text;
+            }
+        });
+        advance(rs, barra);
+    }
+}
+
+void SeleccionarTexto(QWidget* control)
+{
+    platform::setSelStart(control, 0);
+    platform::setSelLength(control, textLength(control));
+}
