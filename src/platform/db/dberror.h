@@ -1,8 +1,7 @@
 #pragma once
 // Errors of the database engine. They carry the classic engine numbers,
 // because the program chooses its messages by number.
-#include <QString>
-#include <stdexcept>
+#include "platform/classic_error.h"
 
 namespace db {
 
@@ -33,16 +32,9 @@ enum ErrorNumber : int {
     ErrGeneral = 3146            // any other engine failure
 };
 
-class DbError : public std::runtime_error {
+class DbError : public platform::ClassicError {
 public:
-    DbError(int number, const QString& description)
-        : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
-    int number() const { return number_; }
-    QString description() const { return description_; }
-
-private:
-    int number_;
-    QString description_;
+    using platform::ClassicError::ClassicError;
 };
 
 } // namespace db

@@ -274,17 +274,7 @@ void DataControl::changed(db::Recordset&, Change change)
         emit recordsetChanged(int(change));
         emit Reposition();
         break;
-    case Change::Updated: {
-        const bool wasAdding = adding_;
-        adding_ = false;
-        gridAdd_ = false;
-        rowDirty_ = false;
-        loadBindings();
-        emit recordsetChanged(int(change));
-        if (wasAdding)
-            emit Reposition();
-        break;
-    }
+    case Change::Updated:
     case Change::Cancelled: {
         const bool wasAdding = adding_;
         adding_ = false;

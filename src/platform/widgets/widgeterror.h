@@ -2,8 +2,7 @@
 // Errors raised by widgets when code asks for something out of range, with
 // the classic run-time error numbers; callers handle them like any other
 // run-time error.
-#include <QString>
-#include <stdexcept>
+#include "platform/classic_error.h"
 
 namespace platform {
 
@@ -15,16 +14,9 @@ enum WidgetErrorNumber : int {
     ErrIndexOutOfBounds = 35600,
 };
 
-class WidgetError : public std::runtime_error {
+class WidgetError : public ClassicError {
 public:
-    WidgetError(int number, const QString& description)
-        : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
-    int number() const { return number_; }
-    QString description() const { return description_; }
-
-private:
-    int number_;
-    QString description_;
+    using ClassicError::ClassicError;
 };
 
 } // namespace platform
