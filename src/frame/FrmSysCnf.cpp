@@ -90,8 +90,10 @@ void sentenceBox(QLineEdit* b)
 
 QString numberText(QStringView text)
 {
-    const auto n = number_text::roundHalfEven(number_text::leadingNumber(text), -2147483647, 2147483647);
-    return QString::number(n.value_or(0));
+    // Kept whole however large, so the range check sees what was typed.
+    const double v = number_text::leadingNumber(text);
+    const auto n = number_text::roundHalfEven(v, -999999999999999LL, 999999999999999LL);
+    return n ? QString::number(*n) : QString::number(v, 'f', 0);
 }
 
 } // namespace
@@ -516,8 +518,9 @@ bool FrmSysCnfForm::validateNumbers()
         auto* b = control<QLineEdit>(*this, QString::fromLatin1(l.box));
         if (!b)
             continue;
-        const int v = b->text().toInt();
-        if (v < l.min || v > l.max)
+        bool ok = false;
+        const qint64 v = b->text().toLongLong(&ok);
+        if (!ok || v < l.min || v > l.max)
             return rechazar(b, l.tab,
                             QStringLiteral("ERROR: %1 debe estar entre %2 y %3.")
                                 .arg(QString::fromLatin1(l.what))
