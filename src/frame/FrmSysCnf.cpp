@@ -128,6 +128,10 @@ void FrmSysCnfForm::createControls(QWidget* w)
         pic[i] = new QWidget(stack);
         pic[i]->setObjectName(elementName(QStringLiteral("PicCnf"), i));
         pic[i]->setAutoFillBackground(true);
+        // The dialog keeps one size whichever tab is in front.
+        QSizePolicy sp = pic[i]->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        pic[i]->setSizePolicy(sp);
         stackLayout->addWidget(pic[i], 0, 0);
     }
 
