@@ -1,0 +1,57 @@
+#pragma once
+// "Configuracion Inicial": the modal dialog in which the user edits the
+// settings of the configuration file. It refills itself from the file at
+// every activation (and on Cancelar); Aceptar checks the numbers, saves the
+// file after a question and renames the main window after the user.
+#include "platform/forms/default_instance.h"
+#include "platform/forms/form.h"
+#include "platform/services/comm_control.h"
+
+#include <QPointer>
+#include <memory>
+
+class FrmSysCnfForm : public platform::Form {
+    Q_OBJECT
+public:
+    FrmSysCnfForm();
+    ~FrmSysCnfForm() override;
+
+    // Set by the opener before showing: the start-up form that hosts the
+    // shared dialogs, and the main window whose caption Aceptar rewrites.
+    QPointer<platform::Form> LK_Form;
+    QPointer<platform::Form> LK_FormMDI;
+
+    // How long the port search waits for a modem's answer on each port.
+    int modemWaitMs = 400;
+
+public slots:
+    void CmdOK_Click();
+    void CmdCancel_Click();
+    void CmdSalir_Click();
+    void CmdBuscarPuerto_Click();
+    void CmdVerEMail_Click();
+    void CmdVerINet_Click();
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    void refill();
+    void fillOnce();
+    void showTab();
+    void pickCategory();
+    void dayCheckClicked(const char* check, const char* box);
+    void browseProgram(const char* box, const QString& saved);
+    bool validateNumbers();
+    qint16 searchModemPort();
+
+    // 1 when the planner starts in its graphic view; set only by ChkGrafico.
+    qint16 m_grafico = 0;
+    // The serial line the port search found; it stays open for the dialler.
+    std::unique_ptr<platform::CommControl> m_comm;
+};
+
+TALVEN_DEFAULT_FORM(FrmSysCnf, FrmSysCnfForm)

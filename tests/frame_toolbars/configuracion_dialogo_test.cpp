@@ -1,0 +1,379 @@
+#include "test_forms.h"
+
+#include "frame/FrmSysCnf.h"
+#include "frame/ModTBar.h"
+#include "frame/ModTBarClick.h"
+#include "platform/services/messagebox.h"
+#include "platform/widgets/bars.h"
+#include "platform/widgets/filelists.h"
+#include "platform/widgets/tabstrip.h"
+#include "platform/widgets/updown.h"
+#include "shared/globales.h"
+#include "support/fake_services.h"
+#include "support/program_folder_fixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kConfig = "Usuario=Familia\r\n"
+                           "Id.Inicio=GENERAL\r\n"
+                           "PortModem=2\r\n"
+                           "Velocidad=9600\r\n"
+                           "Prefijo=0\r\n"
+                           "Modo=DP\r\n"
+                           "Id.Usuario=X-17\r\n"
+                           "Aviso1=15\r\n"
+                           "Aviso2=5\r\n"
+                           "Ds.Actv.=7\r\n"
+                           "Ds.Aniv.=0\r\n"
+                           "Ds.Vto.A=3\r\n"
+                           "Ds.Vto.S=4\r\n"
+                           "Inicio=2\r\n"
+                           "PgmMail=/usr/bin/thunderbird\r\n"
+                           "PgmINet=/usr/bin/firefox\r\n"
+                           "M.Graf=1\r\n";
+
+class DialogoConfiguracion : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        escribirConfig(kConfig);
+        mdi.Load();
+        mdi.setCaption(QStringLiteral("TALVEN"));
+        cnf().LK_FormMDI = &mdi;
+        cnf().modemWaitMs = 30;
+    }
+    void TearDown() override
+    {
+        cnf().Unload();
+        cnf().LK_FormMDI = nullptr;
+        mdi.Unload();
+        ProgramFolderFixture::TearDown();
+    }
+    static FrmSysCnfForm& cnf() { return FrmSysCnf(); }
+    void escribirConfig(const QByteArray& contenido)
+    {
+        QFile f(carpeta() + QStringLiteral("Config"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenido);
+    }
+    QByteArray leerConfig()
+    {
+        QFile f(carpeta() + QStringLiteral("Config"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Opens the dialog as its opener does: loaded, then activated.
+    void abrir()
+    {
+        cnf().Load();
+        cnf().fireActivate();
+    }
+    QLineEdit* box(const char* n) { return platform::control<QLineEdit>(cnf(), QString::fromLatin1(n)); }
+    QCheckBox* check(const char* n) { return platform::control<QCheckBox>(cnf(), QString::fromLatin1(n)); }
+    QRadioButton* opcion(int i) { return platform::control<QRadioButton>(cnf(), QStringLiteral("OptModIni"), i); }
+    void click(const char* n) { platform::control<QPushButton>(cnf(), QString::fromLatin1(n))->click(); }
+    int opcionElegida()
+    {
+        int elegida = -1;
+        for (int i = 0; i < 6; ++i)
+            if (opcion(i)->isChecked()) {
+                EXPECT_EQ(elegida, -1) << "two start modules chosen";
+                elegida = i;
+            }
+        return elegida;
+    }
+
+    testing_support::FakeServices services;
+    VentanaPrueba mdi;
+};
+
+TEST_F(DialogoConfiguracion, ActivationFillsEveryBoxFromTheFile)
+{
+    GL_Usuario = QStringLiteral("otro"); // the file wins over memory
+    abrir();
+    EXPECT_EQ(box("TxtUsuario")->text(), "Familia");
+    EXPECT_EQ(box("TxtIdInicio")->text(), "GENERAL");
+    EXPECT_EQ(box("TxtPuerto")->text(), "2");
+    EXPECT_EQ(box("TxtBps")->text(), "9600");
+    EXPECT_EQ(box("TxtPrefijo")->text(), "0");
+    EXPECT_EQ(box("TxtAviso1")->text(), "15");
+    EXPECT_EQ(box("TxtAviso2")->text(), "5");
+    EXPECT_EQ(box("TxtPgmMail")->text(), "/usr/bin/thunderbird");
+    EXPECT_EQ(box("TxtPgmINet")->text(), "/usr/bin/firefox");
+    EXPECT_TRUE(platform::control<QRadioButton>(cnf(), QStringLiteral("OpcModoP"))->isChecked());
+    EXPECT_EQ(opcionElegida(), 2);
+    EXPECT_TRUE(check("ChkGrafico")->isChecked());
+
+    struct Dia {
+        const char* chk;
+        const char* txt;
+        const char* valor;
+        bool activo;
+    } dias[] = {{"ChkDsActiv", "TxtDsActiv", "7", true},
+                {"ChkDsAniv", "TxtDsAniv", "0", false},
+                {"ChkDsVtoAnt", "TxtDsVtoAnt", "3", true},
+                {"ChkDsVtoSig", "TxtDsVtoSig", "4", true}};
+    for (const Dia& d : dias) {
+        EXPECT_EQ(check(d.chk)->isChecked(), d.activo) << d.chk;
+        EXPECT_EQ(box(d.txt)->isEnabled(), d.activo) << d.txt;
+        EXPECT_EQ(box(d.txt)->text(), d.valor) << d.txt;
+    }
+    // The category list shows the databases of the Ids folder.
+    auto* files = platform::control<platform::FileList>(cnf(), QStringLiteral("File1"));
+    EXPECT_GE(files->ListCount(), 1);
+    EXPECT_EQ(cnf().Caption(), "Configuracion Inicial");
+}
+
+TEST_F(DialogoConfiguracion, AceptarSwapsTheWarningsSoTheFirstIsTheEarlier)
+{
+    struct Caso {
+        const char* uno;
+        const char* dos;
+        const char* guardado1;
+        const char* guardado2;
+    } casos[] = {{"10", "25", "25", "10"}, {"15", "15", "15", "15"}, {"30", "5", "30", "5"}};
+    for (const Caso& c : casos) {
+        abrir();
+        box("TxtAviso1")->setText(QString::fromLatin1(c.uno));
+        box("TxtAviso2")->setText(QString::fromLatin1(c.dos));
+        services.dialogs.answer(platform::vbOK);
+        click("CmdOK");
+        const QByteArray file = leerConfig();
+        EXPECT_TRUE(file.contains(QByteArray("\r\nAviso1=") + c.guardado1 + "\r\n")) << file.constData();
+        EXPECT_TRUE(file.contains(QByteArray("\r\nAviso2=") + c.guardado2 + "\r\n")) << file.constData();
+        EXPECT_FALSE(cnf().IsLoaded());
+    }
+}
+
+TEST_F(DialogoConfiguracion, AceptarSavesWhatTheBoxesHold)
+{
+    abrir();
+    box("TxtUsuario")->setText(QStringLiteral("familia perez"));
+    box("TxtPuerto")->setText(QStringLiteral("3a"));
+    box("TxtBps")->setText(QStringLiteral("115200"));
+    platform::control<QRadioButton>(cnf(), QStringLiteral("OpcModoT"))->setChecked(true);
+    check("ChkDsActiv")->setChecked(false);
+    EXPECT_EQ(box("TxtDsActiv")->text(), "0");
+    EXPECT_FALSE(box("TxtDsActiv")->isEnabled());
+    check("ChkGrafico")->setChecked(false);
+    opcion(5)->setChecked(true);
+    EXPECT_EQ(GL_Inicio, 5); // a start-module click takes effect at once
+    platform::control<platform::UpDown>(cnf(), QStringLiteral("UpDown4"))->setValue(12);
+    EXPECT_EQ(box("TxtDsAniv")->text(), "12");
+
+    services.dialogs.answer(platform::vbOK);
+    click("CmdOK");
+    ASSERT_EQ(services.dialogs.messages().size(), 1);
+    EXPECT_EQ(services.dialogs.messages()[0].text, "¿Confirma la Grabacion del Archivo de Configuracion?");
+    const QByteArray esperado = "Usuario=FAMILIA PEREZ\r\n"
+                                "Id.Inicio=GENERAL\r\n"
+                                "PortModem=3\r\n"
+                                "Velocidad=115200\r\n"
+                                "Prefijo=0\r\n"
+                                "Modo=DT\r\n"
+                                "Id.Usuario=X-17\r\n"
+                                "Aviso1=15\r\n"
+                                "Aviso2=5\r\n"
+                                "Ds.Actv.=0\r\n"
+                                "Ds.Aniv.=12\r\n"
+                                "Ds.Vto.A=3\r\n"
+                                "Ds.Vto.S=4\r\n"
+                                "Inicio=5\r\n"
+                                "PgmMail=/usr/bin/thunderbird\r\n"
+                                "PgmINet=/usr/bin/firefox\r\n"
+                                "M.Graf=0\r\n";
+    EXPECT_EQ(leerConfig(), esperado);
+    EXPECT_EQ(GL_Usuario, QStringLiteral("FAMILIA PEREZ"));
+    EXPECT_EQ(GL_Velocidad, 115200);
+    EXPECT_EQ(mdi.Caption(), QStringLiteral("TALVEN - FAMILIA PEREZ"));
+}
+
+TEST_F(DialogoConfiguracion, AnsweringCancelKeepsTheFileButTheNewValuesApply)
+{
+    const QByteArray antes = leerConfig();
+    abrir();
+    box("TxtUsuario")->setText(QStringLiteral("nuevo"));
+    box("TxtPuerto")->setText(QStringLiteral("7"));
+    services.dialogs.answer(platform::vbCancel);
+    click("CmdOK");
+    EXPECT_EQ(leerConfig(), antes);
+    EXPECT_FALSE(cnf().IsLoaded());
+    EXPECT_EQ(mdi.Caption(), "TALVEN - NUEVO");
+    EXPECT_EQ(GL_Usuario, "NUEVO");
+    EXPECT_EQ(GL_PortModem, 7);
+    // The next opening reads the file and brings the old values back.
+    abrir();
+    EXPECT_EQ(GL_Usuario, "Familia");
+    EXPECT_EQ(box("TxtPuerto")->text(), "2");
+}
+
+TEST_F(DialogoConfiguracion, NumbersOutOfRangeAreRefusedAndNothingIsSaved)
+{
+    struct Caso {
+        const char* caja;
+        const char* texto;
+        const char* mensaje;
+        int pestania;
+    } casos[] = {
+        {"TxtPuerto", "20", "ERROR: El Nro.de Puerto para el Modem debe estar entre 0 y 16.", 3},
+        {"TxtPuerto", "-1", "ERROR: El Nro.de Puerto para el Modem debe estar entre 0 y 16.", 3},
+        {"TxtDsVtoSig", "45", "ERROR: Los dias de anticipacion de Vencimientos debe estar entre 0 y 30.", 2},
+        {"TxtDsActiv", "99999999999", "ERROR: Los dias de Actividades debe estar entre 0 y 30.", 2},
+        {"TxtBps", "abc", "ERROR: La Velocidad debe ser un numero entre 1 y 921600 Baudios/sec.", 3},
+        {"TxtBps", "", "ERROR: La Velocidad debe ser un numero entre 1 y 921600 Baudios/sec.", 3},
+        {"TxtBps", "9600 bps", "ERROR: La Velocidad debe ser un numero entre 1 y 921600 Baudios/sec.", 3},
+        {"TxtBps", "2000000", "ERROR: La Velocidad debe ser un numero entre 1 y 921600 Baudios/sec.", 3},
+    };
+    const QByteArray antes = leerConfig();
+    abrir();
+    for (const Caso& c : casos) {
+        cnf().CmdCancel_Click();
+        box(c.caja)->setText(QString::fromLatin1(c.texto));
+        services.dialogs.answer(platform::vbOK);
+        const int vistos = int(services.dialogs.messages().size());
+        click("CmdOK");
+        ASSERT_EQ(int(services.dialogs.messages().size()), vistos + 1) << c.caja << " " << c.texto;
+        const auto& m = services.dialogs.messages().back();
+        EXPECT_EQ(m.text, QString::fromLatin1(c.mensaje));
+        EXPECT_EQ(m.style, 16);
+        EXPECT_TRUE(m.title.endsWith(QStringLiteral("....")));
+        EXPECT_TRUE(cnf().IsLoaded());
+        EXPECT_EQ(platform::control<platform::TabStrip>(cnf(), QStringLiteral("TabStrCnf"))->SelectedItem(), c.pestania);
+        EXPECT_EQ(leerConfig(), antes);
+        EXPECT_EQ(GL_Usuario, "Familia"); // no value taken either
+    }
+}
+
+TEST_F(DialogoConfiguracion, CancelarReadsTheFileAgainAndUndoesTheStartModule)
+{
+    abrir();
+    box("TxtUsuario")->setText(QStringLiteral("cambiado"));
+    check("ChkDsVtoAnt")->setChecked(false);
+    opcion(4)->setChecked(true);
+    EXPECT_EQ(GL_Inicio, 4);
+    click("CmdCancel");
+    EXPECT_TRUE(cnf().IsLoaded());
+    EXPECT_EQ(box("TxtUsuario")->text(), "Familia");
+    EXPECT_EQ(box("TxtDsVtoAnt")->text(), "3");
+    EXPECT_TRUE(box("TxtDsVtoAnt")->isEnabled());
+    EXPECT_EQ(GL_Inicio, 2);
+    EXPECT_EQ(opcionElegida(), 2);
+
+    // Salir keeps a start module chosen since, but saves nothing.
+    const QByteArray antes = leerConfig();
+    opcion(1)->setChecked(true);
+    click("CmdSalir");
+    EXPECT_FALSE(cnf().IsLoaded());
+    EXPECT_EQ(GL_Inicio, 1);
+    EXPECT_EQ(leerConfig(), antes);
+}
+
+TEST_F(DialogoConfiguracion, AStartModuleOutsideTheChoicesSelectsNoneAndDoesNotLoop)
+{
+    QByteArray config = kConfig;
+    config.replace("Inicio=2", "Inicio=9");
+    escribirConfig(config);
+    abrir(); // an unexpected message box would fail the test
+    EXPECT_EQ(opcionElegida(), -1);
+    EXPECT_EQ(box("TxtUsuario")->text(), "Familia");
+    click("CmdCancel");
+    EXPECT_EQ(opcionElegida(), -1);
+}
+
+TEST_F(DialogoConfiguracion, PortSearchFindsTheModemOnItsPort)
+{
+    services.serial.setDevices({"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyUSB0"});
+    services.serial.modem().busy = QStringList{"/dev/ttyS0", "/dev/ttyS1"};
+    abrir();
+    services.dialogs.answer(platform::vbOK);
+    services.dialogs.answer(platform::vbOK);
+    click("CmdBuscarPuerto");
+    EXPECT_EQ(box("TxtPuerto")->text(), "3");
+    ASSERT_EQ(services.dialogs.messages().size(), 2);
+    EXPECT_EQ(services.dialogs.messages()[0].text, "Buscando Puerto......");
+    EXPECT_EQ(services.dialogs.messages()[0].style, 65);
+    EXPECT_EQ(services.dialogs.messages()[0].title, "Buscar Puerto");
+    EXPECT_EQ(services.dialogs.messages()[1].text, "Se ha encontrado COM3, como puerto para el modem..");
+    EXPECT_EQ(services.dialogs.messages()[1].style, 48);
+    EXPECT_EQ(services.serial.modem().received, QByteArrayList{"ATZ"});
+    EXPECT_FALSE(platform::control<QLabel>(cnf(), QStringLiteral("LblBuscar"))->isVisible());
+    EXPECT_FALSE(platform::control<QWidget>(cnf(), QStringLiteral("PrgrBar"))->isVisible());
+}
+
+TEST_F(DialogoConfiguracion, PortSearchWithoutAnswerOrCancelledGivesZero)
+{
+    services.serial.modem().silent = true;
+    abrir();
+    services.dialogs.answer(platform::vbOK);
+    click("CmdBuscarPuerto");
+    EXPECT_EQ(box("TxtPuerto")->text(), "0");
+    EXPECT_EQ(services.serial.modem().opened, (QStringList{"/dev/ttyS0", "/dev/ttyS1"}));
+    EXPECT_EQ(services.dialogs.messages().size(), 1);
+
+    services.serial.modem().silent = false;
+    services.serial.modem().opened.clear();
+    box("TxtPuerto")->setText(QStringLiteral("5"));
+    services.dialogs.answer(platform::vbCancel);
+    click("CmdBuscarPuerto");
+    EXPECT_EQ(box("TxtPuerto")->text(), "0");
+    EXPECT_TRUE(services.serial.modem().opened.isEmpty());
+}
+
+TEST_F(DialogoConfiguracion, BrowsingTakesTheChosenProgramOrFallsBackToTheSavedOne)
+{
+    abrir();
+    services.dialogs.chooseFile(QStringLiteral("/usr/bin/mutt"));
+    click("CmdVerEMail");
+    EXPECT_EQ(box("TxtPgmMail")->text(), "/usr/bin/mutt");
+    ASSERT_EQ(services.dialogs.fileRequests().size(), 1);
+    EXPECT_FALSE(services.dialogs.fileRequests()[0].save);
+    EXPECT_EQ(services.dialogs.fileRequests()[0].initialDir, "/usr/bin/thunderbird");
+
+    box("TxtPgmINet")->setText(QStringLiteral("/tecleado/a/mano"));
+    services.dialogs.cancelNextDialog();
+    click("CmdVerINet");
+    EXPECT_EQ(box("TxtPgmINet")->text(), "/usr/bin/firefox");
+}
+
+TEST_F(DialogoConfiguracion, TheConsultationBarOpensTheDialogModally)
+{
+    ModuloPrueba modulo(QStringLiteral("FrmAdmCnt"));
+    modulo.Load();
+    ArmarTBarCons(modulo, &mdi, 12001);
+    cnf().LK_FormMDI = nullptr;
+    bool abierto = false;
+    services.dialogs.onModal(QStringLiteral("FrmSysCnf"), [&](platform::Form& f) {
+        abierto = true;
+        EXPECT_EQ(static_cast<FrmSysCnfForm&>(f).LK_FormMDI, &mdi);
+        f.Unload();
+    });
+    TBarCons_ButtonClick(modulo, 14);
+    EXPECT_TRUE(abierto);
+    modulo.Unload();
+}
+
+TEST_F(DialogoConfiguracion, TabsShowTheirPanelAndRenderToPictures)
+{
+    abrir();
+    const QString carpetaPng = QDir::temp().filePath(QStringLiteral("talven_toolbars"));
+    QDir().mkpath(carpetaPng);
+    auto* tabs = platform::control<platform::TabStrip>(cnf(), QStringLiteral("TabStrCnf"));
+    cnf().window()->show();
+    for (int t = 1; t <= 3; ++t) {
+        tabs->setSelectedItem(t);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(platform::control<QWidget>(cnf(), QStringLiteral("PicCnf"), i)->isVisible(), i == t - 1) << t;
+        EXPECT_TRUE(cnf().window()->grab().save(carpetaPng + QStringLiteral("/FrmSysCnf_%1.png").arg(t)));
+    }
+}
+
+} // namespace
