@@ -143,6 +143,8 @@ void MDITalvenForm::Form_Load()
     setWindowState(platform::vbMaximized);
     m_altoPrevio = kAltoInicial;
     m_anchoPrevio = kAnchoInicial;
+    m_ultimoTick = QDateTime();
+    m_ultimosSegundos.clear();
     // The size it returns to when restored, centred a little above the middle.
     const int left = (platform::Screen.Width() - kAnchoInicial) / 2;
     const int top = (platform::Screen.Height() - kAltoInicial) / 2 - 200;

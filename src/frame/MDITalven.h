@@ -4,6 +4,7 @@
 // hidden warning times, and the one timer of the program.
 #include "platform/forms/default_instance.h"
 #include "platform/forms/form.h"
+#include "platform/forms/menubar.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -11,10 +12,6 @@
 
 class QLabel;
 class QWidget;
-namespace platform {
-class ImageList;
-class MenuBar;
-}
 
 class MDITalvenForm : public platform::Form {
     Q_OBJECT

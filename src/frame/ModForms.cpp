@@ -201,7 +201,9 @@ void AjustarTamañoForm(platform::Form* mdi, platform::Form* form)
         return;
     form->setWidth(form->Width() + GL_DifAncho);
     form->setHeight(form->Height() + GL_DifAlto);
-    platform::callByName(form, "TamañoForm");
+    // The layout method is reached by name; a name a form can declare as
+    // invokable has to be plain ASCII, hence no tilde.
+    platform::callByName(form, "TamanoForm");
 }
 
 void DescargarOtrosForms(platform::Form* form)

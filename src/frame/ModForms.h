@@ -51,7 +51,7 @@ void MostrarModulo(const QString& modulo, platform::Form* llamador);
 void VerGrilla(const QVariant& db, const QString& baseDatos, const QString& vista, QObject* duenio);
 
 // Grows a module form or the image viewer by GL_DifAncho x GL_DifAlto and
-// lays it out again; any other form, and a minimised or maximised child, is
+// lays it out again (its invokable TamanoForm); any other form, and a minimised or maximised child, is
 // left alone.
 void AjustarTamañoForm(platform::Form* mdi, platform::Form* form);
 
