@@ -25,7 +25,8 @@ protected:
     void activar(platform::Form& form)
     {
         form.Show();
-        mdi->setLK_Form(&form);
+        // Forms register by name, not knowing the main window's class.
+        mdi->setProperty("LK_Form", QVariant::fromValue<QObject*>(&form));
         MostrarMnuEdicion();
         MostrarMnuUtilidades();
         MostrarMnuHerramientas();
