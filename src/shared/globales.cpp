@@ -101,6 +101,9 @@ QTime GL_AnticipoAviso2(0, 0);
 QString GL_CorreoDestino;
 bool GL_HayMapas = false;
 qint16 GL_LargoNombre = 0;
+QString GL_NumeroMarcar;
+QString GL_NombreMarcar;
+bool GL_RelojAbierto = false;
 
 qint16 GL_Indice = 0;
 qint16 GL_Indice2 = 0;
@@ -198,6 +201,9 @@ void resetGlobals()
     GL_CorreoDestino.clear();
     GL_HayMapas = false;
     GL_LargoNombre = 0;
+    GL_NumeroMarcar.clear();
+    GL_NombreMarcar.clear();
+    GL_RelojAbierto = false;
 
     GL_Indice = 0;
     GL_Indice2 = 0;

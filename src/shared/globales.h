@@ -122,6 +122,9 @@ extern QTime GL_AnticipoAviso2;
 extern QString GL_CorreoDestino;
 extern bool GL_HayMapas;
 extern qint16 GL_LargoNombre;
+extern QString GL_NumeroMarcar; // last number any dialling command set
+extern QString GL_NombreMarcar; // who that number belongs to
+extern bool GL_RelojAbierto;    // the world clock is open
 
 // ---- shared loop indexes and work values of the grids and day views
 extern qint16 GL_Indice;

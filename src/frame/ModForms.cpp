@@ -1,0 +1,225 @@
+#include "frame/ModForms.h"
+
+#include "frame/MDITalven_hooks.h"
+#include "platform/forms/call_by_name.h"
+#include "platform/forms/form.h"
+#include "platform/forms/forms_collection.h"
+#include "platform/services/clock.h"
+#include "platform/services/messagebox.h"
+#include "shared/globales.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QPointer>
+#include <exception>
+
+namespace {
+
+QHash<QString, FormFactory>& factories()
+{
+    static QHash<QString, FormFactory> table;
+    return table;
+}
+
+// The main database handle as its owner hands it out, when that part of the
+// program is present; an invalid value otherwise (the forms then open the
+// database named by LK_DataBase themselves).
+QVariant basePrincipal()
+{
+    QVariant db;
+    callMdiProcedure(QStringLiteral("BasePrincipal"), {}, &db);
+    return db;
+}
+
+QVariant objeto(QObject* o) { return QVariant::fromValue(o); }
+
+void cerrarSiAbierto(platform::Form* form)
+{
+    if (form->IsLoaded())
+        form->Unload();
+}
+
+// The members each module is given before it is shown. `reinicio` adds the
+// ones that the module switch empties on top of what the Archivo menu sets.
+void prepararModulo(const QString& modulo, platform::Form* form, platform::Form* llamador, bool reinicio)
+{
+    const QDate hoy = platform::today();
+    QObject* mdi = platform::mdiParentForm();
+    if (modulo == QLatin1String("Contactos")) {
+        FijarMiembro(form, "LK_MDIForm", objeto(mdi));
+        FijarMiembro(form, "LK_IdIni", GL_Categoria);
+    } else if (modulo == QLatin1String("Planificador") || modulo == QLatin1String("Aniversarios")) {
+        const QVariant db = basePrincipal();
+        if (db.isValid())
+            FijarMiembro(form, "LK_DB", db);
+        FijarMiembro(form, "LK_Form", objeto(llamador));
+        FijarMiembro(form, "LK_DataBase", reinicio ? QStringLiteral("DBTalven15") : QStringLiteral("DBTALVEN15"));
+        if (reinicio)
+            for (const char* m : {"LK_Contacto", "LK_Apellido", "LK_Telefono", "LK_Celular", "LK_eMail"})
+                FijarMiembro(form, m, QString());
+        FijarMiembro(form, "LK_Fecha", hoy);
+        if (modulo == QLatin1String("Planificador"))
+            FijarMiembro(form, "LK_Actividad", QString());
+    } else if (modulo == QLatin1String("Administracion")) {
+        FijarMiembro(form, "LK_Empresa", QString());
+        if (reinicio)
+            FijarMiembro(form, "LK_Contacto", QString());
+        FijarMiembro(form, "LK_FecDesde", hoy.addDays(-365));
+        FijarMiembro(form, "LK_FecHasta", hoy);
+        FijarMiembro(form, "LK_OptFDef", 1);
+        FijarMiembro(form, "LK_OptEDef", 0);
+    } else if (modulo == QLatin1String("Catalogador")) {
+        FijarMiembro(form, "LK_MDIForm", objeto(mdi));
+    }
+}
+
+// Closing forms one by one; a form that refuses or fails is passed over.
+void descargar(platform::Form* form)
+{
+    try {
+        form->Unload();
+    } catch (const std::exception& e) {
+        qWarning() << form->Name() << "failed to close:" << e.what();
+    } catch (...) {
+        qWarning() << form->Name() << "failed to close";
+    }
+}
+
+} // namespace
+
+void registerFormFactory(const QString& formName, FormFactory factory)
+{
+    if (factory)
+        factories().insert(formName, std::move(factory));
+    else
+        factories().remove(formName);
+}
+
+bool hasFormFactory(const QString& formName) { return factories().contains(formName); }
+
+platform::Form* formByName(const QString& formName)
+{
+    const FormFactory factory = factories().value(formName);
+    return factory ? factory() : nullptr;
+}
+
+QString FormularioDeModulo(const QString& modulo)
+{
+    static const QHash<QString, QString> nombres{
+        {QStringLiteral("Contactos"), QStringLiteral("FrmAdmCnt")},
+        {QStringLiteral("Planificador"), QStringLiteral("FrmAdmActiv")},
+        {QStringLiteral("Aniversarios"), QStringLiteral("FrmAdmAniv")},
+        {QStringLiteral("Administracion"), QStringLiteral("FrmAdmAdm")},
+        {QStringLiteral("Catalogador"), QStringLiteral("FrmAdmMat")},
+    };
+    return nombres.value(modulo);
+}
+
+void AvisarModuloNoDisponible(const QString& modulo)
+{
+    platform::MsgBox(QStringLiteral("ATENCION: El módulo de ") + modulo + QStringLiteral(" todavía no está disponible."),
+                     0 + 64, QStringLiteral("Modulo no disponible...."));
+}
+
+void FijarMiembro(QObject* form, const char* miembro, const QVariant& valor)
+{
+    if (form)
+        form->setProperty(miembro, valor);
+}
+
+void AbrirModulo(const QString& modulo, platform::Form* llamador)
+{
+    const QString nombre = FormularioDeModulo(modulo);
+    if (nombre.isEmpty())
+        return;
+    platform::Form* form = formByName(nombre);
+    if (!form) {
+        AvisarModuloNoDisponible(modulo);
+        return;
+    }
+    // Contacts come forward on the contact they show; the others start
+    // afresh, so their load and activation see the members set here.
+    if (modulo != QLatin1String("Contactos"))
+        cerrarSiAbierto(form);
+    prepararModulo(modulo, form, llamador, true);
+    form->Show();
+}
+
+void MostrarModulo(const QString& modulo, platform::Form* llamador)
+{
+    const QString nombre = FormularioDeModulo(modulo);
+    if (nombre.isEmpty())
+        return;
+    platform::Form* form = formByName(nombre);
+    if (!form) {
+        AvisarModuloNoDisponible(modulo);
+        return;
+    }
+    prepararModulo(modulo, form, llamador, false);
+    form->Show();
+}
+
+void VerGrilla(const QVariant& db, const QString& baseDatos, const QString& vista, QObject* duenio)
+{
+    QString nombre;
+    if (vista == QLatin1String("Planificador"))
+        nombre = QStringLiteral("FrmVerActvsGri");
+    else if (vista == QLatin1String("Aniversarios"))
+        nombre = QStringLiteral("FrmVerAnivGri");
+    else if (vista == QLatin1String("Vencimientos"))
+        nombre = QStringLiteral("FrmVerVtosGri");
+    else
+        return;
+    platform::Form* form = formByName(nombre);
+    if (!form)
+        return;
+    // An open view only comes to the front: its days stay as they are.
+    if (!form->IsLoaded()) {
+        if (db.isValid())
+            FijarMiembro(form, "LK_DB", db);
+        FijarMiembro(form, "LK_Form", objeto(duenio));
+        FijarMiembro(form, "LK_DataBase", baseDatos);
+        if (vista == QLatin1String("Aniversarios"))
+            FijarMiembro(form, "LK_Mes", platform::today().month());
+        else
+            FijarMiembro(form, "LK_Fecha", platform::today());
+        FijarMiembro(form, "LK_DblClick", false);
+    }
+    form->Show();
+}
+
+void AjustarTamañoForm(platform::Form* mdi, platform::Form* form)
+{
+    Q_UNUSED(mdi);
+    static const QStringList crecen{
+        QStringLiteral("FrmAdmCnt"), QStringLiteral("FrmAdmActiv"), QStringLiteral("FrmAdmAniv"),
+        QStringLiteral("FrmAdmAdm"), QStringLiteral("FrmAdmMat"), QStringLiteral("FrmLibImgVisor"),
+    };
+    if (!form || !form->IsLoaded() || !crecen.contains(form->Name()))
+        return;
+    if (form->WindowState() != platform::vbNormal)
+        return;
+    form->setWidth(form->Width() + GL_DifAncho);
+    form->setHeight(form->Height() + GL_DifAlto);
+    // The layout method is reached by name; a name a form can declare as
+    // invokable has to be plain ASCII, hence no tilde.
+    platform::callByName(form, "TamanoForm");
+}
+
+void DescargarOtrosForms(platform::Form* form)
+{
+    const QString propio = form ? form->Name() : QString();
+    for (platform::Form* f : platform::Forms.lastToFirst()) {
+        const QString nombre = f->Name();
+        if (nombre == propio || nombre == QLatin1String("MDITalven") || nombre == QLatin1String("FrmSysLogin")
+            || nombre == QLatin1String("FrmTaco"))
+            continue;
+        descargar(f);
+    }
+}
+
+void DescargarForms()
+{
+    for (platform::Form* f : platform::Forms.lastToFirst())
+        descargar(f);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Forms as a whole: opening a module form from another, opening the grid
+// views, growing the child forms when the main window grows, and closing
+// everything but the frame's own windows, or everything.
+//
+// The frame does not know the module and view forms' classes. Each such
+// form registers a creator under its name (registerFormFactory, normally
+// from a static initialiser in its own file); the frame asks for it by name
+// and sets its LK_ members as properties by name.
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace platform {
+class Form;
+}
+
+// ---- the factory -------------------------------------------------------
+using FormFactory = std::function<platform::Form*()>;
+// An empty creator removes the entry.
+void registerFormFactory(const QString& formName, FormFactory factory);
+bool hasFormFactory(const QString& formName);
+// The form so named (its one instance), or nullptr when none is registered.
+platform::Form* formByName(const QString& formName);
+
+// The name of the form of a module ("Contactos" -> "FrmAdmCnt"); "" for an
+// unknown module name.
+QString FormularioDeModulo(const QString& modulo);
+
+// Said when a module that is not part of this build is asked for. Kept in
+// one place so that each module's arrival removes only its own case.
+void AvisarModuloNoDisponible(const QString& modulo);
+
+// Sets a form's public member by name.
+void FijarMiembro(QObject* form, const char* miembro, const QVariant& valor);
+
+// ---- the procedures ----------------------------------------------------
+// Opens the module so named from the calling module form. Planner,
+// anniversaries, administration and catalogue are closed first so they
+// start afresh; an open contacts form keeps its place.
+void AbrirModulo(const QString& modulo, platform::Form* llamador);
+
+// Shows a module form the way the Archivo menu does: members set, form shown
+// as it is (an open one keeps its state and comes to the front).
+void MostrarModulo(const QString& modulo, platform::Form* llamador);
+
+// Opens the six-day ("Planificador", "Vencimientos") or six-month
+// ("Aniversarios") grid view on the database given. A view that does not
+// exist yet does nothing.
+void VerGrilla(const QVariant& db, const QString& baseDatos, const QString& vista, QObject* duenio);
+
+// Grows a module form or the image viewer by GL_DifAncho x GL_DifAlto and
+// lays it out again (its invokable TamanoForm); any other form, and a minimised or maximised child, is
+// left alone.
+void AjustarTamañoForm(platform::Form* mdi, platform::Form* form);
+
+// Closes every form but the one given, the main window, the hidden start-up
+// form and the sticky notes.
+void DescargarOtrosForms(platform::Form* form);
+
+// Closes every form, the last opened first.
+void DescargarForms();
