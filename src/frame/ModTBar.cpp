@@ -54,11 +54,6 @@ void llenar(ImageList& lista, std::initializer_list<const char*> nombres)
 
 } // namespace
 
-Form* VentanaPrincipal()
-{
-    return platform::Forms.byName(QStringLiteral("MDITalven"));
-}
-
 void LlenarImgListMod16(ImageList& lista)
 {
     llenar(lista, {

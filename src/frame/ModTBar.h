@@ -9,6 +9,7 @@
 // found by name ("ImgListMod16", "ImgList", "ImgListAcc"). A list that the
 // main window lacks is made on it, and an empty one is filled, so the bars
 // always have their pictures.
+#include "frame/module_form.h" // VentanaPrincipal
 #include <QString>
 
 class QObject;
@@ -48,6 +49,4 @@ void LlenarImgListAcc(platform::ImageList& lista);
 // missing); with no main window, a filled list owned by `dueno`.
 platform::ImageList* ImagenesTBar(platform::Form* mdi, const QString& nombre, QObject* dueno);
 
-// The main window, found among the loaded forms by its name; nullptr when it
-// is not loaded.
-platform::Form* VentanaPrincipal();
+
