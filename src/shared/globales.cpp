@@ -92,6 +92,13 @@ bool GL_ModoGrafico = false;
 qint32 GL_Mes = 0;
 qint16 GL_MesHoy = 0;
 qint16 GL_CantMeses = 0;
+QString GL_EmpresaCorte;
+double GL_TotalesEmpresa[3] = {0, 0, 0};
+qint16 GL_MesColumna = 0;
+
+qint16 GL_FilasCorreo = 0;
+
+db::Recordset GL_RsDAdmin;
 
 void resetGlobals()
 {
@@ -156,4 +163,11 @@ void resetGlobals()
     GL_Mes = 0;
     GL_MesHoy = 0;
     GL_CantMeses = 0;
+    GL_EmpresaCorte.clear();
+    GL_TotalesEmpresa[0] = GL_TotalesEmpresa[1] = GL_TotalesEmpresa[2] = 0;
+    GL_MesColumna = 0;
+
+    GL_FilasCorreo = 0;
+
+    GL_RsDAdmin = db::Recordset();
 }
