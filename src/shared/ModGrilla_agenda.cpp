@@ -186,6 +186,10 @@ void ArmarGrillaAgenda(platform::Form& form)
 
     if (GL_VistaPlanificador == VistaCalendario) {
         g->setRows(7);
+        // Coming from an hour view scrolled far down, the grid would keep
+        // showing rows it no longer has.
+        if (g->TopRow() >= g->Rows())
+            g->setTopRow(g->FixedRows());
     } else {
         GL_CuartoActual = cuartoActual(hora);
         for (int i = 0; i <= cantHoras; ++i) {

@@ -453,9 +453,10 @@ TEST_F(Resumen, MailContactAndRecipientRows)
     EXPECT_FALSE(negrita(destino.grid(0), 1, 0));
     EXPECT_EQ(fondo(destino.grid(0), 1, 1), platform::RGB(235, 250, 250));
 
+    SummaryTestForm& noCorreo = abrir("FrmAdmXEmp");
     fakes.dialogs.answer(1);
-    AgregarFilaDestinatario(correo.Name() == QLatin1String("x") ? destino : *forms.emplace_back(
-        std::make_unique<SummaryTestForm>(QStringLiteral("FrmAdmXEmp"))), correo);
+    AgregarFilaDestinatario(noCorreo, correo);
+    EXPECT_EQ(noCorreo.grid(0)->Rows(), 1);
     ASSERT_EQ(fakes.dialogs.messages().size(), 1);
     EXPECT_EQ(fakes.dialogs.messages()[0].text, QStringLiteral("ERROR INTERNO: Sin Formulario para Procesar.."));
 }
