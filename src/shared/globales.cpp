@@ -128,6 +128,11 @@ bool GL_ModoGrafico = false;
 qint32 GL_Mes = 0;
 qint16 GL_MesHoy = 0;
 qint16 GL_CantMeses = 0;
+QString GL_EmpresaCorte;
+double GL_TotalesEmpresa[3] = {0, 0, 0};
+qint16 GL_MesColumna = 0;
+
+qint16 GL_FilasCorreo = 0;
 
 void resetGlobals()
 {
@@ -228,4 +233,9 @@ void resetGlobals()
     GL_Mes = 0;
     GL_MesHoy = 0;
     GL_CantMeses = 0;
+    GL_EmpresaCorte.clear();
+    GL_TotalesEmpresa[0] = GL_TotalesEmpresa[1] = GL_TotalesEmpresa[2] = 0;
+    GL_MesColumna = 0;
+
+    GL_FilasCorreo = 0;
 }

@@ -152,6 +152,15 @@ extern bool GL_ModoGrafico;
 extern qint32 GL_Mes;
 extern qint16 GL_MesHoy;
 extern qint16 GL_CantMeses;
+// Control break of the monthly summary: the company of the row being
+// filled, the three row sums (to collect or pay, settled, pending) and the
+// month of the movement being added.
+extern QString GL_EmpresaCorte;
+extern double GL_TotalesEmpresa[3];
+extern qint16 GL_MesColumna;
+
+// ---- mail window: row counter of the picked recipients
+extern qint16 GL_FilasCorreo;
 
 // Returns every variable above (not the program folder) to its start value.
 void resetGlobals();

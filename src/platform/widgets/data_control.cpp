@@ -335,6 +335,24 @@ void DataControl::Refresh()
     emit Reposition();
 }
 
+void DataControl::setRecordset(const db::Recordset& recordset)
+{
+    writePending(true);
+    if (recordset_.observer() == this)
+        recordset_.setObserver(nullptr);
+    recordset_ = recordset;
+    adding_ = false;
+    rowDirty_ = false;
+    if (recordset_.isSet())
+        recordset_.setObserver(this);
+    applyMaxLengths();
+    loadBindings();
+    watchWindow();
+    emit recordsetChanged(int(Change::Requeried));
+    updateArrows();
+    emit Reposition();
+}
+
 // ---- user moves ------------------------------------------------------------------
 
 bool DataControl::userMove(const std::function<void()>& move)

@@ -56,6 +56,9 @@ public:
 
     // The dynaset (unset before the first Refresh: calls on it raise 3420).
     db::Recordset& Recordset() { return recordset_; }
+    // Puts a recordset opened elsewhere under the control, as if a Refresh
+    // had opened it (the classic Set Data1.Recordset = rs).
+    void setRecordset(const db::Recordset& recordset);
     db::Database Database() const { return database_; }
     // 0 none, 1 editing, 2 adding; 0 without a recordset.
     int EditMode() const;

@@ -1,0 +1,334 @@
+// Rows of the summary grids, one record at a time, with the reports'
+// running totals and the monthly report's control break by company.
+#include "shared/ModGrilla.h"
+
+#include "platform/services/clock.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModGrilla_interno.h"
+#include "shared/ModMensajes.h"
+#include "shared/ModProced_grilla.h"
+#include "shared/globales.h"
+
+#include <limits>
+
+namespace {
+
+using grid_module::gridOf;
+
+// A step of a row that fails (a missing field, a cell outside the grid, a
+// box that is not there) is skipped and the row goes on with the next one.
+template <class F>
+void paso(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+// A field as its cell shows it: texts as stored, dates in the short date
+// form, nothing for a field without value.
+QString textoCampo(db::Recordset& rs, const char* campo)
+{
+    return rs.Fields(QString::fromLatin1(campo)).Value().toString();
+}
+
+double importeCampo(db::Recordset& rs, const char* campo)
+{
+    return rs.Fields(QString::fromLatin1(campo)).Value().toDouble();
+}
+
+// Adds the amount shown in a cell to a total box. An empty cell adds
+// nothing; a box whose text is no number keeps its text.
+void sumarAlTotal(platform::Form& form, const QString& caja, const QString& textoCelda, double signo)
+{
+    QObject* box = platform::findControl(form, caja);
+    const auto actual = grid_module::boxText(box);
+    if (!actual)
+        return;
+    const auto total = grid_module::readAmount(*actual);
+    const auto importe = grid_module::readAmount(textoCelda);
+    if (!total || !importe)
+        return;
+    grid_module::setBoxText(box, FormatearDecimal(*total + signo * *importe));
+}
+
+// A new row at the end of the grid, kept in step with GL_Indice. False when
+// the 16-bit counter cannot count another row.
+bool nuevaFila(platform::FlexGrid& g)
+{
+    if (GL_Indice >= std::numeric_limits<qint16>::max())
+        return false;
+    ++GL_Indice;
+    paso([&] { g.setRows(g.Rows() + 1); });
+    return true;
+}
+
+void seguirUltimaFila(platform::FlexGrid& g, int umbral)
+{
+    paso([&] {
+        if (g.Rows() > umbral)
+            g.setTopRow(g.Rows() - 1);
+    });
+}
+
+void resaltar(platform::FlexGrid& g, std::initializer_list<int> columnas)
+{
+    for (int c : columnas)
+        paso([&] { ResaltarCelda(g, qint16(c), GL_Indice); });
+}
+
+void escribir(platform::FlexGrid& g, int col, db::Recordset& rs, const char* campo)
+{
+    paso([&] { g.setTextMatrix(GL_Indice, col, textoCampo(rs, campo)); });
+}
+
+void escribirImporte(platform::FlexGrid& g, int col, db::Recordset& rs, const char* campo)
+{
+    paso([&] { g.setTextMatrix(GL_Indice, col, FormatearImporte(importeCampo(rs, campo), QStringLiteral("$"))); });
+}
+
+QString tipoMovimiento(db::Recordset& rs)
+{
+    QString tipo;
+    paso([&] { tipo = textoCampo(rs, "DADM_TIPOMOV"); });
+    return tipo;
+}
+
+void filaSeleccion(platform::Form& form)
+{
+    platform::FlexGrid* g = gridOf(form, QStringLiteral("FlxGrd0"));
+    db::Recordset rs = grid_module::recordsetOf(form, QStringLiteral("DTAdmin"));
+    if (!g || !rs || !nuevaFila(*g))
+        return;
+    static const char* const campos[] = {"DADM_EMPRESA", "DADM_TIPOMOV", "DADM_DOCUM",  "DADM_TIPDOC", "DADM_TIPO",
+                                         "DADM_FECDOC",  "DADM_FECVTO",  nullptr,       nullptr,       "DADM_FECPAG",
+                                         "DADM_FOPA",    "DADM_CHEQUE",  "DADM_BANCO",  "DADM_MARCA"};
+    for (int c = 0; c < 14; ++c)
+        if (campos[c])
+            escribir(*g, c, rs, campos[c]);
+    escribirImporte(*g, 7, rs, "DADM_IMPAPAG");
+    escribirImporte(*g, 8, rs, "DADM_IMPPAGADO");
+
+    // Income counts positive, expense negative: the boxes hold the net.
+    const QString tipo = tipoMovimiento(rs);
+    const double signo = tipo == QLatin1String("E") ? 1.0 : tipo == QLatin1String("S") ? -1.0 : 0.0;
+    if (signo != 0.0) {
+        paso([&] { sumarAlTotal(form, QStringLiteral("TxtTotPer"), g->TextMatrix(GL_Indice, 7), signo); });
+        paso([&] { sumarAlTotal(form, QStringLiteral("TxtTotal2"), g->TextMatrix(GL_Indice, 8), signo); });
+    }
+    resaltar(*g, {0, 6, 7, 8});
+    seguirUltimaFila(*g, 16);
+    paso([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
+}
+
+void filaComparativo(platform::Form& form)
+{
+    platform::FlexGrid* g = gridOf(form, QStringLiteral("FlxGrd0"));
+    db::Recordset rs = grid_module::recordsetOf(form, QStringLiteral("DTAdmin"));
+    if (!g || !rs || !nuevaFila(*g))
+        return;
+    static const char* const campos[] = {"DADM_EMPRESA", "DADM_TIPOMOV", "DADM_DOCUM", "DADM_TIPDOC",
+                                         "DADM_TIPO",    "DADM_FECDOC",  "DADM_FECVTO"};
+    for (int c = 0; c < 7; ++c)
+        escribir(*g, c, rs, campos[c]);
+    escribir(*g, 11, rs, "DADM_MARCA");
+
+    // Income and expense kept apart, both as positive sums.
+    const QString tipo = tipoMovimiento(rs);
+    int colImporte = -1;
+    QString cajaImporte, cajaCancelado;
+    if (tipo == QLatin1String("E")) {
+        colImporte = 7;
+        cajaImporte = QStringLiteral("TxtTotPer(0)");
+        cajaCancelado = QStringLiteral("TxtTotal1(0)");
+    } else if (tipo == QLatin1String("S")) {
+        colImporte = 9;
+        cajaImporte = QStringLiteral("TxtTotPer(1)");
+        cajaCancelado = QStringLiteral("TxtTotal1(1)");
+    }
+    if (colImporte > 0) {
+        escribirImporte(*g, colImporte, rs, "DADM_IMPAPAG");
+        escribirImporte(*g, colImporte + 1, rs, "DADM_IMPPAGADO");
+        paso([&] { sumarAlTotal(form, cajaImporte, g->TextMatrix(GL_Indice, colImporte), 1.0); });
+        paso([&] { sumarAlTotal(form, cajaCancelado, g->TextMatrix(GL_Indice, colImporte + 1), 1.0); });
+    }
+    resaltar(*g, {0, 6, 7, 8, 9, 10});
+    seguirUltimaFila(*g, 16);
+    paso([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
+}
+
+void filaMateriales(platform::Form& form)
+{
+    platform::FlexGrid* g = gridOf(form, QStringLiteral("FlxGrd0"));
+    db::Recordset rs = grid_module::recordsetOf(form, QStringLiteral("DtMaterial"));
+    if (!g || !rs || !nuevaFila(*g))
+        return;
+    static const char* const campos[] = {"DMAT_CODMAT", "DMAT_TITULO", "DMAT_TIPMAT", "DMAT_AUTOR",
+                                         "DMAT_EDITOR", "DMAT_GENERO", nullptr,       "DMAT_INTRO"};
+    for (int c = 0; c < 8; ++c)
+        if (campos[c])
+            escribir(*g, c, rs, campos[c]);
+    // A whole number without leading zeros; no copies shows nothing.
+    paso([&] {
+        const qint64 cantidad = rs.Fields(QStringLiteral("DMAT_CANTIDAD")).Value().toLongLong();
+        g->setTextMatrix(GL_Indice, 6, cantidad == 0 ? QString() : QString::number(cantidad));
+    });
+    resaltar(*g, {1, 3, 4});
+    seguirUltimaFila(*g, 17);
+    paso([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
+}
+
+void filaContactoCorreo(platform::Form& form, qint16 tipo)
+{
+    if (tipo != 1)
+        return;
+    platform::FlexGrid* g = gridOf(form, QStringLiteral("FlxGrd0"));
+    db::Recordset rs = grid_module::recordsetOf(form, QStringLiteral("DtTabla"));
+    if (!g || !rs || !nuevaFila(*g))
+        return;
+    paso([&] {
+        g->setTextMatrix(GL_Indice, 0,
+                         textoCampo(rs, "AGE_APELLIDO") + QStringLiteral(", ") + textoCampo(rs, "AGE_NOMBRE"));
+    });
+    escribir(*g, 1, rs, "AGE_EMAIL_PART");
+    escribir(*g, 2, rs, "AGE_IDENT");
+    resaltar(*g, {0});
+}
+
+const char* const kGrillasMensuales[] = {"FlxGrd0", "FlxGrd1", "FlxGrd2"};
+
+// Column of a month in the monthly grids, 1 (oldest) to GL_CantMeses (the
+// current month), or 0 when the due date lies outside the months shown:
+// later than the current month, or before the first month. Such movements
+// belong to no column; adding them by month alone would put next year's
+// dues into this year's columns or onto the accumulated total.
+int columnaMensual(const QDate& vencimiento)
+{
+    if (!vencimiento.isValid())
+        return 0;
+    const QDate hoy = platform::today();
+    const int actual = hoy.year() * 12 + (GL_MesHoy - 1);
+    const int atras = actual - (vencimiento.year() * 12 + vencimiento.month() - 1);
+    if (atras < 0 || atras >= GL_CantMeses)
+        return 0;
+    return GL_CantMeses - atras;
+}
+
+void filaMensual(platform::Form& form)
+{
+    db::Recordset& rs = GL_RsDAdmin;
+    if (!rs)
+        return;
+    QDate vencimiento;
+    paso([&] { vencimiento = rs.Fields(QStringLiteral("DADM_FECVTO")).Value().toDate(); });
+    GL_MesColumna = qint16(vencimiento.isValid() ? vencimiento.month() : 0);
+    const int col = columnaMensual(vencimiento);
+    if (col == 0)
+        return;
+
+    QString empresa;
+    paso([&] { empresa = textoCampo(rs, "DADM_EMPRESA"); });
+    // The first movement always opens a row, so movements without a company
+    // get one of their own instead of landing on the title row.
+    if (empresa != GL_EmpresaCorte || GL_Indice == 0) {
+        if (GL_Indice > 0)
+            CerrarFilaEmpresa(form);
+        else
+            GL_TotalesEmpresa[0] = GL_TotalesEmpresa[1] = GL_TotalesEmpresa[2] = 0;
+        if (GL_Indice >= std::numeric_limits<qint16>::max())
+            return;
+        ++GL_Indice;
+        for (const char* nombre : kGrillasMensuales)
+            if (platform::FlexGrid* g = gridOf(form, QString::fromLatin1(nombre)))
+                paso([&] {
+                    g->setRows(g->Rows() + 1);
+                    LlenarFilaCeros(&form, *g, GL_Indice, 1);
+                });
+        GL_EmpresaCorte = empresa;
+    }
+
+    const QString tipo = tipoMovimiento(rs);
+    if (tipo == QLatin1String("E") || tipo == QLatin1String("S")) {
+        const double signo = tipo == QLatin1String("E") ? 1.0 : -1.0;
+        double aPagar = 0, pagado = 0;
+        paso([&] { aPagar = importeCampo(rs, "DADM_IMPAPAG"); });
+        paso([&] { pagado = importeCampo(rs, "DADM_IMPPAGADO"); });
+        const double importes[3] = {aPagar, pagado, aPagar - pagado};
+        for (int k = 0; k < 3; ++k) {
+            platform::FlexGrid* g = gridOf(form, QString::fromLatin1(kGrillasMensuales[k]));
+            if (!g)
+                continue;
+            paso([&] { g->setTextMatrix(GL_Indice, 0, GL_EmpresaCorte); });
+            paso([&] {
+                const auto actual = grid_module::readAmount(g->TextMatrix(GL_Indice, col));
+                if (!actual)
+                    return;
+                // Rounded to the cent, as each amount is shown.
+                const double importe = grid_module::readAmount(FormatearImporte(importes[k], QString())).value_or(0);
+                g->setTextMatrix(GL_Indice, col, FormatearImporte(*actual + signo * importe, QStringLiteral("$")));
+            });
+        }
+    }
+    for (const char* nombre : kGrillasMensuales)
+        if (platform::FlexGrid* g = gridOf(form, QString::fromLatin1(nombre)))
+            paso([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
+}
+
+} // namespace
+
+void CerrarFilaEmpresa(platform::Form& form)
+{
+    GL_TotalesEmpresa[0] = GL_TotalesEmpresa[1] = GL_TotalesEmpresa[2] = 0;
+    if (GL_Indice <= 0)
+        return;
+    for (int k = 0; k < 3; ++k) {
+        platform::FlexGrid* g = gridOf(form, QString::fromLatin1(kGrillasMensuales[k]));
+        if (!g)
+            continue;
+        paso([&] {
+            for (int c = 1; c <= GL_CantMeses; ++c)
+                GL_TotalesEmpresa[k] += grid_module::readAmount(g->TextMatrix(GL_Indice, c)).value_or(0);
+            g->setTextMatrix(GL_Indice, GL_CantMeses + 1, FormatearImporte(GL_TotalesEmpresa[k], QStringLiteral("$")));
+        });
+    }
+}
+
+void AgregarFilaGrilla(platform::Form& form, qint16 tipo)
+{
+    const QString nombre = form.Name();
+    if (nombre == QLatin1String("FrmAdmXEmp"))
+        filaSeleccion(form);
+    else if (nombre == QLatin1String("FrmAdmCIG"))
+        filaComparativo(form);
+    else if (nombre == QLatin1String("FrmAdmXMes"))
+        filaMensual(form);
+    else if (nombre == QLatin1String("FrmMatXMat"))
+        filaMateriales(form);
+    else if (nombre == QLatin1String("FrmSysMail"))
+        filaContactoCorreo(form, tipo);
+    else
+        MostrarErrorInterno();
+}
+
+void AgregarFilaDestinatario(platform::Form& formMail, platform::Form& formOrigen)
+{
+    if (formMail.Name() != QLatin1String("FrmSysMail")) {
+        MostrarErrorInterno();
+        return;
+    }
+    platform::FlexGrid* destino = gridOf(formMail, QStringLiteral("FlxGrd0"));
+    platform::FlexGrid* origen = gridOf(formOrigen, QStringLiteral("FlxGrd0"));
+    if (!destino || !origen)
+        return;
+    destino->setRows(destino->Rows() + 1);
+    const char* const miembros[] = {"LK_Col0", "LK_Col1", "LK_Col2"};
+    for (int k = 0; k < 3; ++k) {
+        const int colOrigen = formMail.property(miembros[k]).toInt();
+        destino->setTextMatrix(GL_FilasCorreo, k, origen->TextMatrix(GL_Indice, colOrigen));
+    }
+    ResaltarCelda(*destino, 1, GL_FilasCorreo);
+    if (destino->Rows() > 7)
+        destino->setTopRow(destino->Rows() - 1);
+    SombrearFila(&formMail, *destino, GL_FilasCorreo, 1, true);
+}
