@@ -134,7 +134,7 @@ FrmSysLoginForm::FrmSysLoginForm()
     setKind(Kind::ToolWindow);
     setBorder(Border::Fixed);
     setCaption(QStringLiteral("Bienvenidos a TALVEN / V.1.5"));
-    setDesignSize(6255, 5055);
+    setDesignSize(6255, 4755);
     setStartCentered(true);
 }
 
@@ -230,7 +230,7 @@ void FrmSysLoginForm::createControls(QWidget* w)
     connect(salir, &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
     // Moving through the list with the keys picks as a click does, so Enter
     // (the default button) enters the entry the user sees selected.
-    connect(m_file1, &QListWidget::currentRowChanged, this, [this] { File1_Click(); });
+    connect(m_file1, &QListWidget::itemSelectionChanged, this, [this] { File1_Click(); });
     connect(m_file1, &platform::FileList::Click, this, [this] { File1_Click(); });
     connect(m_file1, &platform::FileList::DblClick, this, [this] { File1_DblClick(); });
     platform::onGotFocus(m_txtIdIni, [this] { m_txtIdIni->selectAll(); });
@@ -393,7 +393,13 @@ void FrmSysLoginForm::LblInfo_Click()
 
 void endProgramIfNoFormsLeft()
 {
+    // Several forms may unload in one step; one check after them is enough.
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        pending = false;
         if (platform::Forms.Count() != 0)
             return;
         if (programEndHandler())
