@@ -1,6 +1,8 @@
 // Program entry: finds and prepares the program folder, then starts the frame.
+#include "frame/FrmSysLogin.h"
 #include "frame/program_folder.h"
 #include "platform/services/services.h"
+#include "shared/globales.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -30,6 +32,18 @@ int fail(const QString& message)
     return 1;
 }
 
+// The run lasts as long as some form is loaded. Forms hide their windows
+// when they unload, so every window that hides is a moment to check.
+class EndOfRunWatcher : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            endProgramIfNoFormsLeft();
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,6 +72,14 @@ int main(int argc, char** argv)
     QString error;
     if (!programfolder::prepare(folder, &error))
         return fail(error);
-    QTextStream(stdout) << "Carpeta del programa: " << folder << Qt::endl;
-    return 0;
+    FijarCarpetaPrograma(folder);
+
+    // A message box closing while the start-up dialog is hidden must not end
+    // the run: the run ends when the last form has unloaded.
+    QApplication::setQuitOnLastWindowClosed(false);
+    EndOfRunWatcher watcher;
+    app.installEventFilter(&watcher);
+
+    FrmSysLogin().Show();
+    return app.exec();
 }

@@ -1,0 +1,388 @@
+#include "frame/FrmSysInicio.h"
+
+#include "frame/FrmSysLogin.h"
+#include "platform/db/database.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/forms_collection.h"
+#include "platform/forms/twips.h"
+#include "platform/services/clock.h"
+#include "platform/services/messagebox.h"
+#include "shared/globales.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QFont>
+#include <QHash>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
+#include <exception>
+
+namespace {
+
+QHash<QString, FormFactory>& factories()
+{
+    static QHash<QString, FormFactory> table;
+    return table;
+}
+
+std::function<void(platform::Form*)>& unloadOthers()
+{
+    static std::function<void(platform::Form*)> procedure;
+    return procedure;
+}
+
+const QStringList& nombresModulos()
+{
+    static const QStringList names = {
+        QStringLiteral("Contactos"),      QStringLiteral("Planificador"), QStringLiteral("Aniversarios"),
+        QStringLiteral("Administracion"), QStringLiteral("Catalogador"),
+    };
+    return names;
+}
+
+const QStringList& formulariosModulos()
+{
+    static const QStringList names = {
+        QStringLiteral("FrmAdmCnt"), QStringLiteral("FrmAdmActiv"), QStringLiteral("FrmAdmAniv"),
+        QStringLiteral("FrmAdmAdm"), QStringLiteral("FrmAdmMat"),
+    };
+    return names;
+}
+
+// Pictures from the desktop's icon theme, one per module.
+const char* const kIconosModulos[] = {
+    "x-office-address-book", "x-office-calendar", "emblem-favorite", "accessories-calculator", "x-office-document",
+};
+
+QVariant objectValue(QObject* object) { return QVariant::fromValue<QObject*>(object); }
+
+} // namespace
+
+// ------------------------------------------------------------ forms by name
+
+void registerFormFactory(const QString& formName, FormFactory factory)
+{
+    if (factory)
+        factories().insert(formName, std::move(factory));
+    else
+        factories().remove(formName);
+}
+
+platform::Form* formByName(const QString& formName)
+{
+    const auto it = factories().constFind(formName);
+    if (it == factories().constEnd() || !*it)
+        return nullptr;
+    return (*it)();
+}
+
+platform::Form* mainWindowForm()
+{
+    if (platform::Form* registered = formByName(QStringLiteral("MDITalven")))
+        return registered;
+    return platform::mdiParentForm();
+}
+
+void setUnloadOtherFormsProcedure(std::function<void(platform::Form*)> procedure)
+{
+    unloadOthers() = std::move(procedure);
+}
+
+// ------------------------------------------------------ opening a module form
+
+ModuleToOpen moduleToOpen(int index, platform::Form* opener, ModuleOpener who)
+{
+    ModuleToOpen m;
+    if (index < 0 || index > 4)
+        return m;
+    m.formName = formulariosModulos().at(index);
+    m.caption = nombresModulos().at(index);
+    const QDate hoy = platform::today();
+    // No database is open at start: the forms open their own when the
+    // handle they are given is unset.
+    const QVariant baseSinAbrir = QVariant::fromValue(db::Database());
+    switch (index) {
+    case 0:
+        m.members = {{"LK_MDIForm", objectValue(mainWindowForm())},
+                     {"LK_IdIni", GL_Categoria},
+                     {"LK_Contacto", QString()}};
+        break;
+    case 1:
+        m.members = {{"LK_DB", baseSinAbrir},
+                     {"LK_Form", objectValue(opener)},
+                     {"LK_DataBase", QStringLiteral("DBTalven15")},
+                     {"LK_Fecha", hoy},
+                     {"LK_Actividad", QString()}};
+        break;
+    case 2:
+        m.members = {{"LK_DB", baseSinAbrir},
+                     {"LK_Form", objectValue(opener)},
+                     {"LK_DataBase", QStringLiteral("DBTalven15")},
+                     {"LK_Fecha", hoy}};
+        break;
+    case 3:
+        if (who == ModuleOpener::Launcher)
+            m.members = {{"LK_Empresa", QString()},
+                         {"LK_FecDesde", hoy.addDays(-365)},
+                         {"LK_FecHasta", hoy},
+                         {"LK_OptFDef", QVariant::fromValue<qint16>(1)},
+                         {"LK_OptEDef", QVariant::fromValue<qint16>(0)}};
+        break;
+    case 4:
+        m.members = {{"LK_MDIForm", objectValue(mainWindowForm())}};
+        break;
+    }
+    return m;
+}
+
+void AvisarModuloNoDisponible(const QString& nombreModulo)
+{
+    platform::MsgBox(QStringLiteral("ATENCION: El módulo de ") + nombreModulo
+                         + QStringLiteral(" todavía no está disponible."),
+                     64, QStringLiteral("Modulo no disponible...."));
+}
+
+ModuleOpenResult openModuleForm(const ModuleToOpen& module)
+{
+    platform::Form* form = nullptr;
+    try {
+        form = formByName(module.formName);
+    } catch (...) {
+        form = nullptr;
+    }
+    if (!form) {
+        AvisarModuloNoDisponible(module.caption);
+        return ModuleOpenResult::Unavailable;
+    }
+    try {
+        // Module forms are children of the main window, which opens first.
+        if (platform::Form* principal = mainWindowForm(); principal && principal != form)
+            principal->Show();
+        for (const ModuleMember& member : module.members)
+            form->setProperty(member.name.constData(), member.value);
+        form->Show();
+    } catch (const std::exception& e) {
+        qWarning() << module.formName << "could not be opened:" << e.what();
+        return ModuleOpenResult::Failed;
+    } catch (...) {
+        return ModuleOpenResult::Failed;
+    }
+    // A form that cannot start (its category database missing, say) has
+    // told the user and unloaded itself.
+    return form->IsLoaded() ? ModuleOpenResult::Opened : ModuleOpenResult::Failed;
+}
+
+// ------------------------------------------------------------ the launcher
+
+FrmSysInicioForm::FrmSysInicioForm()
+    : Form(QStringLiteral("FrmSysInicio"))
+{
+    setKind(Kind::ToolWindow);
+    setBorder(Border::Fixed);
+    setCaption(QStringLiteral("Iniciar TALVEN / V.1.5"));
+    setDesignSize(7950, 4890);
+    setStartCentered(true);
+}
+
+QString FrmSysInicioForm::descripcionModulo(int index)
+{
+    static const QStringList textos = {
+        QStringLiteral("Ingrese aqui para ") + QStringLiteral("registrar sus Contactos,  Buscar direcciones, ")
+            + QStringLiteral("buscar teléfonos y marcarlos directamente, ")
+            + QStringLiteral("enviar correo, acceder a sitios Web y más...."),
+        QStringLiteral("Ingrese aqui para ")
+            + QStringLiteral("registrar y planificar sus Actividades, Tareas, Reuniones, ")
+            + QStringLiteral("Entrevistas. Programas de TV, Eventos, y más....."),
+        QStringLiteral("Ingrese aqui para ") + QStringLiteral("registrar sus Aniversarios, Cumpleaños, ver edades, ")
+            + QStringLiteral("Llamar al teléfono, enviar correo y más...."),
+        QStringLiteral("Ingrese aqui para ")
+            + QStringLiteral("registrar y preveer sus Ingresos y Egresos, Impuestos, Servicios, ")
+            + QStringLiteral("controlar vencimientos, calcular totales, y más....."),
+        QStringLiteral("Ingrese aqui para ")
+            + QStringLiteral("registrar sus materiales de estudio o esparcimiento como libros, ")
+            + QStringLiteral("Videos, CD's, DVD's, guarde sus contenidos, busque por Autor, titulo, ")
+            + QStringLiteral("Intérprete, o por su contenido, y más....."),
+    };
+    return index >= 0 && index < textos.size() ? textos.at(index) : QString();
+}
+
+void FrmSysInicioForm::createControls(QWidget* w)
+{
+    using platform::tw;
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    w->setPalette(pal);
+    const QString verdeAzulado = QStringLiteral("color: rgb(0, 128, 128)");
+
+    m_lblUsuario = new QLabel(QStringLiteral("USUARIO"), w);
+    m_lblUsuario->setObjectName(QStringLiteral("lblCompanyProduct"));
+    m_lblUsuario->setGeometry(tw(240, 120, 3735, 480));
+    QFont usuario(QStringLiteral("Tahoma"));
+    usuario.setPointSizeF(15.75);
+    usuario.setBold(true);
+    m_lblUsuario->setFont(usuario);
+    m_lblUsuario->setAlignment(Qt::AlignCenter);
+    m_lblUsuario->setStyleSheet(verdeAzulado);
+
+    m_lblIdIni = new QLabel(w);
+    m_lblIdIni->setObjectName(QStringLiteral("LblIdIni"));
+    m_lblIdIni->setGeometry(tw(4200, 120, 3495, 480));
+    QFont categoria(QStringLiteral("MS Sans Serif"));
+    categoria.setPointSize(15);
+    categoria.setBold(true);
+    m_lblIdIni->setFont(categoria);
+    m_lblIdIni->setAlignment(Qt::AlignCenter);
+    m_lblIdIni->setStyleSheet(verdeAzulado);
+
+    auto* invitacion = new QLabel(QStringLiteral("Seleccione un Modulo para iniciar"), w);
+    invitacion->setObjectName(QStringLiteral("Label4"));
+    invitacion->setGeometry(tw(840, 540, 3360, 255));
+
+    // Decoration: the program's name and edition.
+    auto* logo = new QLabel(QStringLiteral("TALVEN"), w);
+    logo->setObjectName(QStringLiteral("LblLogo"));
+    logo->setGeometry(tw(4560, 840, 3375, 660));
+    QFont logoFont(QStringLiteral("Arial"));
+    logoFont.setPointSizeF(24);
+    logoFont.setBold(true);
+    logo->setFont(logoFont);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
+    auto* version = new QLabel(QStringLiteral("1.5"), w);
+    version->setObjectName(QStringLiteral("Label2"));
+    version->setGeometry(tw(4560, 1440, 3375, 300));
+    version->setAlignment(Qt::AlignCenter);
+    version->setStyleSheet(verdeAzulado + QStringLiteral("; font-weight: bold"));
+
+    QFont botones(QStringLiteral("Comic Sans MS"));
+    botones.setPointSizeF(9.75);
+    botones.setBold(true);
+    m_modulos.clear();
+    for (int i = 0; i < 5; ++i) {
+        auto* boton = new QPushButton(nombresModulos().at(i), w);
+        boton->setObjectName(platform::elementName(QStringLiteral("CmdModulo"), i));
+        boton->setGeometry(tw(840, 840 + 360 * i, 2775, 375));
+        boton->setFont(botones);
+        boton->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid rgb(160, 160, 160); }"
+                                            "QPushButton:focus { border: 2px solid rgb(0, 128, 128); }"));
+        boton->setMouseTracking(true);
+        boton->installEventFilter(this);
+        m_modulos << boton;
+        connect(boton, &QPushButton::clicked, this, [this, i] { CmdModulo_Click(i); });
+        platform::onGotFocus(boton, [this, i] { CmdModulo_GotFocus(i); });
+        platform::onLostFocus(boton, [this, i] { CmdModulo_LostFocus(i); });
+
+        auto* imagen = new QLabel(w);
+        imagen->setObjectName(platform::elementName(QStringLiteral("ImgModulo"), i));
+        imagen->setGeometry(tw(960, 840 + 360 * i + 60, 375, 255));
+        imagen->setAlignment(Qt::AlignCenter);
+        imagen->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QIcon icono = QIcon::fromTheme(QLatin1String(kIconosModulos[i]));
+        if (!icono.isNull())
+            imagen->setPixmap(icono.pixmap(imagen->height(), imagen->height()));
+    }
+
+    m_picDescripcion = new QWidget(w);
+    m_picDescripcion->setObjectName(QStringLiteral("PicDescripcion"));
+    m_picDescripcion->setGeometry(tw(4560, 1800, 3375, 1575));
+    m_picDescripcion->setAutoFillBackground(true);
+    QPalette azul = m_picDescripcion->palette();
+    azul.setColor(QPalette::Window, QColor(0, 0, 128));
+    m_picDescripcion->setPalette(azul);
+    m_txtDescripcion = new QTextEdit(m_picDescripcion);
+    m_txtDescripcion->setObjectName(QStringLiteral("TxtDescripcion"));
+    m_txtDescripcion->setGeometry(tw(90, 90, 3195, 1395));
+    m_txtDescripcion->setReadOnly(true);
+    m_txtDescripcion->setFocusPolicy(Qt::NoFocus);
+    m_txtDescripcion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont descripcion(QStringLiteral("Arial"));
+    descripcion.setPointSize(9);
+    descripcion.setBold(true);
+    m_txtDescripcion->setFont(descripcion);
+    m_txtDescripcion->setStyleSheet(QStringLiteral("QTextEdit { background: white; color: rgb(0, 128, 128); }"));
+
+    auto* salir = new QPushButton(QStringLiteral("&Salir"), w);
+    salir->setObjectName(QStringLiteral("CmdSalir"));
+    salir->setGeometry(tw(6480, 3720, 1215, 420));
+    salir->setFont(botones);
+    connect(salir, &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
+}
+
+void FrmSysInicioForm::Form_Load()
+{
+    setCancelButton(qobject_cast<QPushButton*>(findControl(QStringLiteral("CmdSalir"))));
+    m_picDescripcion->hide();
+    for (int i = 0; i < 5; ++i)
+        if (auto* imagen = platform::control<QWidget>(*this, QStringLiteral("ImgModulo"), i))
+            imagen->raise();
+    if (unloadOthers())
+        unloadOthers()(this);
+}
+
+void FrmSysInicioForm::Form_Activate()
+{
+    m_lblIdIni->setText(LK_IdInicio);
+    m_lblUsuario->setText(GL_Usuario);
+}
+
+bool FrmSysInicioForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        auto* boton = qobject_cast<QPushButton*>(watched);
+        const int index = m_modulos.indexOf(boton);
+        if (index >= 0) {
+            const QPoint punto = boton->mapFromGlobal(QCursor::pos());
+            const bool dentro = event->type() == QEvent::Enter || boton->rect().contains(punto);
+            if (dentro) {
+                m_picDescripcion->show();
+                platform::setMousePointer(boton, platform::vbCustom);
+                boton->setFocus(Qt::MouseFocusReason);
+            }
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void FrmSysInicioForm::CmdModulo_GotFocus(int index)
+{
+    m_picDescripcion->show();
+    m_txtDescripcion->setPlainText(descripcionModulo(index));
+}
+
+void FrmSysInicioForm::CmdModulo_LostFocus(int index)
+{
+    Q_UNUSED(index);
+    m_picDescripcion->hide();
+}
+
+void FrmSysInicioForm::CmdModulo_Click(int index)
+{
+    GL_Categoria = m_lblIdIni ? m_lblIdIni->text() : LK_IdInicio;
+    switch (openModuleForm(moduleToOpen(index, this, ModuleOpener::Launcher))) {
+    case ModuleOpenResult::Opened:
+        Unload();
+        break;
+    case ModuleOpenResult::Unavailable:
+        break; // the user picks another module
+    case ModuleOpenResult::Failed:
+        // Back to the category choice, as when the start module fails.
+        Unload();
+        FrmSysLogin().VolverAElegir(true);
+        break;
+    }
+}
+
+void FrmSysInicioForm::CmdSalir_Click() { Unload(); }
+
+void FrmSysInicioForm::Form_Unload(int& cancel)
+{
+    Q_UNUSED(cancel);
+    if (FrmSysLogin().IsLoaded())
+        FrmSysLogin().Unload();
+    endProgramIfNoFormsLeft();
+}
