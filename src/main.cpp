@@ -1,5 +1,6 @@
 // Program entry: finds and prepares the program folder, then starts the frame.
 #include "frame/FrmSysLogin.h"
+#include "frame/frame_wiring.h"
 #include "frame/program_folder.h"
 #include "platform/services/services.h"
 #include "shared/globales.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     EndOfRunWatcher watcher;
     app.installEventFilter(&watcher);
 
+    registerFrameProcedures();
     FrmSysLogin().Show();
     return app.exec();
 }

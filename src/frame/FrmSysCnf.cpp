@@ -686,3 +686,11 @@ void FrmSysCnfForm::browseProgram(const char* boxName, const QString& saved)
 void FrmSysCnfForm::CmdVerEMail_Click() { browseProgram("TxtPgmMail", GL_PgmMail); }
 
 void FrmSysCnfForm::CmdVerINet_Click() { browseProgram("TxtPgmINet", GL_PgmINet); }
+
+void AbrirConfiguracion(platform::Form* mdi, platform::Form* host)
+{
+    FrmSysCnfForm& cnf = FrmSysCnf();
+    cnf.LK_Form = host;
+    cnf.LK_FormMDI = mdi;
+    cnf.Show(platform::vbModal);
+}

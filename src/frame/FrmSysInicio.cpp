@@ -23,18 +23,6 @@
 
 namespace {
 
-QHash<QString, FormFactory>& factories()
-{
-    static QHash<QString, FormFactory> table;
-    return table;
-}
-
-std::function<void(platform::Form*)>& unloadOthers()
-{
-    static std::function<void(platform::Form*)> procedure;
-    return procedure;
-}
-
 const QStringList& nombresModulos()
 {
     static const QStringList names = {
@@ -64,32 +52,11 @@ QVariant objectValue(QObject* object) { return QVariant::fromValue<QObject*>(obj
 
 // ------------------------------------------------------------ forms by name
 
-void registerFormFactory(const QString& formName, FormFactory factory)
-{
-    if (factory)
-        factories().insert(formName, std::move(factory));
-    else
-        factories().remove(formName);
-}
-
-platform::Form* formByName(const QString& formName)
-{
-    const auto it = factories().constFind(formName);
-    if (it == factories().constEnd() || !*it)
-        return nullptr;
-    return (*it)();
-}
-
 platform::Form* mainWindowForm()
 {
     if (platform::Form* registered = formByName(QStringLiteral("MDITalven")))
         return registered;
     return platform::mdiParentForm();
-}
-
-void setUnloadOtherFormsProcedure(std::function<void(platform::Form*)> procedure)
-{
-    unloadOthers() = std::move(procedure);
 }
 
 // ------------------------------------------------------ opening a module form
@@ -102,9 +69,9 @@ ModuleToOpen moduleToOpen(int index, platform::Form* opener, ModuleOpener who)
     m.formName = formulariosModulos().at(index);
     m.caption = nombresModulos().at(index);
     const QDate hoy = platform::today();
-    // No database is open at start: the forms open their own when the
-    // handle they are given is unset.
-    const QVariant baseSinAbrir = QVariant::fromValue(db::Database());
+    // Usually unset at start: the forms open the database themselves when
+    // the handle they are given is unset.
+    const QVariant baseSinAbrir = QVariant::fromValue(GL_DBPrincipal);
     switch (index) {
     case 0:
         m.members = {{"LK_MDIForm", objectValue(mainWindowForm())},
@@ -137,13 +104,6 @@ ModuleToOpen moduleToOpen(int index, platform::Form* opener, ModuleOpener who)
         break;
     }
     return m;
-}
-
-void AvisarModuloNoDisponible(const QString& nombreModulo)
-{
-    platform::MsgBox(QStringLiteral("ATENCION: El módulo de ") + nombreModulo
-                         + QStringLiteral(" todavía no está disponible."),
-                     64, QStringLiteral("Modulo no disponible...."));
 }
 
 ModuleOpenResult openModuleForm(const ModuleToOpen& module)
@@ -320,8 +280,7 @@ void FrmSysInicioForm::Form_Load()
     for (int i = 0; i < 5; ++i)
         if (auto* imagen = platform::control<QWidget>(*this, QStringLiteral("ImgModulo"), i))
             imagen->raise();
-    if (unloadOthers())
-        unloadOthers()(this);
+    DescargarOtrosForms(this);
 }
 
 void FrmSysInicioForm::Form_Activate()

@@ -4,9 +4,10 @@
 // It lives between the start-up dialog and the first module form only.
 //
 // This file also holds how the start of the program opens a module form by
-// its name (the start-up dialog uses it as well): the forms are created
-// through a registry of form factories, so a module that is not built in
-// shows a notice instead of failing.
+// its name (the start-up dialog uses it as well), through the registry of
+// form factories, so a module that is not built in shows a notice instead
+// of failing.
+#include "frame/ModForms.h"
 #include "platform/forms/default_instance.h"
 #include "platform/forms/form.h"
 
@@ -23,23 +24,9 @@
 
 // ---- forms by name -------------------------------------------------------
 
-// Gives the single instance of a form; the factory is asked each time, so
-// it normally returns the form's default instance.
-using FormFactory = std::function<platform::Form*()>;
-
-// Registered under the form's name ("FrmAdmCnt", "MDITalven", ...).
-// An empty factory removes the name.
-void registerFormFactory(const QString& formName, FormFactory factory);
-// The form so named, or nullptr when no factory is registered for it.
-platform::Form* formByName(const QString& formName);
-
 // The main window that module forms open in: the registered "MDITalven",
 // else the MDI parent already loaded, else nullptr.
 platform::Form* mainWindowForm();
-
-// Unloading every form but the frame's own, run by the launcher at load.
-// Skipped while nobody provides it.
-void setUnloadOtherFormsProcedure(std::function<void(platform::Form*)> procedure);
 
 // ---- opening a module form -----------------------------------------------
 
@@ -72,8 +59,6 @@ enum class ModuleOpenResult {
 // the module form modeless.
 ModuleOpenResult openModuleForm(const ModuleToOpen& module);
 
-// "ATENCION: El módulo de <nombre> todavía no está disponible."
-void AvisarModuloNoDisponible(const QString& nombreModulo);
 
 // ---- the launcher --------------------------------------------------------
 

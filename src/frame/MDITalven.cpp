@@ -330,9 +330,10 @@ void MDITalvenForm::Form_Unload(int& cancel)
     Q_UNUSED(cancel);
     GL_AppActiva = false;
     setTimer1Enabled(false);
-    // The database handles belong to the database access code, which drops
-    // them (without closing) when it is present.
-    callMdiProcedure(QStringLiteral("SoltarBases"));
+    // Both handles are dropped without closing: recordsets still held by
+    // the forms being unloaded keep their connections until they go.
+    GL_DBCategoria = db::Database();
+    GL_DBPrincipal = db::Database();
     m_descargando = true;
     DescargarForms();
     m_descargando = false;

@@ -21,16 +21,6 @@ QHash<QString, FormFactory>& factories()
     return table;
 }
 
-// The main database handle as its owner hands it out, when that part of the
-// program is present; an invalid value otherwise (the forms then open the
-// database named by LK_DataBase themselves).
-QVariant basePrincipal()
-{
-    QVariant db;
-    callMdiProcedure(QStringLiteral("BasePrincipal"), {}, &db);
-    return db;
-}
-
 QVariant objeto(QObject* o) { return QVariant::fromValue(o); }
 
 void cerrarSiAbierto(platform::Form* form)
@@ -49,9 +39,7 @@ void prepararModulo(const QString& modulo, platform::Form* form, platform::Form*
         FijarMiembro(form, "LK_MDIForm", objeto(mdi));
         FijarMiembro(form, "LK_IdIni", GL_Categoria);
     } else if (modulo == QLatin1String("Planificador") || modulo == QLatin1String("Aniversarios")) {
-        const QVariant db = basePrincipal();
-        if (db.isValid())
-            FijarMiembro(form, "LK_DB", db);
+        FijarMiembro(form, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
         FijarMiembro(form, "LK_Form", objeto(llamador));
         FijarMiembro(form, "LK_DataBase", reinicio ? QStringLiteral("DBTalven15") : QStringLiteral("DBTALVEN15"));
         if (reinicio)

@@ -44,10 +44,7 @@ bool registroVinculado(Form& frm)
 
 void abrirConfiguracion()
 {
-    FrmSysCnfForm& cnf = FrmSysCnf();
-    cnf.LK_Form = platform::Forms.byName(QStringLiteral("FrmSysLogin"));
-    cnf.LK_FormMDI = VentanaPrincipal();
-    cnf.Show(platform::vbModal);
+    AbrirConfiguracion(VentanaPrincipal(), platform::Forms.byName(QStringLiteral("FrmSysLogin")));
 }
 
 template <class F>

@@ -53,7 +53,6 @@ protected:
     {
         unloadAll();
         setProgramEndHandler({});
-        setUnloadOtherFormsProcedure({});
         for (const QString& name : {QStringLiteral("MDITalven"), QStringLiteral("FrmAdmCnt"), QStringLiteral("FrmAdmActiv"),
                                     QStringLiteral("FrmAdmAniv"), QStringLiteral("FrmAdmAdm"), QStringLiteral("FrmAdmMat")})
             registerFormFactory(name, {});

@@ -192,10 +192,14 @@ TEST_F(LauncherTest, AModuleThatFailsToLoadReturnsToTheCategoryChoice)
 
 TEST_F(LauncherTest, ItsLoadUnloadsTheOtherFormsThroughTheFrame)
 {
-    QList<Form*> calls;
-    setUnloadOtherFormsProcedure([&](Form* form) { calls << form; });
+    // A form left over from before (not one of the frame's own) goes; the
+    // hidden start-up dialog stays.
+    Form sobrante(QStringLiteral("FrmSobrante"));
+    sobrante.Load();
+    ASSERT_TRUE(sobrante.IsLoaded());
     ASSERT_TRUE(openLauncher());
-    EXPECT_EQ(calls, QList<Form*>{&FrmSysInicio()});
+    EXPECT_FALSE(sobrante.IsLoaded());
+    EXPECT_TRUE(FrmSysLogin().IsLoaded());
 }
 
 TEST_F(LauncherTest, RenderedLauncherLooksRight)

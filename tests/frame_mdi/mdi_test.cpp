@@ -1,4 +1,8 @@
 // The main window: its tick, the exit, growing the children, its look.
+#include "frame/program_folder.h"
+#include "shared/ModOpen.h"
+
+#include <QTemporaryDir>
 #include "mdi_fixture.h"
 
 #include "platform/forms/controls.h"
@@ -159,12 +163,13 @@ TEST_F(MdiTest, LoadSetsCaptionFlagsAndFolders)
 TEST_F(MdiTest, ExitQuestionNamesTheCaptionAndClosesOnlyOnYes)
 {
     ModuloPrueba& planner = registrar("FrmAdmActiv");
-    bool soltadas = false;
-    registerMdiProcedure("SoltarBases", [&](const QVariantList&) {
-        soltadas = true;
-        return QVariant();
-    });
     MDITalvenForm& mdi = abrirMdi();
+    QTemporaryDir carpeta;
+    QString error;
+    ASSERT_TRUE(programfolder::prepare(carpeta.path(), &error));
+    FijarCarpetaPrograma(carpeta.path());
+    AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
+    ASSERT_TRUE(GL_DBPrincipal.isSet());
     planner.Show();
     ModuloSinComandos nota("FrmTaco");
     nota.setKind(platform::Form::Kind::TopLevel);
@@ -185,7 +190,8 @@ TEST_F(MdiTest, ExitQuestionNamesTheCaptionAndClosesOnlyOnYes)
     EXPECT_FALSE(nota.IsLoaded()); // every form goes, which ends the program
     EXPECT_FALSE(GL_AppActiva);
     EXPECT_FALSE(mdi.Timer1Enabled());
-    EXPECT_TRUE(soltadas);
+    EXPECT_FALSE(GL_DBPrincipal.isSet());
+    EXPECT_FALSE(GL_DBCategoria.isSet());
 }
 
 TEST_F(MdiTest, OwnCloseCommandEndsWithoutAsking)

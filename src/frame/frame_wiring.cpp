@@ -1,0 +1,68 @@
+#include "frame/frame_wiring.h"
+
+#include "frame/FrmSysCnf.h"
+#include "frame/FrmSysLogin.h"
+#include "frame/MDITalven.h"
+#include "frame/MDITalven_hooks.h"
+#include "frame/ModBarras.h"
+#include "frame/ModForms.h"
+#include "frame/ModMenus.h"
+#include "frame/ModTBarUtilidades.h"
+#include "frame/frame_hooks.h"
+
+namespace {
+
+using platform::Form;
+
+void onForm(const char* name, bool (*procedure)(Form&))
+{
+    registerFrameProcedure(QString::fromLatin1(name), [procedure](Form* form) {
+        if (form)
+            procedure(*form);
+    });
+}
+
+void onForm(const char* name, void (*procedure)(Form&))
+{
+    registerFrameProcedure(QString::fromLatin1(name), [procedure](Form* form) {
+        if (form)
+            procedure(*form);
+    });
+}
+
+// The menu-title switches act on the main window whatever form asks.
+void onMainWindow(const char* name, void (*procedure)())
+{
+    registerFrameProcedure(QString::fromLatin1(name), [procedure](Form*) { procedure(); });
+}
+
+Form* formArgument(const QVariantList& args, int index)
+{
+    return args.size() > index ? qobject_cast<Form*>(args.at(index).value<QObject*>()) : nullptr;
+}
+
+} // namespace
+
+void registerFrameProcedures()
+{
+    registerFormFactory(QStringLiteral("MDITalven"), [] { return &MDITalven(); });
+
+    onForm("ArmarMnuUtilidades", ArmarMnuUtilidades);
+    onForm("InhibirSinRegistros", InhibirSinRegistros);
+    onForm("HabilitarTBar", HabilitarTBar);
+    onForm("HabilitarTBarCons", HabilitarTBarCons);
+    onForm("HabilitarTBarMod", HabilitarTBarMod);
+    onForm("HabilitarTBarTablas", HabilitarTBarTablas);
+    onMainWindow("MostrarMnuEdicion", MostrarMnuEdicion);
+    onMainWindow("MostrarMnuUtilidades", MostrarMnuUtilidades);
+    onMainWindow("MostrarMnuHerramientas", MostrarMnuHerramientas);
+    onMainWindow("OcultarMnuEdicion", OcultarMnuEdicion);
+    onMainWindow("OcultarMnuUtilidades", OcultarMnuUtilidades);
+    onMainWindow("OcultarMnuHerramientas", OcultarMnuHerramientas);
+
+    registerMdiProcedure(QStringLiteral("AbrirConfiguracion"), [](const QVariantList& args) {
+        Form* host = formArgument(args, 1);
+        AbrirConfiguracion(formArgument(args, 0), host ? host : &FrmSysLogin());
+        return QVariant();
+    });
+}
