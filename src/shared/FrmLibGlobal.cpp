@@ -402,10 +402,16 @@ void FrmLibGlobal::FiltrarLlamador()
     FieldType tipo = FieldType::Text;
     const bool conCampo = TipoDeColumna(DBGrid0->Col(), campo, tipo);
     db::Variant valor = db::Variant::null();
-    paso([&] { valor = DtTabla->Recordset().Fields(campo).Value(); });
+    bool conValor = false;
+    paso([&] {
+        valor = DtTabla->Recordset().Fields(campo).Value();
+        conValor = true;
+    });
 
+    // Without a row under the pointer (an empty list) there is no value to
+    // filter by: the caller is only refreshed, as for a long-text column.
     QString consulta;
-    if (conCampo && tipo != FieldType::Memo) {
+    if (conCampo && conValor && tipo != FieldType::Memo) {
         QString condicion;
         if (valor.isNull() || valor.isEmpty())
             condicion = campo + QStringLiteral(" Is Null");

@@ -181,6 +181,20 @@ TEST_F(BrowserTest, AnEmptyTableKeepsTheFieldNamesAsTitles)
     });
     f->Show(platform::vbModal);
     EXPECT_FALSE(f->IsLoaded());
+
+    // With no row there is nothing to filter by: the caller keeps its list.
+    auto vacio = std::make_unique<FrmLibGlobal>();
+    vacio->LK_Tabla = "DMaterial";
+    vacio->LK_SelFields = "DMAT_CODMAT,DMAT_TITULO";
+    vacio->LK_DtCtrl = llamador.get();
+    services.dialogs.onModal("FrmLibGlobal", [&](platform::Form& form) {
+        QWidget* area = grilla(form)->view()->viewport();
+        QTest::mouseDClick(area, Qt::LeftButton, {}, area->rect().center());
+    });
+    vacio->Show(platform::vbModal);
+    EXPECT_FALSE(vacio->IsLoaded());
+    EXPECT_EQ(llamador->RecordSource(), kConsultaLlamador);
+    EXPECT_EQ(llamador->Recordset().RecordCount(), 3);
 }
 
 TEST_F(BrowserTest, ATitleClickSortsByThatColumnAndSetsTheColumnsUpAgain)
