@@ -486,7 +486,7 @@ void FrmLibGlobal::DBGrid0_KeyDown(int keyCode, int shift)
             CambiarMarca();
         else
             DBGrid0_DblClick();
-    } else if (keyCode == platform::vbKeyF1 + 2) {
+    } else if (keyCode == platform::vbKeyF1 + 2) { // F3
         BusquedaRapida();
     }
 }
