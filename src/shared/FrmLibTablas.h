@@ -1,0 +1,68 @@
+#pragma once
+// The lookup-table editor: one small auxiliary table in an editable grid in
+// which the user adds, changes and deletes rows directly, sorts by a click
+// on a column title and closes with Aceptar. A row is written when the user
+// leaves it; a row the table refuses is reported and stays in the grid to
+// be mended or given up with Cancelar.
+//
+// Each use creates a fresh editor, sets LK_Titulo, LK_Tabla and the column
+// titles, shows it and releases it afterwards; the caller then requeries its
+// own recordset of the table. The editor binds to the database recorded last
+// by AbrirBase (GL_RutaBase).
+#include "platform/forms/form.h"
+
+#include <QString>
+#include <QStringList>
+
+class QFrame;
+class QPushButton;
+
+namespace platform {
+class DataControl;
+class DBGrid;
+}
+
+class FrmLibTablas : public platform::Form {
+    Q_OBJECT
+public:
+    FrmLibTablas();
+    ~FrmLibTablas() override;
+
+    QString LK_TitFrm;       // appended to the caption
+    QString LK_Titulo;       // the grid's caption
+    QString LK_Tabla;        // the table edited
+    QStringList LK_TitCols;  // item i is the title of column i
+
+    // The user's actions, also reachable by tests.
+    void DBGrid0_HeadClick(int colIndex);
+    void CmdAceptar_Click();
+    void CmdCancel_Click();
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    void FormatearGrilla();
+    void MostrarPosicionTabla();
+    void TerminarEdicionCelda(bool guardar);
+    void MostrarRechazo(int numero);
+
+    platform::DBGrid* DBGrid0 = nullptr;
+    QFrame* Frame1 = nullptr;
+    QPushButton* CmdCancel = nullptr;
+    QPushButton* CmdAceptar = nullptr;
+    platform::DataControl* DtTabla = nullptr;
+
+    // Window size (twips) at the last layout, and the places the resize
+    // moves, kept in twips so repeated resizes do not drift.
+    int anchoAnterior_ = 0;
+    int altoAnterior_ = 0;
+    int frameTop_ = 5040;
+    int frameAncho_ = 4000;
+    int aceptarLeft_ = 2520;
+    bool ajustando_ = false;
+};
