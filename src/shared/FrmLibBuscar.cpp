@@ -5,6 +5,7 @@
 #include "platform/forms/twips.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/data_control.h"
+#include "platform/widgets/imagelist.h"
 #include "shared/ModFuncion.h"
 
 #include <QFont>
@@ -81,6 +82,7 @@ FrmLibBuscarForm::FrmLibBuscarForm() : Form(QStringLiteral("FrmLibBuscar"))
 void FrmLibBuscarForm::createControls(QWidget* w)
 {
     setCaption(QStringLiteral("Busca registro"));
+    platform::ImageList::ensureIconTheme();
     colorearFondo(w, Qt::white);
     m_opciones = 0;
 
