@@ -109,7 +109,7 @@ TEST_F(BuscarTest, PositionsOnFirstSurnameAtOrAfterTheTextInTheEngineOrder)
     // order current (the contact without surname sorts first).
     const Caso casos[] = {
         {"gar", "GAR", "García"},   {"GARZ", "GARZ", "garza"},  {"al", "AL", "alonso"},
-        {"álv", "ÁLV", "Álvarez"},  {"alv", "ALV", "Álvarez"},  {"nuñ", "NUÑ", "Nuñoz"},
+        {"álv", "ÁLV", "Álvarez"},  {"alv", "ALV", "Álvarez"},  {"nuñ", "NUÑ", "Núñez"},  {"nuño", "NUÑO", "Nuñoz"},
         {"nuz", "NUZ", "Ñandú"},    {"ñ", "Ñ", "Ñandú"},        {"o'b", "O'B", "O'Brien"},
         {"", "", "alonso"},         {"zzz", "ZZZ", "<Null>"},
     };
@@ -211,10 +211,10 @@ TEST_F(BuscarTest, CatalogueAndAdministrationSearchTheirOwnTables)
 {
     db::Database principal = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
     ASSERT_TRUE(principal.isSet());
-    principal.execute(QStringLiteral("INSERT INTO DMaterial (DMAT_CODMAT, DMAT_TITULO) VALUES "
-                                     "('M1', 'Rayuela'), ('M2', 'El Aleph'), ('M3', 'Ficciones')"));
-    principal.execute(QStringLiteral("INSERT INTO DAdmin (DADM_EMPRESA, DADM_DOCUM) VALUES "
-                                     "('Edesur', 'F-10'), ('Aysa', 'F-20'), ('Metrogas', 'F-05')"));
+    for (const char* titulo : {"Rayuela", "El Aleph", "Ficciones"})
+        principal.execute(QStringLiteral("INSERT INTO DMaterial (DMAT_TITULO) VALUES ('%1')").arg(QLatin1String(titulo)));
+    for (const char* empresa : {"Edesur", "Aysa", "Metrogas"})
+        principal.execute(QStringLiteral("INSERT INTO DAdmin (DADM_EMPRESA) VALUES ('%1')").arg(QLatin1String(empresa)));
     platform::DataControl materiales, administracion;
     abrir(materiales, QStringLiteral("Dbase/DBTalven15.mdb"), QStringLiteral("DMaterial"));
     abrir(administracion, QStringLiteral("Dbase/DBTalven15.mdb"), QStringLiteral("DAdmin"));
