@@ -108,7 +108,7 @@ const Columnas kMaterialesSeleccion = {
 // Columns shown before the flags of a selection grid.
 constexpr qint16 kColumnasBloqueadas = 4;
 
-void FijarColumnas(FrmLibGlobalForm& vista, const Columnas& columnas)
+void FijarColumnas(FrmLibGlobal& vista, const Columnas& columnas)
 {
     QStringList campos;
     for (const Columna& c : columnas) {
@@ -118,16 +118,16 @@ void FijarColumnas(FrmLibGlobalForm& vista, const Columnas& columnas)
     vista.LK_SelFields = campos.join(QLatin1Char(','));
 }
 
-void MostrarVista(std::unique_ptr<FrmLibGlobalForm> vista)
+void MostrarVista(std::unique_ptr<FrmLibGlobal> vista)
 {
     vista->Show(platform::vbModal);
     vista->Unload();
 }
 
-std::unique_ptr<FrmLibGlobalForm> CrearVista(const QString& tabla, const QString& caption, qint16 modo,
+std::unique_ptr<FrmLibGlobal> CrearVista(const QString& tabla, const QString& caption, qint16 modo,
                                              qint16 colClave)
 {
-    auto vista = std::make_unique<FrmLibGlobalForm>();
+    auto vista = std::make_unique<FrmLibGlobal>();
     vista->LK_Tabla = tabla;
     vista->LK_Caption = caption;
     vista->LK_Modo = modo;

@@ -127,7 +127,7 @@ TEST_F(SetupsTest, ContactsCaptionsFollowTheContactsFormsCategoryLabel)
     EXPECT_EQ(caption, QStringLiteral("Buscar Contactos de AMIGOS"));
 
     services.dialogs.onModal(QStringLiteral("FrmLibGlobal"), [&](platform::Form& f) {
-        caption = static_cast<FrmLibGlobalForm&>(f).LK_Caption;
+        caption = static_cast<FrmLibGlobal&>(f).LK_Caption;
         f.Unload();
     });
     VerGlobalContactos(datos, QStringLiteral("DContactos"), 0, 0);
@@ -249,7 +249,7 @@ TEST_F(SetupsTest, EachBrowserSetupFillsTheBrowsersMembers)
         SCOPED_TRACE(QStringLiteral("%1 modo %2").arg(QLatin1String(c.tabla)).arg(c.modo).toStdString());
         Vista v;
         services.dialogs.onModal(QStringLiteral("FrmLibGlobal"), [&](platform::Form& f) {
-            auto& b = static_cast<FrmLibGlobalForm&>(f);
+            auto& b = static_cast<FrmLibGlobal&>(f);
             v = {b.LK_Caption, b.LK_Modo, b.LK_DtCtrl == &datos, b.LK_Objeto == &caja, b.LK_Tabla,
                  b.LK_SelFields, b.LK_TitCols.join('|'), b.LK_LocCols, b.LK_ColClave, GL_RutaBase};
             EXPECT_FALSE(b.LK_YesNo);
