@@ -1,3 +1,4 @@
+#include "frame/module_form.h"
 #include "frame/ModForms.h"
 
 #include "frame/MDITalven_hooks.h"
@@ -189,9 +190,13 @@ void AjustarTamañoForm(platform::Form* mdi, platform::Form* form)
         return;
     form->setWidth(form->Width() + GL_DifAncho);
     form->setHeight(form->Height() + GL_DifAlto);
-    // The layout method is reached by name; a name a form can declare as
-    // invokable has to be plain ASCII, hence no tilde.
-    platform::callByName(form, "TamanoForm");
+    // Module forms lay themselves out through the contract; other forms
+    // (the image viewer) offer the layout method by name, and a name a form
+    // can declare invokable has to be plain ASCII, hence no tilde there.
+    if (auto* modulo = dynamic_cast<ModuleForm*>(form))
+        modulo->TamañoForm();
+    else
+        platform::callByName(form, "TamanoForm");
 }
 
 void DescargarOtrosForms(platform::Form* form)

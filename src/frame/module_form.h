@@ -84,6 +84,10 @@ public:
     // Agregar on yes.
     void PreguntarPrimerRegistro();
 
+    // Lays the controls out to the form's size, never smaller than
+    // 11700 x 7395 twips; the main window's resize calls it on every module.
+    virtual void TamañoForm() {}
+
 protected:
     // The module's own opening of databases, recordsets and filters; runs
     // in the activation before the toolbars. May throw.

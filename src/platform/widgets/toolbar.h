@@ -4,6 +4,8 @@
 // Styles: push, check, button group (one pressed per run of adjacent group
 // buttons), separator, drop-down with a numbered menu. Value (pressed) is a
 // look only: setting it from code never emits ButtonClick.
+#include "platform/widgets/imagelist.h"
+
 #include <QPointer>
 #include <QToolBar>
 #include <vector>
@@ -13,7 +15,6 @@ class QMenu;
 
 namespace platform {
 
-class ImageList;
 
 enum ToolbarButtonStyle {
     tbrDefault = 0,
