@@ -3,6 +3,7 @@
 #include "frame/frame_wiring.h"
 #include "frame/program_folder.h"
 #include "platform/services/services.h"
+#include "platform/widgets/imagelist.h"
 #include "shared/globales.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale::system());
     loadSpanishTranslations(app);
     platform::installRealServices();
+    platform::ImageList::ensureIconTheme();
     const QString folder = programfolder::locate(commandLine);
     QString error;
     if (!programfolder::prepare(folder, &error))
