@@ -64,21 +64,21 @@ int QtDialogService::messageBox(const QString& prompt, int style, const QString&
     case 64: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
-    const QList<ButtonSpec> specs = buttonsFor(style & 0x0F);
+    const QList<ButtonSpec> choices = buttonsFor(style & 0x0F);
     QList<QPushButton*> buttons;
-    for (const ButtonSpec& spec : specs)
-        buttons << box.addButton(spec.caption, spec.role);
+    for (const ButtonSpec& choice : choices)
+        buttons << box.addButton(choice.caption, choice.role);
     const int defaultIndex = std::min<int>((style & 0x300) >> 8, buttons.size() - 1);
     box.setDefaultButton(buttons.at(defaultIndex));
     // Esc answers Cancel when there is one, else the only button.
-    for (int i = 0; i < specs.size(); ++i)
-        if (specs[i].answer == vbCancel || specs.size() == 1)
+    for (int i = 0; i < choices.size(); ++i)
+        if (choices[i].answer == vbCancel || choices.size() == 1)
             box.setEscapeButton(buttons[i]);
     box.exec();
     for (int i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i])
-            return specs[i].answer;
-    return specs.size() == 1 ? vbOK : vbCancel;
+            return choices[i].answer;
+    return choices.size() == 1 ? vbOK : vbCancel;
 }
 
 bool QtDialogService::inputBox(const QString& prompt, const QString& title, QString& text)
