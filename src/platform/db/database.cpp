@@ -166,7 +166,8 @@ int Database::execute(const QString& sql)
     if (!connection_)
         throw DbError(ErrObjectClosed, QStringLiteral("La base de datos no está abierta"));
     sqlite3* h = connection_->handle();
-    const dialect::Statement st = dialect::translate(sql);
+    dialect::ConnectionSchema schema(*connection_);
+    const dialect::Statement st = dialect::translate(sql, &schema);
     if (st.kind != dialect::Statement::Kind::Action)
         throw DbError(ErrCannotExecuteSelect, QStringLiteral("No se puede ejecutar una consulta de selección"));
     const QString verb = st.sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();

@@ -4,6 +4,8 @@
 #include "platform/db/dialect_lexer.h"
 
 #include <QSet>
+#include <cmath>
+#include <limits>
 
 namespace db::dialect {
 
@@ -46,16 +48,96 @@ QString quoteText(const QString& text)
 }
 
 // A translated expression and what it is, so that comparisons know when
-// they must name the text collation themselves.
+// they must name the text collation themselves, and which numbers must be
+// written in money's stored ten-thousandths.
 struct Expr {
-    enum class Kind { Other, Column, Text };
+    enum class Kind { Other, Column, Text, Date, Number, Null };
+    // Whether the expression's SQL yields money in stored ten-thousandths.
+    // A field's answer is looked up only when some number meets it.
+    enum class Money { No, Yes, Unknown };
     Expr() = default;
     Expr(QString text, Kind k = Kind::Other) : sql(std::move(text)), kind(k) {}
+    Expr(QString text, Money m) : sql(std::move(text)), money(m) {}
     QString sql;
     Kind kind = Kind::Other;
-    QString column; // Column: the bare field name
+    Money money = Money::No;
+    QString column;    // Column: the bare field name
+    QString qualifier; // Column: the table or alias before the dot
     bool qualified = false;
+    QString number;    // Number: the literal as written, without sign
+    bool negative = false;
 };
+
+// A table the statement reads, as a field name can reach it.
+struct ScopeEntry {
+    QString table; // empty for a derived table (its fields are unknown)
+    QString alias;
+};
+
+// Exact decimal scaling: a literal's digits shifted by four places, so that
+// 12.345 becomes 123450 with no floating-point step in between.
+qint64 scaleDecimal(const QString& literal)
+{
+    QString digits;
+    int exponent = 4;
+    bool point = false;
+    int i = 0;
+    const int n = int(literal.size());
+    for (; i < n; ++i) {
+        const QChar c = literal[i];
+        if (c.isDigit()) {
+            digits += c;
+            if (point)
+                --exponent;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (i < n && (literal[i] == u'e' || literal[i] == u'E')) {
+        bool ok = false;
+        const int e = literal.mid(i + 1).toInt(&ok);
+        if (!ok)
+            throw DbError(ErrBadExpression, QStringLiteral("Número no válido: %1").arg(literal));
+        exponent += e;
+    } else if (i < n || digits.isEmpty()) {
+        throw DbError(ErrBadExpression, QStringLiteral("Número no válido: %1").arg(literal));
+    }
+    while (digits.size() > 1 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    const auto overflow = [&]() {
+        return DbError(ErrOverflow, QStringLiteral("Desbordamiento: %1").arg(literal));
+    };
+    bool roundUp = false;
+    if (exponent >= 0) {
+        if (digits != QLatin1String("0")) {
+            if (exponent > 19)
+                throw overflow();
+            digits += QString(exponent, u'0');
+        }
+    } else {
+        const int drop = -exponent;
+        if (drop > digits.size())
+            digits = QString(drop - digits.size(), u'0') + digits;
+        const QString rest = digits.right(drop);
+        digits.chop(drop);
+        if (digits.isEmpty())
+            digits = QStringLiteral("0");
+        // Half to even, as money values round everywhere else.
+        if (rest[0] > u'5') {
+            roundUp = true;
+        } else if (rest[0] == u'5') {
+            const bool moreThanHalf = rest.count(u'0') != rest.size() - 1;
+            roundUp = moreThanHalf || (digits.back().digitValue() % 2 == 1);
+        }
+    }
+    bool ok = false;
+    const qulonglong magnitude = digits.toULongLong(&ok);
+    if (!ok || magnitude + (roundUp ? 1 : 0) > qulonglong(std::numeric_limits<qint64>::max()))
+        throw overflow();
+    return qint64(magnitude) + (roundUp ? 1 : 0);
+}
 
 struct Select {
     QString sql;
@@ -64,11 +146,15 @@ struct Select {
     QStringList fields;
     QString where;
     QString orderBy;
+    QVector<bool> moneyItems;
 };
+
+// How a target field takes a value: known money, known not money, unknown.
+enum class Target { Unknown, Plain, Money };
 
 class Parser {
 public:
-    Parser(const QString& source) : source_(source), tokens_(tokenize(source)) {}
+    Parser(const QString& source, Schema* schema) : source_(source), tokens_(tokenize(source)), schema_(schema) {}
 
     Statement statement()
     {
@@ -82,6 +168,7 @@ public:
             st.where = s.where;
             st.orderBy = s.orderBy;
             st.sql = s.sql;
+            st.moneyItems = s.moneyItems;
         } else if (peek().isWord("DELETE")) {
             st = deleteStatement();
         } else if (peek().isWord("UPDATE")) {
@@ -97,8 +184,10 @@ public:
         return st;
     }
 
-    QString condition()
+    QString condition(const QString& table)
     {
+        if (!table.isEmpty())
+            scopes_.push_back({ScopeEntry{table, {}}});
         const Expr e = expression();
         expectEnd();
         return e.sql;
@@ -160,11 +249,171 @@ private:
     }
     QString tableName() { return name(); }
 
+    // ---- money ----------------------------------------------------------
+
+    // Keeps the scope of one SELECT (or action statement) while it is read.
+    struct ScopeGuard {
+        ScopeGuard(Parser& p, std::vector<ScopeEntry> entries) : p_(p) { p_.scopes_.push_back(std::move(entries)); }
+        ~ScopeGuard() { p_.scopes_.pop_back(); }
+        Parser& p_;
+    };
+
+    Expr::Money lookUp(const QString& qualifier, const QString& column)
+    {
+        if (!schema_)
+            return Expr::Money::No;
+        FieldType type;
+        for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+            for (const ScopeEntry& entry : *scope) {
+                if (!qualifier.isEmpty()) {
+                    const QString& called = entry.alias.isEmpty() ? entry.table : entry.alias;
+                    if (called.compare(qualifier, Qt::CaseInsensitive) != 0)
+                        continue;
+                    if (!entry.table.isEmpty() && schema_->fieldType(entry.table, column, &type))
+                        return type == FieldType::Currency ? Expr::Money::Yes : Expr::Money::No;
+                    return Expr::Money::No;
+                }
+                if (!entry.table.isEmpty() && schema_->fieldType(entry.table, column, &type))
+                    return type == FieldType::Currency ? Expr::Money::Yes : Expr::Money::No;
+            }
+        }
+        return Expr::Money::No;
+    }
+
+    bool isMoney(Expr& e)
+    {
+        if (e.money == Expr::Money::Unknown)
+            e.money = lookUp(e.qualifier, e.column);
+        return e.money == Expr::Money::Yes;
+    }
+
+    static bool textual(const Expr& e) { return e.kind == Expr::Kind::Text || e.kind == Expr::Kind::Date; }
+
+    // The same value in stored ten-thousandths: a literal is scaled exactly,
+    // anything else numeric is multiplied in SQL.
+    static Expr asMoney(const Expr& e)
+    {
+        if (e.kind == Expr::Kind::Null || textual(e))
+            return e;
+        if (e.kind == Expr::Kind::Number) {
+            const qint64 units = scaleDecimal(e.number);
+            return {e.negative ? QStringLiteral("(-%1)").arg(units) : QString::number(units), Expr::Money::Yes};
+        }
+        return {u'(' + e.sql + QStringLiteral(" * 10000)"), Expr::Money::Yes};
+    }
+
+    static Expr fromMoney(const Expr& e) { return {u'(' + e.sql + QStringLiteral(" / 10000.0)")}; }
+
+    // Two sides that meet (compared, added, offered as alternatives): when
+    // one is money, the other is brought to the same scale.
+    void balance(Expr& a, Expr& b)
+    {
+        if (textual(a) || textual(b))
+            return;
+        const bool ma = isMoney(a);
+        const bool mb = isMoney(b);
+        if (ma && !mb)
+            b = asMoney(b);
+        else if (mb && !ma)
+            a = asMoney(a);
+    }
+
+    // A value written into a field: scaled into a money field, brought back
+    // to plain numbers for any other field.
+    Expr intoField(Expr value, Target target)
+    {
+        if (target == Target::Unknown || textual(value))
+            return value;
+        const bool money = isMoney(value);
+        if (target == Target::Money && !money)
+            return asMoney(value);
+        if (target == Target::Plain && money)
+            return fromMoney(value);
+        return value;
+    }
+
+    Target targetOf(const QString& table, const QString& field)
+    {
+        FieldType type;
+        if (!schema_ || !schema_->fieldType(table, field, &type))
+            return Target::Unknown;
+        return type == FieldType::Currency ? Target::Money : Target::Plain;
+    }
+
+    [[noreturn]] void failMoney(const char* what) const
+    {
+        fail(QStringLiteral("%1 cannot take a money field").arg(QLatin1String(what)));
+    }
+
+    // The tables a SELECT reads, found ahead of its field list (which may
+    // name their fields before FROM is reached). Only the names matter here;
+    // the FROM clause itself is parsed in order later.
+    std::vector<ScopeEntry> scanFrom() const
+    {
+        std::vector<ScopeEntry> entries;
+        if (!schema_)
+            return entries;
+        size_t i = pos_;
+        int depth = 0;
+        for (; i < tokens_.size(); ++i) {
+            const Token& t = tokens_[i];
+            if (t.kind == Token::Kind::End)
+                return entries;
+            if (t.isSymbol("("))
+                ++depth;
+            else if (t.isSymbol(")") && --depth < 0)
+                return entries;
+            else if (depth == 0 && t.isWord("FROM"))
+                break;
+        }
+        enum class State { Table, Alias, Other } state = State::Table;
+        auto isName = [](const Token& t) {
+            return t.kind == Token::Kind::Name || (t.kind == Token::Kind::Word && !isReserved(t.text));
+        };
+        for (++i; i < tokens_.size(); ++i) {
+            const Token& t = tokens_[i];
+            if (t.kind == Token::Kind::End || t.isSymbol(")") || t.isWord("WHERE") || t.isWord("GROUP")
+                || t.isWord("ORDER") || t.isWord("HAVING") || t.isWord("UNION"))
+                break;
+            if (t.isSymbol("(")) {
+                // A derived table or a parenthesised condition: skip it whole.
+                int inner = 0;
+                for (; i < tokens_.size() && tokens_[i].kind != Token::Kind::End; ++i) {
+                    if (tokens_[i].isSymbol("("))
+                        ++inner;
+                    else if (tokens_[i].isSymbol(")") && --inner == 0)
+                        break;
+                }
+                if (state == State::Table) {
+                    entries.push_back({});
+                    state = State::Alias;
+                }
+                continue;
+            }
+            if (state == State::Table && isName(t)) {
+                entries.push_back({t.text, {}});
+                state = State::Alias;
+            } else if (state == State::Alias && t.isWord("AS")) {
+                continue;
+            } else if (state == State::Alias && isName(t)) {
+                entries.back().alias = t.text;
+                state = State::Other;
+            } else if (t.isSymbol(",") || t.isWord("JOIN")) {
+                state = State::Table;
+            } else {
+                state = State::Other;
+            }
+        }
+        return entries;
+    }
+
     // ---- statements ----
-    Select select()
+    // targets: for INSERT ... SELECT, how each target field takes a value.
+    Select select(const std::vector<Target>* targets = nullptr)
     {
         Select s;
         expectWord("SELECT");
+        ScopeGuard scope(*this, scanFrom());
         QString head = QStringLiteral("SELECT ");
         if (acceptWord("DISTINCT")) {
             head += QStringLiteral("DISTINCT ");
@@ -195,9 +444,14 @@ private:
                 items << quoteName(take().text) + QStringLiteral(".*");
                 pos_ += 2;
                 s.simple = false;
+                star = true;
                 continue;
             }
-            const Expr e = expression();
+            Expr e = expression();
+            if (targets && !star && size_t(items.size()) < targets->size())
+                e = intoField(e, (*targets)[size_t(items.size())]);
+            if (!star)
+                s.moneyItems << (e.kind != Expr::Kind::Column && e.money == Expr::Money::Yes);
             QString item = e.sql;
             if (acceptWord("AS")) {
                 item += QStringLiteral(" AS ") + quoteName(name());
@@ -323,14 +577,24 @@ private:
         return {};
     }
 
-    QString expressionList()
+    std::vector<Expr> expressions()
     {
-        QStringList parts;
+        std::vector<Expr> parts;
         do {
-            parts << expression().sql;
+            parts.push_back(expression());
         } while (acceptSymbol(","));
-        return parts.join(QStringLiteral(", "));
+        return parts;
     }
+
+    static QString joined(const std::vector<Expr>& parts)
+    {
+        QStringList sql;
+        for (const Expr& e : parts)
+            sql << e.sql;
+        return sql.join(QStringLiteral(", "));
+    }
+
+    QString expressionList() { return joined(expressions()); }
 
     Statement deleteStatement()
     {
@@ -342,6 +606,7 @@ private:
         Statement st;
         st.kind = Statement::Kind::Action;
         st.table = tableName();
+        ScopeGuard scope(*this, {ScopeEntry{st.table, {}}});
         st.sql = QStringLiteral("DELETE FROM ") + quoteName(st.table);
         if (acceptWord("WHERE")) {
             st.where = expression().sql;
@@ -357,6 +622,7 @@ private:
         Statement st;
         st.kind = Statement::Kind::Action;
         st.table = tableName();
+        ScopeGuard scope(*this, {ScopeEntry{st.table, {}}});
         expectWord("SET");
         QStringList sets;
         do {
@@ -364,7 +630,8 @@ private:
             if (acceptSymbol(".")) // T.F
                 field = name();
             expectSymbol("=");
-            sets << quoteName(field) + QStringLiteral(" = ") + expression().sql;
+            const Target target = targetOf(st.table, field);
+            sets << quoteName(field) + QStringLiteral(" = ") + intoField(expression(), target).sql;
         } while (acceptSymbol(","));
         st.sql = QStringLiteral("UPDATE ") + quoteName(st.table) + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
         if (acceptWord("WHERE")) {
@@ -382,21 +649,32 @@ private:
         Statement st;
         st.kind = Statement::Kind::Action;
         st.table = tableName();
+        ScopeGuard scope(*this, {ScopeEntry{st.table, {}}});
         st.sql = QStringLiteral("INSERT INTO ") + quoteName(st.table);
+        QStringList names;
         if (acceptSymbol("(")) {
             QStringList cols;
             do {
-                cols << quoteName(name());
+                names << name();
+                cols << quoteName(names.back());
             } while (acceptSymbol(","));
             expectSymbol(")");
             st.sql += QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + u')';
+        } else if (schema_) {
+            names = schema_->fieldNames(st.table);
         }
+        std::vector<Target> targets;
+        for (const QString& n : std::as_const(names))
+            targets.push_back(targetOf(st.table, n));
         if (acceptWord("VALUES")) {
             expectSymbol("(");
-            st.sql += QStringLiteral(" VALUES (") + expressionList() + u')';
+            std::vector<Expr> values = expressions();
+            for (size_t i = 0; i < values.size() && i < targets.size(); ++i)
+                values[i] = intoField(values[i], targets[i]);
+            st.sql += QStringLiteral(" VALUES (") + joined(values) + u')';
             expectSymbol(")");
         } else if (peek().isWord("SELECT")) {
-            st.sql += u' ' + select().sql;
+            st.sql += u' ' + select(&targets).sql;
         } else {
             fail(QStringLiteral("VALUES or SELECT expected"));
         }
@@ -454,7 +732,8 @@ private:
                     || t.text == QLatin1String(">") || t.text == QLatin1String("<=")
                     || t.text == QLatin1String(">="))) {
                 const QString op = take().text;
-                const Expr right = concat();
+                Expr right = concat();
+                balance(left, right);
                 // A text compared with anything but a field (whose own
                 // collation applies) still compares without regard to case.
                 const QString collate = needsCollation(left, right) ? QStringLiteral(" COLLATE NOCASE_ES") : QString();
@@ -468,18 +747,34 @@ private:
             }
             const QString no = negate ? QStringLiteral("NOT ") : QString();
             if (acceptWord("LIKE")) {
+                if (!textual(left) && isMoney(left))
+                    failMoney("Like");
                 left = {u'(' + left.sql + u' ' + no + QStringLiteral("LIKE ") + concat().sql + u')'};
             } else if (acceptWord("BETWEEN")) {
-                const Expr low = concat();
+                Expr low = concat();
                 expectWord("AND");
-                const Expr high = concat();
+                Expr high = concat();
+                if (!textual(left) && !textual(low) && !textual(high)
+                    && (isMoney(left) || isMoney(low) || isMoney(high))) {
+                    for (Expr* e : {&left, &low, &high})
+                        if (!isMoney(*e))
+                            *e = asMoney(*e);
+                }
                 const QString collate = (needsCollation(left, low) || needsCollation(left, high))
                     ? QStringLiteral(" COLLATE NOCASE_ES") : QString();
                 left = {u'(' + left.sql + collate + u' ' + no + QStringLiteral("BETWEEN ") + low.sql
                         + QStringLiteral(" AND ") + high.sql + u')'};
             } else if (acceptWord("IN")) {
                 expectSymbol("(");
-                QString list = peek().isWord("SELECT") ? select().sql : expressionList();
+                QString list;
+                if (peek().isWord("SELECT")) {
+                    list = select().sql;
+                } else {
+                    std::vector<Expr> items = expressions();
+                    for (Expr& item : items)
+                        balance(left, item);
+                    list = joined(items);
+                }
                 expectSymbol(")");
                 left = {u'(' + left.sql + u' ' + no + QStringLiteral("IN (") + list + QStringLiteral("))")};
             } else if (negate) {
@@ -498,8 +793,13 @@ private:
     Expr concat()
     {
         Expr left = additive();
-        while (acceptSymbol("&"))
-            left = {QStringLiteral("jet_concat(") + left.sql + QStringLiteral(", ") + additive().sql + u')'};
+        while (acceptSymbol("&")) {
+            Expr right = additive();
+            // Joined as text, money would read in ten-thousandths.
+            if ((!textual(left) && isMoney(left)) || (!textual(right) && isMoney(right)))
+                failMoney("&");
+            left = {QStringLiteral("jet_concat(") + left.sql + QStringLiteral(", ") + right.sql + u')', Expr::Kind::Text};
+        }
         return left;
     }
 
@@ -509,7 +809,10 @@ private:
         for (;;) {
             if (peek().isSymbol("+") || peek().isSymbol("-")) {
                 const QString op = take().text;
-                left = {u'(' + left.sql + u' ' + op + u' ' + modulo().sql + u')'};
+                Expr right = modulo();
+                balance(left, right);
+                const bool money = !textual(left) && isMoney(left);
+                left = {u'(' + left.sql + u' ' + op + u' ' + right.sql + u')', money ? Expr::Money::Yes : Expr::Money::No};
             } else {
                 return left;
             }
@@ -519,17 +822,25 @@ private:
     Expr modulo()
     {
         Expr left = integerDivision();
-        while (acceptWord("MOD"))
-            left = {u'(' + left.sql + QStringLiteral(" % ") + integerDivision().sql + u')'};
+        while (acceptWord("MOD")) {
+            Expr right = integerDivision();
+            if (isMoney(left) || isMoney(right))
+                failMoney("Mod");
+            left = {u'(' + left.sql + QStringLiteral(" % ") + right.sql + u')'};
+        }
         return left;
     }
 
     Expr integerDivision()
     {
         Expr left = multiplicative();
-        while (acceptSymbol("\\"))
-            left = {QStringLiteral("(CAST(") + left.sql + QStringLiteral(" AS INTEGER) / CAST(")
-                    + multiplicative().sql + QStringLiteral(" AS INTEGER))")};
+        while (acceptSymbol("\\")) {
+            Expr right = multiplicative();
+            if (isMoney(left) || isMoney(right))
+                failMoney("\\");
+            left = {QStringLiteral("(CAST(") + left.sql + QStringLiteral(" AS INTEGER) / CAST(") + right.sql
+                    + QStringLiteral(" AS INTEGER))")};
+        }
         return left;
     }
 
@@ -537,11 +848,26 @@ private:
     {
         Expr left = unary();
         for (;;) {
+            // A factor is a plain number even beside money: only the money
+            // side carries the stored scale, and two money sides carry it
+            // twice (a product) or not at all (a ratio).
             if (acceptSymbol("*")) {
-                left = {u'(' + left.sql + QStringLiteral(" * ") + unary().sql + u')'};
+                Expr right = unary();
+                const bool ml = isMoney(left), mr = isMoney(right);
+                if (ml && mr)
+                    left = {QStringLiteral("((") + left.sql + QStringLiteral(" * ") + right.sql + QStringLiteral(") / 10000.0)"),
+                            Expr::Money::Yes};
+                else
+                    left = {u'(' + left.sql + QStringLiteral(" * ") + right.sql + u')', ml || mr ? Expr::Money::Yes : Expr::Money::No};
             } else if (acceptSymbol("/")) {
                 // "/" always divides as real numbers: 7 / 2 is 3.5.
-                left = {QStringLiteral("(CAST(") + left.sql + QStringLiteral(" AS REAL) / ") + unary().sql + u')'};
+                Expr right = unary();
+                const bool ml = isMoney(left), mr = isMoney(right);
+                if (!ml && mr)
+                    left = {QStringLiteral("(CAST(") + left.sql + QStringLiteral(" AS REAL) * 10000 / ") + right.sql + u')'};
+                else
+                    left = {QStringLiteral("(CAST(") + left.sql + QStringLiteral(" AS REAL) / ") + right.sql + u')',
+                            ml && !mr ? Expr::Money::Yes : Expr::Money::No};
             } else {
                 return left;
             }
@@ -550,8 +876,18 @@ private:
 
     Expr unary()
     {
-        if (acceptSymbol("-"))
-            return {QStringLiteral("(-") + unary().sql + u')'};
+        if (acceptSymbol("-")) {
+            Expr inner = unary();
+            Expr e{QStringLiteral("(-") + inner.sql + u')', inner.money};
+            if (inner.kind == Expr::Kind::Column)
+                e.money = isMoney(inner) ? Expr::Money::Yes : Expr::Money::No;
+            if (inner.kind == Expr::Kind::Number) {
+                e.kind = Expr::Kind::Number;
+                e.number = inner.number;
+                e.negative = !inner.negative;
+            }
+            return e;
+        }
         if (acceptSymbol("+"))
             return unary();
         if (peek().isSymbol("^"))
@@ -563,17 +899,33 @@ private:
     {
         const Token& t = peek();
         switch (t.kind) {
-        case Token::Kind::Number:
-            return {take().text};
+        case Token::Kind::Number: {
+            Expr e{take().text, Expr::Kind::Number};
+            e.number = e.sql;
+            return e;
+        }
         case Token::Kind::Text:
             return {quoteText(take().text), Expr::Kind::Text};
         case Token::Kind::Date:
-            return {quoteText(take().text)};
+            return {quoteText(take().text), Expr::Kind::Date};
         case Token::Kind::Symbol:
             if (acceptSymbol("(")) {
-                QString inner = peek().isWord("SELECT") ? select().sql : expression().sql;
+                if (peek().isWord("SELECT")) {
+                    const Select inner = select();
+                    expectSymbol(")");
+                    // A one-value subquery over money (Max of a money field).
+                    const bool money = !inner.moneyItems.isEmpty() && inner.moneyItems.front();
+                    return {u'(' + inner.sql + u')', money ? Expr::Money::Yes : Expr::Money::No};
+                }
+                Expr inner = expression();
                 expectSymbol(")");
-                return {u'(' + inner + u')'};
+                Expr e = inner;
+                e.sql = u'(' + inner.sql + u')';
+                if (inner.kind == Expr::Kind::Column) {
+                    e.kind = Expr::Kind::Other;
+                    e.money = isMoney(inner) ? Expr::Money::Yes : Expr::Money::No;
+                }
+                return e;
             }
             break;
         case Token::Kind::Word:
@@ -582,7 +934,7 @@ private:
             if (acceptWord("FALSE"))
                 return {QStringLiteral("0")};
             if (acceptWord("NULL"))
-                return {QStringLiteral("NULL")};
+                return {QStringLiteral("NULL"), Expr::Kind::Null};
             if (peek(1).isSymbol("(")
                 && (!isReserved(t.text) || t.isWord("LEFT") || t.isWord("RIGHT")))
                 return functionCall();
@@ -591,10 +943,12 @@ private:
             if (atName()) {
                 Expr e;
                 e.kind = Expr::Kind::Column;
+                e.money = Expr::Money::Unknown;
                 e.column = take().text;
                 e.sql = quoteName(e.column);
                 if (peek().isSymbol(".") && peek(1).kind != Token::Kind::End && !peek(1).isSymbol("*")) {
                     take();
+                    e.qualifier = e.column;
                     e.column = name();
                     e.sql += u'.' + quoteName(e.column);
                     e.qualified = true;
@@ -615,13 +969,15 @@ private:
         const QString fn = take().text.toUpper();
         expectSymbol("(");
         QStringList args;
+        std::vector<Expr> values;
         if (fn == QLatin1String("COUNT") && acceptSymbol("*")) {
             args << QStringLiteral("*");
         } else if (!peek().isSymbol(")")) {
             if (acceptWord("DISTINCT"))
                 fail(QStringLiteral("DISTINCT inside a function is not supported"));
             do {
-                args << expression().sql;
+                values.push_back(expression());
+                args << values.back().sql;
             } while (acceptSymbol(","));
         }
         expectSymbol(")");
@@ -630,11 +986,43 @@ private:
                 fail(QStringLiteral("wrong number of arguments to %1").arg(fn));
         };
         auto call = [&](const QString& name) { return Expr{name + u'(' + args.join(QStringLiteral(", ")) + u')'}; };
-        if (fn == QLatin1String("COUNT") || fn == QLatin1String("SUM") || fn == QLatin1String("AVG")
-            || fn == QLatin1String("MIN") || fn == QLatin1String("MAX")) {
+        auto moneyArg = [&](size_t i) { return i < values.size() && !textual(values[i]) && isMoney(values[i]); };
+        if (fn == QLatin1String("COUNT")) {
             want(1, 1);
             return call(fn.toLower());
         }
+        // Totals, means and extremes of money are money.
+        if (fn == QLatin1String("SUM") || fn == QLatin1String("AVG") || fn == QLatin1String("MIN")
+            || fn == QLatin1String("MAX")) {
+            want(1, 1);
+            Expr e = call(fn.toLower());
+            e.money = moneyArg(0) ? Expr::Money::Yes : Expr::Money::No;
+            return e;
+        }
+        // A replacement or an alternative for a money value is money too.
+        if ((fn == QLatin1String("NZ") && values.size() == 2) || (fn == QLatin1String("IIF") && values.size() == 3)) {
+            const size_t first = fn == QLatin1String("NZ") ? 0 : 1;
+            const bool money = moneyArg(first) || moneyArg(first + 1);
+            if (money) {
+                balance(values[first], values[first + 1]);
+                args[int(first)] = values[first].sql;
+                args[int(first) + 1] = values[first + 1].sql;
+            }
+            Expr e = fn == QLatin1String("NZ")
+                ? Expr{QStringLiteral("ifnull(") + args[0] + QStringLiteral(", ") + args[1] + u')'}
+                : Expr{QStringLiteral("(CASE WHEN ") + args[0] + QStringLiteral(" THEN ") + args[1]
+                       + QStringLiteral(" ELSE ") + args[2] + QStringLiteral(" END)")};
+            e.money = money ? Expr::Money::Yes : Expr::Money::No;
+            return e;
+        }
+        if (fn == QLatin1String("NZ") && moneyArg(0)) {
+            Expr e{QStringLiteral("ifnull(") + args[0] + QStringLiteral(", '')"), Expr::Money::Yes};
+            return e;
+        }
+        // The text and date functions would see the stored ten-thousandths.
+        for (size_t i = 0; i < values.size(); ++i)
+            if (moneyArg(i))
+                failMoney(qPrintable(fn));
         if (fn == QLatin1String("UCASE")) {
             want(1, 1);
             return call(QStringLiteral("jet_ucase"));
@@ -694,18 +1082,55 @@ private:
     QString source_;
     std::vector<Token> tokens_;
     size_t pos_ = 0;
+    Schema* schema_ = nullptr;
+    std::vector<std::vector<ScopeEntry>> scopes_;
 };
 
 } // namespace
 
-Statement translate(const QString& source)
+Statement translate(const QString& source, Schema* schema)
 {
-    return Parser(source).statement();
+    return Parser(source, schema).statement();
 }
 
-QString translateCondition(const QString& criteria)
+QString translateCondition(const QString& criteria, Schema* schema, const QString& table)
 {
-    return Parser(criteria).condition();
+    return Parser(criteria, schema).condition(table);
+}
+
+qint64 moneyUnits(const QString& literal)
+{
+    return scaleDecimal(literal);
+}
+
+bool ConnectionSchema::fieldType(const QString& table, const QString& field, FieldType* type)
+{
+    try {
+        const TableInfo& info = connection_.table(table);
+        const int i = info.indexOf(field);
+        if (i < 0)
+            return false;
+        *type = info.columns[i].type;
+        return true;
+    } catch (const DbError& e) {
+        // A missing table is reported by SQLite when the statement runs.
+        if (e.number() == ErrTableNotFound)
+            return false;
+        throw;
+    }
+}
+
+QStringList ConnectionSchema::fieldNames(const QString& table)
+{
+    QStringList names;
+    try {
+        for (const ColumnInfo& c : connection_.table(table).columns)
+            names << c.name;
+    } catch (const DbError& e) {
+        if (e.number() != ErrTableNotFound)
+            throw;
+    }
+    return names;
 }
 
 } // namespace db::dialect

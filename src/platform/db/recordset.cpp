@@ -61,6 +61,27 @@ QString columnText(sqlite3_stmt* s, int column)
     return QString(reinterpret_cast<const QChar*>(p), bytes / int(sizeof(QChar)));
 }
 
+// A snapshot's criteria name its result columns, whose types are the
+// snapshot's own field types.
+class SnapshotSchema : public dialect::Schema {
+public:
+    explicit SnapshotSchema(const std::deque<Field>& fields) : fields_(fields) {}
+    bool fieldType(const QString&, const QString& field, FieldType* type) override
+    {
+        for (const Field& f : fields_) {
+            if (f.Name().compare(field, Qt::CaseInsensitive) == 0) {
+                *type = f.Type();
+                return true;
+            }
+        }
+        return false;
+    }
+    QStringList fieldNames(const QString&) override { return {}; }
+
+private:
+    const std::deque<Field>& fields_;
+};
+
 } // namespace
 
 class RecordsetData {
@@ -141,7 +162,8 @@ public:
     void open()
     {
         checkUsable();
-        statement = dialect::translate(source);
+        dialect::ConnectionSchema schema(*conn);
+        statement = dialect::translate(source, &schema);
         using Kind = dialect::Statement::Kind;
         if (statement.kind == Kind::Action)
             throw DbError(ErrNotRowSource, QStringLiteral("Una consulta de acción no es un origen de registros"));
@@ -224,6 +246,10 @@ public:
                     const DeclaredType t = parseDeclaredType(QString::fromUtf8(decl));
                     types[i] = t.type;
                     sizes[i] = t.size;
+                    typed[i] = true;
+                } else if (i < statement.moneyItems.size() && statement.moneyItems[i]) {
+                    // A total or other computed money value.
+                    types[i] = FieldType::Currency;
                     typed[i] = true;
                 }
             }
@@ -343,7 +369,14 @@ public:
     void find(const QString& criteria, FindFrom from)
     {
         checkUsable();
-        const QString condition = dialect::translateCondition(criteria);
+        QString condition;
+        if (!snapshot) {
+            dialect::ConnectionSchema schema(*conn);
+            condition = dialect::translateCondition(criteria, &schema, table.name);
+        } else {
+            SnapshotSchema schema(fields);
+            condition = dialect::translateCondition(criteria, &schema, QStringLiteral("snapshot"));
+        }
         QSet<qint64> matching;
         {
             sqlite3* h = conn->handle();

@@ -60,7 +60,9 @@ Variant readStored(sqlite3_stmt* s, int column, FieldType type)
     case FieldType::Currency:
         if (st == SQLITE_INTEGER)
             return Variant::currency(sqlite3_column_int64(s, column));
-        return Variant::currencyFromDouble(sqlite3_column_double(s, column));
+        // Still ten-thousandths, only not whole ones: a mean, or an action
+        // query that divided a money field.
+        return Variant::currency(qint64(std::nearbyint(sqlite3_column_double(s, column))));
     case FieldType::Single:
         return Variant::single(float(sqlite3_column_double(s, column)));
     case FieldType::Double:

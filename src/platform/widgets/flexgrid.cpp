@@ -399,8 +399,13 @@ void FlexGrid::setLeftCol(int col)
 void FlexGrid::updateScrollBars()
 {
     const int maxTop = maxTopRow(), maxLeft = maxLeftCol();
+    const int top = topRow_, left = leftCol_;
     topRow_ = std::clamp(topRow_, fixedRows_, maxTop);
     leftCol_ = std::clamp(leftCol_, fixedCols_, maxLeft);
+    // Moving the bars below runs no repaint of ours (scrollContentsBy is
+    // muted meanwhile), so a view that moved asks for one itself.
+    if (topRow_ != top || leftCol_ != left)
+        viewport()->update();
     syncingScroll_ = true;
     verticalScrollBar()->setRange(0, std::max(0, maxTop - fixedRows_));
     verticalScrollBar()->setPageStep(std::max(1, viewport()->height() / std::max(1, fontMetrics().height() + 4)));
@@ -413,6 +418,15 @@ void FlexGrid::updateScrollBars()
 
 void FlexGrid::changed()
 {
+    // The first visible row and column must stay in range at once: a grid
+    // that shrank below its scrolled-to row would otherwise paint blank (and
+    // report a TopRow it no longer has) until the deferred update below.
+    // Looking from the end for what fits costs one screenful of rows.
+    const int top = topRow_, left = leftCol_;
+    topRow_ = std::clamp(topRow_, fixedRows_, maxTopRow());
+    leftCol_ = std::clamp(leftCol_, fixedCols_, maxLeftCol());
+    if (topRow_ != top || leftCol_ != left)
+        updateScrollBars();
     // Filling a grid row by row changes the shape many times; the scroll
     // bars are brought up to date once the event loop runs again.
     if (!scrollUpdatePending_) {

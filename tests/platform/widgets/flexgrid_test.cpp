@@ -3,6 +3,8 @@
 #include "platform/widgets/twips.h"
 #include "platform/widgets/widgeterror.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -240,6 +242,53 @@ TEST(FlexGridScroll, TopRowBringsTheLastRowIntoViewAndKeepsTitles)
     EXPECT_EQ(t.g.cellRect(0, 0).top(), 0) << "the fixed row stays at the top";
     EXPECT_TRUE(t.g.cellRect(1, 0).isEmpty()) << "the first data row scrolled away";
     EXPECT_EQ(errorNumber([&] { t.g.setTopRow(200); }), ErrInvalidRow);
+}
+
+// A grid scrolled far down whose shape then changes must show rows at once,
+// before any event is processed: the first visible row comes back in range
+// and the picture matches a grid built with the new shape from the start.
+TEST(FlexGridScroll, ShapeChangesBringTheFirstVisibleRowBackInRange)
+{
+    const struct {
+        const char* what;
+        std::function<void(FlexGrid&)> change;
+        int rows;      // the new row count, for the grid built afresh
+        int fixedRows;
+    } cases[] = {
+        {"rows shrink below TopRow", [](FlexGrid& g) { g.setRows(6); }, 6, 1},
+        {"rows shrink to the fixed row", [](FlexGrid& g) { g.setRows(1); }, 1, 1},
+        {"rows past the first five hidden",
+         [](FlexGrid& g) {
+             for (int r = 6; r < g.Rows(); ++r)
+                 g.setRowHeight(r, 0);
+             g.setRows(6);
+         },
+         6, 1},
+        {"more fixed rows", [](FlexGrid& g) { g.setRows(6); g.setFixedRows(3); }, 6, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid scrolled(200, 2);
+        for (int r = 0; r < 200; ++r)
+            scrolled.g.setTextMatrix(r, 0, QStringLiteral("fila %1").arg(r));
+        QApplication::processEvents();
+        scrolled.g.setTopRow(150);
+        ASSERT_GT(scrolled.g.TopRow(), 100);
+        c.change(scrolled.g);
+        EXPECT_EQ(scrolled.g.TopRow(), c.fixedRows);
+        EXPECT_EQ(scrolled.g.verticalScrollBar()->value(), scrolled.g.TopRow() - scrolled.g.FixedRows());
+
+        Grid fresh(c.rows, 2);
+        fresh.g.setFixedRows(c.fixedRows);
+        for (int r = 0; r < c.rows; ++r)
+            fresh.g.setTextMatrix(r, 0, QStringLiteral("fila %1").arg(r));
+        QApplication::processEvents();
+        const QImage expected = fresh.g.viewport()->grab().toImage();
+        EXPECT_EQ(scrolled.g.viewport()->grab().toImage(), expected) << "before the deferred update";
+        QApplication::processEvents();
+        EXPECT_EQ(scrolled.g.viewport()->grab().toImage(), expected) << "after it";
+        EXPECT_EQ(scrolled.g.verticalScrollBar()->maximum(), fresh.g.verticalScrollBar()->maximum());
+    }
 }
 
 TEST(FlexGridInput, ClickSelectsCellAndReportsEvents)
