@@ -1,7 +1,7 @@
 #include "frame/FrmSysCnf.h"
 
 #include "platform/forms/controls.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "platform/services/common_dialog.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/bars.h"

@@ -6,7 +6,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/forms/menubar.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "platform/services/clock.h"
 #include "platform/widgets/imagelist.h"
 #include "shared/ModMensajes.h"

@@ -6,7 +6,7 @@
 #include "frame/ModForms.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_collection.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/toolbar.h"
