@@ -1,7 +1,6 @@
 #include "frame/module_form.h"
 #include "frame/ModForms.h"
 
-#include "frame/MDITalven_hooks.h"
 #include "platform/forms/call_by_name.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_collection.h"
