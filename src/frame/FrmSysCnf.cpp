@@ -192,18 +192,17 @@ void FrmSysCnfForm::createControls(QWidget* w)
         auto* g = new QVBoxLayout(pic[1]);
         auto* avisos = new QGroupBox(QStringLiteral("Aviso de Actividades "), pic[1]);
         auto* al = new QGridLayout(avisos);
-        al->addWidget(label(avisos, "Label8", QStringLiteral("Efectuar el primer aviso a los (min):")), 0, 0);
-        auto* a1 = box(avisos, "TxtAviso1");
-        platform::setLocked(a1, true);
-        a1->setFixedWidth(platform::tw(500));
-        al->addWidget(a1, 0, 1);
-        al->addWidget(upDown(avisos, "UpDown2", a1, 5, 55, 5), 0, 2);
-        al->addWidget(label(avisos, "Label9", QStringLiteral("Efectuar el segundo aviso a los (min):")), 1, 0);
-        auto* a2 = box(avisos, "TxtAviso2");
-        platform::setLocked(a2, true);
-        a2->setFixedWidth(platform::tw(500));
-        al->addWidget(a2, 1, 1);
-        al->addWidget(upDown(avisos, "UpDown3", a2, 5, 55, 5), 1, 2);
+        // A warning time is only stepped by its up-down, five minutes at a time.
+        auto warning = [&](int row, const char* lbl, const QString& text, const char* txt, const char* ud) {
+            al->addWidget(label(avisos, lbl, text), row, 0);
+            auto* b = box(avisos, txt);
+            platform::setLocked(b, true);
+            b->setFixedWidth(platform::tw(500));
+            al->addWidget(b, row, 1);
+            al->addWidget(upDown(avisos, ud, b, 5, 55, 5), row, 2);
+        };
+        warning(0, "Label8", QStringLiteral("Efectuar el primer aviso a los (min):"), "TxtAviso1", "UpDown2");
+        warning(1, "Label9", QStringLiteral("Efectuar el segundo aviso a los (min):"), "TxtAviso2", "UpDown3");
         al->setColumnStretch(3, 1);
         g->addWidget(avisos);
 

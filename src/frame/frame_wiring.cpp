@@ -48,6 +48,11 @@ void registerFrameProcedures()
     onMainWindow("OcultarMnuUtilidades", OcultarMnuUtilidades);
     onMainWindow("OcultarMnuHerramientas", OcultarMnuHerramientas);
 
+    // The grid views of the coming days, over the main database.
+    registerFrameProcedure(QStringLiteral("VerGrilla"), [](const QVariantList& args) {
+        VerGrilla(QVariant(), QStringLiteral("DBTalven15"), args.value(0).toString(), args.value(1).value<QObject*>());
+        return QVariant();
+    });
     registerFrameProcedure(QStringLiteral("AbrirConfiguracion"), [](const QVariantList& args) {
         Form* host = formArgument(args, 1);
         AbrirConfiguracion(formArgument(args, 0), host ? host : &FrmSysLogin());
