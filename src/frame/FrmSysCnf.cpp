@@ -1,7 +1,8 @@
 #include "frame/FrmSysCnf.h"
 
+#include "frame/FrmSysLogin.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "platform/services/common_dialog.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/bars.h"
@@ -191,18 +192,17 @@ void FrmSysCnfForm::createControls(QWidget* w)
         auto* g = new QVBoxLayout(pic[1]);
         auto* avisos = new QGroupBox(QStringLiteral("Aviso de Actividades "), pic[1]);
         auto* al = new QGridLayout(avisos);
-        al->addWidget(label(avisos, "Label8", QStringLiteral("Efectuar el primer aviso a los (min):")), 0, 0);
-        auto* a1 = box(avisos, "TxtAviso1");
-        platform::setLocked(a1, true);
-        a1->setFixedWidth(platform::tw(500));
-        al->addWidget(a1, 0, 1);
-        al->addWidget(upDown(avisos, "UpDown2", a1, 5, 55, 5), 0, 2);
-        al->addWidget(label(avisos, "Label9", QStringLiteral("Efectuar el segundo aviso a los (min):")), 1, 0);
-        auto* a2 = box(avisos, "TxtAviso2");
-        platform::setLocked(a2, true);
-        a2->setFixedWidth(platform::tw(500));
-        al->addWidget(a2, 1, 1);
-        al->addWidget(upDown(avisos, "UpDown3", a2, 5, 55, 5), 1, 2);
+        // A warning time is only stepped by its up-down, five minutes at a time.
+        auto warning = [&](int row, const char* lbl, const QString& text, const char* txt, const char* ud) {
+            al->addWidget(label(avisos, lbl, text), row, 0);
+            auto* b = box(avisos, txt);
+            platform::setLocked(b, true);
+            b->setFixedWidth(platform::tw(500));
+            al->addWidget(b, row, 1);
+            al->addWidget(upDown(avisos, ud, b, 5, 55, 5), row, 2);
+        };
+        warning(0, "Label8", QStringLiteral("Efectuar el primer aviso a los (min):"), "TxtAviso1", "UpDown2");
+        warning(1, "Label9", QStringLiteral("Efectuar el segundo aviso a los (min):"), "TxtAviso2", "UpDown3");
         al->setColumnStretch(3, 1);
         g->addWidget(avisos);
 
@@ -363,7 +363,8 @@ void FrmSysCnfForm::Form_Activate() { refill(); }
 
 void FrmSysCnfForm::Form_Unload(int&)
 {
-    // The line found by a search stays open only while the dialog lives.
+    // A line of the dialog's own stays open only while the dialog lives; the
+    // host's stays open for the dialler.
     m_comm.reset();
 }
 
@@ -383,7 +384,12 @@ void FrmSysCnfForm::refill()
 
 void FrmSysCnfForm::fillOnce()
 {
-    LeerConfig();
+    // Through the host's file dialog, which keeps the settings file's path
+    // for its next user.
+    if (FrmSysLoginForm* h = host())
+        LeerConfig(h->ComDial());
+    else
+        LeerConfig();
     auto text = [this](const char* name, const QString& value) {
         if (auto* b = control<QLineEdit>(*this, QString::fromLatin1(name)))
             b->setText(value);
@@ -586,7 +592,7 @@ void FrmSysCnfForm::CmdOK_Click()
     GL_DsVtoA = static_cast<qint16>(txt("TxtDsVtoAnt").toInt());
     GL_MGraf = m_grafico;
 
-    GrabarConfig(true);
+    GrabarConfig(host() ? &host()->ComDial() : nullptr, true);
     // The new name shows whatever the answer: the values are in force until
     // the file is read again.
     if (LK_FormMDI)
@@ -624,30 +630,30 @@ qint16 FrmSysCnfForm::searchModemPort()
         bar->setValue(0);
         bar->show();
     }
-    m_comm = std::make_unique<platform::CommControl>();
+    platform::CommControl& comm = commLine();
     qint16 encontrado = 0;
     for (qint16 puerto = 1; puerto <= 16; ++puerto) {
         if (lbl)
             lbl->setText(QStringLiteral("Buscando Puerto... (%1)").arg(puerto));
         if (bar)
             bar->setValue(puerto);
-        if (m_comm->PortOpen())
-            m_comm->setPortOpen(false);
-        m_comm->clearErr();
+        if (comm.PortOpen())
+            comm.setPortOpen(false);
+        comm.clearErr();
         // A port that is missing or busy is passed over.
-        if (!m_comm->setCommPort(puerto) || !m_comm->setPortOpen(true))
+        if (!comm.setCommPort(puerto) || !comm.setPortOpen(true))
             continue;
-        m_comm->setInBufferCount(0);
-        m_comm->setOutBufferCount(0);
-        m_comm->Output(QStringLiteral("ATZ\r"));
+        comm.setInBufferCount(0);
+        comm.setOutBufferCount(0);
+        comm.Output(QStringLiteral("ATZ\r"));
         // A modem needs a moment to answer; the window keeps painting.
         QElapsedTimer espera;
         espera.start();
-        bool respondio = m_comm->InBufferCount() > 0;
+        bool respondio = comm.InBufferCount() > 0;
         while (!respondio && espera.elapsed() < modemWaitMs) {
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
             QThread::msleep(10);
-            respondio = m_comm->InBufferCount() > 0;
+            respondio = comm.InBufferCount() > 0;
         }
         if (respondio) {
             encontrado = puerto;
@@ -656,8 +662,8 @@ qint16 FrmSysCnfForm::searchModemPort()
             break;
         }
     }
-    if (!encontrado && m_comm->PortOpen())
-        m_comm->setPortOpen(false);
+    if (!encontrado && comm.PortOpen())
+        comm.setPortOpen(false);
     if (lbl)
         lbl->hide();
     if (bar)
@@ -670,7 +676,7 @@ void FrmSysCnfForm::browseProgram(const char* boxName, const QString& saved)
     auto* b = control<QLineEdit>(*this, QString::fromLatin1(boxName));
     if (!b)
         return;
-    platform::CommonDialog dlg;
+    platform::CommonDialog& dlg = fileDialog();
     dlg.CancelError = true;
     // Programs here have no extension, so every file is offered.
     dlg.Filter = QStringLiteral("Aplicaciones |*|");
@@ -681,6 +687,27 @@ void FrmSysCnfForm::browseProgram(const char* boxName, const QString& saved)
         b->setText(dlg.FileName);
     else
         b->setText(saved); // what was typed since the last activation goes too
+}
+
+// The start-up form hosts the program's serial line and file dialog: a port
+// found here stays open there for the dialler, and the browse presets stay
+// on the shared dialog for its next user.
+FrmSysLoginForm* FrmSysCnfForm::host() const { return qobject_cast<FrmSysLoginForm*>(LK_Form.data()); }
+
+platform::CommControl& FrmSysCnfForm::commLine()
+{
+    if (FrmSysLoginForm* h = host())
+        return h->Comm1();
+    if (!m_comm)
+        m_comm = std::make_unique<platform::CommControl>();
+    return *m_comm;
+}
+
+platform::CommonDialog& FrmSysCnfForm::fileDialog()
+{
+    if (FrmSysLoginForm* h = host())
+        return h->ComDial();
+    return m_comDial;
 }
 
 void FrmSysCnfForm::CmdVerEMail_Click() { browseProgram("TxtPgmMail", GL_PgmMail); }

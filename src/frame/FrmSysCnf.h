@@ -6,9 +6,12 @@
 #include "platform/forms/default_instance.h"
 #include "platform/forms/form.h"
 #include "platform/services/comm_control.h"
+#include "platform/services/common_dialog.h"
 
 #include <QPointer>
 #include <memory>
+
+class FrmSysLoginForm;
 
 class FrmSysCnfForm : public platform::Form {
     Q_OBJECT
@@ -47,11 +50,19 @@ private:
     void browseProgram(const char* box, const QString& saved);
     bool validateNumbers();
     qint16 searchModemPort();
+    // The start-up form when it is the host; null for any other.
+    FrmSysLoginForm* host() const;
+    // The host's serial line and file dialog when the host is the start-up
+    // form; this dialog's own otherwise.
+    platform::CommControl& commLine();
+    platform::CommonDialog& fileDialog();
 
     // 1 when the planner starts in its graphic view; set only by ChkGrafico.
     qint16 m_grafico = 0;
-    // The serial line the port search found; it stays open for the dialler.
+    // Stand-ins for the host's line and file dialog, used only when the
+    // dialog was opened without the start-up form as its host.
     std::unique_ptr<platform::CommControl> m_comm;
+    platform::CommonDialog m_comDial;
 };
 
 TALVEN_DEFAULT_FORM(FrmSysCnf, FrmSysCnfForm)

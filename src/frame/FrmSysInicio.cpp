@@ -5,7 +5,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/forms_collection.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
 #include "shared/globales.h"

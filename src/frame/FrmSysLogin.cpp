@@ -4,7 +4,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/forms_collection.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "platform/services/clock.h"
 #include "platform/services/desktop.h"
 #include "platform/services/messagebox.h"
@@ -74,45 +74,6 @@ std::function<void()>& programEndHandler()
 
 } // namespace
 
-// ------------------------------------------------------------ mail controls
-
-void MailSessionControl::SignOn()
-{
-    m_session = 1;
-    m_action = SignOnAction;
-}
-
-void MailSessionControl::SignOff()
-{
-    m_session = 0;
-    m_action = SignOffAction;
-}
-
-void MailMessageControl::Compose()
-{
-    MsgIndex = -1;
-    RecipAddress.clear();
-    MsgSubject.clear();
-    MsgNoteText.clear();
-    AttachmentPathName.clear();
-    AttachmentPosition = 0;
-}
-
-bool MailMessageControl::Send(bool showDialog)
-{
-    Q_UNUSED(showDialog); // the user's mail program always shows its compose window
-    if (SessionID == 0)
-        return false;
-    platform::MailDraft draft;
-    if (!RecipAddress.isEmpty())
-        draft.to << RecipAddress;
-    draft.subject = MsgSubject;
-    draft.body = MsgNoteText;
-    if (!AttachmentPathName.isEmpty())
-        draft.attachments << AttachmentPathName;
-    return platform::desktop().composeMail(draft);
-}
-
 // -------------------------------------------------------------- the dialog
 
 QString CorreoDelAutor() { return kCorreoAutor; }
@@ -144,13 +105,13 @@ platform::CommonDialog& FrmSysLoginForm::ComDial()
     return m_comDial;
 }
 
-MailSessionControl& FrmSysLoginForm::MAPISes()
+platform::MailSessionControl& FrmSysLoginForm::MAPISes()
 {
     Load();
     return m_mapiSes;
 }
 
-MailMessageControl& FrmSysLoginForm::MAPIMsg()
+platform::MailMessageControl& FrmSysLoginForm::MAPIMsg()
 {
     Load();
     return m_mapiMsg;
@@ -385,7 +346,7 @@ void FrmSysLoginForm::LblInfo_Click()
     }
     if (!enviado)
         platform::desktop().openUrl(platform::mailtoUrl(GL_CorreoDestino));
-    if (m_mapiSes.SessionID() != 0 && m_mapiSes.ActionValue() == MailSessionControl::SignOnAction)
+    if (m_mapiSes.SessionID() != 0 && m_mapiSes.ActionValue() == platform::MailSessionControl::SignOnAction)
         m_mapiSes.SignOff();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 #include "platform/services/comm_control.h"
 #include "platform/services/common_dialog.h"
+#include "platform/services/mail_controls.h"
 #include "platform/widgets/filelists.h"
 
 #include <QLabel>
@@ -15,46 +16,6 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
-
-// ---- mail controls ---------------------------------------------------------
-// A mail session and a message in the terms the mail helpers use. There is
-// no mail server behind them: a session is the user's mail program, and
-// sending hands the message to it through the desktop seam (xdg-email).
-
-class MailSessionControl {
-public:
-    enum Action { SignOnAction = 1, SignOffAction = 2 };
-
-    bool DownloadMail = false;
-    bool LogonUI = false;
-
-    int SessionID() const { return m_session; }
-    int ActionValue() const { return m_action; }
-    void SignOn();
-    void SignOff();
-
-private:
-    int m_session = 0;
-    int m_action = 0;
-};
-
-class MailMessageControl {
-public:
-    int SessionID = 0;
-    int MsgIndex = 0;
-    int RecipType = 1;
-    QString RecipAddress;
-    QString MsgSubject;
-    QString MsgNoteText;
-    QString AttachmentPathName;
-    int AttachmentPosition = 0;
-
-    // Starts a new message (MsgIndex -1), emptying the fields.
-    void Compose();
-    // Hands the message to the user's mail program; false when it could not.
-    // Without a session nothing is sent.
-    bool Send(bool showDialog);
-};
 
 // ---- the dialog ------------------------------------------------------------
 
@@ -75,8 +36,8 @@ public:
     // The host controls. Using one while the dialog is unloaded loads it
     // again, hidden (its load steps run; it is not shown).
     platform::CommonDialog& ComDial();
-    MailSessionControl& MAPISes();
-    MailMessageControl& MAPIMsg();
+    platform::MailSessionControl& MAPISes();
+    platform::MailMessageControl& MAPIMsg();
     platform::CommControl& Comm1();
 
     // Event handlers, public so the dialog can be driven as a user does.
@@ -102,8 +63,8 @@ private:
     void TxtIdIni_LostFocus();
 
     platform::CommonDialog m_comDial;
-    MailSessionControl m_mapiSes;
-    MailMessageControl m_mapiMsg;
+    platform::MailSessionControl m_mapiSes;
+    platform::MailMessageControl m_mapiMsg;
     platform::CommControl m_comm1;
 
     // Gone with the window when the dialog unloads.

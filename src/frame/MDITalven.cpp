@@ -1,12 +1,12 @@
 #include "frame/MDITalven.h"
 
-#include "frame/MDITalven_hooks.h"
+#include "frame/frame_hooks.h"
 #include "frame/ModForms.h"
 #include "frame/ModMenus.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/forms/menubar.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "platform/services/clock.h"
 #include "platform/widgets/imagelist.h"
 #include "shared/ModMensajes.h"
@@ -289,7 +289,7 @@ void MDITalvenForm::Timer1_Timer()
         QVariantList segundos;
         for (const QDateTime& s : m_ultimosSegundos)
             segundos << s;
-        callMdiProcedure(QStringLiteral("VerificarAvisos"), {QStringLiteral("DBTalven15"), segundos});
+        callFrameProcedureContained(QStringLiteral("VerificarAvisos"), {QStringLiteral("DBTalven15"), segundos});
     }
     alimentarReloj();
     if (IsLoaded() && GL_AppActiva)

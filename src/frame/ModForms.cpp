@@ -1,7 +1,6 @@
 #include "frame/module_form.h"
 #include "frame/ModForms.h"
 
-#include "frame/MDITalven_hooks.h"
 #include "platform/forms/call_by_name.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_collection.h"
@@ -116,16 +115,28 @@ void FijarMiembro(QObject* form, const char* miembro, const QVariant& valor)
         form->setProperty(miembro, valor);
 }
 
-void AbrirModulo(const QString& modulo, platform::Form* llamador)
+namespace {
+
+// The form of a module; null, after telling the user when the module has a
+// form that is not available, when there is none to show.
+platform::Form* formularioModulo(const QString& modulo)
 {
     const QString nombre = FormularioDeModulo(modulo);
     if (nombre.isEmpty())
-        return;
+        return nullptr;
     platform::Form* form = formByName(nombre);
-    if (!form) {
+    if (!form)
         AvisarModuloNoDisponible(modulo);
+    return form;
+}
+
+} // namespace
+
+void AbrirModulo(const QString& modulo, platform::Form* llamador)
+{
+    platform::Form* form = formularioModulo(modulo);
+    if (!form)
         return;
-    }
     // Contacts come forward on the contact they show; the others start
     // afresh, so their load and activation see the members set here.
     if (modulo != QLatin1String("Contactos"))
@@ -136,14 +147,9 @@ void AbrirModulo(const QString& modulo, platform::Form* llamador)
 
 void MostrarModulo(const QString& modulo, platform::Form* llamador)
 {
-    const QString nombre = FormularioDeModulo(modulo);
-    if (nombre.isEmpty())
+    platform::Form* form = formularioModulo(modulo);
+    if (!form)
         return;
-    platform::Form* form = formByName(nombre);
-    if (!form) {
-        AvisarModuloNoDisponible(modulo);
-        return;
-    }
     prepararModulo(modulo, form, llamador, false);
     form->Show();
 }

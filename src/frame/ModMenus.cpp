@@ -1,7 +1,7 @@
 #include "frame/ModMenus.h"
 
 #include "frame/MDITalven.h"
-#include "frame/MDITalven_hooks.h"
+#include "frame/frame_hooks.h"
 #include "frame/ModForms.h"
 #include "platform/forms/call_by_name.h"
 #include "platform/forms/controls.h"
@@ -235,7 +235,7 @@ void marcar()
     if (GL_NumeroMarcar.size() < 2)
         return;
     QVariant puerto;
-    const bool hecho = callMdiProcedure(QStringLiteral("MarcarTelefono"),
+    const bool hecho = callFrameProcedureContained(QStringLiteral("MarcarTelefono"),
                                         {QVariant::fromValue(formularioInicio()), GL_NumeroMarcar, GL_NombreMarcar,
                                          QString(), GL_PortModem, GL_Modo, GL_Prefijo, false},
                                         &puerto);
@@ -310,7 +310,7 @@ void EjecutarMenuMDI(const QString& itemArray, int index)
     MDITalvenForm& main = mdi();
     const auto modulo = [&](const char* nombre) { MostrarModulo(QString::fromLatin1(nombre), &main); };
     const auto hook = [](const char* nombre, const QVariantList& args = {}) {
-        callMdiProcedure(QString::fromLatin1(nombre), args);
+        callFrameProcedureContained(QString::fromLatin1(nombre), args);
     };
 
     if (itemArray == QLatin1String("MnuArchivo")) {
@@ -361,7 +361,7 @@ void EjecutarMenuMDI(const QString& itemArray, int index)
     } else if (itemArray == QLatin1String("MnuSistema")) {
         switch (index) {
         case 1:
-            hook("AbrirConfiguracion", {QVariant::fromValue<QObject*>(&main), QVariant::fromValue(formularioInicio())});
+            hook("AbrirConfiguracion", {formArgument(&main), QVariant::fromValue(formularioInicio())});
             break;
         case 4: hook("VerAcercaDe", {QStringLiteral("TALVEN"), QStringLiteral("Ver 2.0 - Enero de 2004")}); break;
         case 5: hook("AbrirAyuda"); break;

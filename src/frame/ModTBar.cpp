@@ -5,7 +5,7 @@
 #include "platform/forms/forms_collection.h"
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/toolbar.h"
-#include "platform/widgets/twips.h"
+#include "platform/twips.h"
 
 #include <QAction>
 #include <initializer_list>
@@ -349,7 +349,7 @@ void ArmarTBarMod(Form& frm, Form* mdi)
 
 void ArmarTBarCons(Form& frm, Form* mdi)
 {
-    ArmarTBarCons(frm, mdi, platform::screenWidthTwips());
+    ArmarTBarCons(frm, mdi, platform::Screen.Width());
 }
 
 void ArmarTBarCons(Form& frm, Form* mdi, int anchoPantalla)

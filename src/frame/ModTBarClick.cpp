@@ -2,6 +2,7 @@
 
 #include "frame/FrmSysCnf.h"
 #include "frame/ModTBar.h"
+#include "frame/frame_hooks.h"
 #include "platform/forms/call_by_name.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -22,11 +23,11 @@ void comandoDelForm(Form& frm, const char* metodo)
     platform::callByName(static_cast<QObject*>(&frm), metodo);
 }
 
-// A procedure of the frame, which the main window offers by name.
-void procedimientoDelFrame(const char* metodo, const QVariantList& args = {})
+// A procedure of the frame, reached by name like the menus reach it; one
+// that has not landed yet is passed over.
+void procedimientoDelFrame(const char* nombre, const QVariantList& args = {})
 {
-    if (Form* mdi = VentanaPrincipal())
-        platform::callByNameArgs(mdi, metodo, args);
+    callFrameProcedure(QString::fromLatin1(nombre), args);
 }
 
 void verGrilla(Form& frm, const QString& vista)

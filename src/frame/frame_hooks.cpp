@@ -1,18 +1,17 @@
 #include "frame/frame_hooks.h"
 
+#include "platform/forms/form.h"
+
+#include <QDebug>
 #include <QHash>
+#include <exception>
 
 namespace {
 
-struct Registry {
-    QHash<QString, FrameProcedure> forms;
-    QHash<QString, FrameDbProcedure> databases;
-};
-
-Registry& registry()
+QHash<QString, FrameProcedure>& procedures()
 {
-    static Registry r;
-    return r;
+    static QHash<QString, FrameProcedure> table;
+    return table;
 }
 
 } // namespace
@@ -20,46 +19,60 @@ Registry& registry()
 void registerFrameProcedure(const QString& name, FrameProcedure procedure)
 {
     if (procedure)
-        registry().forms.insert(name, std::move(procedure));
+        procedures().insert(name, std::move(procedure));
     else
-        registry().forms.remove(name);
+        procedures().remove(name);
 }
 
-void registerFrameDbProcedure(const QString& name, FrameDbProcedure procedure)
+void registerFormProcedure(const QString& name, FormProcedure procedure)
 {
-    if (procedure)
-        registry().databases.insert(name, std::move(procedure));
-    else
-        registry().databases.remove(name);
+    if (!procedure) {
+        registerFrameProcedure(name, {});
+        return;
+    }
+    registerFrameProcedure(name, [procedure = std::move(procedure)](const QVariantList& args) {
+        procedure(formArgument(args, 0));
+        return QVariant();
+    });
 }
 
-bool hasFrameProcedure(const QString& name)
-{
-    return registry().forms.contains(name) || registry().databases.contains(name);
-}
+bool hasFrameProcedure(const QString& name) { return procedures().contains(name); }
 
-bool callFrameProcedure(const QString& name, platform::Form* form)
+bool callFrameProcedure(const QString& name, const QVariantList& args, QVariant* result)
 {
-    // A copy, so a procedure that re-registers itself does not pull the
-    // function out from under its own call.
-    const FrameProcedure procedure = registry().forms.value(name);
+    // A copy, so a procedure that registers or removes procedures (itself
+    // included) does not pull the function out from under its own call.
+    const FrameProcedure procedure = procedures().value(name);
     if (!procedure)
         return false;
-    procedure(form);
+    QVariant value = procedure(args);
+    if (result)
+        *result = std::move(value);
     return true;
 }
 
-bool callFrameDbProcedure(const QString& name, db::Database& base, const QString& nombre)
+bool callFormProcedure(const QString& name, platform::Form* form)
 {
-    const FrameDbProcedure procedure = registry().databases.value(name);
-    if (!procedure)
-        return false;
-    procedure(base, nombre);
+    return callFrameProcedure(name, {formArgument(form)});
+}
+
+bool callFrameProcedureContained(const QString& name, const QVariantList& args, QVariant* result)
+{
+    try {
+        return callFrameProcedure(name, args, result);
+    } catch (const std::exception& e) {
+        qWarning() << name << "failed:" << e.what();
+    } catch (...) {
+        qWarning() << name << "failed";
+    }
     return true;
 }
 
-void clearFrameProcedures()
+QVariant formArgument(platform::Form* form) { return QVariant::fromValue<QObject*>(form); }
+
+platform::Form* formArgument(const QVariantList& args, int index)
 {
-    registry().forms.clear();
-    registry().databases.clear();
+    return args.size() > index ? qobject_cast<platform::Form*>(args.at(index).value<QObject*>()) : nullptr;
 }
+
+void clearFrameProcedures() { procedures().clear(); }

@@ -3,7 +3,6 @@
 #include "frame/FrmSysCnf.h"
 #include "frame/FrmSysLogin.h"
 #include "frame/MDITalven.h"
-#include "frame/MDITalven_hooks.h"
 #include "frame/ModBarras.h"
 #include "frame/ModForms.h"
 #include "frame/ModMenus.h"
@@ -14,17 +13,11 @@ namespace {
 
 using platform::Form;
 
-void onForm(const char* name, bool (*procedure)(Form&))
+// Toolbar switches report whether they changed anything; nobody asks here.
+template <class Result>
+void onForm(const char* name, Result (*procedure)(Form&))
 {
-    registerFrameProcedure(QString::fromLatin1(name), [procedure](Form* form) {
-        if (form)
-            procedure(*form);
-    });
-}
-
-void onForm(const char* name, void (*procedure)(Form&))
-{
-    registerFrameProcedure(QString::fromLatin1(name), [procedure](Form* form) {
+    registerFormProcedure(QString::fromLatin1(name), [procedure](Form* form) {
         if (form)
             procedure(*form);
     });
@@ -33,12 +26,7 @@ void onForm(const char* name, void (*procedure)(Form&))
 // The menu-title switches act on the main window whatever form asks.
 void onMainWindow(const char* name, void (*procedure)())
 {
-    registerFrameProcedure(QString::fromLatin1(name), [procedure](Form*) { procedure(); });
-}
-
-Form* formArgument(const QVariantList& args, int index)
-{
-    return args.size() > index ? qobject_cast<Form*>(args.at(index).value<QObject*>()) : nullptr;
+    registerFormProcedure(QString::fromLatin1(name), [procedure](Form*) { procedure(); });
 }
 
 } // namespace
@@ -60,7 +48,12 @@ void registerFrameProcedures()
     onMainWindow("OcultarMnuUtilidades", OcultarMnuUtilidades);
     onMainWindow("OcultarMnuHerramientas", OcultarMnuHerramientas);
 
-    registerMdiProcedure(QStringLiteral("AbrirConfiguracion"), [](const QVariantList& args) {
+    // The grid views of the coming days, over the main database.
+    registerFrameProcedure(QStringLiteral("VerGrilla"), [](const QVariantList& args) {
+        VerGrilla(QVariant(), QStringLiteral("DBTalven15"), args.value(0).toString(), args.value(1).value<QObject*>());
+        return QVariant();
+    });
+    registerFrameProcedure(QStringLiteral("AbrirConfiguracion"), [](const QVariantList& args) {
         Form* host = formArgument(args, 1);
         AbrirConfiguracion(formArgument(args, 0), host ? host : &FrmSysLogin());
         return QVariant();

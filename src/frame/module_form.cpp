@@ -206,17 +206,17 @@ void ModuleForm::ActivarModulo()
             if (platform::Form* mdi = VentanaPrincipal())
                 HabilitarMenus(*mdi);
         },
-        [&] { callFrameProcedure(QStringLiteral("ArmarMnuUtilidades"), this); },
+        [&] { callFormProcedure(QStringLiteral("ArmarMnuUtilidades"), this); },
         [&] {
-            callFrameProcedure(QStringLiteral("MostrarMnuEdicion"), this);
+            callFormProcedure(QStringLiteral("MostrarMnuEdicion"), this);
             const bool copia = m == Modulo::Planificador || m == Modulo::Aniversarios || m == Modulo::Catalogo;
             platform::setVisible(mainWindowControl(QStringLiteral("MnuEdicion"), 3), copia);
             if (m == Modulo::Planificador || m == Modulo::Aniversarios || m == Modulo::Administracion)
                 platform::setEnabled(mainWindowControl(QStringLiteral("MnuEdicion"), 10), false);
         },
         [&] {
-            callFrameProcedure(QStringLiteral("MostrarMnuUtilidades"), this);
-            callFrameProcedure(QStringLiteral("MostrarMnuHerramientas"), this);
+            callFormProcedure(QStringLiteral("MostrarMnuUtilidades"), this);
+            callFormProcedure(QStringLiteral("MostrarMnuHerramientas"), this);
         },
     };
     for (const auto& step : menuSteps) {
@@ -230,11 +230,11 @@ void ModuleForm::ActivarModulo()
     const QList<std::function<void()>> dataSteps = {
         [&] { AbrirDatos(); },
         [&] {
-            callFrameProcedure(QStringLiteral("HabilitarTBar"), this);
-            callFrameProcedure(QStringLiteral("HabilitarTBarCons"), this);
-            callFrameProcedure(QStringLiteral("HabilitarTBarMod"), this);
+            callFormProcedure(QStringLiteral("HabilitarTBar"), this);
+            callFormProcedure(QStringLiteral("HabilitarTBarCons"), this);
+            callFormProcedure(QStringLiteral("HabilitarTBarMod"), this);
             if (platform::findControl(*this, QStringLiteral("TBarTablas")))
-                callFrameProcedure(QStringLiteral("HabilitarTBarTablas"), this);
+                callFormProcedure(QStringLiteral("HabilitarTBarTablas"), this);
             FijarModoConsulta(*this);
         },
         [&] { registros = RegistrosTabla(); },
@@ -247,7 +247,7 @@ void ModuleForm::ActivarModulo()
     }
 
     if (registros <= 0) {
-        if (const auto error = runStep([&] { callFrameProcedure(QStringLiteral("InhibirSinRegistros"), this); })) {
+        if (const auto error = runStep([&] { callFormProcedure(QStringLiteral("InhibirSinRegistros"), this); })) {
             fail(*error);
             return;
         }
@@ -259,8 +259,7 @@ void ModuleForm::ActivarModulo()
         GL_ModoEdicion = ModoNavegar;
     if (GL_MostrarAvisosHoy) {
         const auto error = runStep([&] {
-            if (callFrameDbProcedure(QStringLiteral("MostrarResumenInicial"), GL_DBPrincipal,
-                                     QStringLiteral("DBTalven15")))
+            if (callFrameProcedure(QStringLiteral("MostrarResumenInicial"), {QStringLiteral("DBTalven15")}))
                 GL_MostrarAvisosHoy = false;
         });
         if (error)
@@ -284,7 +283,7 @@ void ModuleForm::PreguntarPrimerRegistro()
 void ModuleForm::DesactivarModulo()
 {
     for (const char* name : {"OcultarMnuEdicion", "OcultarMnuUtilidades", "OcultarMnuHerramientas"})
-        ignoreErrors([&] { callFrameProcedure(QLatin1String(name), this); });
+        ignoreErrors([&] { callFormProcedure(QLatin1String(name), this); });
 }
 
 void ModuleForm::DescargarModulo()

@@ -2,7 +2,7 @@
 
 #include "platform/db/dberror.h"
 #include "platform/forms/keys.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"

@@ -2,7 +2,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/widgets/colors.h"
-#include "platform/widgets/twips.h"
+#include "platform/twips.h"
 
 #include <QPalette>
 #include <QPlainTextEdit>

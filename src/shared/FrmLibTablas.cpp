@@ -1,7 +1,7 @@
 #include "shared/FrmLibTablas.h"
 
 #include "platform/db/dberror.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
 #include "shared/ModFuncion.h"

@@ -29,14 +29,15 @@ protected:
         ProgramFolderFixture::SetUp();
         clearFrameProcedures();
         for (const QString& name : kFrameProcedures)
-            registerFrameProcedure(name, [this, name](platform::Form* f) {
+            registerFormProcedure(name, [this, name](platform::Form* f) {
                 log << name;
                 EXPECT_EQ(f, form.get());
                 if (failing == name)
                     throw db::DbError(failingNumber, "prueba");
             });
-        registerFrameDbProcedure("MostrarResumenInicial", [this](db::Database&, const QString& nombre) {
-            log << "MostrarResumenInicial " + nombre;
+        registerFrameProcedure("MostrarResumenInicial", [this](const QVariantList& args) {
+            log << "MostrarResumenInicial " + args.value(0).toString();
+            return QVariant();
         });
         mdi.Load();
     }

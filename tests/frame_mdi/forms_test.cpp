@@ -1,7 +1,10 @@
 // Opening, switching, closing forms by name; the desktop wrappers.
 #include "mdi_fixture.h"
 
+#include "frame/frame_wiring.h"
 #include "shared/ModAPI.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -131,3 +134,21 @@ TEST_F(MdiTest, DesktopWrappers)
 }
 
 } // namespace
+
+TEST_F(MdiTest, ProceduresReachedByNameRunWiredUpAndContainTheirErrors)
+{
+    ModuloPrueba& vtos = registrar("FrmVerVtosGri");
+    ModuloPrueba owner("FrmAdmCnt");
+    registerFrameProcedures();
+    // The toolbars' grid button reaches the view over the main database.
+    EXPECT_TRUE(callFrameProcedure("VerGrilla", {"Vencimientos", QVariant::fromValue<QObject*>(&owner)}));
+    EXPECT_TRUE(vtos.Visible());
+    EXPECT_EQ(vtos.property("LK_DataBase").toString(), "DBTalven15");
+    EXPECT_EQ(vtos.property("LK_Form").value<QObject*>(), &owner);
+
+    registerFrameProcedure("Falla", [](const QVariantList&) -> QVariant { throw std::runtime_error("roto"); });
+    EXPECT_THROW(callFrameProcedure("Falla"), std::runtime_error); // the caller decides
+    EXPECT_TRUE(callFrameProcedureContained("Falla"));              // a timer or menu goes on
+    EXPECT_FALSE(callFrameProcedure("NadieLaRegistro"));
+    clearFrameProcedures();
+}

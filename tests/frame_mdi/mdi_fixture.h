@@ -2,11 +2,11 @@
 // The main window over a temporary program folder with the fake seams, and
 // stand-in forms named like the real ones, registered in the form factory.
 #include "frame/MDITalven.h"
-#include "frame/MDITalven_hooks.h"
+#include "frame/frame_hooks.h"
 #include "frame/ModForms.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_collection.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/toolbar.h"
@@ -118,7 +118,7 @@ protected:
             registerFormFactory(nombre, {});
         for (const QString& h : {"VerificarAvisos", "MarcarTelefono", "AbrirCalculadora", "SoltarBases",
                                  "CopiarImagen", "BasePrincipal"})
-            registerMdiProcedure(h, {});
+            registerFrameProcedure(h, {});
         MDITalven().setLK_Form(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         resetGlobals();

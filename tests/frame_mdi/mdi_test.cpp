@@ -70,7 +70,7 @@ TEST_F(MdiTest, AlarmHookSeesEverySecondSinceThePreviousTickWithTheTimerOff)
 {
     QList<QList<QTime>> vistos;
     bool timerDuranteAviso = true;
-    registerMdiProcedure("VerificarAvisos", [&](const QVariantList& args) {
+    registerFrameProcedure("VerificarAvisos", [&](const QVariantList& args) {
         EXPECT_EQ(args.value(0).toString(), "DBTalven15");
         QList<QTime> s;
         for (const QVariant& v : args.value(1).toList())
@@ -102,7 +102,7 @@ TEST_F(MdiTest, AlarmHookSeesEverySecondSinceThePreviousTickWithTheTimerOff)
 TEST_F(MdiTest, TimerRunsOnItsOwnOnWholeSeconds)
 {
     int ticks = 0;
-    registerMdiProcedure("VerificarAvisos", [&](const QVariantList&) {
+    registerFrameProcedure("VerificarAvisos", [&](const QVariantList&) {
         ++ticks;
         return QVariant();
     });

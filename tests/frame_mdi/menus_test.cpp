@@ -241,7 +241,7 @@ TEST_F(MenusTest, ShortcutsFireOnlyUnderAnOpenTitle)
 TEST_F(MenusTest, DirectDialAndRedial)
 {
     QList<QVariantList> marcados;
-    registerMdiProcedure("MarcarTelefono", [&](const QVariantList& args) {
+    registerFrameProcedure("MarcarTelefono", [&](const QVariantList& args) {
         marcados << args;
         return QVariant(3); // the port the dialler found
     });
@@ -280,7 +280,7 @@ TEST_F(MenusTest, AccessoriesAreSkippedWhileMissingAndReachedWhenPresent)
 {
     EjecutarMenuMDI("MnuAccesorios", 11); // no calculator yet: nothing
     int calculadoras = 0;
-    registerMdiProcedure("AbrirCalculadora", [&](const QVariantList&) {
+    registerFrameProcedure("AbrirCalculadora", [&](const QVariantList&) {
         ++calculadoras;
         return QVariant();
     });
@@ -288,7 +288,7 @@ TEST_F(MenusTest, AccessoriesAreSkippedWhileMissingAndReachedWhenPresent)
     EXPECT_EQ(calculadoras, 1);
 
     QVariantList copia;
-    registerMdiProcedure("CopiarImagen", [&](const QVariantList& args) {
+    registerFrameProcedure("CopiarImagen", [&](const QVariantList& args) {
         copia = args;
         return QVariant();
     });

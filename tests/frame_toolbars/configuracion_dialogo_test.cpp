@@ -1,6 +1,7 @@
 #include "test_forms.h"
 
 #include "frame/FrmSysCnf.h"
+#include "frame/FrmSysLogin.h"
 #include "frame/ModTBar.h"
 #include "frame/ModTBarClick.h"
 #include "platform/services/messagebox.h"
@@ -13,6 +14,7 @@
 #include "support/program_folder_fixture.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -49,14 +51,21 @@ protected:
         escribirConfig(kConfig);
         mdi.Load();
         mdi.setCaption(QStringLiteral("TALVEN"));
+        // Unloading the start-up form checks for the end of the run.
+        setProgramEndHandler([] {});
+        cnf().LK_Form = &FrmSysLogin();
         cnf().LK_FormMDI = &mdi;
         cnf().modemWaitMs = 30;
     }
     void TearDown() override
     {
         cnf().Unload();
+        cnf().LK_Form = nullptr;
         cnf().LK_FormMDI = nullptr;
+        FrmSysLogin().Unload();
         mdi.Unload();
+        QCoreApplication::sendPostedEvents();
+        setProgramEndHandler({});
         ProgramFolderFixture::TearDown();
     }
     static FrmSysCnfForm& cnf() { return FrmSysCnf(); }
@@ -307,6 +316,29 @@ TEST_F(DialogoConfiguracion, PortSearchFindsTheModemOnItsPort)
     EXPECT_EQ(services.serial.modem().received, QByteArrayList{"ATZ"});
     EXPECT_FALSE(platform::control<QLabel>(cnf(), QStringLiteral("LblBuscar"))->isVisible());
     EXPECT_FALSE(platform::control<QWidget>(cnf(), QStringLiteral("PrgrBar"))->isVisible());
+    // The line found is the start-up form's, left open for the dialler even
+    // after the dialog closes.
+    cnf().Unload();
+    EXPECT_TRUE(FrmSysLogin().Comm1().PortOpen());
+    EXPECT_EQ(FrmSysLogin().Comm1().CommPort(), 3);
+}
+
+TEST_F(DialogoConfiguracion, WithoutTheStartUpFormAsHostTheDialogUsesItsOwnLineAndFileDialog)
+{
+    services.serial.setDevices({"/dev/ttyS0", "/dev/ttyS1"});
+    cnf().LK_Form = &mdi;
+    FrmSysLogin().ComDial().InitDir = QStringLiteral("/sin/tocar");
+    abrir();
+    services.dialogs.answer(platform::vbOK);
+    services.dialogs.answer(platform::vbOK);
+    click("CmdBuscarPuerto");
+    EXPECT_EQ(box("TxtPuerto")->text(), "1");
+    EXPECT_FALSE(FrmSysLogin().Comm1().PortOpen());
+
+    services.dialogs.chooseFile(QStringLiteral("/usr/bin/mutt"));
+    click("CmdVerEMail");
+    EXPECT_EQ(box("TxtPgmMail")->text(), "/usr/bin/mutt");
+    EXPECT_EQ(FrmSysLogin().ComDial().InitDir, "/sin/tocar");
 }
 
 TEST_F(DialogoConfiguracion, PortSearchWithoutAnswerOrCancelledGivesZero)
@@ -342,6 +374,9 @@ TEST_F(DialogoConfiguracion, BrowsingTakesTheChosenProgramOrFallsBackToTheSavedO
     services.dialogs.cancelNextDialog();
     click("CmdVerINet");
     EXPECT_EQ(box("TxtPgmINet")->text(), "/usr/bin/firefox");
+    // The presets stay on the start-up form's shared dialog for its next user.
+    EXPECT_EQ(FrmSysLogin().ComDial().InitDir, "/tecleado/a/mano");
+    EXPECT_TRUE(FrmSysLogin().ComDial().CancelError);
 }
 
 TEST_F(DialogoConfiguracion, TheConsultationBarOpensTheDialogModally)

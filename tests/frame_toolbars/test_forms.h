@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the module forms, the main window and the mail form: the
 // controls the frame reaches by name, and a log of the commands called.
+#include "frame/frame_hooks.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menubar.h"
@@ -70,16 +71,29 @@ public:
     platform::MenuBar* menus = nullptr;
     QStringList log;
 
-    Q_INVOKABLE void VerGrilla(const QString& vista, QObject* form)
+    // Stands in for the frame procedures the shared bars reach by name,
+    // writing each call to the log.
+    void registrarProcedimientos()
     {
-        log << QStringLiteral("VerGrilla %1 %2").arg(vista, form ? form->objectName() : QStringLiteral("-"));
+        registerFrameProcedure(QStringLiteral("VerGrilla"), [this](const QVariantList& a) {
+            QObject* form = a.value(1).value<QObject*>();
+            log << QStringLiteral("VerGrilla %1 %2").arg(a.value(0).toString(),
+                                                         form ? form->objectName() : QStringLiteral("-"));
+            return QVariant();
+        });
+        registerFrameProcedure(QStringLiteral("VerAcercaDe"), [this](const QVariantList& a) {
+            log << QStringLiteral("VerAcercaDe %1 %2").arg(a.value(0).toString(), a.value(1).toString());
+            return QVariant();
+        });
+        registerFrameProcedure(QStringLiteral("AbrirCalculadora"), [this](const QVariantList&) {
+            log << QStringLiteral("AbrirCalculadora");
+            return QVariant();
+        });
+        registerFrameProcedure(QStringLiteral("CrearRecordatorio"), [this](const QVariantList& a) {
+            log << QStringLiteral("CrearRecordatorio [%1]").arg(a.value(0).toString());
+            return QVariant();
+        });
     }
-    Q_INVOKABLE void VerAcercaDe(const QString& producto, const QString& version)
-    {
-        log << QStringLiteral("VerAcercaDe %1 %2").arg(producto, version);
-    }
-    Q_INVOKABLE void AbrirCalculadora() { log << QStringLiteral("AbrirCalculadora"); }
-    Q_INVOKABLE void CrearRecordatorio(const QString& texto) { log << QStringLiteral("CrearRecordatorio [%1]").arg(texto); }
 
 protected:
     void createControls(QWidget* w) override

@@ -126,12 +126,17 @@ const std::vector<Esperado> kTBarAcc = {
 
 class Barras : public ::testing::Test {
 protected:
-    void SetUp() override { mdi.Load(); }
+    void SetUp() override
+    {
+        mdi.Load();
+        mdi.registrarProcedimientos();
+    }
     void TearDown() override
     {
         for (auto& f : forms)
             f->Unload();
         mdi.Unload();
+        clearFrameProcedures();
     }
     // Loads a module form and builds its bars as its load does.
     ModuloPrueba& armar(const QString& nombre, int ancho = 12001)

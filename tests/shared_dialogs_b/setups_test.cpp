@@ -2,7 +2,7 @@
 // fields, titles, options, mode members, the database the browser binds to)
 // and how the search dialog is laid out for them.
 #include "platform/forms/controls.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "platform/widgets/data_control.h"
 #include "shared/FrmLibBuscar.h"
 #include "shared/FrmLibGlobal.h"

@@ -7,7 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/flexgrid.h"
-#include "platform/widgets/twips.h"
+#include "platform/twips.h"
 
 #include <QComboBox>
 #include <QLabel>

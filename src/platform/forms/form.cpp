@@ -5,7 +5,7 @@
 #include "platform/forms/form_window.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/forms/keys.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "platform/services/dialog_service.h"
 #include "platform/services/services.h"
 

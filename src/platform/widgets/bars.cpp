@@ -1,6 +1,6 @@
 #include "platform/widgets/bars.h"
 
-#include "platform/widgets/twips.h"
+#include "platform/twips.h"
 #include "platform/widgets/widgeterror.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "platform/db/dberror.h"
 #include "platform/widgets/classickeys.h"
 #include "platform/widgets/data_control.h"
-#include "platform/widgets/twips.h"
+#include "platform/twips.h"
 #include "platform/widgets/widgeterror.h"
 
 #include <QAbstractTableModel>

@@ -1,7 +1,7 @@
 #include "platform/widgets/listview.h"
 
 #include "platform/widgets/imagelist.h"
-#include "platform/widgets/twips.h"
+#include "platform/twips.h"
 #include "platform/widgets/widgeterror.h"
 
 #include <QHeaderView>

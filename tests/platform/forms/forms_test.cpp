@@ -4,7 +4,7 @@
 #include "platform/forms/focus.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/forms_collection.h"
-#include "platform/forms/twips.h"
+#include "platform/twips.h"
 #include "support/fake_services.h"
 
 #include <QApplication>
