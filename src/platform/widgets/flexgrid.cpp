@@ -2,7 +2,7 @@
 
 #include "platform/widgets/classickeys.h"
 #include "platform/widgets/colors.h"
-#include "platform/widgets/twips.h"
+#include "platform/twips.h"
 #include "platform/widgets/widgeterror.h"
 
 #include <QKeyEvent>

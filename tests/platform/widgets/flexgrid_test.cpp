@@ -1,6 +1,6 @@
 #include "platform/widgets/colors.h"
 #include "platform/widgets/flexgrid.h"
-#include "platform/widgets/twips.h"
+#include "platform/twips.h"
 #include "platform/widgets/widgeterror.h"
 
 #include <QApplication>
