@@ -9,13 +9,14 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
 #include "shared/conexion.h"
+#include "shared/grid_dialog.h"
 #include "shared/globales.h"
+#include "shared/paso.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,8 +29,6 @@ using db::FieldType;
 
 namespace {
 
-constexpr int kAnchoMinimo = 11700;
-constexpr int kAltoMinimo = 6700;
 constexpr int kAnchoMaximoGrilla = 11600;
 
 bool esNumerico(FieldType t)
@@ -73,28 +72,6 @@ QDate leerFecha(const QString& texto)
     return {};
 }
 
-QPushButton* botonGrafico(QWidget* padre, const QString& nombre, const QString& texto, const QString& icono)
-{
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(nombre);
-    QFont letra(QStringLiteral("Comic Sans MS"));
-    letra.setPointSizeF(9.75);
-    letra.setBold(true);
-    boton->setFont(letra);
-    boton->setIcon(QIcon::fromTheme(icono));
-    return boton;
-}
-
-// Runs one step; a failing step is skipped and the caller goes on with the next.
-template <class F>
-void paso(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 FrmLibGlobal::FrmLibGlobal() : Form(QStringLiteral("FrmLibGlobal"))
@@ -108,23 +85,11 @@ FrmLibGlobal::~FrmLibGlobal() = default;
 void FrmLibGlobal::createControls(QWidget* w)
 {
     using platform::tw;
-    w->setAutoFillBackground(true);
-    QPalette fondo = w->palette();
-    fondo.setColor(QPalette::Window, QColor(224, 224, 224));
-    w->setPalette(fondo);
-
     DBGrid0 = new platform::DBGrid(w);
     DBGrid0->setObjectName(QStringLiteral("DBGrid0"));
     DBGrid0->setGeometry(tw(0, 0, 11595, 5535));
-
-    Frame1 = new QFrame(w);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::Box);
-    Frame1->setAutoFillBackground(true);
-    QPalette blanco = Frame1->palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    Frame1->setPalette(blanco);
-    Frame1->setGeometry(tw(0, frameTop_, frameAncho_, 735));
+    Frame1 = createGridDialogPanel(w);
+    Frame1->setGeometry(tw(0, tamanio_.frameTop, tamanio_.frameWidth, 735));
 
     DtTabla = new platform::DataControl(Frame1);
     DtTabla->setObjectName(QStringLiteral("DtTabla"));
@@ -132,7 +97,7 @@ void FrmLibGlobal::createControls(QWidget* w)
 
     CmdSalir = botonGrafico(Frame1, QStringLiteral("CmdSalir"), QStringLiteral("&Salir"),
                                         QStringLiteral("application-exit"));
-    CmdSalir->setGeometry(tw(salirLeft_, 240, 1215, 375));
+    CmdSalir->setGeometry(tw(tamanio_.buttonLeft, 240, 1215, 375));
 
     // A read-only view: values change only through the browser's own code.
     DBGrid0->setAllowAddNew(false);
@@ -179,8 +144,7 @@ void FrmLibGlobal::Form_Load()
             FormatearColumnas();
     });
     MostrarPosicionTabla();
-    anchoAnterior_ = Width();
-    altoAnterior_ = Height();
+    tamanio_.remember(*this);
 }
 
 void FrmLibGlobal::Form_Activate()
@@ -259,43 +223,20 @@ void FrmLibGlobal::BloquearColumnas()
 
 void FrmLibGlobal::Form_Resize()
 {
-    if (WindowState() == platform::vbMinimized || ajustando_ || !DBGrid0)
+    if (!DBGrid0)
         return;
-    ajustando_ = true;
-    int ancho = Width();
-    int alto = Height();
-    if (ancho < kAnchoMinimo || alto < kAltoMinimo) {
-        ancho = std::max(ancho, kAnchoMinimo);
-        alto = std::max(alto, kAltoMinimo);
-        Move(Left(), Top(), ancho, alto);
-    }
-    const int dAncho = ancho - anchoAnterior_;
-    const int dAlto = alto - altoAnterior_;
-    DBGrid0->setGeometry(platform::tw(0, 0, ancho - 100, alto - 1100));
-    frameAncho_ += dAncho;
-    frameTop_ += dAlto;
-    salirLeft_ += dAncho;
-    Frame1->setGeometry(platform::tw(0, frameTop_, frameAncho_, 735));
-    CmdSalir->setGeometry(platform::tw(salirLeft_, 240, 1215, 375));
-    // The navigator fills the frame up to the button.
-    DtTabla->setGeometry(platform::tw(120, 240, std::max(1000, salirLeft_ - 255), 375));
-    anchoAnterior_ = ancho;
-    altoAnterior_ = alto;
-    ajustando_ = false;
+    tamanio_.resize(*this, [this](int ancho, int alto) {
+        DBGrid0->setGeometry(platform::tw(0, 0, ancho - 100, alto - 1100));
+        Frame1->setGeometry(platform::tw(0, tamanio_.frameTop, tamanio_.frameWidth, 735));
+        CmdSalir->setGeometry(platform::tw(tamanio_.buttonLeft, 240, 1215, 375));
+        // The navigator fills the frame up to the button.
+        DtTabla->setGeometry(platform::tw(120, 240, std::max(1000, tamanio_.buttonLeft - 255), 375));
+    });
 }
 
 void FrmLibGlobal::MostrarPosicionTabla()
 {
-    int posicion = -1;
-    int total = 0;
-    try {
-        if (DtTabla->Recordset()) {
-            posicion = DtTabla->Recordset().AbsolutePosition();
-            total = DtTabla->Recordset().RecordCount();
-        }
-    } catch (const db::DbError&) {
-    }
-    DtTabla->setCaption(QStringLiteral("<%1> De <%2> Registros.").arg(posicion + 1).arg(total));
+    showRecordPosition(DtTabla, QStringLiteral("De"));
 }
 
 // ---- sorting and searching -----------------------------------------------------------

@@ -12,6 +12,7 @@
 // The browser binds to the database recorded last by AbrirBase (GL_RutaBase).
 #include "platform/db/field_type.h"
 #include "platform/forms/form.h"
+#include "shared/grid_dialog.h"
 
 #include <QPointer>
 #include <QString>
@@ -74,12 +75,6 @@ private:
     platform::DataControl* DtTabla = nullptr;
     QPushButton* CmdSalir = nullptr;
 
-    // Window size (twips) as of the last load or resize, and the places the
-    // resize moves, kept in twips so repeated resizes do not drift.
-    int anchoAnterior_ = 0;
-    int altoAnterior_ = 0;
-    int frameTop_ = 5520;
-    int frameAncho_ = 11600;
-    int salirLeft_ = 10200;
-    bool ajustando_ = false;
+    // Minimum window size, then the panel's top and width and Salir's left.
+    GridDialogSizer tamanio_{11700, 6700, 5520, 11600, 10200};
 };

@@ -7,13 +7,14 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
+#include "shared/paso.h"
 #include "shared/conexion.h"
+#include "shared/grid_dialog.h"
 #include "shared/globales.h"
 
 #include <QAbstractItemDelegate>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QIcon>
 #include <QPushButton>
 #include <QTableView>
 #include <algorithm>
@@ -21,31 +22,6 @@
 using db::FieldType;
 
 namespace {
-
-constexpr int kAnchoMinimo = 4100;
-constexpr int kAltoMinimo = 6700;
-
-// Runs one step; a failing step is skipped and the caller goes on with the next.
-template <class F>
-void paso(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
-
-QPushButton* botonGrafico(QWidget* padre, const QString& nombre, const QString& texto, const QString& icono)
-{
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(nombre);
-    QFont letra(QStringLiteral("Comic Sans MS"));
-    letra.setPointSizeF(9.75);
-    letra.setBold(true);
-    boton->setFont(letra);
-    boton->setIcon(QIcon::fromTheme(icono));
-    return boton;
-}
 
 } // namespace
 
@@ -61,30 +37,18 @@ void FrmLibTablas::createControls(QWidget* w)
 {
     using platform::tw;
     setCaption(QStringLiteral("Tablas Especiales."));
-    w->setAutoFillBackground(true);
-    QPalette fondo = w->palette();
-    fondo.setColor(QPalette::Window, QColor(224, 224, 224));
-    w->setPalette(fondo);
-
     DBGrid0 = new platform::DBGrid(w);
     DBGrid0->setObjectName(QStringLiteral("DBGrid0"));
     DBGrid0->setGeometry(tw(0, 0, 4000, 5055));
-
-    Frame1 = new QFrame(w);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::Box);
-    Frame1->setAutoFillBackground(true);
-    QPalette blanco = Frame1->palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    Frame1->setPalette(blanco);
-    Frame1->setGeometry(tw(0, frameTop_, frameAncho_, 1215));
+    Frame1 = createGridDialogPanel(w);
+    Frame1->setGeometry(tw(0, tamanio_.frameTop, tamanio_.frameWidth, 1215));
 
     CmdCancel = botonGrafico(Frame1, QStringLiteral("CmdCancel"), QStringLiteral("&Cancelar"),
                              QStringLiteral("edit-undo"));
     CmdCancel->setGeometry(tw(120, 240, 1335, 375));
     CmdAceptar = botonGrafico(Frame1, QStringLiteral("CmdAceptar"), QStringLiteral("&Aceptar"),
                               QStringLiteral("dialog-ok"));
-    CmdAceptar->setGeometry(tw(aceptarLeft_, 240, 1335, 375));
+    CmdAceptar->setGeometry(tw(tamanio_.buttonLeft, 240, 1335, 375));
 
     DtTabla = new platform::DataControl(Frame1);
     DtTabla->setObjectName(QStringLiteral("DtTabla"));
@@ -112,8 +76,7 @@ void FrmLibTablas::Form_Load()
     });
     FormatearGrilla();
     MostrarPosicionTabla();
-    anchoAnterior_ = Width();
-    altoAnterior_ = Height();
+    tamanio_.remember(*this);
     setDefaultButton(CmdAceptar);
 }
 
@@ -176,16 +139,7 @@ void FrmLibTablas::DBGrid0_HeadClick(int colIndex)
 
 void FrmLibTablas::MostrarPosicionTabla()
 {
-    int posicion = -1;
-    int total = 0;
-    try {
-        if (DtTabla->Recordset()) {
-            posicion = DtTabla->Recordset().AbsolutePosition();
-            total = DtTabla->Recordset().RecordCount();
-        }
-    } catch (const db::DbError&) {
-    }
-    DtTabla->setCaption(QStringLiteral("<%1> DE <%2> Registros.").arg(posicion + 1).arg(total));
+    showRecordPosition(DtTabla, QStringLiteral("DE"));
 }
 
 void FrmLibTablas::MostrarRechazo(int numero)
@@ -228,29 +182,15 @@ void FrmLibTablas::CmdCancel_Click()
 
 void FrmLibTablas::Form_Resize()
 {
-    if (WindowState() == platform::vbMinimized || ajustando_ || !DBGrid0)
+    if (!DBGrid0)
         return;
-    ajustando_ = true;
-    int ancho = Width();
-    int alto = Height();
-    if (ancho < kAnchoMinimo || alto < kAltoMinimo) {
-        ancho = std::max(ancho, kAnchoMinimo);
-        alto = std::max(alto, kAltoMinimo);
-        Move(Left(), Top(), ancho, alto);
-    }
-    const int dAncho = ancho - anchoAnterior_;
-    const int dAlto = alto - altoAnterior_;
-    DBGrid0->setGeometry(platform::tw(0, 0, ancho - 100, alto - 1700));
-    frameAncho_ += dAncho;
-    frameTop_ += dAlto;
-    aceptarLeft_ += dAncho;
-    Frame1->setGeometry(platform::tw(0, frameTop_, frameAncho_, 1215));
-    CmdAceptar->setGeometry(platform::tw(aceptarLeft_, 240, 1335, 375));
-    // The navigator widens with the panel.
-    DtTabla->setGeometry(platform::tw(120, 720, std::max(1000, frameAncho_ - 220), 375));
-    anchoAnterior_ = ancho;
-    altoAnterior_ = alto;
-    ajustando_ = false;
+    tamanio_.resize(*this, [this](int ancho, int alto) {
+        DBGrid0->setGeometry(platform::tw(0, 0, ancho - 100, alto - 1700));
+        Frame1->setGeometry(platform::tw(0, tamanio_.frameTop, tamanio_.frameWidth, 1215));
+        CmdAceptar->setGeometry(platform::tw(tamanio_.buttonLeft, 240, 1335, 375));
+        // The navigator widens with the panel.
+        DtTabla->setGeometry(platform::tw(120, 720, std::max(1000, tamanio_.frameWidth - 220), 375));
+    });
 }
 
 void FrmLibTablas::Form_Unload(int& cancel)

@@ -10,6 +10,7 @@
 // own recordset of the table. The editor binds to the database recorded last
 // by AbrirBase (GL_RutaBase).
 #include "platform/forms/form.h"
+#include "shared/grid_dialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,12 +58,6 @@ private:
     QPushButton* CmdAceptar = nullptr;
     platform::DataControl* DtTabla = nullptr;
 
-    // Window size (twips) at the last layout, and the places the resize
-    // moves, kept in twips so repeated resizes do not drift.
-    int anchoAnterior_ = 0;
-    int altoAnterior_ = 0;
-    int frameTop_ = 5040;
-    int frameAncho_ = 4000;
-    int aceptarLeft_ = 2520;
-    bool ajustando_ = false;
+    // Minimum window size, then the panel's top and width and Aceptar's left.
+    GridDialogSizer tamanio_{4100, 6700, 5040, 4000, 2520};
 };

@@ -1,0 +1,77 @@
+#include "shared/grid_dialog.h"
+
+#include "platform/db/dberror.h"
+#include "platform/forms/form.h"
+#include "platform/widgets/data_control.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QPushButton>
+#include <algorithm>
+
+QPushButton* botonGrafico(QWidget* padre, const QString& nombre, const QString& texto, const QString& icono)
+{
+    auto* boton = new QPushButton(texto, padre);
+    boton->setObjectName(nombre);
+    QFont letra(QStringLiteral("Comic Sans MS"));
+    letra.setPointSizeF(9.75);
+    letra.setBold(true);
+    boton->setFont(letra);
+    boton->setIcon(QIcon::fromTheme(icono));
+    return boton;
+}
+
+QFrame* createGridDialogPanel(QWidget* window)
+{
+    window->setAutoFillBackground(true);
+    QPalette fondo = window->palette();
+    fondo.setColor(QPalette::Window, QColor(224, 224, 224));
+    window->setPalette(fondo);
+
+    auto* panel = new QFrame(window);
+    panel->setObjectName(QStringLiteral("Frame1"));
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    QPalette blanco = panel->palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(blanco);
+    return panel;
+}
+
+void showRecordPosition(platform::DataControl* data, const QString& de)
+{
+    int posicion = -1;
+    int total = 0;
+    try {
+        if (data->Recordset()) {
+            posicion = data->Recordset().AbsolutePosition();
+            total = data->Recordset().RecordCount();
+        }
+    } catch (const db::DbError&) {
+    }
+    data->setCaption(QStringLiteral("<%1> %2 <%3> Registros.").arg(posicion + 1).arg(de).arg(total));
+}
+
+void GridDialogSizer::remember(const platform::Form& form)
+{
+    lastWidth = form.Width();
+    lastHeight = form.Height();
+}
+
+bool GridDialogSizer::begin(platform::Form& form, int& width, int& height)
+{
+    if (form.WindowState() == platform::vbMinimized || busy)
+        return false;
+    busy = true;
+    width = form.Width();
+    height = form.Height();
+    if (width < minWidth || height < minHeight) {
+        width = std::max(width, minWidth);
+        height = std::max(height, minHeight);
+        form.Move(form.Left(), form.Top(), width, height);
+    }
+    frameWidth += width - lastWidth;
+    frameTop += height - lastHeight;
+    buttonLeft += width - lastWidth;
+    return true;
+}
