@@ -135,6 +135,20 @@ std::unique_ptr<FrmLibGlobal> CrearVista(const QString& tabla, const QString& ca
     return vista;
 }
 
+// Whom the browser answers: mode 0 filters the caller's data control, mode 1
+// fills the caller's box; mode 2, on lists that carry selection flags, locks
+// the data columns and filters the caller too.
+void EnlazarLlamador(FrmLibGlobal& vista, qint16 modo, platform::DataControl& dtCtrl, QLineEdit* objeto,
+                     bool conMarcas)
+{
+    if (modo == 0 || (modo == 2 && conMarcas))
+        vista.LK_DtCtrl = &dtCtrl;
+    if (modo == 1 && objeto)
+        vista.LK_Objeto = objeto;
+    if (modo == 2 && conMarcas)
+        vista.LK_LocCols = kColumnasBloqueadas;
+}
+
 } // namespace
 
 void VerGlobalContactos(platform::DataControl& dtCtrl, const QString& tabla, qint16 modo, qint16 colClave,
@@ -144,22 +158,9 @@ void VerGlobalContactos(platform::DataControl& dtCtrl, const QString& tabla, qin
     // handle was already open.
     AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
     auto vista = CrearVista(tabla, QStringLiteral("Contactos Para ") + contactsCategoryCaption(), modo, colClave);
-    switch (modo) {
-    case 0:
-        vista->LK_DtCtrl = &dtCtrl;
-        break;
-    case 1:
-        if (objeto)
-            vista->LK_Objeto = objeto;
-        break;
-    case 2:
-        vista->LK_LocCols = kColumnasBloqueadas;
-        vista->LK_DtCtrl = &dtCtrl;
+    EnlazarLlamador(*vista, modo, dtCtrl, objeto, true);
+    if (modo == 2)
         vista->LK_Caption = QStringLiteral("Seleccion de CONTACTOS para Mails e Impresion");
-        break;
-    default:
-        break;
-    }
     FijarColumnas(*vista, modo == 2 ? kContactosSeleccion : kContactos);
     MostrarVista(std::move(vista));
 }
@@ -171,10 +172,7 @@ void VerGlobalAdministracion(platform::DataControl& dtCtrl, const QString& tabla
     auto vista = CrearVista(tabla, QStringLiteral("Administracion "), modo, colClave);
     // The administration has no selection flags: mode 2 gets neither a
     // caller to filter nor locked columns, only the list to look at.
-    if (modo == 0)
-        vista->LK_DtCtrl = &dtCtrl;
-    else if (modo == 1 && objeto)
-        vista->LK_Objeto = objeto;
+    EnlazarLlamador(*vista, modo, dtCtrl, objeto, false);
     FijarColumnas(*vista, kAdministracion);
     MostrarVista(std::move(vista));
 }
@@ -184,21 +182,7 @@ void VerGlobalMateriales(platform::DataControl& dtCtrl, const QString& tabla, qi
 {
     AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
     auto vista = CrearVista(tabla, QStringLiteral("Catalogo de Materiales "), modo, colClave);
-    switch (modo) {
-    case 0:
-        vista->LK_DtCtrl = &dtCtrl;
-        break;
-    case 1:
-        if (objeto)
-            vista->LK_Objeto = objeto;
-        break;
-    case 2:
-        vista->LK_LocCols = kColumnasBloqueadas;
-        vista->LK_DtCtrl = &dtCtrl;
-        break;
-    default:
-        break;
-    }
+    EnlazarLlamador(*vista, modo, dtCtrl, objeto, true);
     FijarColumnas(*vista, modo == 2 ? kMaterialesSeleccion : kMateriales);
     MostrarVista(std::move(vista));
 }
