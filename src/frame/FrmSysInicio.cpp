@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
+#include "platform/widgets/classicprops.h"
 #include "shared/globales.h"
 
 #include <QDebug>
@@ -173,10 +174,7 @@ QString FrmSysInicioForm::descripcionModulo(int index)
 void FrmSysInicioForm::createControls(QWidget* w)
 {
     using platform::tw;
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
+    platform::fillBackground(w, Qt::white);
     const QString verdeAzulado = QStringLiteral("color: rgb(0, 128, 128)");
 
     m_lblUsuario = new QLabel(QStringLiteral("USUARIO"), w);
@@ -250,10 +248,7 @@ void FrmSysInicioForm::createControls(QWidget* w)
     m_picDescripcion = new QWidget(w);
     m_picDescripcion->setObjectName(QStringLiteral("PicDescripcion"));
     m_picDescripcion->setGeometry(tw(4560, 1800, 3375, 1575));
-    m_picDescripcion->setAutoFillBackground(true);
-    QPalette azul = m_picDescripcion->palette();
-    azul.setColor(QPalette::Window, QColor(0, 0, 128));
-    m_picDescripcion->setPalette(azul);
+    platform::fillBackground(m_picDescripcion, QColor(0, 0, 128));
     m_txtDescripcion = new QTextEdit(m_picDescripcion);
     m_txtDescripcion->setObjectName(QStringLiteral("TxtDescripcion"));
     m_txtDescripcion->setGeometry(tw(90, 90, 3195, 1395));

@@ -10,6 +10,7 @@
 #include "platform/services/messagebox.h"
 #include "platform/services/services.h"
 #include "platform/widgets/filelists.h"
+#include "platform/widgets/classicprops.h"
 #include "shared/ModConfig.h"
 #include "shared/globales.h"
 
@@ -126,10 +127,7 @@ platform::CommControl& FrmSysLoginForm::Comm1()
 void FrmSysLoginForm::createControls(QWidget* w)
 {
     using platform::tw;
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
+    platform::fillBackground(w, Qt::white);
 
     auto* titulo = label(w, "Label1", QStringLiteral("Seleccione una Categoria para Iniciar"), tw(240, 180, 5775, 300));
     QFont negrita = titulo->font();

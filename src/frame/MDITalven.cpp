@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "platform/services/clock.h"
 #include "platform/widgets/imagelist.h"
+#include "platform/widgets/classicprops.h"
 #include "shared/ModMensajes.h"
 #include "shared/globales.h"
 
@@ -97,10 +98,7 @@ void MDITalvenForm::createControls(QWidget* window)
     auto* picture = new QWidget(window);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setFixedHeight(platform::tw(375));
-    picture->setAutoFillBackground(true);
-    QPalette p = picture->palette();
-    p.setColor(QPalette::Window, QColor(0, 0, 128));
-    picture->setPalette(p);
+    platform::fillBackground(picture, QColor(0, 0, 128));
     if (window->layout())
         window->layout()->addWidget(picture);
     m_picture1 = picture;

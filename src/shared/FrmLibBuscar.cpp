@@ -6,6 +6,7 @@
 #include "platform/services/messagebox.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/imagelist.h"
+#include "platform/widgets/classicprops.h"
 #include "shared/ModFuncion.h"
 
 #include <QFont>
@@ -56,14 +57,6 @@ void colorearTexto(QWidget* w, const QColor& color)
     w->setPalette(p);
 }
 
-void colorearFondo(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 void MostrarErrorBusqueda()
 {
     platform::MsgBox(QStringLiteral("ERROR: No es posible hacer la busqueda en este contexto....") +
@@ -83,7 +76,7 @@ void FrmLibBuscarForm::createControls(QWidget* w)
 {
     setCaption(QStringLiteral("Busca registro"));
     platform::ImageList::ensureIconTheme();
-    colorearFondo(w, Qt::white);
+    platform::fillBackground(w, Qt::white);
     m_opciones = 0;
 
     Frame1 = new QGroupBox(QStringLiteral("Opciones de Busqueda"), w);
@@ -92,7 +85,7 @@ void FrmLibBuscarForm::createControls(QWidget* w)
     QFont negrita = Frame1->font();
     negrita.setBold(true);
     Frame1->setFont(negrita);
-    colorearFondo(Frame1, kGris);
+    platform::fillBackground(Frame1, kGris);
     colorearTexto(Frame1, kAzulOscuro);
 
     auto* picture1 = new QLabel(Frame1);
@@ -100,7 +93,7 @@ void FrmLibBuscarForm::createControls(QWidget* w)
     picture1->setGeometry(tw(3720, 240, 480, 480));
     picture1->setAlignment(Qt::AlignCenter);
     picture1->setPixmap(QIcon::fromTheme(QStringLiteral("edit-find")).pixmap(tw(480) - 4));
-    colorearFondo(picture1, kGris);
+    platform::fillBackground(picture1, kGris);
 
     auto* opcion0 = new QRadioButton(QStringLiteral("Botón 0 (no se usa)"), Frame1);
     opcion0->setObjectName(platform::elementName(kOpciones, 0));

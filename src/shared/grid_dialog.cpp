@@ -2,6 +2,7 @@
 
 #include "platform/db/dberror.h"
 #include "platform/forms/form.h"
+#include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 
 #include <QFrame>
@@ -23,18 +24,12 @@ QPushButton* botonGrafico(QWidget* padre, const QString& nombre, const QString& 
 
 QFrame* createGridDialogPanel(QWidget* window)
 {
-    window->setAutoFillBackground(true);
-    QPalette fondo = window->palette();
-    fondo.setColor(QPalette::Window, QColor(224, 224, 224));
-    window->setPalette(fondo);
+    platform::fillBackground(window, QColor(224, 224, 224));
 
     auto* panel = new QFrame(window);
     panel->setObjectName(QStringLiteral("Frame1"));
     panel->setFrameShape(QFrame::Box);
-    panel->setAutoFillBackground(true);
-    QPalette blanco = panel->palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(blanco);
+    platform::fillBackground(panel, Qt::white);
     return panel;
 }
 

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -310,6 +311,14 @@ void ZOrder(QWidget* w, int position)
         w->lower();
     else
         w->raise();
+}
+
+void fillBackground(QWidget* w, const QColor& color)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
 }
 
 } // namespace platform

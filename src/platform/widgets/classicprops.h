@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+class QColor;
 class QWidget;
 
 namespace platform {
@@ -49,6 +50,10 @@ void setItemData(QWidget* w, int index, const QVariant& data);
 // that is Null). Setting 2 makes the box three-state.
 int CheckValue(const QWidget* w);
 void setCheckValue(QWidget* w, int value);
+
+// BackColor of a plain window or panel: the widget paints its whole area
+// in the colour (Qt leaves a plain QWidget's background unpainted).
+void fillBackground(QWidget* w, const QColor& color);
 
 // ZOrder: 0 brings the control in front of its siblings, 1 sends it behind.
 void ZOrder(QWidget* w, int position = 0);

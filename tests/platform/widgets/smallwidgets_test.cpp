@@ -191,3 +191,21 @@ TEST(ClassicProps, CheckBoxValueHasAGreyNoValueState)
     }
     EXPECT_THROW(setCheckValue(&box, 3), WidgetError);
 }
+
+// A plain child widget paints nothing of its own unless told to; the colour
+// must show over the parent's, and a second call must replace the first.
+TEST(ClassicProps, FillBackgroundPaintsAPlainPanel)
+{
+    QWidget window;
+    window.resize(40, 40);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(10, 10, 20, 20);
+    fillBackground(&window, Qt::white);
+    fillBackground(panel, QColor(0, 0, 128));
+    QImage image = window.grab().toImage();
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(0, 0, 128));
+    fillBackground(panel, QColor(224, 224, 224));
+    image = window.grab().toImage();
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(224, 224, 224));
+}
