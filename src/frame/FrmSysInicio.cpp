@@ -9,6 +9,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/classicprops.h"
+#include "shared/button_font.h"
 #include "shared/globales.h"
 
 #include <QDebug>
@@ -217,9 +218,7 @@ void FrmSysInicioForm::createControls(QWidget* w)
     version->setAlignment(Qt::AlignCenter);
     version->setStyleSheet(verdeAzulado + QStringLiteral("; font-weight: bold"));
 
-    QFont botones(QStringLiteral("Comic Sans MS"));
-    botones.setPointSizeF(9.75);
-    botones.setBold(true);
+    const QFont botones = fuenteBotones();
     m_modulos.clear();
     for (int i = 0; i < 5; ++i) {
         auto* boton = new QPushButton(nombresModulos().at(i), w);

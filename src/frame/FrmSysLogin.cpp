@@ -9,8 +9,8 @@
 #include "platform/services/desktop.h"
 #include "platform/services/messagebox.h"
 #include "platform/services/services.h"
-#include "platform/widgets/filelists.h"
 #include "platform/widgets/classicprops.h"
+#include "platform/widgets/filelists.h"
 #include "shared/ModConfig.h"
 #include "shared/globales.h"
 

@@ -8,8 +8,8 @@
 #include "platform/forms/menubar.h"
 #include "platform/twips.h"
 #include "platform/services/clock.h"
-#include "platform/widgets/imagelist.h"
 #include "platform/widgets/classicprops.h"
+#include "platform/widgets/imagelist.h"
 #include "shared/ModMensajes.h"
 #include "shared/globales.h"
 

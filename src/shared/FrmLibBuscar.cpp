@@ -4,9 +4,10 @@
 #include "platform/forms/controls.h"
 #include "platform/twips.h"
 #include "platform/services/messagebox.h"
+#include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/imagelist.h"
-#include "platform/widgets/classicprops.h"
+#include "shared/button_font.h"
 #include "shared/ModFuncion.h"
 
 #include <QFont>
@@ -28,14 +29,6 @@ constexpr int kAltoOpcion = 360;
 
 const QColor kAzulOscuro(0, 0, 128);
 const QColor kGris(192, 192, 192);
-
-QFont fuenteBotones()
-{
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    return f;
-}
 
 QPushButton* crearBoton(QWidget* parent, const QString& nombre, const QString& texto, const QString& icono,
                         const QRect& lugar)

@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
+#include "shared/button_font.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -14,10 +15,7 @@ QPushButton* botonGrafico(QWidget* padre, const QString& nombre, const QString& 
 {
     auto* boton = new QPushButton(texto, padre);
     boton->setObjectName(nombre);
-    QFont letra(QStringLiteral("Comic Sans MS"));
-    letra.setPointSizeF(9.75);
-    letra.setBold(true);
-    boton->setFont(letra);
+    boton->setFont(fuenteBotones());
     boton->setIcon(QIcon::fromTheme(icono));
     return boton;
 }
