@@ -6,6 +6,7 @@
 #include "shared/ModMensajes.h"
 #include "shared/globales.h"
 #include "shared/number_text.h"
+#include "shared/paso.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,15 +27,6 @@ qint16 g_ultimaPosicion = 0;
 qint16 g_ultimoTotal = 0;
 qint16 g_ultimoPorcentaje = 0;
 
-template <class Step>
-void tryStep(Step&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
 void setMenuTitles(platform::Form& ventana, bool on)
 {
     const QString titulos = QStringLiteral("MnuCabecera");
@@ -45,12 +37,12 @@ void setMenuTitles(platform::Form& ventana, bool on)
 
 void setEnabledByName(platform::Form& f, const QString& name, bool on)
 {
-    tryStep([&] { platform::setEnabled(platform::findControl(f, name), on); });
+    paso([&] { platform::setEnabled(platform::findControl(f, name), on); });
 }
 
 void setLockedByName(platform::Form& f, const QString& name, bool locked)
 {
-    tryStep([&] { platform::setLocked(qobject_cast<QWidget*>(platform::findControl(f, name)), locked); });
+    paso([&] { platform::setLocked(qobject_cast<QWidget*>(platform::findControl(f, name)), locked); });
 }
 
 void setMode(platform::Form& f, bool editing)
@@ -87,11 +79,11 @@ qint16 percentage(qint16 position, qint16 total)
 
 void showPosition(platform::Form& f, const QString& text, qint16 total, qint16 position)
 {
-    tryStep([&] {
+    paso([&] {
         if (auto* label = platform::control<QLabel>(f, QStringLiteral("LblInforeg")))
             label->setText(text);
     });
-    tryStep([&] {
+    paso([&] {
         if (auto* bar = platform::control<QProgressBar>(f, QStringLiteral("PBInfoReg"))) {
             bar->setMinimum(0);
             bar->setMaximum(total);
@@ -112,11 +104,11 @@ enum class Move { First, Previous, Next, Last };
 void navigate(platform::Form& f, db::Recordset& rs, Move move)
 {
     bool empty = true;
-    tryStep([&] { empty = rs.RecordCount() == 0; });
+    paso([&] { empty = rs.RecordCount() == 0; });
     if (empty) {
-        tryStep([] { AvisarArchivoVacio(); });
+        paso([] { AvisarArchivoVacio(); });
     } else {
-        tryStep([&] {
+        paso([&] {
             switch (move) {
             case Move::First: rs.MoveFirst(); break;
             case Move::Previous: rs.MovePrevious(); break;
@@ -124,7 +116,7 @@ void navigate(platform::Form& f, db::Recordset& rs, Move move)
             case Move::Last: rs.MoveLast(); break;
             }
         });
-        tryStep([&] {
+        paso([&] {
             if (move == Move::First || move == Move::Previous) {
                 if (rs.Bof()) {
                     AvisarPrimerRegistro();
@@ -152,17 +144,17 @@ std::optional<QString> fieldText(db::Recordset& rs, qint16 campo)
 bool prepareFill(QWidget* lista, db::Recordset& rs, bool limpiar, QProgressBar* barra)
 {
     if (limpiar)
-        tryStep([&] { platform::Clear(lista); });
+        paso([&] { platform::Clear(lista); });
     bool empty = true;
-    tryStep([&] { empty = rs.RecordCount() == 0; });
+    paso([&] { empty = rs.RecordCount() == 0; });
     if (empty)
         return false;
-    tryStep([&] {
+    paso([&] {
         rs.MoveLast();
         rs.MoveFirst();
     });
     if (barra)
-        tryStep([&] {
+        paso([&] {
             barra->setMinimum(0);
             barra->setMaximum(rs.RecordCount());
         });
@@ -171,9 +163,9 @@ bool prepareFill(QWidget* lista, db::Recordset& rs, bool limpiar, QProgressBar* 
 
 void advance(db::Recordset& rs, QProgressBar* barra)
 {
-    tryStep([&] { rs.MoveNext(); });
+    paso([&] { rs.MoveNext(); });
     if (barra)
-        tryStep([&] { barra->setValue(rs.AbsolutePosition() + 1); });
+        paso([&] { barra->setValue(rs.AbsolutePosition() + 1); });
 }
 
 bool atEnd(db::Recordset& rs)
@@ -216,8 +208,8 @@ void IrUltimo(platform::Form& formulario, db::Recordset& rs) { navigate(formular
 void MostrarPosicion(platform::Form& formulario, db::Recordset& rs)
 {
     g_ultimoPorcentaje = 0;
-    tryStep([&] { g_ultimoTotal = to16(rs.RecordCount()); });
-    tryStep([&] { g_ultimaPosicion = to16(rs.AbsolutePosition() + 1); });
+    paso([&] { g_ultimoTotal = to16(rs.RecordCount()); });
+    paso([&] { g_ultimaPosicion = to16(rs.AbsolutePosition() + 1); });
     g_ultimoPorcentaje = percentage(g_ultimaPosicion, g_ultimoTotal);
     showPosition(formulario,
                  QStringLiteral("  <%1> de <%2> (%3%)").arg(g_ultimaPosicion).arg(g_ultimoTotal).arg(g_ultimoPorcentaje),
@@ -241,7 +233,7 @@ void LlenarLista(QWidget* lista, db::Recordset& rs, qint16 campo, bool limpiar, 
     if (!prepareFill(lista, rs, limpiar, barra))
         return;
     while (!atEnd(rs)) {
-        tryStep([&] {
+        paso([&] {
             if (auto text = fieldText(rs, campo))
                 platform::AddItem(lista, *text);
         });
@@ -256,13 +248,13 @@ void LlenarListaDistintos(QWidget* lista, db::Recordset& rs, qint16 campo, bool 
     // A run of Null values never starts a new item: a recordset that begins
     // with them gives an empty first item.
     QString current;
-    tryStep([&] { current = fieldText(rs, campo).value_or(QString()); });
+    paso([&] { current = fieldText(rs, campo).value_or(QString()); });
     for (;;) {
         if (atEnd(rs)) {
-            tryStep([&] { platform::AddItem(lista, current); });
+            paso([&] { platform::AddItem(lista, current); });
             return;
         }
-        tryStep([&] {
+        paso([&] {
             const auto text = fieldText(rs, campo);
             if (text && *text != current) {
                 platform::AddItem(lista, current);
