@@ -309,11 +309,7 @@ void DataControl::Refresh()
         database_ = db::Database::open(databaseName_, password_);
         openedPath_ = databaseName_;
     }
-    if (recordset_.observer() == this)
-        recordset_.setObserver(nullptr);
-    recordset_ = db::Recordset();
-    adding_ = false;
-    rowDirty_ = false;
+    replaceRecordset(db::Recordset());
     try {
         if (!database_.isOpen()) {
             openedPath_.clear();
@@ -326,23 +322,28 @@ void DataControl::Refresh()
         updateArrows();
         throw;
     }
-    recordset_.setObserver(this);
-    applyMaxLengths();
-    loadBindings();
-    watchWindow();
-    emit recordsetChanged(int(Change::Requeried));
-    updateArrows();
-    emit Reposition();
+    showNewRecordset();
 }
 
 void DataControl::setRecordset(const db::Recordset& recordset)
 {
     writePending(true);
+    replaceRecordset(recordset);
+    showNewRecordset();
+}
+
+void DataControl::replaceRecordset(const db::Recordset& recordset)
+{
+    // The old set may live on in other hands; it must stop reporting here.
     if (recordset_.observer() == this)
         recordset_.setObserver(nullptr);
     recordset_ = recordset;
     adding_ = false;
     rowDirty_ = false;
+}
+
+void DataControl::showNewRecordset()
+{
     if (recordset_.isSet())
         recordset_.setObserver(this);
     applyMaxLengths();

@@ -117,6 +117,10 @@ private:
     void watchWindow();
     bool userMove(const std::function<void()>& move);
     void updateArrows();
+    // Lets go of the current set (and of any half-done new row) for another.
+    void replaceRecordset(const db::Recordset& recordset);
+    // Watches the set now held, fills the bound controls and tells listeners.
+    void showNewRecordset();
 
     QString databaseName_;
     QString recordSource_;
