@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace db {
 
@@ -115,78 +116,68 @@ QDateTime dateTimeFromSerial(double serial)
     throw DbError(ErrOverflow, QStringLiteral("Desbordamiento: %1").arg(what));
 }
 
+// Times keep whole seconds, as the engine stores them.
+QTime wholeSeconds(const QTime& t)
+{
+    return QTime(t.hour(), t.minute(), t.second());
+}
+
 } // namespace
 
-Variant::Variant(const QDate& d)
+Variant Variant::dateValue(const QDateTime& dt, DateKind kind)
 {
-    if (!d.isValid()) {
-        type_ = Type::Null;
-        return;
-    }
-    type_ = Type::Date;
-    dt_ = QDateTime(d, QTime(0, 0));
-    dateKind_ = DateKind::DateOnly;
+    Variant r;
+    r.type_ = Type::Date;
+    r.dt_ = dt;
+    r.dateKind_ = kind;
+    return r;
+}
+
+Variant Variant::wholeValue(Type type, qint64 v, qint64 lowest, qint64 highest)
+{
+    if (v < lowest || v > highest)
+        overflow(QString::number(v));
+    Variant r;
+    r.type_ = type;
+    r.i_ = v;
+    return r;
+}
+
+// An invalid date or time is no value at all: Null.
+Variant::Variant(const QDate& d)
+    : Variant(d.isValid() ? dateValue(QDateTime(d, QTime(0, 0)), DateKind::DateOnly) : null())
+{
 }
 
 Variant::Variant(const QTime& t)
+    : Variant(t.isValid() ? dateValue(QDateTime(serialDayZero(), wholeSeconds(t)), DateKind::TimeOnly) : null())
 {
-    if (!t.isValid()) {
-        type_ = Type::Null;
-        return;
-    }
-    type_ = Type::Date;
-    dt_ = QDateTime(serialDayZero(), QTime(t.hour(), t.minute(), t.second()));
-    dateKind_ = DateKind::TimeOnly;
 }
 
 Variant::Variant(const QDateTime& dt)
+    : Variant(dt.isValid() ? dateValue(QDateTime(dt.date(), wholeSeconds(dt.time())), DateKind::DateTime) : null())
 {
-    if (!dt.isValid()) {
-        type_ = Type::Null;
-        return;
-    }
-    type_ = Type::Date;
-    const QTime t = dt.time();
-    dt_ = QDateTime(dt.date(), QTime(t.hour(), t.minute(), t.second()));
-    dateKind_ = DateKind::DateTime;
 }
 
 Variant Variant::byteValue(int v)
 {
-    if (v < 0 || v > 255)
-        overflow(QString::number(v));
-    Variant r;
-    r.type_ = Type::Byte;
-    r.i_ = v;
-    return r;
+    return wholeValue(Type::Byte, v, 0, 255);
 }
 
 Variant Variant::integerValue(int v)
 {
-    if (v < -32768 || v > 32767)
-        overflow(QString::number(v));
-    Variant r;
-    r.type_ = Type::Integer;
-    r.i_ = v;
-    return r;
+    return wholeValue(Type::Integer, v, -32768, 32767);
 }
 
 Variant Variant::longValue(qint64 v)
 {
-    if (v < INT32_MIN || v > INT32_MAX)
-        overflow(QString::number(v));
-    Variant r;
-    r.type_ = Type::Long;
-    r.i_ = v;
-    return r;
+    return wholeValue(Type::Long, v, INT32_MIN, INT32_MAX);
 }
 
 Variant Variant::currency(qint64 tenThousandths)
 {
-    Variant r;
-    r.type_ = Type::Currency;
-    r.i_ = tenThousandths;
-    return r;
+    return wholeValue(Type::Currency, tenThousandths, std::numeric_limits<qint64>::min(),
+                      std::numeric_limits<qint64>::max());
 }
 
 Variant Variant::currencyFromDouble(double v)
@@ -211,11 +202,7 @@ Variant Variant::fromIsoText(const QString& text)
     DateKind kind;
     if (!parseDateText(text, &dt, &kind))
         return null();
-    Variant r;
-    r.type_ = Type::Date;
-    r.dt_ = dt;
-    r.dateKind_ = kind;
-    return r;
+    return dateValue(dt, kind);
 }
 
 bool Variant::isNumeric() const

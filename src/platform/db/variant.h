@@ -72,6 +72,10 @@ public:
     bool operator!=(const Variant& o) const { return !(*this == o); }
 
 private:
+    static Variant dateValue(const QDateTime& dt, DateKind kind);
+    // A whole number of the given type; DbError 6 outside lowest..highest.
+    static Variant wholeValue(Type type, qint64 v, qint64 lowest, qint64 highest);
+
     Type type_ = Type::Empty;
     qint64 i_ = 0;      // Boolean (-1/0), Byte, Integer, Long, Currency
     double d_ = 0;      // Single, Double

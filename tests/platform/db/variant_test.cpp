@@ -59,6 +59,10 @@ TEST(Variant, RangesOverflowInsteadOfWrapping)
         EXPECT_EQ(e.number(), db::ErrOverflow);
     }
     EXPECT_EQ(Variant::integerValue(-32768).toInt(), -32768);
+    EXPECT_EQ(Variant::byteValue(255).type(), Variant::Type::Byte);
+    EXPECT_THROW(Variant::byteValue(-1), db::DbError);
+    EXPECT_THROW(Variant::longValue(qint64(INT32_MAX) + 1), db::DbError);
+    EXPECT_EQ(Variant::longValue(INT32_MIN).type(), Variant::Type::Long);
 }
 
 TEST(Variant, DatesKeepTheirGeneralForm)
@@ -83,6 +87,27 @@ TEST(Variant, DatesKeepTheirGeneralForm)
     // Old serial dates: day zero is 30 December 1899.
     EXPECT_DOUBLE_EQ(Variant(QDate(1900, 1, 1)).toDouble(), 2.0);
     EXPECT_EQ(Variant(38061.5).toIsoText(), QStringLiteral("2004-03-15 12:00:00"));
+}
+
+TEST(Variant, DateAndTimeValuesFromQt)
+{
+    // An invalid Qt value is no value; a valid one keeps its kind and whole seconds.
+    EXPECT_TRUE(Variant(QDate()).isNull());
+    EXPECT_TRUE(Variant(QTime()).isNull());
+    EXPECT_TRUE(Variant(QDateTime()).isNull());
+    struct Case { Variant value; Variant::DateKind kind; const char* iso; };
+    const Case cases[] = {
+        {Variant(QDate(2004, 3, 15)), Variant::DateKind::DateOnly, "2004-03-15"},
+        {Variant(QTime(10, 5, 9, 999)), Variant::DateKind::TimeOnly, "10:05:09"},
+        {Variant(QDateTime(QDate(2004, 3, 15), QTime(10, 5, 9, 500))), Variant::DateKind::DateTime,
+         "2004-03-15 10:05:09"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.value.isDate()) << c.iso;
+        EXPECT_EQ(c.value.dateKind(), c.kind) << c.iso;
+        EXPECT_EQ(c.value.toIsoText(), QLatin1String(c.iso));
+        EXPECT_EQ(c.value.toDateTime().time().msec(), 0) << c.iso;
+    }
 }
 
 TEST(Variant, EqualityAcrossNumericTypesAndQVariant)
