@@ -85,14 +85,12 @@ QString FormatearHoraHMS(const QString& texto)
 {
     switch (texto.size()) {
     case 1:
-        return QLatin1Char('0') + texto + QStringLiteral(":00:00");
     case 2:
-        return texto + QStringLiteral(":00:00");
     case 3:
     case 4:
-        return hoursMinutes(hourNumber(texto)) + QStringLiteral(":00");
     case 5:
-        return texto + QStringLiteral(":00");
+        // No more than hours and minutes typed: that time, with no seconds.
+        return FormatearHoraHM(texto) + QStringLiteral(":00");
     case 6:
     case 7: {
         const qint64 n = hourNumber(texto);
