@@ -49,6 +49,21 @@ QString bareName(QString f)
     throw DbError(ErrRecordDeleted, QStringLiteral("El registro ha sido eliminado"));
 }
 
+// Runs one write statement and raises the engine's error for a refused one.
+// With a row to touch, finding it gone (another connection deleted it) is
+// "record deleted" rather than a silent nothing.
+enum class Touches { NoRow, OneRow };
+void runWrite(sqlite3* h, sqlite3_stmt* s, WriteKind kind, Touches touches)
+{
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(s);
+        throwSqliteError(h, rc, kind);
+    }
+    if (touches == Touches::OneRow && sqlite3_changes(h) == 0)
+        recordDeleted();
+}
+
 [[noreturn]] void readOnly()
 {
     throw DbError(ErrReadOnly, QStringLiteral("El objeto es de sólo lectura"));
@@ -476,11 +491,7 @@ public:
             StatementGuard guard(s);
             for (int p = 0; p < bound.size(); ++p)
                 bindStored(s, p + 1, buffer[size_t(bound[p])], fields[size_t(bound[p])].type_);
-            const int rc = sqlite3_step(s);
-            if (rc != SQLITE_DONE) {
-                sqlite3_reset(s);
-                throwSqliteError(h, rc, WriteKind::Insert);
-            }
+            runWrite(h, s, WriteKind::Insert, Touches::NoRow);
             const qint64 key = sqlite3_last_insert_rowid(h);
             // The new row shows at the end; the current record stays the one
             // that was current before AddNew (after the end stays after).
@@ -508,13 +519,7 @@ public:
                 for (int p = 0; p < bound.size(); ++p)
                     bindStored(s, p + 1, buffer[size_t(bound[p])], fields[size_t(bound[p])].type_);
                 sqlite3_bind_int64(s, bound.size() + 1, editKey);
-                const int rc = sqlite3_step(s);
-                if (rc != SQLITE_DONE) {
-                    sqlite3_reset(s);
-                    throwSqliteError(h, rc, WriteKind::Update);
-                }
-                if (sqlite3_changes(h) == 0)
-                    recordDeleted();
+                runWrite(h, s, WriteKind::Update, Touches::OneRow);
             }
             lastModified = editKey;
             hasLastModified = true;
@@ -533,13 +538,7 @@ public:
             QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdentifier(table.name)));
         StatementGuard guard(s);
         sqlite3_bind_int64(s, 1, keys[size_t(pos)]);
-        const int rc = sqlite3_step(s);
-        if (rc != SQLITE_DONE) {
-            sqlite3_reset(s);
-            throwSqliteError(h, rc, WriteKind::Delete);
-        }
-        if (sqlite3_changes(h) == 0)
-            recordDeleted();
+        runWrite(h, s, WriteKind::Delete, Touches::OneRow);
         keys.erase(keys.begin() + pos);
         onHole = true; // pos now names the row after the deleted one
     }

@@ -324,6 +324,18 @@ TEST_F(RecordsetTest, ConnectionsSeeEachOthersCommittedWrites)
     other.execute(QStringLiteral("DELETE FROM People WHERE P_ID = 1"));
     EXPECT_EQ(errorOf([&] { name(mine); }), db::ErrRecordDeleted);
     EXPECT_EQ(errorOf([&] { mine.Edit(); }), db::ErrRecordDeleted);
+    // A row deleted there while being changed or deleted here: the write finds
+    // nothing to touch, and says so instead of passing for done.
+    mine.Requery();
+    mine.MoveFirst();
+    mine.Edit();
+    mine.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("Eva"));
+    other.execute(QStringLiteral("DELETE FROM People WHERE P_ID = %1").arg(mine.Fields(QStringLiteral("P_ID")).Value().toInt()));
+    EXPECT_EQ(errorOf([&] { mine.Update(); }), db::ErrRecordDeleted);
+    mine.CancelUpdate();
+    mine.MoveNext();
+    other.execute(QStringLiteral("DELETE FROM People WHERE P_ID = %1").arg(mine.Fields(QStringLiteral("P_ID")).Value().toInt()));
+    EXPECT_EQ(errorOf([&] { mine.Delete(); }), db::ErrRecordDeleted);
 }
 
 TEST_F(RecordsetTest, FieldListsAndSnapshots)
