@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -48,6 +50,83 @@ Qt::Alignment qtAlignment(int code, const QString& text)
     default:
         return (parseNumber(text, nullptr) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
+}
+
+// Rows and columns are laid out alike: the fixed lines first, then the
+// scrollable ones from the first shown (TopRow or LeftCol). These helpers
+// walk one such axis; `size(i)` gives line i's extent in pixels.
+
+// The largest first line that still fills `avail` pixels to the last line,
+// so scrolling never leaves empty space below or to the right.
+template <class Size>
+int lastFirstLine(int fixed, int count, int avail, Size size)
+{
+    for (int i = 0; i < fixed; ++i)
+        avail -= size(i);
+    int first = count;
+    int used = 0;
+    while (first > fixed) {
+        const int extent = size(first - 1);
+        if (used + extent > avail && extent > 0)
+            break;
+        used += extent;
+        --first;
+    }
+    return std::max(fixed, std::min(first, count - 1));
+}
+
+// Where line `line` starts, or nothing when it is scrolled out of view or
+// starts beyond `limit`.
+template <class Size>
+std::optional<int> lineStart(int line, int fixed, int first, int limit, Size size)
+{
+    if (line >= fixed && line < first)
+        return std::nullopt;
+    int at = 0;
+    for (int i = 0; i < fixed && i < line; ++i)
+        at += size(i);
+    if (line >= fixed)
+        for (int i = first; i < line; ++i) {
+            at += size(i);
+            if (at > limit)
+                return std::nullopt;
+        }
+    return at;
+}
+
+// The line under pixel `coord`, or -1 past the last one.
+template <class Size>
+int lineAt(int coord, int fixed, int first, int count, Size size)
+{
+    int at = 0;
+    for (int i = 0; i < fixed && i < count; ++i) {
+        at += size(i);
+        if (coord < at)
+            return i;
+    }
+    for (int i = first; i < count; ++i) {
+        at += size(i);
+        if (coord < at)
+            return i;
+    }
+    return -1;
+}
+
+// The lines shown within `limit` pixels, in order, and where each starts.
+template <class Size>
+void shownLines(int fixed, int first, int count, int limit, Size size, std::vector<int>& lines,
+                std::vector<int>& starts)
+{
+    int at = 0;
+    auto add = [&](int i) {
+        lines.push_back(i);
+        starts.push_back(at);
+        at += size(i);
+    };
+    for (int i = 0; i < fixed; ++i)
+        add(i);
+    for (int i = first; i < count && at < limit; ++i)
+        add(i);
 }
 
 } // namespace
@@ -348,36 +427,12 @@ void FlexGrid::setGridColor(int c) { gridColor_ = c & 0xFFFFFF; viewport()->upda
 
 int FlexGrid::maxTopRow() const
 {
-    int avail = viewport()->height();
-    for (int r = 0; r < fixedRows_; ++r)
-        avail -= rowPixels(r);
-    int r = rows_;
-    int used = 0;
-    while (r > fixedRows_) {
-        const int h = rowPixels(r - 1);
-        if (used + h > avail && h > 0)
-            break;
-        used += h;
-        --r;
-    }
-    return std::max(fixedRows_, std::min(r, rows_ - 1));
+    return lastFirstLine(fixedRows_, rows_, viewport()->height(), [this](int r) { return rowPixels(r); });
 }
 
 int FlexGrid::maxLeftCol() const
 {
-    int avail = viewport()->width();
-    for (int c = 0; c < fixedCols_; ++c)
-        avail -= colPixels(c);
-    int c = cols_;
-    int used = 0;
-    while (c > fixedCols_) {
-        const int w = colPixels(c - 1);
-        if (used + w > avail && w > 0)
-            break;
-        used += w;
-        --c;
-    }
-    return std::max(fixedCols_, std::min(c, cols_ - 1));
+    return lastFirstLine(fixedCols_, cols_, viewport()->width(), [this](int c) { return colPixels(c); });
 }
 
 void FlexGrid::setTopRow(int row)
@@ -564,48 +619,18 @@ QRect FlexGrid::cellRect(int row, int col) const
 {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
         return {};
-    if ((row >= fixedRows_ && row < topRow_) || (col >= fixedCols_ && col < leftCol_))
+    const auto y = lineStart(row, fixedRows_, topRow_, viewport()->height(), [this](int r) { return rowPixels(r); });
+    const auto x = lineStart(col, fixedCols_, leftCol_, viewport()->width(), [this](int c) { return colPixels(c); });
+    if (!y || !x)
         return {};
-    int y = 0;
-    for (int r = 0; r < fixedRows_ && r < row; ++r)
-        y += rowPixels(r);
-    if (row >= fixedRows_)
-        for (int r = topRow_; r < row; ++r) {
-            y += rowPixels(r);
-            if (y > viewport()->height())
-                return {};
-        }
-    int x = 0;
-    for (int c = 0; c < fixedCols_ && c < col; ++c)
-        x += colPixels(c);
-    if (col >= fixedCols_)
-        for (int c = leftCol_; c < col; ++c) {
-            x += colPixels(c);
-            if (x > viewport()->width())
-                return {};
-        }
-    const QRect r(x, y, colPixels(col), rowPixels(row));
+    const QRect r(*x, *y, colPixels(col), rowPixels(row));
     return r.isEmpty() ? QRect() : r;
 }
 
 bool FlexGrid::cellAt(const QPoint& pos, int* row, int* col) const
 {
-    auto find = [](int coord, int fixed, int first, int count, auto size) -> int {
-        int at = 0;
-        for (int i = 0; i < fixed && i < count; ++i) {
-            at += size(i);
-            if (coord < at)
-                return i;
-        }
-        for (int i = first; i < count; ++i) {
-            at += size(i);
-            if (coord < at)
-                return i;
-        }
-        return -1;
-    };
-    const int r = find(pos.y(), fixedRows_, topRow_, rows_, [this](int i) { return rowPixels(i); });
-    const int c = find(pos.x(), fixedCols_, leftCol_, cols_, [this](int i) { return colPixels(i); });
+    const int r = lineAt(pos.y(), fixedRows_, topRow_, rows_, [this](int i) { return rowPixels(i); });
+    const int c = lineAt(pos.x(), fixedCols_, leftCol_, cols_, [this](int i) { return colPixels(i); });
     if (r < 0 || c < 0)
         return false;
     if (row)
@@ -697,28 +722,8 @@ void FlexGrid::paintEvent(QPaintEvent*)
 
     std::vector<int> rowList, colList;
     std::vector<int> ys, xs;
-    int y = 0;
-    for (int r = 0; r < fixedRows_; ++r) {
-        rowList.push_back(r);
-        ys.push_back(y);
-        y += rowPixels(r);
-    }
-    for (int r = topRow_; r < rows_ && y < vh; ++r) {
-        rowList.push_back(r);
-        ys.push_back(y);
-        y += rowPixels(r);
-    }
-    int x = 0;
-    for (int c = 0; c < fixedCols_; ++c) {
-        colList.push_back(c);
-        xs.push_back(x);
-        x += colPixels(c);
-    }
-    for (int c = leftCol_; c < cols_ && x < vw; ++c) {
-        colList.push_back(c);
-        xs.push_back(x);
-        x += colPixels(c);
-    }
+    shownLines(fixedRows_, topRow_, rows_, vh, [this](int r) { return rowPixels(r); }, rowList, ys);
+    shownLines(fixedCols_, leftCol_, cols_, vw, [this](int c) { return colPixels(c); }, colList, xs);
 
     QRect focusRect;
     for (size_t i = 0; i < rowList.size(); ++i) {

@@ -244,6 +244,29 @@ TEST(FlexGridScroll, TopRowBringsTheLastRowIntoViewAndKeepsTitles)
     EXPECT_EQ(errorNumber([&] { t.g.setTopRow(200); }), ErrInvalidRow);
 }
 
+// Columns scroll as rows do: the fixed column stays, the last column can be
+// brought fully into view, and a click finds the column now under it.
+TEST(FlexGridScroll, LeftColBringsTheLastColumnIntoViewAndKeepsTheFixedColumn)
+{
+    Grid t(3, 40);
+    t.g.setFixedCols(1);
+    t.g.setLeftCol(t.g.Cols() - 1);
+    const int left = t.g.LeftCol();
+    EXPECT_GT(left, 20);
+    EXPECT_LT(left, t.g.Cols() - 1) << "scrolling stops once the last column fills the view";
+    const QRect last = t.g.cellRect(1, t.g.Cols() - 1);
+    ASSERT_FALSE(last.isEmpty()) << "the last column is in view";
+    EXPECT_LE(last.right(), t.g.viewport()->width());
+    EXPECT_EQ(t.g.cellRect(1, 0).left(), 0) << "the fixed column stays at the left";
+    EXPECT_TRUE(t.g.cellRect(1, 1).isEmpty()) << "the first scrollable column scrolled away";
+    EXPECT_EQ(t.g.cellRect(1, left).left(), t.g.cellRect(1, 0).right() + 1);
+    int row = -1, col = -1;
+    ASSERT_TRUE(t.g.cellAt(t.g.cellRect(1, left).center(), &row, &col));
+    EXPECT_EQ(col, left);
+    ASSERT_TRUE(t.g.cellAt(last.center(), &row, &col));
+    EXPECT_EQ(col, t.g.Cols() - 1);
+}
+
 // A grid scrolled far down whose shape then changes must show rows at once,
 // before any event is processed: the first visible row comes back in range
 // and the picture matches a grid built with the new shape from the start.
