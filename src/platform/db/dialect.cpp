@@ -470,10 +470,7 @@ private:
         QString from = fromClause(s);
 
         QString sql = head + items.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + from;
-        if (acceptWord("WHERE")) {
-            s.where = expression().sql;
-            sql += QStringLiteral(" WHERE ") + s.where;
-        }
+        optionalWhere(s.where, sql);
         if (peek().isWord("GROUP")) {
             take();
             expectWord("BY");
@@ -608,12 +605,19 @@ private:
         st.table = tableName();
         ScopeGuard scope(*this, {ScopeEntry{st.table, {}}});
         st.sql = QStringLiteral("DELETE FROM ") + quoteName(st.table);
-        if (acceptWord("WHERE")) {
-            st.where = expression().sql;
-            st.sql += QStringLiteral(" WHERE ") + st.where;
-        }
+        optionalWhere(st.where, st.sql);
         expectEnd();
         return st;
+    }
+
+    // A WHERE clause when one follows: its condition is kept apart for the
+    // caller and appended to the statement being built.
+    void optionalWhere(QString& where, QString& sql)
+    {
+        if (acceptWord("WHERE")) {
+            where = expression().sql;
+            sql += QStringLiteral(" WHERE ") + where;
+        }
     }
 
     Statement updateStatement()
@@ -634,10 +638,7 @@ private:
             sets << quoteName(field) + QStringLiteral(" = ") + intoField(expression(), target).sql;
         } while (acceptSymbol(","));
         st.sql = QStringLiteral("UPDATE ") + quoteName(st.table) + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
-        if (acceptWord("WHERE")) {
-            st.where = expression().sql;
-            st.sql += QStringLiteral(" WHERE ") + st.where;
-        }
+        optionalWhere(st.where, st.sql);
         expectEnd();
         return st;
     }
