@@ -9,7 +9,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/classicprops.h"
-#include "shared/button_font.h"
+#include "shared/dialog_buttons.h"
 #include "shared/globales.h"
 
 #include <QDebug>

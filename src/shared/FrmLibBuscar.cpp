@@ -7,7 +7,7 @@
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/imagelist.h"
-#include "shared/button_font.h"
+#include "shared/dialog_buttons.h"
 #include "shared/ModFuncion.h"
 
 #include <QFont>
@@ -33,9 +33,7 @@ const QColor kGris(192, 192, 192);
 QPushButton* crearBoton(QWidget* parent, const QString& nombre, const QString& texto, const QString& icono,
                         const QRect& lugar)
 {
-    auto* b = new QPushButton(QIcon::fromTheme(icono), texto, parent);
-    b->setObjectName(nombre);
-    b->setFont(fuenteBotones());
+    auto* b = botonGrafico(parent, nombre, texto, icono);
     b->setGeometry(lugar);
     b->setAutoDefault(false);
     return b;

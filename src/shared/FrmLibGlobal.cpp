@@ -9,6 +9,7 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
 #include "shared/conexion.h"
+#include "shared/dialog_buttons.h"
 #include "shared/grid_dialog.h"
 #include "shared/globales.h"
 #include "shared/paso.h"

@@ -7,10 +7,11 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
-#include "shared/paso.h"
 #include "shared/conexion.h"
+#include "shared/dialog_buttons.h"
 #include "shared/grid_dialog.h"
 #include "shared/globales.h"
+#include "shared/paso.h"
 
 #include <QAbstractItemDelegate>
 #include <QFontMetrics>

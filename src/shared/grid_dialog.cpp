@@ -4,21 +4,9 @@
 #include "platform/forms/form.h"
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
-#include "shared/button_font.h"
 
 #include <QFrame>
-#include <QIcon>
-#include <QPushButton>
 #include <algorithm>
-
-QPushButton* botonGrafico(QWidget* padre, const QString& nombre, const QString& texto, const QString& icono)
-{
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(nombre);
-    boton->setFont(fuenteBotones());
-    boton->setIcon(QIcon::fromTheme(icono));
-    return boton;
-}
 
 QFrame* createGridDialogPanel(QWidget* window)
 {

@@ -5,16 +5,12 @@
 #include <QString>
 
 class QFrame;
-class QPushButton;
 class QWidget;
 
 namespace platform {
 class DataControl;
 class Form;
 }
-
-// A push button in the bold face the library dialogs use, with a theme icon.
-QPushButton* botonGrafico(QWidget* padre, const QString& nombre, const QString& texto, const QString& icono);
 
 // Paints the window grey and adds the white boxed panel named "Frame1".
 QFrame* createGridDialogPanel(QWidget* window);
