@@ -9,6 +9,7 @@
 #include "platform/forms/forms_collection.h"
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/toolbar.h"
+#include "shared/paso.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -48,21 +49,13 @@ void abrirConfiguracion()
     AbrirConfiguracion(VentanaPrincipal(), platform::Forms.byName(QStringLiteral("FrmSysLogin")));
 }
 
-template <class F>
-void sinErrores(F&& accion)
-{
-    try {
-        accion();
-    } catch (...) {
-        // A click never ends the program; the command reports its own errors.
-    }
-}
-
 } // namespace
 
+// Every click runs as one step (paso): a click never ends the program, and
+// the command reports its own errors.
 void TBarCons_ButtonClick(Form& frm, int indice)
 {
-    sinErrores([&] {
+    paso([&] {
         switch (indice) {
         case 1: verGrilla(frm, QStringLiteral("Planificador")); break;
         case 2: verGrilla(frm, QStringLiteral("Aniversarios")); break;
@@ -86,7 +79,7 @@ void TBarCons_ButtonClick(Form& frm, int indice)
 
 void TBarCons_ButtonMenuClick(Form& frm, int item)
 {
-    sinErrores([&] {
+    paso([&] {
         switch (item) {
         case 1: comandoDelForm(frm, "Vincular"); break;
         case 2: comandoDelForm(frm, "DesVincular"); break;
@@ -99,7 +92,7 @@ void TBarCons_ButtonMenuClick(Form& frm, int item)
 void TBarAcc_ButtonClick(Form& frm, int indice)
 {
     Q_UNUSED(frm);
-    sinErrores([&] {
+    paso([&] {
         switch (indice) {
         case 1: procedimientoDelFrame("AbrirExplorador"); break;
         case 2: procedimientoDelFrame("AbrirCalculadora"); break;
