@@ -218,7 +218,7 @@ void FrmSysInicioForm::createControls(QWidget* w)
     version->setAlignment(Qt::AlignCenter);
     version->setStyleSheet(verdeAzulado + QStringLiteral("; font-weight: bold"));
 
-    const QFont botones = fuenteBotones();
+    const QFont botones = buttonFont();
     m_modulos.clear();
     for (int i = 0; i < 5; ++i) {
         auto* boton = new QPushButton(nombresModulos().at(i), w);

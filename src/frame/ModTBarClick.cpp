@@ -9,7 +9,7 @@
 #include "platform/forms/forms_collection.h"
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/toolbar.h"
-#include "shared/paso.h"
+#include "shared/skip_on_error.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -55,7 +55,7 @@ void abrirConfiguracion()
 // the command reports its own errors.
 void TBarCons_ButtonClick(Form& frm, int indice)
 {
-    paso([&] {
+    skipOnError([&] {
         switch (indice) {
         case 1: verGrilla(frm, QStringLiteral("Planificador")); break;
         case 2: verGrilla(frm, QStringLiteral("Aniversarios")); break;
@@ -79,7 +79,7 @@ void TBarCons_ButtonClick(Form& frm, int indice)
 
 void TBarCons_ButtonMenuClick(Form& frm, int item)
 {
-    paso([&] {
+    skipOnError([&] {
         switch (item) {
         case 1: comandoDelForm(frm, "Vincular"); break;
         case 2: comandoDelForm(frm, "DesVincular"); break;
@@ -92,7 +92,7 @@ void TBarCons_ButtonMenuClick(Form& frm, int item)
 void TBarAcc_ButtonClick(Form& frm, int indice)
 {
     Q_UNUSED(frm);
-    paso([&] {
+    skipOnError([&] {
         switch (indice) {
         case 1: procedimientoDelFrame("AbrirExplorador"); break;
         case 2: procedimientoDelFrame("AbrirCalculadora"); break;

@@ -33,7 +33,7 @@ const QColor kGris(192, 192, 192);
 QPushButton* crearBoton(QWidget* parent, const QString& nombre, const QString& texto, const QString& icono,
                         const QRect& lugar)
 {
-    auto* b = botonGrafico(parent, nombre, texto, icono);
+    auto* b = graphicButton(parent, nombre, texto, icono);
     b->setGeometry(lugar);
     b->setAutoDefault(false);
     return b;

@@ -12,7 +12,7 @@
 #include "shared/dialog_buttons.h"
 #include "shared/grid_dialog.h"
 #include "shared/globales.h"
-#include "shared/paso.h"
+#include "shared/skip_on_error.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -96,7 +96,7 @@ void FrmLibGlobal::createControls(QWidget* w)
     DtTabla->setObjectName(QStringLiteral("DtTabla"));
     DtTabla->setGeometry(tw(120, 240, 9945, 375));
 
-    CmdSalir = botonGrafico(Frame1, QStringLiteral("CmdSalir"), QStringLiteral("&Salir"),
+    CmdSalir = graphicButton(Frame1, QStringLiteral("CmdSalir"), QStringLiteral("&Salir"),
                                         QStringLiteral("application-exit"));
     CmdSalir->setGeometry(tw(tamanio_.buttonLeft, 240, 1215, 375));
 
@@ -130,17 +130,17 @@ QString FrmLibGlobal::ConsultaBase() const
 
 void FrmLibGlobal::Form_Load()
 {
-    paso([&] { Move(0, 600); });
-    paso([&] { setCaption(QStringLiteral("Vista Global de ") + LK_Caption); });
-    paso([&] {
+    skipOnError([&] { Move(0, 600); });
+    skipOnError([&] { setCaption(QStringLiteral("Vista Global de ") + LK_Caption); });
+    skipOnError([&] {
         DtTabla->setPassword(PasswordBases());
         DtTabla->setDatabaseName(GL_RutaBase);
     });
-    paso([&] {
+    skipOnError([&] {
         DtTabla->setRecordSource(ConsultaBase());
         DtTabla->Refresh();
     });
-    paso([&] {
+    skipOnError([&] {
         if (DtTabla->Recordset().RecordCount() >= 1)
             FormatearColumnas();
     });
@@ -158,21 +158,21 @@ void FrmLibGlobal::Form_Activate()
 void FrmLibGlobal::FormatearColumnas()
 {
     if (LK_Modo == 2)
-        paso([&] { BloquearColumnas(); });
-    paso([&] {
+        skipOnError([&] { BloquearColumnas(); });
+    skipOnError([&] {
         DtTabla->Recordset().MoveLast();
         DtTabla->Recordset().MoveFirst();
     });
     const double anchoCero = platform::toTwips(DBGrid0->fontMetrics().horizontalAdvance(QLatin1Char('0')));
     int campos = 0;
-    paso([&] { campos = DtTabla->Recordset().FieldCount(); });
+    skipOnError([&] { campos = DtTabla->Recordset().FieldCount(); });
     int anchoGrilla = platform::toTwips(DBGrid0->width());
     for (int i = 0; i < campos; ++i) {
-        paso([&] {
+        skipOnError([&] {
             if (i < LK_TitCols.size())
                 DBGrid0->setColumnCaption(i, LK_TitCols.at(i));
         });
-        paso([&] {
+        skipOnError([&] {
             const db::Field& campo = DtTabla->Recordset().Fields(i);
             const double tamanio = campo.Size();
             int ancho = 0;
@@ -207,17 +207,17 @@ void FrmLibGlobal::FormatearColumnas()
             anchoGrilla = std::min(anchoGrilla + ancho, kAnchoMaximoGrilla);
         });
     }
-    paso([&] { DBGrid0->resize(platform::tw(anchoGrilla), DBGrid0->height()); });
+    skipOnError([&] { DBGrid0->resize(platform::tw(anchoGrilla), DBGrid0->height()); });
     if (LK_YesNo)
-        paso([&] { DBGrid0->setColumnNumberFormat(LK_ColYesNo, QStringLiteral("Yes/No")); });
+        skipOnError([&] { DBGrid0->setColumnNumberFormat(LK_ColYesNo, QStringLiteral("Yes/No")); });
 }
 
 void FrmLibGlobal::BloquearColumnas()
 {
     for (int i = 1; i <= LK_LocCols; ++i)
-        paso([&] { DBGrid0->setColumnLocked(i, true); });
+        skipOnError([&] { DBGrid0->setColumnLocked(i, true); });
     DBGrid0->setToolTip(QStringLiteral("<Enter> Cambia (Si/No) - (No/Si)"));
-    paso([&] { DBGrid0->setColumnNumberFormat(LK_LocCols + 1, QStringLiteral("Yes/No")); });
+    skipOnError([&] { DBGrid0->setColumnNumberFormat(LK_LocCols + 1, QStringLiteral("Yes/No")); });
 }
 
 // ---- sizing and position -------------------------------------------------------------
@@ -260,11 +260,11 @@ void FrmLibGlobal::DBGrid0_HeadClick(int colIndex)
         OrdenarPor(colIndex);
     } catch (...) {
         // The column could not be sorted on: fall back on the first one.
-        paso([&] {
+        skipOnError([&] {
             DtTabla->setRecordSource(ConsultaBase() + QStringLiteral(" Order by ") + DBGrid0->Columns(0).DataField);
         });
-        paso([&] { DtTabla->Refresh(); });
-        paso([&] { FormatearColumnas(); });
+        skipOnError([&] { DtTabla->Refresh(); });
+        skipOnError([&] { FormatearColumnas(); });
         DBGrid0->setVisible(true);
         DBGrid0->setFocus();
     }
@@ -319,8 +319,8 @@ void FrmLibGlobal::BusquedaRapida()
 
 void FrmLibGlobal::ElegirValor()
 {
-    paso([&] { DBGrid0->setCol(0); });
-    paso([&] {
+    skipOnError([&] { DBGrid0->setCol(0); });
+    skipOnError([&] {
         if (!LK_Objeto)
             return;
         const QString valor = DBGrid0->Text();
@@ -345,7 +345,7 @@ void FrmLibGlobal::FiltrarLlamador()
     const bool conCampo = TipoDeColumna(DBGrid0->Col(), campo, tipo);
     db::Variant valor = db::Variant::null();
     bool conValor = false;
-    paso([&] {
+    skipOnError([&] {
         valor = DtTabla->Recordset().Fields(campo).Value();
         conValor = true;
     });
@@ -369,7 +369,7 @@ void FrmLibGlobal::FiltrarLlamador()
         consulta = QStringLiteral("Select  * From ") + LK_Tabla + QStringLiteral(" Where ") + condicion
                    + QStringLiteral(" Order by ") + campo;
     } else {
-        paso([&] { DBGrid0->setCol(0); });
+        skipOnError([&] { DBGrid0->setCol(0); });
     }
 
     if (LK_DtCtrl) {
@@ -381,7 +381,7 @@ void FrmLibGlobal::FiltrarLlamador()
         } catch (const db::DbError& e) {
             // The caller keeps the list it had; the user may pick another cell.
             LK_DtCtrl->setRecordSource(anterior);
-            paso([&] { LK_DtCtrl->Refresh(); });
+            skipOnError([&] { LK_DtCtrl->Refresh(); });
             MostrarErrorBase(qint16(e.number()), QStringLiteral("la Consulta de ") + LK_Tabla);
             DBGrid0->setFocus();
             return;
@@ -404,7 +404,7 @@ void FrmLibGlobal::CambiarMarca()
         rs.Update();
     } catch (const db::DbError& e) {
         // The flag keeps its stored value.
-        paso([&] {
+        skipOnError([&] {
             if (rs.EditMode() != db::Recordset::EditNone)
                 rs.CancelUpdate();
         });
@@ -441,5 +441,5 @@ void FrmLibGlobal::CmdSalir_Click()
 void FrmLibGlobal::Form_Unload(int& cancel)
 {
     Q_UNUSED(cancel);
-    paso([&] { DtTabla->Recordset().Close(); });
+    skipOnError([&] { DtTabla->Recordset().Close(); });
 }

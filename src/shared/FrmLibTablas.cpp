@@ -11,7 +11,7 @@
 #include "shared/dialog_buttons.h"
 #include "shared/grid_dialog.h"
 #include "shared/globales.h"
-#include "shared/paso.h"
+#include "shared/skip_on_error.h"
 
 #include <QAbstractItemDelegate>
 #include <QFontMetrics>
@@ -44,10 +44,10 @@ void FrmLibTablas::createControls(QWidget* w)
     Frame1 = createGridDialogPanel(w);
     Frame1->setGeometry(tw(0, tamanio_.frameTop, tamanio_.frameWidth, 1215));
 
-    CmdCancel = botonGrafico(Frame1, QStringLiteral("CmdCancel"), QStringLiteral("&Cancelar"),
+    CmdCancel = graphicButton(Frame1, QStringLiteral("CmdCancel"), QStringLiteral("&Cancelar"),
                              QStringLiteral("edit-undo"));
     CmdCancel->setGeometry(tw(120, 240, 1335, 375));
-    CmdAceptar = botonGrafico(Frame1, QStringLiteral("CmdAceptar"), QStringLiteral("&Aceptar"),
+    CmdAceptar = graphicButton(Frame1, QStringLiteral("CmdAceptar"), QStringLiteral("&Aceptar"),
                               QStringLiteral("dialog-ok"));
     CmdAceptar->setGeometry(tw(tamanio_.buttonLeft, 240, 1335, 375));
 
@@ -66,10 +66,10 @@ void FrmLibTablas::createControls(QWidget* w)
 
 void FrmLibTablas::Form_Load()
 {
-    paso([&] { Move(0, 600); });
-    paso([&] { setCaption(Caption() + LK_TitFrm); });
-    paso([&] { DBGrid0->setCaption(LK_Titulo); });
-    paso([&] {
+    skipOnError([&] { Move(0, 600); });
+    skipOnError([&] { setCaption(Caption() + LK_TitFrm); });
+    skipOnError([&] { DBGrid0->setCaption(LK_Titulo); });
+    skipOnError([&] {
         DtTabla->setPassword(PasswordBases());
         DtTabla->setDatabaseName(GL_RutaBase);
         DtTabla->setRecordSource(LK_Tabla);
@@ -88,12 +88,12 @@ void FrmLibTablas::Form_Activate()
 
 void FrmLibTablas::FormatearGrilla()
 {
-    paso([&] {
+    skipOnError([&] {
         DBGrid0->setEnabled(true);
         DBGrid0->setAllowAddNew(true);
         DBGrid0->setAllowDelete(true);
     });
-    paso([&] {
+    skipOnError([&] {
         QTableView* vista = DBGrid0->view();
         vista->setFrameShape(QFrame::NoFrame);
         QPalette colores = vista->palette();
@@ -101,21 +101,21 @@ void FrmLibTablas::FormatearGrilla()
         colores.setColor(QPalette::Text, QColor(25, 45, 133));
         vista->setPalette(colores);
     });
-    paso([&] {
+    skipOnError([&] {
         DtTabla->Recordset().MoveLast();
         DtTabla->Recordset().MoveFirst();
     });
     int campos = 0;
-    paso([&] { campos = DtTabla->Recordset().FieldCount(); });
+    skipOnError([&] { campos = DtTabla->Recordset().FieldCount(); });
     const double anchoCero = platform::toTwips(window()->fontMetrics().horizontalAdvance(QLatin1Char('0')));
     for (GL_Indice2 = 0; GL_Indice2 < campos; ++GL_Indice2) {
         const int i = GL_Indice2;
-        paso([&] {
+        skipOnError([&] {
             if (i < LK_TitCols.size())
                 DBGrid0->setColumnCaption(i, LK_TitCols.at(i));
         });
-        paso([&] { DBGrid0->setColumnDividerStyle(i, 3); });
-        paso([&] {
+        skipOnError([&] { DBGrid0->setColumnDividerStyle(i, 3); });
+        skipOnError([&] {
             const db::Field& campo = DtTabla->Recordset().Fields(i);
             const FieldType tipo = campo.Type();
             const bool numerico = tipo == FieldType::Integer || tipo == FieldType::Long || tipo == FieldType::Double;
@@ -130,11 +130,11 @@ void FrmLibTablas::DBGrid0_HeadClick(int colIndex)
     // Sorting runs the query again: what is being typed goes into the row
     // first, so it is written (or refused) rather than lost.
     TerminarEdicionCelda(true);
-    paso([&] {
+    skipOnError([&] {
         DtTabla->setRecordSource(QStringLiteral("Select * From ") + LK_Tabla + QStringLiteral(" Order by ")
                                  + DBGrid0->Columns(colIndex).DataField);
     });
-    paso([&] { DtTabla->Refresh(); });
+    skipOnError([&] { DtTabla->Refresh(); });
     FormatearGrilla();
 }
 
@@ -173,7 +173,7 @@ void FrmLibTablas::CmdAceptar_Click()
 void FrmLibTablas::CmdCancel_Click()
 {
     TerminarEdicionCelda(false);
-    paso([&] {
+    skipOnError([&] {
         if (DtTabla->EditMode() != db::Recordset::EditNone)
             DtTabla->Recordset().CancelUpdate();
     });
@@ -197,5 +197,5 @@ void FrmLibTablas::Form_Resize()
 void FrmLibTablas::Form_Unload(int& cancel)
 {
     Q_UNUSED(cancel);
-    paso([&] { CerrarBaseControl(DtTabla); });
+    skipOnError([&] { CerrarBaseControl(DtTabla); });
 }

@@ -8,6 +8,7 @@
 #include "shared/ModGrilla_interno.h"
 #include "shared/ModProced_grilla.h"
 #include "shared/globales.h"
+#include "shared/skip_on_error.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -258,23 +259,17 @@ void ArmarCalendarioMes(platform::Form& form)
         return;
     // Each step goes on after a failure: a calendar with a cell missing is
     // still a calendar.
-    auto paso = [](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-        }
-    };
     const QDate hoy = platform::today();
     const qint16 diasMes = CalcularDiasMes(GL_MesGrilla, GL_AnioGrilla);
     GL_Fecha = QDate(GL_AnioGrilla, GL_MesGrilla, 1);
     GL_Dia = 1;
-    paso([&] { g->setColAlignment(-1, platform::flexAlignRightTop); });
+    skipOnError([&] { g->setColAlignment(-1, platform::flexAlignRightTop); });
     const int diaSemanaPrimero = GL_Fecha.isValid() ? GL_Fecha.dayOfWeek() % 7 + 1 : 1; // Sunday 1
     // Today's bold goes only to this month of this year.
     const bool mesDeHoy = hoy.year() == GL_AnioGrilla && hoy.month() == GL_MesGrilla;
 
     for (int r = 1; r <= 6; ++r) {
-        paso([&] {
+        skipOnError([&] {
             g->setRow(r);
             g->setCol(0);
             g->setCellFontSize(9);
@@ -283,21 +278,21 @@ void ArmarCalendarioMes(platform::Form& form)
         if (GL_Dia <= diasMes) {
             const QDate fecha(GL_AnioGrilla, GL_MesGrilla, int(GL_Dia));
             if (fecha.isValid())
-                paso([&] { g->setTextMatrix(r, 0, QString::number(semanaDelAnio(fecha))); });
+                skipOnError([&] { g->setTextMatrix(r, 0, QString::number(semanaDelAnio(fecha))); });
         }
         for (int c = 1; c <= 7; ++c) {
             bool escrito = false;
             if (r == 1) {
                 if (c >= diaSemanaPrimero) {
-                    paso([&] { g->setTextMatrix(r, c, QString::number(GL_Dia)); });
+                    skipOnError([&] { g->setTextMatrix(r, c, QString::number(GL_Dia)); });
                     escrito = true;
                 }
             } else if (GL_Dia <= diasMes) {
-                paso([&] { g->setTextMatrix(r, c, QString::number(GL_Dia)); });
+                skipOnError([&] { g->setTextMatrix(r, c, QString::number(GL_Dia)); });
                 escrito = true;
             }
             if (escrito && mesDeHoy && GL_Dia == hoy.day())
-                paso([&] {
+                skipOnError([&] {
                     g->setRow(r);
                     g->setCol(c);
                     g->setCellFontBold(true);
@@ -307,13 +302,13 @@ void ArmarCalendarioMes(platform::Form& form)
         }
     }
     for (int c = 1; c <= 7; ++c) {
-        paso([&] {
+        skipOnError([&] {
             g->setRow(0);
             g->setCol(c);
             g->setCellAlignment(platform::flexAlignCenterCenter);
         });
         for (int r = 1; r <= 6; ++r)
-            paso([&] {
+            skipOnError([&] {
                 if (g->TextMatrix(r, c).isEmpty())
                     pintarCelda(*g, r, c, kGris);
             });

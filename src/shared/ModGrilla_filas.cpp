@@ -1,5 +1,6 @@
 // Rows of the summary grids, one record at a time, with the reports'
 // running totals and the monthly report's control break by company.
+#include "shared/skip_on_error.h"
 #include "shared/ModGrilla.h"
 
 #include "platform/services/clock.h"
@@ -14,17 +15,6 @@
 namespace {
 
 using grid_module::gridOf;
-
-// A step of a row that fails (a missing field, a cell outside the grid, a
-// box that is not there) is skipped and the row goes on with the next one.
-template <class F>
-void paso(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
 
 // A field as its cell shows it: texts as stored, dates in the short date
 // form, nothing for a field without value.
@@ -60,13 +50,13 @@ bool nuevaFila(platform::FlexGrid& g)
     if (GL_Indice >= std::numeric_limits<qint16>::max())
         return false;
     ++GL_Indice;
-    paso([&] { g.setRows(g.Rows() + 1); });
+    skipOnError([&] { g.setRows(g.Rows() + 1); });
     return true;
 }
 
 void seguirUltimaFila(platform::FlexGrid& g, int umbral)
 {
-    paso([&] {
+    skipOnError([&] {
         if (g.Rows() > umbral)
             g.setTopRow(g.Rows() - 1);
     });
@@ -75,23 +65,23 @@ void seguirUltimaFila(platform::FlexGrid& g, int umbral)
 void resaltar(platform::FlexGrid& g, std::initializer_list<int> columnas)
 {
     for (int c : columnas)
-        paso([&] { ResaltarCelda(g, qint16(c), GL_Indice); });
+        skipOnError([&] { ResaltarCelda(g, qint16(c), GL_Indice); });
 }
 
 void escribir(platform::FlexGrid& g, int col, db::Recordset& rs, const char* campo)
 {
-    paso([&] { g.setTextMatrix(GL_Indice, col, textoCampo(rs, campo)); });
+    skipOnError([&] { g.setTextMatrix(GL_Indice, col, textoCampo(rs, campo)); });
 }
 
 void escribirImporte(platform::FlexGrid& g, int col, db::Recordset& rs, const char* campo)
 {
-    paso([&] { g.setTextMatrix(GL_Indice, col, FormatearImporte(importeCampo(rs, campo), QStringLiteral("$"))); });
+    skipOnError([&] { g.setTextMatrix(GL_Indice, col, FormatearImporte(importeCampo(rs, campo), QStringLiteral("$"))); });
 }
 
 QString tipoMovimiento(db::Recordset& rs)
 {
     QString tipo;
-    paso([&] { tipo = textoCampo(rs, "DADM_TIPOMOV"); });
+    skipOnError([&] { tipo = textoCampo(rs, "DADM_TIPOMOV"); });
     return tipo;
 }
 
@@ -114,12 +104,12 @@ void filaSeleccion(platform::Form& form)
     const QString tipo = tipoMovimiento(rs);
     const double signo = tipo == QLatin1String("E") ? 1.0 : tipo == QLatin1String("S") ? -1.0 : 0.0;
     if (signo != 0.0) {
-        paso([&] { sumarAlTotal(form, QStringLiteral("TxtTotPer"), g->TextMatrix(GL_Indice, 7), signo); });
-        paso([&] { sumarAlTotal(form, QStringLiteral("TxtTotal2"), g->TextMatrix(GL_Indice, 8), signo); });
+        skipOnError([&] { sumarAlTotal(form, QStringLiteral("TxtTotPer"), g->TextMatrix(GL_Indice, 7), signo); });
+        skipOnError([&] { sumarAlTotal(form, QStringLiteral("TxtTotal2"), g->TextMatrix(GL_Indice, 8), signo); });
     }
     resaltar(*g, {0, 6, 7, 8});
     seguirUltimaFila(*g, 16);
-    paso([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
+    skipOnError([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
 }
 
 void filaComparativo(platform::Form& form)
@@ -150,12 +140,12 @@ void filaComparativo(platform::Form& form)
     if (colImporte > 0) {
         escribirImporte(*g, colImporte, rs, "DADM_IMPAPAG");
         escribirImporte(*g, colImporte + 1, rs, "DADM_IMPPAGADO");
-        paso([&] { sumarAlTotal(form, cajaImporte, g->TextMatrix(GL_Indice, colImporte), 1.0); });
-        paso([&] { sumarAlTotal(form, cajaCancelado, g->TextMatrix(GL_Indice, colImporte + 1), 1.0); });
+        skipOnError([&] { sumarAlTotal(form, cajaImporte, g->TextMatrix(GL_Indice, colImporte), 1.0); });
+        skipOnError([&] { sumarAlTotal(form, cajaCancelado, g->TextMatrix(GL_Indice, colImporte + 1), 1.0); });
     }
     resaltar(*g, {0, 6, 7, 8, 9, 10});
     seguirUltimaFila(*g, 16);
-    paso([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
+    skipOnError([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
 }
 
 void filaMateriales(platform::Form& form)
@@ -170,13 +160,13 @@ void filaMateriales(platform::Form& form)
         if (campos[c])
             escribir(*g, c, rs, campos[c]);
     // A whole number without leading zeros; no copies shows nothing.
-    paso([&] {
+    skipOnError([&] {
         const qint64 cantidad = rs.Fields(QStringLiteral("DMAT_CANTIDAD")).Value().toLongLong();
         g->setTextMatrix(GL_Indice, 6, cantidad == 0 ? QString() : QString::number(cantidad));
     });
     resaltar(*g, {1, 3, 4});
     seguirUltimaFila(*g, 17);
-    paso([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
+    skipOnError([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
 }
 
 void filaContactoCorreo(platform::Form& form, qint16 tipo)
@@ -187,7 +177,7 @@ void filaContactoCorreo(platform::Form& form, qint16 tipo)
     db::Recordset rs = grid_module::recordsetOf(form, QStringLiteral("DtTabla"));
     if (!g || !rs || !nuevaFila(*g))
         return;
-    paso([&] {
+    skipOnError([&] {
         g->setTextMatrix(GL_Indice, 0,
                          textoCampo(rs, "AGE_APELLIDO") + QStringLiteral(", ") + textoCampo(rs, "AGE_NOMBRE"));
     });
@@ -221,14 +211,14 @@ void filaMensual(platform::Form& form)
     if (!rs)
         return;
     QDate vencimiento;
-    paso([&] { vencimiento = rs.Fields(QStringLiteral("DADM_FECVTO")).Value().toDate(); });
+    skipOnError([&] { vencimiento = rs.Fields(QStringLiteral("DADM_FECVTO")).Value().toDate(); });
     GL_MesColumna = qint16(vencimiento.isValid() ? vencimiento.month() : 0);
     const int col = columnaMensual(vencimiento);
     if (col == 0)
         return;
 
     QString empresa;
-    paso([&] { empresa = textoCampo(rs, "DADM_EMPRESA"); });
+    skipOnError([&] { empresa = textoCampo(rs, "DADM_EMPRESA"); });
     // The first movement always opens a row, so movements without a company
     // get one of their own instead of landing on the title row.
     if (empresa != GL_EmpresaCorte || GL_Indice == 0) {
@@ -241,7 +231,7 @@ void filaMensual(platform::Form& form)
         ++GL_Indice;
         for (const char* nombre : kGrillasMensuales)
             if (platform::FlexGrid* g = gridOf(form, QString::fromLatin1(nombre)))
-                paso([&] {
+                skipOnError([&] {
                     g->setRows(g->Rows() + 1);
                     LlenarFilaCeros(&form, *g, GL_Indice, 1);
                 });
@@ -252,15 +242,15 @@ void filaMensual(platform::Form& form)
     if (tipo == QLatin1String("E") || tipo == QLatin1String("S")) {
         const double signo = tipo == QLatin1String("E") ? 1.0 : -1.0;
         double aPagar = 0, pagado = 0;
-        paso([&] { aPagar = importeCampo(rs, "DADM_IMPAPAG"); });
-        paso([&] { pagado = importeCampo(rs, "DADM_IMPPAGADO"); });
+        skipOnError([&] { aPagar = importeCampo(rs, "DADM_IMPAPAG"); });
+        skipOnError([&] { pagado = importeCampo(rs, "DADM_IMPPAGADO"); });
         const double importes[3] = {aPagar, pagado, aPagar - pagado};
         for (int k = 0; k < 3; ++k) {
             platform::FlexGrid* g = gridOf(form, QString::fromLatin1(kGrillasMensuales[k]));
             if (!g)
                 continue;
-            paso([&] { g->setTextMatrix(GL_Indice, 0, GL_EmpresaCorte); });
-            paso([&] {
+            skipOnError([&] { g->setTextMatrix(GL_Indice, 0, GL_EmpresaCorte); });
+            skipOnError([&] {
                 const auto actual = grid_module::readAmount(g->TextMatrix(GL_Indice, col));
                 if (!actual)
                     return;
@@ -272,7 +262,7 @@ void filaMensual(platform::Form& form)
     }
     for (const char* nombre : kGrillasMensuales)
         if (platform::FlexGrid* g = gridOf(form, QString::fromLatin1(nombre)))
-            paso([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
+            skipOnError([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
 }
 
 } // namespace
@@ -286,7 +276,7 @@ void CerrarFilaEmpresa(platform::Form& form)
         platform::FlexGrid* g = gridOf(form, QString::fromLatin1(kGrillasMensuales[k]));
         if (!g)
             continue;
-        paso([&] {
+        skipOnError([&] {
             for (int c = 1; c <= GL_CantMeses; ++c)
                 GL_TotalesEmpresa[k] += grid_module::readAmount(g->TextMatrix(GL_Indice, c)).value_or(0);
             g->setTextMatrix(GL_Indice, GL_CantMeses + 1, FormatearImporte(GL_TotalesEmpresa[k], QStringLiteral("$")));

@@ -6,7 +6,7 @@
 #include "shared/ModMensajes.h"
 #include "shared/globales.h"
 #include "shared/number_text.h"
-#include "shared/paso.h"
+#include "shared/skip_on_error.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,12 +37,12 @@ void setMenuTitles(platform::Form& ventana, bool on)
 
 void setEnabledByName(platform::Form& f, const QString& name, bool on)
 {
-    paso([&] { platform::setEnabled(platform::findControl(f, name), on); });
+    skipOnError([&] { platform::setEnabled(platform::findControl(f, name), on); });
 }
 
 void setLockedByName(platform::Form& f, const QString& name, bool locked)
 {
-    paso([&] { platform::setLocked(qobject_cast<QWidget*>(platform::findControl(f, name)), locked); });
+    skipOnError([&] { platform::setLocked(qobject_cast<QWidget*>(platform::findControl(f, name)), locked); });
 }
 
 void setMode(platform::Form& f, bool editing)
@@ -79,11 +79,11 @@ qint16 percentage(qint16 position, qint16 total)
 
 void showPosition(platform::Form& f, const QString& text, qint16 total, qint16 position)
 {
-    paso([&] {
+    skipOnError([&] {
         if (auto* label = platform::control<QLabel>(f, QStringLiteral("LblInforeg")))
             label->setText(text);
     });
-    paso([&] {
+    skipOnError([&] {
         if (auto* bar = platform::control<QProgressBar>(f, QStringLiteral("PBInfoReg"))) {
             bar->setMinimum(0);
             bar->setMaximum(total);
@@ -104,11 +104,11 @@ enum class Move { First, Previous, Next, Last };
 void navigate(platform::Form& f, db::Recordset& rs, Move move)
 {
     bool empty = true;
-    paso([&] { empty = rs.RecordCount() == 0; });
+    skipOnError([&] { empty = rs.RecordCount() == 0; });
     if (empty) {
-        paso([] { AvisarArchivoVacio(); });
+        skipOnError([] { AvisarArchivoVacio(); });
     } else {
-        paso([&] {
+        skipOnError([&] {
             switch (move) {
             case Move::First: rs.MoveFirst(); break;
             case Move::Previous: rs.MovePrevious(); break;
@@ -116,7 +116,7 @@ void navigate(platform::Form& f, db::Recordset& rs, Move move)
             case Move::Last: rs.MoveLast(); break;
             }
         });
-        paso([&] {
+        skipOnError([&] {
             if (move == Move::First || move == Move::Previous) {
                 if (rs.Bof()) {
                     AvisarPrimerRegistro();
@@ -144,17 +144,17 @@ std::optional<QString> fieldText(db::Recordset& rs, qint16 campo)
 bool prepareFill(QWidget* lista, db::Recordset& rs, bool limpiar, QProgressBar* barra)
 {
     if (limpiar)
-        paso([&] { platform::Clear(lista); });
+        skipOnError([&] { platform::Clear(lista); });
     bool empty = true;
-    paso([&] { empty = rs.RecordCount() == 0; });
+    skipOnError([&] { empty = rs.RecordCount() == 0; });
     if (empty)
         return false;
-    paso([&] {
+    skipOnError([&] {
         rs.MoveLast();
         rs.MoveFirst();
     });
     if (barra)
-        paso([&] {
+        skipOnError([&] {
             barra->setMinimum(0);
             barra->setMaximum(rs.RecordCount());
         });
@@ -163,9 +163,9 @@ bool prepareFill(QWidget* lista, db::Recordset& rs, bool limpiar, QProgressBar* 
 
 void advance(db::Recordset& rs, QProgressBar* barra)
 {
-    paso([&] { rs.MoveNext(); });
+    skipOnError([&] { rs.MoveNext(); });
     if (barra)
-        paso([&] { barra->setValue(rs.AbsolutePosition() + 1); });
+        skipOnError([&] { barra->setValue(rs.AbsolutePosition() + 1); });
 }
 
 bool atEnd(db::Recordset& rs)
@@ -208,8 +208,8 @@ void IrUltimo(platform::Form& formulario, db::Recordset& rs) { navigate(formular
 void MostrarPosicion(platform::Form& formulario, db::Recordset& rs)
 {
     g_ultimoPorcentaje = 0;
-    paso([&] { g_ultimoTotal = to16(rs.RecordCount()); });
-    paso([&] { g_ultimaPosicion = to16(rs.AbsolutePosition() + 1); });
+    skipOnError([&] { g_ultimoTotal = to16(rs.RecordCount()); });
+    skipOnError([&] { g_ultimaPosicion = to16(rs.AbsolutePosition() + 1); });
     g_ultimoPorcentaje = percentage(g_ultimaPosicion, g_ultimoTotal);
     showPosition(formulario,
                  QStringLiteral("  <%1> de <%2> (%3%)").arg(g_ultimaPosicion).arg(g_ultimoTotal).arg(g_ultimoPorcentaje),
@@ -233,7 +233,7 @@ void LlenarLista(QWidget* lista, db::Recordset& rs, qint16 campo, bool limpiar, 
     if (!prepareFill(lista, rs, limpiar, barra))
         return;
     while (!atEnd(rs)) {
-        paso([&] {
+        skipOnError([&] {
             if (auto text = fieldText(rs, campo))
                 platform::AddItem(lista, *text);
         });
@@ -248,13 +248,13 @@ void LlenarListaDistintos(QWidget* lista, db::Recordset& rs, qint16 campo, bool 
     // A run of Null values never starts a new item: a recordset that begins
     // with them gives an empty first item.
     QString current;
-    paso([&] { current = fieldText(rs, campo).value_or(QString()); });
+    skipOnError([&] { current = fieldText(rs, campo).value_or(QString()); });
     for (;;) {
         if (atEnd(rs)) {
-            paso([&] { platform::AddItem(lista, current); });
+            skipOnError([&] { platform::AddItem(lista, current); });
             return;
         }
-        paso([&] {
+        skipOnError([&] {
             const auto text = fieldText(rs, campo);
             if (text && *text != current) {
                 platform::AddItem(lista, current);

@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QPushButton>
 
-QFont fuenteBotones()
+QFont buttonFont()
 {
     QFont letra(QStringLiteral("Comic Sans MS"));
     letra.setPointSizeF(9.75);
@@ -11,11 +11,11 @@ QFont fuenteBotones()
     return letra;
 }
 
-QPushButton* botonGrafico(QWidget* padre, const QString& nombre, const QString& texto, const QString& icono)
+QPushButton* graphicButton(QWidget* padre, const QString& nombre, const QString& texto, const QString& icono)
 {
     auto* boton = new QPushButton(texto, padre);
     boton->setObjectName(nombre);
-    boton->setFont(fuenteBotones());
+    boton->setFont(buttonFont());
     boton->setIcon(QIcon::fromTheme(icono));
     return boton;
 }

@@ -8,7 +8,7 @@
 class QPushButton;
 class QWidget;
 
-QFont fuenteBotones();
+QFont buttonFont();
 
 // A push button in that face, named for the code that finds it by name.
-QPushButton* botonGrafico(QWidget* padre, const QString& nombre, const QString& texto, const QString& icono);
+QPushButton* graphicButton(QWidget* padre, const QString& nombre, const QString& texto, const QString& icono);

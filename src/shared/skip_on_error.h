@@ -4,7 +4,7 @@
 // column, bind a control), where one that cannot be done must not stop the
 // rest.
 template <class F>
-void paso(F&& f)
+void skipOnError(F&& f)
 {
     try {
         f();
