@@ -2,12 +2,25 @@
 // A temporary folder holding a keyed database made from the schema SQL a
 // test gives; the folder goes away with the fixture.
 #include "platform/db/database.h"
+#include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+
+// The classic error number a call raises, or 0 when it raises none.
+inline int errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const db::DbError& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 class DbFixture : public ::testing::Test {
 protected:

@@ -12,20 +12,6 @@
 using db::Database;
 using db::DbError;
 
-namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-} // namespace
-
 class DatabaseTest : public DbFixture {};
 
 TEST_F(DatabaseTest, OpenFailuresLeaveTheHandleUnset)

@@ -34,16 +34,6 @@ INSERT INTO Bills VALUES (5, 'tip', 1, 0);
 INSERT INTO Bills VALUES (6, 'none', NULL, 1);
 )";
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 QStringList names(Recordset rs)
 {
     QStringList out;

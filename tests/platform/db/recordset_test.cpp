@@ -12,16 +12,6 @@ using db::Variant;
 
 namespace {
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 QString name(Recordset& rs)
 {
     return rs.Fields(QStringLiteral("P_NAME")).Value().toString();
