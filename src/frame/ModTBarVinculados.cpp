@@ -3,21 +3,13 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "shared/ModOpen.h"
 #include "shared/ModFuncion.h"
-#include "shared/conexion.h"
 #include "shared/globales.h"
 
 namespace {
 
 const char* const kBotones[4] = {"CmdVincActiv", "CmdVincAniv", "CmdVincAdm", "CmdVincMat"};
-
-// Opens the program's database of that name in its folder. The one place
-// that knows where the main database lives for this procedure.
-db::Database abrirBase(const QString& nombre)
-{
-    return db::Database::open(CarpetaPrograma() + QStringLiteral("Dbase/") + nombre + QStringLiteral(".mdb"),
-                              PasswordBases());
-}
 
 } // namespace
 
@@ -54,13 +46,14 @@ void HabilitarVinculados(db::Database& base, const QString& nombreBase, const QS
     // A fresh handle: what the variable held stays open for its other holders.
     base = db::Database();
     try {
-        base = abrirBase(nombreBase);
+        AbrirBase(base, nombreBase);
         if (base.isSet()) {
             const QStringList consultas = ConsultasVinculados(categoria, identificador);
             for (int i = 0; i < 4; ++i) {
-                db::Recordset rs = base.openRecordset(consultas[i]);
-                const bool hay = rs.RecordCount() > 0 && rs.Fields(0).Value().toInt() > 0;
-                rs.Close();
+                AbrirConsulta(base, GL_RsConsulta, consultas[i]);
+                const bool hay = GL_RsConsulta.isSet() && GL_RsConsulta.RecordCount() > 0
+                    && GL_RsConsulta.Fields(0).Value().toInt() > 0;
+                LiberarConsulta(GL_RsConsulta);
                 if (hay && botones[i])
                     platform::setEnabled(botones[i], true);
             }
@@ -68,6 +61,6 @@ void HabilitarVinculados(db::Database& base, const QString& nombreBase, const QS
     } catch (...) {
         // Runs at every record move: a failed count must not stop the form.
     }
-    base.close();
-    base = db::Database();
+    LiberarConsulta(GL_RsConsulta);
+    CerrarBase(base);
 }
