@@ -1,7 +1,9 @@
 #pragma once
 // Stands in for the user at the message boxes: records every box shown and
 // answers with the codes queued (OK when none is queued).
+#include "platform/services/dialog_service.h"
 #include "platform/services/messagebox.h"
+#include "platform/services/services.h"
 
 #include <QList>
 #include <QString>
@@ -13,16 +15,25 @@ struct ShownBox {
     QString title;
 };
 
-class MessageRecorder {
+// Installed as the dialog service for its lifetime; any other dialog is
+// answered as cancelled.
+class MessageRecorder : public platform::DialogService {
 public:
-    MessageRecorder()
+    MessageRecorder() : previous_(platform::setDialogService(this)) {}
+    ~MessageRecorder() override { platform::setDialogService(previous_); }
+
+    int messageBox(const QString& text, int style, const QString& title) override
     {
-        platform::setMessageBoxHandler([this](const QString& text, int style, const QString& title) {
-            shown.append({text, style, title});
-            return answers.isEmpty() ? int(platform::vbOK) : answers.takeFirst();
-        });
+        shown.append({text, style, title});
+        return answers.isEmpty() ? int(platform::vbOK) : answers.takeFirst();
     }
-    ~MessageRecorder() { platform::setMessageBoxHandler({}); }
+    bool inputBox(const QString&, const QString&, QString&) override { return false; }
+    bool fileDialog(platform::FileRequest&) override { return false; }
+    bool fontDialog(platform::FontRequest&) override { return false; }
+    bool colorDialog(QColor&) override { return false; }
+    bool printerDialog(platform::PrinterRequest&) override { return false; }
+    void runModal(platform::Form&) override {}
+
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
@@ -37,4 +48,7 @@ public:
 
     QList<ShownBox> shown;
     QList<int> answers;
+
+private:
+    platform::DialogService* previous_;
 };

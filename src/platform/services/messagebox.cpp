@@ -11,18 +11,6 @@
 namespace platform {
 namespace {
 
-MessageBoxHandler& messageHandler()
-{
-    static MessageBoxHandler handler;
-    return handler;
-}
-
-InputBoxHandler& inputHandler()
-{
-    static InputBoxHandler handler;
-    return handler;
-}
-
 QString normaliseLineBreaks(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -97,20 +85,13 @@ bool QtDialogService::inputBox(const QString& prompt, const QString& title, QStr
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
-    if (messageHandler())
-        return messageHandler()(prompt, style, title);
     return dialogs().messageBox(prompt, style, title);
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    if (inputHandler())
-        return inputHandler()(prompt, title, defaultText);
     QString text = defaultText;
     return dialogs().inputBox(prompt, title, text) ? text : QString();
 }
-
-void setMessageBoxHandler(MessageBoxHandler handler) { messageHandler() = std::move(handler); }
-void setInputBoxHandler(InputBoxHandler handler) { inputHandler() = std::move(handler); }
 
 } // namespace platform

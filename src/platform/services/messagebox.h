@@ -6,7 +6,6 @@
 // The answer is the classic code: 1 OK, 2 Cancel, 3 Abort, 4 Retry,
 // 5 Ignore, 6 Yes, 7 No.
 #include <QString>
-#include <functional>
 
 namespace platform {
 
@@ -16,13 +15,5 @@ int MsgBox(const QString& prompt, int style = 0, const QString& title = QString(
 
 // Returns the text typed, or "" when the user cancels.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
-
-// Quick hooks that take precedence over the installed dialog service
-// (services.h). Passing an empty function removes the hook. Tests normally
-// install the fake dialog service through tests/support/fake_services.h.
-using MessageBoxHandler = std::function<int(const QString& prompt, int style, const QString& title)>;
-using InputBoxHandler = std::function<QString(const QString& prompt, const QString& title, const QString& defaultText)>;
-void setMessageBoxHandler(MessageBoxHandler handler);
-void setInputBoxHandler(InputBoxHandler handler);
 
 } // namespace platform

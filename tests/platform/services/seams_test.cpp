@@ -39,15 +39,6 @@ TEST(MessageBoxSeam, AnUnexpectedBoxFailsTheTestWithItsText)
     EXPECT_NONFATAL_FAILURE({ FakeServices fakes; fakes.dialogs.answer(vbYes); }, "never asked for");
 }
 
-TEST(MessageBoxSeam, TheOldHookStillWinsOverTheService)
-{
-    FakeServices fakes;
-    setMessageBoxHandler([](const QString&, int, const QString&) { return vbRetry; });
-    EXPECT_EQ(MsgBox(QStringLiteral("x")), vbRetry);
-    setMessageBoxHandler({});
-    EXPECT_TRUE(fakes.dialogs.messages().isEmpty());
-}
-
 TEST(CommonDialog, OpenAndSaveCarryTheClassicProperties)
 {
     FakeServices fakes;
