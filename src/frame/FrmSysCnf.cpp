@@ -717,7 +717,9 @@ void FrmSysCnfForm::CmdVerINet_Click() { browseProgram("TxtPgmINet", GL_PgmINet)
 void AbrirConfiguracion(platform::Form* mdi, platform::Form* host)
 {
     FrmSysCnfForm& cnf = FrmSysCnf();
-    cnf.LK_Form = host;
+    // The start-up form hosts the shared dialog and serial line for the whole
+    // run; it comes back, hidden, when it has been unloaded.
+    cnf.LK_Form = host ? host : &FrmSysLogin();
     cnf.LK_FormMDI = mdi;
     cnf.Show(platform::vbModal);
 }

@@ -68,5 +68,5 @@ private:
 TALVEN_DEFAULT_FORM(FrmSysCnf, FrmSysCnfForm)
 
 // Shows the settings dialog modally for the main window, with the host form
-// whose shared dialogs it uses (the start-up dialog).
+// whose shared dialogs it uses (the start-up dialog when none is given).
 void AbrirConfiguracion(platform::Form* mdi, platform::Form* host);

@@ -1,4 +1,5 @@
 #include "frame/FrmSysLogin.h"
+#include "frame/module_form.h"
 
 #include "frame/FrmSysInicio.h"
 #include "platform/forms/controls.h"
@@ -312,7 +313,7 @@ void FrmSysLoginForm::VolverAElegir(bool conError)
                          16, QStringLiteral("Error al Obtener una Categoría...."));
     if (m_txtIdIni && IsLoaded())
         m_txtIdIni->setText(platform::tag(m_txtIdIni));
-    if (platform::Form* principal = platform::Forms.byName(QStringLiteral("MDITalven")))
+    if (platform::Form* principal = VentanaPrincipal())
         principal->Unload();
     // Unloaded and shown afresh, so that its activation reads the
     // configuration again whatever form was active before.

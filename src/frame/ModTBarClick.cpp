@@ -44,11 +44,6 @@ bool registroVinculado(Form& frm)
     return etiqueta && etiqueta->property("text").toString().size() >= 2;
 }
 
-void abrirConfiguracion()
-{
-    AbrirConfiguracion(VentanaPrincipal(), platform::Forms.byName(QStringLiteral("FrmSysLogin")));
-}
-
 } // namespace
 
 // Every click runs as one step (paso): a click never ends the program, and
@@ -71,7 +66,7 @@ void TBarCons_ButtonClick(Form& frm, int indice)
         case 11: comandoDelForm(frm, "PasarExcel"); break;
         case 12: comandoDelForm(frm, "CopiarBases"); break;
         case 13: comandoDelForm(frm, "InternetPersonal"); break;
-        case 14: abrirConfiguracion(); break;
+        case 14: AbrirConfiguracion(VentanaPrincipal(), nullptr); break;
         default: break;
         }
     });

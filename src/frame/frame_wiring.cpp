@@ -1,7 +1,6 @@
 #include "frame/frame_wiring.h"
 
 #include "frame/FrmSysCnf.h"
-#include "frame/FrmSysLogin.h"
 #include "frame/MDITalven.h"
 #include "frame/ModBarras.h"
 #include "frame/ModForms.h"
@@ -54,8 +53,7 @@ void registerFrameProcedures()
         return QVariant();
     });
     registerFrameProcedure(QStringLiteral("AbrirConfiguracion"), [](const QVariantList& args) {
-        Form* host = formArgument(args, 1);
-        AbrirConfiguracion(formArgument(args, 0), host ? host : &FrmSysLogin());
+        AbrirConfiguracion(formArgument(args, 0), formArgument(args, 1));
         return QVariant();
     });
 }
