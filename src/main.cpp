@@ -1,6 +1,7 @@
 // Program entry: finds and prepares the program folder, then starts the frame.
 #include "frame/FrmSysLogin.h"
 #include "frame/frame_wiring.h"
+#include "frame/subsystems.h"
 #include "frame/program_folder.h"
 #include "platform/services/services.h"
 #include "platform/widgets/imagelist.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     app.installEventFilter(&watcher);
 
     registerFrameProcedures();
+    registerSubsystems();
     FrmSysLogin().Show();
     return app.exec();
 }

@@ -1,0 +1,5 @@
+#include "accessories/accessories_wiring.h"
+
+void registerAccessoriesProcedures()
+{
+}

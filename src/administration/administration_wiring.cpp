@@ -1,0 +1,5 @@
+#include "administration/administration_wiring.h"
+
+void registerAdministrationProcedures()
+{
+}

@@ -1,0 +1,5 @@
+#include "anniversaries/anniversaries_wiring.h"
+
+void registerAnniversariesProcedures()
+{
+}

@@ -1,0 +1,5 @@
+#include "catalogue/catalogue_wiring.h"
+
+void registerCatalogueProcedures()
+{
+}

@@ -1,0 +1,5 @@
+#include "communications/communications_wiring.h"
+
+void registerCommunicationsProcedures()
+{
+}

@@ -1,0 +1,5 @@
+#include "contacts/contacts_wiring.h"
+
+void registerContactsProcedures()
+{
+}

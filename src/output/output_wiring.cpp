@@ -1,0 +1,5 @@
+#include "output/output_wiring.h"
+
+void registerOutputProcedures()
+{
+}

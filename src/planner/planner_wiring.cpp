@@ -1,0 +1,5 @@
+#include "planner/planner_wiring.h"
+
+void registerPlannerProcedures()
+{
+}

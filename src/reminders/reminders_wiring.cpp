@@ -1,0 +1,5 @@
+#include "reminders/reminders_wiring.h"
+
+void registerRemindersProcedures()
+{
+}
