@@ -1,0 +1,10 @@
+#include "support/demo/demo_data.h"
+
+namespace demo {
+
+// Filled in with the module that shows these rows.
+void fillActividades(db::Database& /*principal*/, int /*cantidad*/, quint32 /*seed*/)
+{
+}
+
+} // namespace demo
