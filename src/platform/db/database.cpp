@@ -136,7 +136,9 @@ Database Database::open(const QString& path, const QString& password)
     try {
         const QString resolved = resolveCaseInsensitive(path);
         QFileInfo fi(resolved);
-        if (!fi.exists() || !fi.isFile())
+        // SQLite takes an empty file for an empty database and would accept
+        // any key for it; a zero-byte file is a failed copy, not a database.
+        if (!fi.exists() || !fi.isFile() || fi.size() == 0)
             return Database();
         sqlite3* h = openKeyed(resolved, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (!h)

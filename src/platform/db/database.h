@@ -17,8 +17,8 @@ public:
 
     // Opens an existing file shared and read-write. The file name and its
     // folders are matched without regard to case. Returns an unset handle
-    // when the file is missing, the key is wrong or the file is no database;
-    // never throws and never creates a file.
+    // when the file is missing or empty, the key is wrong or the file is no
+    // database; never throws and never creates or writes a file.
     static Database open(const QString& path, const QString& password);
 
     bool isSet() const { return bool(connection_); }

@@ -21,11 +21,20 @@ TEST_F(DatabaseTest, OpenFailuresLeaveTheHandleUnset)
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(4096, 'x'));
     junk.close();
+    QFile empty(pathOf(QStringLiteral("Empty.mdb")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
 
     EXPECT_FALSE(Database::open(pathOf(QStringLiteral("Missing.mdb")), QString::fromLatin1(kPassword)));
     EXPECT_FALSE(Database::open(pathOf(QStringLiteral("Good.mdb")), QStringLiteral("wrong")));
     EXPECT_FALSE(Database::open(pathOf(QStringLiteral("Junk.mdb")), QString::fromLatin1(kPassword)));
     EXPECT_FALSE(Database::open(folder(), QString::fromLatin1(kPassword)));
+    // An empty file (a copy that failed) is no database, whatever the key,
+    // and is left as it was.
+    EXPECT_FALSE(Database::open(pathOf(QStringLiteral("Empty.mdb")), QString::fromLatin1(kPassword)));
+    EXPECT_FALSE(Database::open(pathOf(QStringLiteral("Empty.mdb")), QStringLiteral("any")));
+    EXPECT_EQ(QFileInfo(pathOf(QStringLiteral("Empty.mdb"))).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("Empty.mdb-journal"))));
     EXPECT_TRUE(Database::open(pathOf(QStringLiteral("Good.mdb")), QString::fromLatin1(kPassword)));
     // Opening never creates anything.
     EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("Missing.mdb"))));
