@@ -158,7 +158,7 @@ void ArmarGrillaAgenda(platform::Form& form)
         } else if (GL_VistaPlanificador == VistaSemana) {
             if (GL_DiaGrilla + c - 1 > diasMes) {
                 GL_DiaGrilla = 1;
-                GL_ColCambioMes = qint16(c);
+                GL_ColCambioMes = c;
                 GL_CambioMes = true;
             }
             g->setTextMatrix(0, c, ObtenerNombreDia(qint16(c)) + QLatin1Char(' ')

@@ -44,10 +44,10 @@ void sumarAlTotal(platform::Form& form, const QString& caja, const QString& text
 }
 
 // A new row at the end of the grid, kept in step with GL_Indice. False when
-// the 16-bit counter cannot count another row.
+// the counter cannot count another row.
 bool nuevaFila(platform::FlexGrid& g)
 {
-    if (GL_Indice >= std::numeric_limits<qint16>::max())
+    if (GL_Indice >= std::numeric_limits<qint32>::max())
         return false;
     ++GL_Indice;
     skipOnError([&] { g.setRows(g.Rows() + 1); });
@@ -226,7 +226,7 @@ void filaMensual(platform::Form& form)
             CerrarFilaEmpresa(form);
         else
             GL_TotalesEmpresa[0] = GL_TotalesEmpresa[1] = GL_TotalesEmpresa[2] = 0;
-        if (GL_Indice >= std::numeric_limits<qint16>::max())
+        if (GL_Indice >= std::numeric_limits<qint32>::max())
             return;
         ++GL_Indice;
         for (const char* nombre : kGrillasMensuales)

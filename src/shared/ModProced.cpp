@@ -15,17 +15,17 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTextEdit>
-#include <algorithm>
 #include <limits>
 #include <optional>
 
 namespace {
 
 // What the position procedures showed last: a count or position that
-// cannot be read leaves these in place.
-qint16 g_ultimaPosicion = 0;
-qint16 g_ultimoTotal = 0;
-qint16 g_ultimoPorcentaje = 0;
+// cannot be read leaves these in place. 32-bit, so that a table of 100,000
+// rows shows its true position and total.
+qint32 g_ultimaPosicion = 0;
+qint32 g_ultimoTotal = 0;
+qint32 g_ultimoPorcentaje = 0;
 
 void setMenuTitles(platform::Form& ventana, bool on)
 {
@@ -63,7 +63,7 @@ void setMode(platform::Form& f, bool editing)
 // position / total as a whole percentage: the two-decimal text first, then
 // that text made whole with halves to the even neighbour (1 of 8 is 12.50,
 // shown as 12). 0 when there is nothing to divide by.
-qint16 percentage(qint16 position, qint16 total)
+qint32 percentage(qint32 position, qint32 total)
 {
     if (total == 0)
         return 0;
@@ -72,12 +72,12 @@ qint16 percentage(qint16 position, qint16 total)
     const double value = QLocale().toDouble(text, &ok);
     if (!ok)
         return 0;
-    const auto n = number_text::roundHalfEven(value, std::numeric_limits<qint16>::min(),
-                                              std::numeric_limits<qint16>::max());
-    return n ? static_cast<qint16>(*n) : 0;
+    const auto n = number_text::roundHalfEven(value, std::numeric_limits<qint32>::min(),
+                                              std::numeric_limits<qint32>::max());
+    return n ? static_cast<qint32>(*n) : 0;
 }
 
-void showPosition(platform::Form& f, const QString& text, qint16 total, qint16 position)
+void showPosition(platform::Form& f, const QString& text, qint32 total, qint32 position)
 {
     skipOnError([&] {
         if (auto* label = platform::control<QLabel>(f, QStringLiteral("LblInforeg")))
@@ -90,13 +90,6 @@ void showPosition(platform::Form& f, const QString& text, qint16 total, qint16 p
             bar->setValue(position);
         }
     });
-}
-
-// Counts beyond what 16 bits hold are shown at the limit.
-qint16 to16(int n)
-{
-    return static_cast<qint16>(std::clamp<int>(n, std::numeric_limits<qint16>::min(),
-                                               std::numeric_limits<qint16>::max()));
 }
 
 enum class Move { First, Previous, Next, Last };
@@ -208,15 +201,15 @@ void IrUltimo(platform::Form& formulario, db::Recordset& rs) { navigate(formular
 void MostrarPosicion(platform::Form& formulario, db::Recordset& rs)
 {
     g_ultimoPorcentaje = 0;
-    skipOnError([&] { g_ultimoTotal = to16(rs.RecordCount()); });
-    skipOnError([&] { g_ultimaPosicion = to16(rs.AbsolutePosition() + 1); });
+    skipOnError([&] { g_ultimoTotal = rs.RecordCount(); });
+    skipOnError([&] { g_ultimaPosicion = rs.AbsolutePosition() + 1; });
     g_ultimoPorcentaje = percentage(g_ultimaPosicion, g_ultimoTotal);
     showPosition(formulario,
                  QStringLiteral("  <%1> de <%2> (%3%)").arg(g_ultimaPosicion).arg(g_ultimoTotal).arg(g_ultimoPorcentaje),
                  g_ultimoTotal, g_ultimaPosicion);
 }
 
-void MostrarPosicionRegs(platform::Form& formulario, qint16 total, qint16 posicion, const QString& nombre)
+void MostrarPosicionRegs(platform::Form& formulario, qint32 total, qint32 posicion, const QString& nombre)
 {
     g_ultimoPorcentaje = 0;
     g_ultimoTotal = total;

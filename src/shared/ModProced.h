@@ -42,7 +42,7 @@ void IrUltimo(platform::Form& formulario, db::Recordset& rs);
 void MostrarPosicion(platform::Form& formulario, db::Recordset& rs);
 // The same from numbers the caller counted, with a name:
 // "  <25> de <30> Regs. de Movim.de Administracion (83%)".
-void MostrarPosicionRegs(platform::Form& formulario, qint16 total, qint16 posicion, const QString& nombre);
+void MostrarPosicionRegs(platform::Form& formulario, qint32 total, qint32 posicion, const QString& nombre);
 
 // Adds the value of field `campo` (0-based) of every record to a list or
 // combo box, after clearing it when limpiar is set; Null values add nothing.

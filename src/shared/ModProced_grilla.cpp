@@ -17,7 +17,7 @@ qint16& pasoBanda()
 
 } // namespace
 
-void SombrearFila(platform::Form*, platform::FlexGrid& grilla, qint16 fila, qint16 primeraCol, bool avanzar)
+void SombrearFila(platform::Form*, platform::FlexGrid& grilla, qint32 fila, qint16 primeraCol, bool avanzar)
 {
     if (avanzar) {
         qint16& paso = pasoBanda();
@@ -38,7 +38,7 @@ void SombrearFila(platform::Form*, platform::FlexGrid& grilla, qint16 fila, qint
     }
 }
 
-void ColorearFila(platform::Form*, platform::FlexGrid& grilla, qint16 fila, qint16 primeraCol, qint32 color)
+void ColorearFila(platform::Form*, platform::FlexGrid& grilla, qint32 fila, qint16 primeraCol, qint32 color)
 {
     const int ultima = grilla.Cols() - 1;
     for (GL_ColGrilla = primeraCol; GL_ColGrilla <= ultima; ++GL_ColGrilla) {
@@ -48,14 +48,14 @@ void ColorearFila(platform::Form*, platform::FlexGrid& grilla, qint16 fila, qint
     }
 }
 
-void LlenarFilaCeros(platform::Form*, platform::FlexGrid& grilla, qint16 fila, qint16 primeraCol)
+void LlenarFilaCeros(platform::Form*, platform::FlexGrid& grilla, qint32 fila, qint16 primeraCol)
 {
     const int ultima = grilla.Cols() - 1;
     for (int c = primeraCol; c <= ultima; ++c)
         grilla.setTextMatrix(fila, c, QStringLiteral("0"));
 }
 
-void ResaltarCelda(platform::FlexGrid& grilla, qint16 columna, qint16 fila)
+void ResaltarCelda(platform::FlexGrid& grilla, qint16 columna, qint32 fila)
 {
     grilla.setCol(columna);
     grilla.setRow(fila);

@@ -105,13 +105,15 @@ QString GL_NumeroMarcar;
 QString GL_NombreMarcar;
 bool GL_RelojAbierto = false;
 
-qint16 GL_Indice = 0;
-qint16 GL_Indice2 = 0;
-qint16 GL_Indice4 = 0;
-qint16 GL_ColGrilla = 0;
-qint16 GL_FilaGrilla = 0;
-qint16 GL_UltColGrilla = 0;
-qint16 GL_ColCambioMes = 0;
+qint32 GL_Indice = 0;
+qint32 GL_Indice2 = 0;
+qint32 GL_Indice4 = 0;
+qint32 GL_ColGrilla = 0;
+qint32 GL_FilaGrilla = 0;
+qint32 GL_UltColGrilla = 0;
+qint32 GL_ColCambioMes = 0;
+qint32 GL_CantRegistros = 0;
+qint32 GL_Posicion = 0;
 QString GL_CuartoActual;
 QDate GL_Fecha = zeroDate();
 qint32 GL_Dia = 0;
@@ -132,7 +134,7 @@ QString GL_EmpresaCorte;
 double GL_TotalesEmpresa[3] = {0, 0, 0};
 qint16 GL_MesColumna = 0;
 
-qint16 GL_FilasCorreo = 0;
+qint32 GL_FilasCorreo = 0;
 
 void resetGlobals()
 {
@@ -217,6 +219,8 @@ void resetGlobals()
     GL_FilaGrilla = 0;
     GL_UltColGrilla = 0;
     GL_ColCambioMes = 0;
+    GL_CantRegistros = 0;
+    GL_Posicion = 0;
     GL_CuartoActual.clear();
     GL_Fecha = zeroDate();
     GL_Dia = 0;

@@ -127,13 +127,17 @@ extern QString GL_NombreMarcar; // who that number belongs to
 extern bool GL_RelojAbierto;    // the world clock is open
 
 // ---- shared loop indexes and work values of the grids and day views
-extern qint16 GL_Indice;
-extern qint16 GL_Indice2;
-extern qint16 GL_Indice4;
-extern qint16 GL_ColGrilla;
-extern qint16 GL_FilaGrilla;
-extern qint16 GL_UltColGrilla;
-extern qint16 GL_ColCambioMes;
+// Row counters, positions and record counts are 32-bit: a table of
+// activities or movements runs past 100,000 rows.
+extern qint32 GL_Indice;
+extern qint32 GL_Indice2;
+extern qint32 GL_Indice4;
+extern qint32 GL_ColGrilla;
+extern qint32 GL_FilaGrilla;
+extern qint32 GL_UltColGrilla;
+extern qint32 GL_ColCambioMes;
+extern qint32 GL_CantRegistros; // records read by a summary, shown as its total
+extern qint32 GL_Posicion;      // a saved position, restored after a refresh
 extern QString GL_CuartoActual;
 extern QDate GL_Fecha; // starts as the zero date, 30 December 1899
 extern qint32 GL_Dia;
@@ -160,7 +164,7 @@ extern double GL_TotalesEmpresa[3];
 extern qint16 GL_MesColumna;
 
 // ---- mail window: row counter of the picked recipients
-extern qint16 GL_FilasCorreo;
+extern qint32 GL_FilasCorreo;
 
 // Returns every variable above (not the program folder) to its start value.
 void resetGlobals();

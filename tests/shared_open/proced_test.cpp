@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(ProcedTest, MovesStopAtTheFirstAndWrapFromTheLastToTheFirst)
 TEST_F(ProcedTest, PercentagesGoToTheEvenNeighbourAtHalves)
 {
     struct Case {
-        qint16 total, posicion;
+        qint32 total, posicion;
         const char* texto;
     };
     for (const Case& c : {Case{3, 1, "  <1> de <3> Regs. de Agenda (33%)"}, Case{3, 2, "  <2> de <3> Regs. de Agenda (67%)"},
@@ -158,6 +159,32 @@ TEST_F(ProcedTest, PercentagesGoToTheEvenNeighbourAtHalves)
     rs.Move(2);
     MostrarPosicion(form, rs);
     EXPECT_EQ(label(), "  <3> de <8> (38%)");
+}
+
+TEST_F(ProcedTest, PositionsAndTotalsBeyond32767AreShownInFull)
+{
+    // 100,000 rows, written past the engine in one statement.
+    ASSERT_EQ(sqlite3_exec(base.connection()->handle(),
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                           "INSERT INTO Nombres (N_ID, N_NOMBRE) SELECT i, 'N' || i FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    db::Recordset rs = base.openRecordset("Select * From Nombres Order By N_ID");
+    IrUltimo(form, rs);
+    EXPECT_EQ(label(), "  <100000> de <100000> (100%)");
+    EXPECT_EQ(bar()->maximum(), 100000);
+    EXPECT_EQ(bar()->value(), 100000);
+    rs.setAbsolutePosition(40000 - 1);
+    MostrarPosicion(form, rs);
+    EXPECT_EQ(label(), "  <40000> de <100000> (40%)");
+    IrSiguiente(form, rs);
+    EXPECT_EQ(label(), "  <40001> de <100000> (40%)");
+    EXPECT_EQ(rs.Fields("N_NOMBRE").Value().toString(), "N40001");
+
+    MostrarPosicionRegs(form, 100000, 87500, "Movim.de Administracion");
+    EXPECT_EQ(label(), "  <87500> de <100000> Regs. de Movim.de Administracion (88%)");
+    EXPECT_EQ(bar()->maximum(), 100000);
+    EXPECT_EQ(bar()->value(), 87500);
 }
 
 TEST_F(ProcedTest, PositionOnAFormWithoutLabelOrBarDoesNothingVisible)
