@@ -1,0 +1,176 @@
+// Speed of the planner over a main database holding 100,000 activities:
+// opening the planner on a day (load, activation and the day's list) and
+// saving a range of 30 days through the editor. Each figure is printed
+// beside a bare SQLCipher baseline doing the same database work in the
+// same run: reading the day's rows, and inserting 30 rows one statement
+// at a time with a full sync each.
+#include "frame/MDITalven.h"
+#include "frame/ModForms.h"
+#include "frame/frame_wiring.h"
+#include "frame/program_folder.h"
+#include "planner/FrmAdmActiv.h"
+#include "planner/planner_wiring.h"
+#include "platform/db/key_derivation.h"
+#include "platform/db/text_functions.h"
+#include "platform/forms/forms_collection.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/datepicker.h"
+#include "shared/conexion.h"
+#include "shared/globales.h"
+#include "support/demo/demo_data.h"
+#include "support/fake_services.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <sqlcipher/sqlite3.h>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kActividades = 100000;
+
+double medianMs(const std::function<void()>& antes, const std::function<void()>& medir, int veces)
+{
+    std::vector<double> t;
+    for (int i = 0; i < veces; ++i) {
+        antes();
+        QElapsedTimer reloj;
+        reloj.start();
+        medir();
+        t.push_back(reloj.nsecsElapsed() / 1e6);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+sqlite3* abrirBare(const QString& ruta)
+{
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(ruta.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+    const QByteArray clave = db::rawKeyFor(PasswordBases());
+    sqlite3_key(h, clave.constData(), int(clave.size()));
+    sqlite3_exec(h, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    db::registerSqlFunctions(h);
+    return h;
+}
+
+// The day's rows read in order, as the one-day list asks for them.
+void leerDiaBare(const QString& ruta, const QDate& dia)
+{
+    sqlite3* h = abrirBare(ruta);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(h, "SELECT * FROM DActividad WHERE ACT_FECHA = ?1 ORDER BY ACT_FECHA, ACT_HORAD", -1, &s, nullptr);
+    const QByteArray d = dia.toString(Qt::ISODate).toUtf8();
+    sqlite3_bind_text(s, 1, d.constData(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            (void)sqlite3_column_text(s, c);
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+}
+
+// Thirty rows, each its own statement and commit, as the range insert
+// writes them.
+void insertarRangoBare(const QString& ruta, const QDate& desde, const QString& hora)
+{
+    sqlite3* h = abrirBare(ruta);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(h,
+                       "INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_HORAH, ACT_TIPOACT, ACT_ACTIVIDAD, ACT_PRIOR,"
+                       " ACT_IDAPLICA, ACT_DIA, ACT_MES, ACT_SEM, ACT_FECDES, ACT_FECHAS, ACT_FECALT, ACT_FECMOD)"
+                       " VALUES (?1, ?2, ?2, 'TAREA', 'TAREA:  medida', '0-Normal', 'GENERAL', 1, 1, 1, ?3, ?4, ?3, ?3)",
+                       -1, &s, nullptr);
+    const QByteArray h8 = hora.toUtf8();
+    const QByteArray d0 = desde.toString(Qt::ISODate).toUtf8();
+    const QByteArray d1 = desde.addDays(29).toString(Qt::ISODate).toUtf8();
+    for (int i = 0; i < 30; ++i) {
+        const QByteArray d = desde.addDays(i).toString(Qt::ISODate).toUtf8();
+        sqlite3_bind_text(s, 1, d.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, h8.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 3, d0.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 4, d1.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+}
+
+// A start time of its own for each run, so no run clashes with another.
+QString horaDeRun(int n) { return QStringLiteral("23:%1:%2").arg(n / 60, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0')); }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing_support::FakeServices fakes;
+    fakes.dialogs.acceptInformationBoxes(true);
+
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + QStringLiteral("/");
+    QString error;
+    if (!programfolder::prepare(carpeta, &error)) {
+        std::printf("program folder: %s\n", qPrintable(error));
+        return 1;
+    }
+    FijarCarpetaPrograma(carpeta);
+    {
+        db::Database principal = db::Database::open(carpeta + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
+        demo::fillActividades(principal, kActividades, 2026);
+        principal.close();
+    }
+    const QString ruta = carpeta + QStringLiteral("Dbase/DBTalven15.mdb");
+    registerFrameProcedures();
+    registerPlannerProcedures();
+    GL_Categoria = QStringLiteral("GENERAL");
+    MDITalven().Show();
+    const QDate hoy = fakes.clock.now().date();
+
+    const double abrir = medianMs([] { FrmAdmActiv().Unload(); },
+                                  [] {
+                                      MostrarModulo(QStringLiteral("Planificador"), &MDITalven());
+                                      FrmAdmActiv().Activar();
+                                  },
+                                  15);
+    const double abrirBare = medianMs([] {}, [&] { leerDiaBare(ruta, hoy); }, 15);
+    const int filasDia = FrmAdmActiv().DtActividad->Recordset().RecordCount();
+
+    FrmAdmActivForm& f = FrmAdmActiv();
+    int run = 0;
+    const double grabar = medianMs(
+        [&] {
+            f.Agregar();
+            f.TxtActiv->setPlainText(QStringLiteral("TAREA:  medida"));
+            f.CmbHora->setEditText(horaDeRun(run++));
+            f.CmbFecha->setValue(hoy);
+            f.CmbFechaD->setValue(hoy);
+            f.CmbFechaH->setValue(hoy.addDays(29));
+        },
+        [&] { f.CmdOK_Click(); }, 9);
+    const double grabarBare = medianMs([] {}, [&] { insertarRangoBare(ruta, hoy.addDays(100), horaDeRun(run++)); }, 9);
+
+    std::printf("\nactivities: %d, rows on the day opened: %d\n", kActividades, filasDia);
+    std::printf("%-36s %12s %12s %8s %10s  %s\n", "figure", "planner ms", "bare ms", "ratio", "goal ms", "result");
+    const struct {
+        const char* que;
+        double ms, bare, meta;
+    } filas[] = {
+        {"open the planner on a day", abrir, abrirBare, 200},
+        {"save a 30-day range", grabar, grabarBare, 300},
+    };
+    for (const auto& r : filas)
+        std::printf("%-36s %12.2f %12.2f %7.2fx %10.1f  %s\n", r.que, r.ms, r.bare, r.ms / r.bare, r.meta,
+                    r.ms < r.meta ? "ok" : "SLOW");
+    for (platform::Form* form : platform::Forms.lastToFirst())
+        form->Unload();
+    return 0;
+}

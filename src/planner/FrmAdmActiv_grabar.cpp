@@ -1,0 +1,219 @@
+// Ending an edit: OK stores one row for one day, or one row for each day of
+// a range; Cancel gives the edit up.
+#include "planner/FrmAdmActiv.h"
+
+#include "planner/activity_fields.h"
+#include "platform/db/dberror.h"
+#include "platform/forms/controls.h"
+#include "platform/services/clock.h"
+#include "platform/services/messagebox.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/datepicker.h"
+#include "shared/ModMensajes.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString kInconsistencias = QStringLiteral(" Existen Inconsistencias de datos para asignar esta Actividad.");
+const QString kConflictos =
+    QStringLiteral(" Existen conflictos con otras Actividades en la asignacion. Se debra revisar la lista.,");
+
+// How many times one day of a range is tried with new seconds before it is
+// given up: a clock that does not move (or keeps landing on taken seconds)
+// must not hold the insert in an endless round of warnings.
+constexpr int kIntentosPorDia = 60;
+
+// The values every row of a range takes, read from the editor once before
+// the first row is written.
+struct ValoresRango {
+    QString tipo, hora, descripcion, prioridad, telefono, celular, correo;
+    QString vinculo, categoria, apellido;
+    bool hecho = false;
+    QDate desde, hasta;
+};
+
+void escribir(db::Recordset& rs, const char* campo, const db::Variant& valor)
+{
+    rs.Fields(QString::fromUtf8(campo)).setValue(valor);
+}
+
+db::Variant textoONulo(const QString& texto) { return texto.isEmpty() ? db::Variant::null() : db::Variant(texto); }
+
+db::Variant hora(const QString& texto)
+{
+    const QTime t = QTime::fromString(texto, QStringLiteral("HH:mm:ss"));
+    return t.isValid() ? db::Variant(t) : textoONulo(texto);
+}
+
+} // namespace
+
+void FrmAdmActivForm::CmdOK_Click()
+{
+    const ModoEdicion modo = GL_ModoEdicion;
+    try {
+        GL_ModoEdicion = ModoGrabando;
+        // A change always stores the one row it was begun on: the range of
+        // the stored row must not turn it into a range insert, whichever
+        // control had the focus when OK was pressed.
+        if (modo == ModoCambiar) {
+            CmbFechaD->setValue(CmbFecha->date());
+            CmbFechaH->setValue(CmbFecha->date());
+        }
+        CmbFecha->setValue(CmbFechaD->date());
+        CmbHora_LostFocus();
+        GL_Respuesta = 6;
+        if (TxtActiv->toPlainText().size() < 2) {
+            MostrarErrorBase(20, kInconsistencias);
+            return;
+        }
+        platform::setTag(CmbFechaD, TextoFecha(CmbFechaD->date()));
+        platform::setTag(CmbFechaH, TextoFecha(CmbFechaH->date()));
+        if (CmbFechaD->date().daysTo(CmbFechaH->date()) > 0)
+            GrabarRango();
+        else
+            grabarUnDia();
+    } catch (const db::DbError& e) {
+        MostrarErrorBase(20, e.number() == db::ErrDuplicateKey ? kConflictos : kInconsistencias);
+        return;
+    } catch (...) {
+        MostrarErrorBase(20, kInconsistencias);
+        return;
+    }
+    GL_TablaVacia = 0;
+    VerunDia2();
+    LK_Actividad.clear();
+    LK_Contacto.clear();
+    Activar();
+}
+
+// The link category shown is what the row stores: the category the row
+// was saved in when it has no contact, the contact's category otherwise.
+void FrmAdmActivForm::escribirCategoria(const QString& vinculo, const QString& categoriaVinculo)
+{
+    LblIDAplicaVin->setText(vinculo.isEmpty() ? LblAplica->text() : categoriaVinculo);
+}
+
+void FrmAdmActivForm::grabarUnDia()
+{
+    db::Recordset& rs = DtActividad->Recordset();
+    const QDate dia = CmbFecha->date();
+    LblTipoActiv->setText(CmbTipoAct->currentText());
+    escribir(rs, "ACT_TIPOACT", textoONulo(CmbTipoAct->currentText()));
+    setActivityDateFields(rs, dia);
+    escribirCategoria(LblIdCnt->text(), LblIDAplicaVin->text());
+    escribir(rs, "ACT_IDAPLICA", textoONulo(LblIDAplicaVin->text()));
+    CmbFechaD->setValue(dia);
+    escribir(rs, "ACT_FECDES", db::Variant(dia));
+    escribir(rs, "ACT_FECHAS", CmbFechaH->isNull() ? db::Variant::null() : db::Variant(CmbFechaH->date()));
+    // The other fields go with the bound controls that show them.
+    rs.Update();
+    skipOnError([] { GL_RsDActividad.Requery(); });
+    DtActividad->Refresh();
+}
+
+void FrmAdmActivForm::GrabarRango()
+{
+    ValoresRango v;
+    QStringList fallidos;
+    int ultimoError = 0;
+    skipOnError([&] {
+        CmbHora_LostFocus();
+        CmbFecha->setValue(CmbFechaD->date());
+        GL_Fecha = CmbFechaD->date();
+    });
+    skipOnError([&] {
+        v.tipo = CmbTipoAct->currentText();
+        v.hora = CmbHora->currentText();
+        v.descripcion = TxtActiv->toPlainText();
+        v.prioridad = TxtPrior->text();
+        v.telefono = TxtTelefono->text();
+        v.celular = TxtCelular->text();
+        v.correo = TxteMail->text();
+        v.vinculo = LblIdCnt->text();
+        escribirCategoria(v.vinculo, LblIDAplicaVin->text());
+        v.categoria = LblIDAplicaVin->text();
+        v.apellido = LblApelli->text();
+        v.hecho = ChkNoAvisar->isChecked();
+        v.desde = CmbFechaD->date();
+        v.hasta = QDate::fromString(platform::tag(CmbFechaH), QStringLiteral("dd/MM/yyyy"));
+        LblTipoActiv->setText(v.tipo);
+    });
+
+    db::Recordset& rs = DtActividad->Recordset();
+    const QDate hoy = platform::today();
+    bool primero = true;
+    while (GL_Fecha.isValid() && v.hasta.isValid() && GL_Fecha <= v.hasta) {
+        const QDate dia = GL_Fecha;
+        try {
+            if (!primero)
+                rs.AddNew();
+            primero = false;
+            // A new row takes what its date pickers show: they show the
+            // day and the range being written.
+            CmbFecha->setValue(dia);
+            CmbFechaD->setValue(v.desde);
+            CmbFechaH->setValue(v.hasta);
+            escribir(rs, "ACT_FECHA", db::Variant(dia));
+            setActivityDateFields(rs, dia);
+            escribir(rs, "ACT_VINCULO", textoONulo(v.vinculo));
+            escribir(rs, "ACT_IDAPLICA", textoONulo(v.categoria));
+            escribir(rs, "ACT_APELLI", textoONulo(v.apellido));
+            escribir(rs, "ACT_FECDES", db::Variant(v.desde));
+            escribir(rs, "ACT_FECHAS", db::Variant(v.hasta));
+            escribir(rs, "ACT_HORAD", hora(v.hora));
+            escribir(rs, "ACT_HORAH", hora(v.hora));
+            escribir(rs, "ACT_TIPOACT", textoONulo(v.tipo));
+            escribir(rs, "ACT_ACTIVIDAD", textoONulo(v.descripcion));
+            escribir(rs, "ACT_PRIOR", textoONulo(v.prioridad));
+            escribir(rs, "ACT_TELEFONO", textoONulo(v.telefono));
+            escribir(rs, "ACT_CELULAR", textoONulo(v.celular));
+            escribir(rs, "ACT_EMAIL", textoONulo(v.correo));
+            escribir(rs, "ACT_NOAVISAR", db::Variant(v.hecho));
+            escribir(rs, "ACT_FECALT", db::Variant(hoy));
+            escribir(rs, "ACT_FECMOD", db::Variant(hoy));
+            for (int intento = 1;; ++intento) {
+                try {
+                    rs.Update();
+                    break;
+                } catch (const db::DbError& e) {
+                    if (e.number() != db::ErrDuplicateKey || intento >= kIntentosPorDia)
+                        throw;
+                }
+                platform::MsgBox(QStringLiteral("ATENCION: Existen Actividades para el ") + TextoFecha(dia)
+                                     + QStringLiteral(" a las ") + v.hora + QStringLiteral(" estaran superpuestas."),
+                                 0 + 48, QStringLiteral("Talven"));
+                const QString otraHora = v.hora.left(6) + platform::now().time().toString(QStringLiteral("HH:mm:ss")).right(2);
+                CmbHora->setEditText(otraHora);
+                escribir(rs, "ACT_HORAD", hora(otraHora));
+            }
+        } catch (const std::exception& e) {
+            // The day is left out; the others are still written.
+            fallidos << TextoFecha(dia);
+            if (auto* d = dynamic_cast<const db::DbError*>(&e))
+                ultimoError = d->number();
+            skipOnError([&] { rs.CancelUpdate(); });
+        }
+        GL_Fecha = GL_Fecha.addDays(1);
+    }
+    skipOnError([&] { DtActividad->Refresh(); });
+    if (!fallidos.isEmpty())
+        MostrarErrorBase(qint16(ultimoError ? ultimoError : 20),
+                         QStringLiteral("las Actividades de los dias ") + fallidos.join(QStringLiteral(", ")));
+}
+
+void FrmAdmActivForm::CmdCancel_Click()
+{
+    skipOnError([&] { DtActividad->Recordset().CancelUpdate(); });
+    skipOnError([&] { DtActividad->Refresh(); });
+    LK_Actividad.clear();
+    LK_Contacto.clear();
+    PrimeraLista = false;
+    Activar();
+}

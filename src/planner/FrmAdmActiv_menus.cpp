@@ -1,0 +1,209 @@
+// The planner's buttons and bars, and the commands of the menus that go
+// beyond its records: the list of all activities, the contact link, and the
+// windows of the other subsystems, each reached by name and passed over
+// while that subsystem is missing.
+#include "planner/FrmAdmActiv.h"
+
+#include "frame/ModForms.h"
+#include "frame/ModTBarClick.h"
+#include "frame/frame_hooks.h"
+#include "platform/forms/call_by_name.h"
+#include "platform/forms/controls.h"
+#include "platform/services/clock.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/datepicker.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/flexgrid.h"
+#include "platform/widgets/picturebox.h"
+#include "platform/widgets/toolbar.h"
+#include "shared/ModProced.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+void FrmAdmActivForm::conectarBotones()
+{
+    connect(TBar, &platform::Toolbar::ButtonClick, this, [this](int boton) {
+        MostrarEstado(QString());
+        static const char* const comandos[] = {nullptr,   "Agregar",  "Cambiar",    "Ver",           "Buscar",
+                                               "Eliminar", "EliminarTodo", nullptr,  "Copiar",        nullptr,
+                                               "Restaurar", "VerDesdeunDia", "VerunDia", "VerGrafico"};
+        if (boton > 0 && boton < int(std::size(comandos)) && comandos[boton])
+            platform::callByName(static_cast<QObject*>(this), comandos[boton]);
+    });
+    connect(TBarMod, &platform::Toolbar::ButtonClick, this, [this](int boton) {
+        MostrarEstado(QString());
+        static const char* const modulos[] = {"Contactos", "Aniversarios", "Administracion", "Catalogador"};
+        if (boton >= 1 && boton <= 4)
+            skipOnError([&] { AbrirModulo(QString::fromLatin1(modulos[boton - 1]), this); });
+    });
+    for (platform::Toolbar* barra : {TBarCons.data(), TBarAcc.data()})
+        connect(barra, &platform::Toolbar::ButtonClick, this, [this] { MostrarEstado(QString()); });
+    ConectarTBarComunes(*this);
+
+    connect(CmdPri, &QPushButton::clicked, this, [this] { skipOnError([&] { IrPrimero(*this, DtActividad->Recordset()); }); });
+    connect(CmdAnt, &QPushButton::clicked, this, [this] { skipOnError([&] { IrAnterior(*this, DtActividad->Recordset()); }); });
+    connect(CmdSig, &QPushButton::clicked, this, [this] { skipOnError([&] { IrSiguiente(*this, DtActividad->Recordset()); }); });
+    connect(CmdUlti, &QPushButton::clicked, this, [this] { skipOnError([&] { IrUltimo(*this, DtActividad->Recordset()); }); });
+
+    connect(Cmd1Dia, &QPushButton::clicked, this, [this] { CmdSpan_Click(1); });
+    connect(Cmd1Sem, &QPushButton::clicked, this, [this] { CmdSpan_Click(7); });
+    connect(Cmd1Mes, &QPushButton::clicked, this, [this] { CmdSpan_Click(31); });
+    connect(Cmd1MesC, &QPushButton::clicked, this, [this] { CmdSpan_Click(311); });
+
+    connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
+    connect(CmdSalir, &QPushButton::clicked, this, [this] {
+        DesactivarModulo();
+        Unload();
+    });
+    conectarListas();
+}
+
+// The agenda grid, the search and the day summaries come with their own
+// parts of the planner; until then these commands leave the list as it is.
+void FrmAdmActivForm::VerGrafico() {}
+void FrmAdmActivForm::LblFechaHoy_Click() {}
+void FrmAdmActivForm::VerResumenDia() {}
+
+void FrmAdmActivForm::Buscar()
+{
+    CmbBusca->setEnabled(true);
+    if (!LK_Contacto.isEmpty())
+        CmbBusca->setEditText(LK_Contacto);
+    CmbBusca->setFocus();
+}
+
+void FrmAdmActivForm::ImgTAct_Click()
+{
+    CmbBusca->setEnabled(true);
+    CmbBusca->setEditText(LblTipoActiv->text());
+    CmbBusca->setFocus();
+}
+
+void FrmAdmActivForm::Restaurar()
+{
+    skipOnError([] { GL_ModoGrafico = false; });
+    PeriodoConsultado = 0;
+    skipOnError([&] { TBar->setButtonValue(10, true); });
+    skipOnError([&] { TxtActividad->hide(); });
+    skipOnError([&] {
+        DtActividad->Refresh();
+        DtActividad->setRecordSource(QStringLiteral("Select * From DActividad Order by ACT_FECHA, ACT_HORAD"));
+        DtActividad->Refresh();
+    });
+    skipOnError([&] { LblFechaHoy->setText(TextoFechaLarga(CmbFecha->date())); });
+    skipOnError([&] { CmbBusca->setEnabled(false); });
+    skipOnError([&] { mostrarLista(); });
+}
+
+void FrmAdmActivForm::CopiarContacto()
+{
+    MostrarEstado(QStringLiteral("Copias de Contactos de ") + LblAplica->text() + QStringLiteral(" a otra Categoría"));
+    if (platform::Form* categorias = formByName(QStringLiteral("FrmCntId"))) {
+        FijarMiembro(categorias, "LK_Form", QVariant::fromValue<QObject*>(formByName(QStringLiteral("FrmAdmCnt"))));
+        categorias->Show(platform::vbModal);
+    }
+    Activar();
+}
+
+void FrmAdmActivForm::Vincular()
+{
+    skipOnError([&] {
+        if (platform::Form* picker = formByName(QStringLiteral("FrmVincular"))) {
+            FijarMiembro(picker, "LK_Form", QVariant::fromValue<QObject*>(this));
+            picker->Show(platform::vbModal);
+        }
+    });
+    Activar();
+}
+
+void FrmAdmActivForm::DesVincular()
+{
+    skipOnError([&] {
+        db::Recordset& rs = DtActividad->Recordset();
+        rs.Edit();
+        rs.Fields(QStringLiteral("ACT_VINCULO")).setValue(db::Variant::null());
+        rs.Update();
+    });
+}
+
+void FrmAdmActivForm::IrAContactos()
+{
+    skipOnError([&] { DBGrid0->setEnabled(false); });
+    skipOnError([&] {
+        if (LblIdCnt->text().size() < 2)
+            return;
+        skipOnError([&] {
+            if (hayRegistros())
+                GL_Categoria = DtActividad->Recordset().Fields(QStringLiteral("ACT_IDAPLICA")).Value().toString();
+        });
+        platform::Form* contactos = formByName(QStringLiteral("FrmAdmCnt"));
+        if (!contactos)
+            return;
+        contactos->Unload();
+        FijarMiembro(contactos, "LK_Contacto", LblIdCnt->text());
+        MostrarModulo(QStringLiteral("Contactos"), this);
+    });
+    skipOnError([&] { CmdSalir->click(); });
+}
+
+void FrmAdmActivForm::Recordatorio()
+{
+    if (DBGrid0->isVisible()) {
+        db::Recordset& rs = DtActividad->Recordset();
+        callFrameProcedure(QStringLiteral("CrearRecordatorio"),
+                           {TextoFecha(CmbFecha->date()) + QStringLiteral(" - \r\n")
+                            + rs.Fields(QStringLiteral("ACT_HORAD")).Value().toString() + QStringLiteral("\r\n")
+                            + rs.Fields(QStringLiteral("ACT_ACTIVIDAD")).Value().toString()});
+    }
+}
+
+void FrmAdmActivForm::NrosUtiles()
+{
+    MostrarEstado(QStringLiteral("Numeros Utiles ") + LblAplica->text());
+    if (platform::Form* numeros = formByName(QStringLiteral("FrmNrosUtiles")))
+        numeros->Show();
+}
+
+void FrmAdmActivForm::AvisosHoy()
+{
+    if (platform::Form* avisos = formByName(QStringLiteral("FrmAvisarHoy"))) {
+        FijarMiembro(avisos, "LK_DB", QVariant::fromValue(LK_DB));
+        FijarMiembro(avisos, "LK_DataBase", LK_DataBase);
+        FijarMiembro(avisos, "LK_IdAplica", LblAplica->text());
+        avisos->Show();
+    }
+}
+
+void FrmAdmActivForm::PasarExcel()
+{
+    skipOnError([] { callFrameProcedure(QStringLiteral("IniciarExcelDat")); });
+    for (QWidget* w : {static_cast<QWidget*>(DBGrid0.data()), static_cast<QWidget*>(DBGrid1.data()),
+                       static_cast<QWidget*>(FlxGrd0.data()), static_cast<QWidget*>(TxtActividad.data())})
+        skipOnError([&] { w->hide(); });
+    skipOnError([&] { callFrameProcedure(QStringLiteral("PasarDatosExcel"), {formArgument(this)}); });
+    skipOnError([&] { DBGrid0->show(); });
+    skipOnError([] { callFrameProcedure(QStringLiteral("LiberarExcel")); });
+    Activar();
+}
+
+void FrmAdmActivForm::CopiarBases()
+{
+    MostrarEstado(QStringLiteral("Copias de ") + LblAplica->text());
+    if (platform::Form* copia = formByName(QStringLiteral("FrmCopiaBase")))
+        copia->Show(platform::vbModal);
+    Activar();
+}
+
+void FrmAdmActivForm::InternetPersonal()
+{
+    if (platform::Form* sitios = formByName(QStringLiteral("FrmIconWeb")))
+        sitios->Show();
+}

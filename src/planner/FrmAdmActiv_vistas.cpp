@@ -1,0 +1,383 @@
+// Which activities the list holds (from a day on, one day, the day being
+// edited, the previous and next day, a day clicked in the calendar), the
+// record display that follows every change of the current activity, and
+// the list's keys.
+#include "planner/FrmAdmActiv.h"
+
+#include "frame/ModBarras.h"
+#include "frame/ModMenus.h"
+#include "planner/activity_fields.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/keys.h"
+#include "platform/services/clock.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/datepicker.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/flexgrid.h"
+#include "platform/widgets/imagelist.h"
+#include "platform/widgets/monthview.h"
+#include "platform/widgets/picturebox.h"
+#include "platform/widgets/toolbar.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModProced.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+// How the four list views differ.
+struct FrmAdmActivForm::VistaLista {
+    bool desde;         // from the day on, else the one day
+    bool recordada;     // the remembered day, else the picker's
+    bool salirGrafico;  // leaves the agenda grid's mode
+    bool habilitar;     // toolbars and the Edicion title enabled first
+    bool buscaInhibida; // the search box disabled
+};
+
+
+namespace {
+
+QString consultaDia(const QDate& dia, bool desde)
+{
+    return QStringLiteral("Select * From DActividad WHERE [ACT_FECHA]") + (desde ? QStringLiteral(">=") : QStringLiteral("="))
+           + FechaSQL(dia) + QStringLiteral(" Order by ACT_FECHA, ACT_HORAD");
+}
+
+using Vista = FrmAdmActivForm::VistaLista;
+const Vista kDesdeunDia{true, false, true, true, true};
+const Vista kDesdeunDia2{true, true, false, true, true};
+const Vista kunDia{false, false, true, true, false};
+const Vista kunDia2{false, true, false, false, false};
+
+// The type picture's place in ImgListTablas.
+int imagenTipo(const QString& tipo)
+{
+    static const QHash<QString, int> imagenes{
+        {QStringLiteral("REUNION"), 2},    {QStringLiteral("ENTREVISTA"), 8},    {QStringLiteral("PGM-TV"), 5},
+        {QStringLiteral("EVENTO"), 4},     {QStringLiteral("TAREA"), 3},         {QStringLiteral("CUMPLEAÑOS"), 9},
+        {QStringLiteral("CURSO/EXAMEN"), 12}, {QStringLiteral("LLAMAR"), 10},     {QStringLiteral("ENVIAR CORREO"), 11},
+    };
+    return imagenes.value(tipo.toUpper(), 7);
+}
+
+} // namespace
+
+QDate FrmAdmActivForm::fechaRecordada() const
+{
+    const QDate d = QDate::fromString(platform::tag(CmbFecha), QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? d : platform::today();
+}
+
+void FrmAdmActivForm::mostrarFechaHoy(const QDate& fecha)
+{
+    if (fecha.isValid())
+        LblFechaHoy->setText(TextoFechaLarga(fecha));
+}
+
+void FrmAdmActivForm::pulsarVista(int boton)
+{
+    if (TBar && boton <= TBar->ButtonCount())
+        TBar->setButtonValue(boton, true);
+}
+
+void FrmAdmActivForm::habilitarBarrasRegistro()
+{
+    skipOnError([&] { HabilitarTBar(*this); });
+    skipOnError([&] { HabilitarTBarCons(*this); });
+    skipOnError([] { MostrarMnuEdicion(); });
+    skipOnError([&] { habilitarItemEdicion(10, false); });
+}
+
+void FrmAdmActivForm::mostrarLista()
+{
+    FlxGrd0->hide();
+    DBGrid1->hide();
+    DBGrid0->show();
+    if (DBGrid0->isEnabled() && DBGrid0->isVisible())
+        DBGrid0->view()->setFocus();
+}
+
+// One of the four list views; every step is skipped when it fails.
+void FrmAdmActivForm::listarDia(const QDate& fecha, bool desde)
+{
+    DtActividad->setRecordSource(consultaDia(fecha, desde));
+    DtActividad->Refresh();
+}
+
+namespace {
+template <class F>
+void paso(F&& f)
+{
+    skipOnError(std::forward<F>(f));
+}
+} // namespace
+
+void FrmAdmActivForm::VerDesdeunDia() { listar(kDesdeunDia); }
+void FrmAdmActivForm::VerDesdeunDia2() { listar(kDesdeunDia2); }
+void FrmAdmActivForm::VerunDia() { listar(kunDia); }
+void FrmAdmActivForm::VerunDia2() { listar(kunDia2); }
+
+void FrmAdmActivForm::listar(const VistaLista& v)
+{
+    if (v.salirGrafico) {
+        GL_ModoGrafico = false;
+        PeriodoConsultado = 0;
+    }
+    if (v.habilitar)
+        habilitarBarrasRegistro();
+    paso([&] { pulsarVista(v.desde ? 11 : 12); });
+    for (QPushButton* b : {CmdAnterior.data(), CmdSiguiente.data(), CmdComprimir.data()})
+        paso([&] { b->setEnabled(false); });
+    const QDate dia = v.recordada ? fechaRecordada() : CmbFecha->date();
+    paso([&] { listarDia(dia.isValid() ? dia : platform::today(), v.desde); });
+    paso([&] {
+        if (!hayRegistros())
+            InhibirSinActividades();
+    });
+    paso([&] {
+        CmdDiaAnt->setEnabled(!v.desde);
+        CmdDiaSig->setEnabled(!v.desde);
+    });
+    paso([&] { mostrarFechaHoy(v.recordada ? fechaRecordada() : CmbFecha->date()); });
+    paso([&] { TxtActividad->hide(); });
+    if (v.buscaInhibida)
+        paso([&] { CmbBusca->setEnabled(false); });
+    paso([&] { mostrarLista(); });
+}
+
+void FrmAdmActivForm::VerunDiaX()
+{
+    paso([&] { pulsarVista(12); });
+    paso([&] { CmdComprimir->setEnabled(false); });
+    paso([&] {
+        DtActividadX->setRecordSource(consultaDia(CmbFecha->date(), false));
+        DtActividadX->Refresh();
+    });
+    paso([&] { mostrarFechaHoy(CmbFecha->date()); });
+    paso([&] { platform::setTag(CmbFecha, TextoFecha(CmbFecha->date())); });
+    paso([&] {
+        FlxGrd0->hide();
+        DBGrid0->hide();
+        DBGrid1->show();
+    });
+}
+
+void FrmAdmActivForm::VerunDiaAnt() { pasarDia(-1); }
+void FrmAdmActivForm::VerunDiaSig() { pasarDia(1); }
+
+void FrmAdmActivForm::pasarDia(int d)
+{
+    paso([&] { pulsarVista(12); });
+    paso([&] { CmdComprimir->setEnabled(false); });
+    paso([&] {
+        // Through days without activities the step goes on from the last
+        // day stepped to; with rows, from the day shown.
+        GL_Fecha = hayRegistros() && CmbFecha->date().isValid() ? CmbFecha->date().addDays(d) : GL_Fecha.addDays(d);
+    });
+    paso([&] { listarDia(GL_Fecha, false); });
+    paso([&] { mostrarFechaHoy(GL_Fecha); });
+    paso([&] { Calendar1->setValue(GL_Fecha); });
+    habilitarBarrasRegistro();
+    paso([&] {
+        if (!hayRegistros())
+            InhibirSinActividades();
+    });
+    paso([&] {
+        FlxGrd0->hide();
+        DBGrid1->hide();
+        DBGrid0->show();
+        if (DBGrid0->isEnabled())
+            DBGrid0->view()->setFocus();
+    });
+}
+
+// An empty list leaves nothing to change, copy, delete or link.
+void FrmAdmActivForm::InhibirSinActividades()
+{
+    for (int b : {2, 5, 6, 8})
+        paso([&] { TBar->setButtonEnabled(b, false); });
+    paso([&] { TBarCons->setButtonEnabled(6, false); });
+    for (int item : {2, 3, 8, 12, 13, 14})
+        habilitarItemEdicion(item, false);
+}
+
+void FrmAdmActivForm::Habilitar_ComandosGrilla()
+{
+    for (QPushButton* b : {Cmd1Dia.data(), Cmd1Sem.data(), Cmd1Mes.data(), Cmd1MesC.data(), CmdComprimir.data(),
+                           CmdRefresh.data(), CmdAnterior.data(), CmdSiguiente.data()})
+        if (b)
+            b->setEnabled(true);
+}
+
+void FrmAdmActivForm::Inhibir_ComandosGrilla()
+{
+    for (QPushButton* b : {Cmd1Dia.data(), Cmd1Sem.data(), Cmd1Mes.data(), Cmd1MesC.data(), CmdComprimir.data(),
+                           CmdRefresh.data(), CmdAnterior.data(), CmdSiguiente.data()})
+        if (b)
+            b->setEnabled(false);
+}
+
+void FrmAdmActivForm::CmdSpan_Click(int vista)
+{
+    GL_VistaPlanificador = qint16(vista);
+    CmdComprimir->setEnabled(vista != 311);
+    VerGrafico();
+}
+
+void FrmAdmActivForm::RefrescarGrafico()
+{
+    PeriodoConsultado = 0;
+    bool filas = false;
+    paso([&] { filas = hayRegistros(); });
+    if (!filas) {
+        Activar();
+        return;
+    }
+    VerGrafico();
+    paso([&] { FlxGrd0->setFocus(); });
+}
+
+// ---- record display -------------------------------------------------------
+
+void FrmAdmActivForm::DtActividad_Reposition()
+{
+    if (GL_ModoEdicion == ModoAgregar || GL_ModoEdicion == ModoCopiando)
+        return;
+    paso([&] { CmbFechaD_Change(); });
+    paso([&] { habilitarItemEdicion(12, true); });
+    paso([&] { TBarCons->setButtonMenuEnabled(6, 1, true); });
+    paso([&] {
+        const bool vinculado = LblIdCnt->text().size() >= 2;
+        LblIdCnt->setStyleSheet(vinculado ? QStringLiteral("background: #FFFFFF") : QStringLiteral("background: #E0E0E0"));
+        const QString vincular = vinculado ? QStringLiteral("ReVincular con un Contacto")
+                                           : QStringLiteral("Vincular con un Contacto");
+        if (platform::Form* mdi = VentanaPrincipal())
+            if (QObject* item = platform::findControl(*mdi, QStringLiteral("MnuEdicion"), 12))
+                item->setProperty("text", vincular);
+        habilitarItemEdicion(13, vinculado);
+        habilitarItemEdicion(14, vinculado);
+        if (TBarCons && TBarCons->ButtonCount() >= 6 && TBarCons->ButtonMenuCount(6) >= 3) {
+            TBarCons->buttonMenu(6)->actions().value(0)->setText(vincular);
+            TBarCons->setButtonMenuEnabled(6, 2, vinculado);
+            TBarCons->setButtonMenuEnabled(6, 3, vinculado);
+        }
+    });
+    paso([&] { ImgTAct->setPicture(ImgListTablas->picture(imagenTipo(LblTipoActiv->text()))); });
+    paso([&] { MostrarEstadoActividad(); });
+    paso([&] {
+        CmdUnDo->setEnabled(false);
+        tomarCopiasDeshacer();
+    });
+    paso([&] {
+        const QDate dia = CmbFecha->date();
+        if (!dia.isValid())
+            return;
+        GL_SemanaGrilla = qint16(activityWeek(dia));
+        GL_DiaGrilla = qint16(dia.day());
+        GL_MesGrilla = qint16(dia.month());
+        GL_AnioGrilla = qint16(dia.year());
+        if (!GL_ModoGrafico) {
+            LblSem->setText(QStringLiteral("(%1)").arg(std::max(1, GL_SemanaGrilla - 1)));
+            LblMes->setText(ObtenerNombreMes(qint16(dia.month())));
+            LblAño->setText(QString::number(dia.year()));
+        }
+        mostrarFechaHoy(dia);
+    });
+    paso([&] { MostrarPosicion(*this, DtActividad->Recordset()); });
+}
+
+// Read from the controls that show the row, so a done mark or an hour
+// just changed on screen counts before the row is written.
+void FrmAdmActivForm::MostrarEstadoActividad()
+{
+    const bool hecho = ChkNoAvisar->isChecked();
+    const QDate dia = CmbFecha->date();
+    const QString hora = FormatearHoraHMS(CmbHora->currentText());
+    const QDateTime ahora = platform::now();
+    const bool pasada = dia.isValid()
+                        && (dia < ahora.date()
+                            || (dia == ahora.date() && hora < ahora.time().toString(QStringLiteral("HH:mm:ss"))));
+    QString estado = pasada ? QStringLiteral("pasada") : QStringLiteral("proxima");
+    ImgEstado->setPicture(pasada ? Image3b->Picture() : Image2b->Picture());
+    if (hecho) {
+        ImgEstado->setPicture(Image4b->Picture());
+        estado = QStringLiteral("cumplida");
+    }
+    ImgEstado->setProperty("estado", estado);
+}
+
+// ---- the calendar's day click and the list's keys -------------------------
+
+void FrmAdmActivForm::Calendar1_DateClick(const QDate& fecha)
+{
+    // While an activity is edited the calendar chooses its days; listing
+    // another day would write or drop the row being edited.
+    if (GL_ModoEdicion >= ModoAgregar && GL_ModoEdicion <= ModoCopiando)
+        return;
+    paso([&] {
+        GL_Fecha = fecha;
+        PeriodoConsultado = 0;
+        pulsarVista(12);
+    });
+    paso([&] {
+        listarDia(fecha, false);
+        CmdDiaAnt->setEnabled(true);
+        CmdDiaSig->setEnabled(true);
+    });
+    paso([&] {
+        if (hayRegistros())
+            return;
+        pulsarVista(11);
+        listarDia(fecha, true);
+        CmdDiaAnt->setEnabled(false);
+        CmdDiaSig->setEnabled(false);
+    });
+    paso([&] {
+        CmbFechaD_Change();
+        mostrarFechaHoy(CmbFecha->date());
+    });
+    if (GL_ModoGrafico) {
+        GL_VistaPlanificador = 1;
+        VerGrafico();
+        return;
+    }
+    paso([&] { mostrarLista(); });
+}
+
+void FrmAdmActivForm::DBGrid0_KeyDown(int tecla, int shift)
+{
+    switch (tecla) {
+    case platform::vbKeyEnd: CmdUlti->click(); break;
+    case platform::vbKeyHome: CmdPri->click(); break;
+    case platform::vbKeyLeft:
+        if (CmdDiaAnt->isEnabled())
+            VerunDiaAnt();
+        break;
+    case platform::vbKeyRight:
+        if (CmdDiaSig->isEnabled())
+            VerunDiaSig();
+        break;
+    case platform::vbKeyA + ('K' - 'A'):
+        if (shift == platform::vbCtrlMask && !(GL_ModoEdicion >= ModoAgregar && GL_ModoEdicion <= ModoCopiando)) {
+            ChkNoAvisar->setChecked(true);
+            DtActividad_Reposition();
+        }
+        break;
+    default: break;
+    }
+}
+
+void FrmAdmActivForm::conectarListas()
+{
+    connect(DtActividad, &platform::DataControl::Reposition, this, [this] { DtActividad_Reposition(); });
+    connect(DBGrid0, &platform::DBGrid::KeyDown, this, [this](int k, int s) { DBGrid0_KeyDown(k, s); });
+    connect(DBGrid0, &platform::DBGrid::DblClick, this, [this] { VerDesdeunDia(); });
+}

@@ -1,0 +1,19 @@
+#include "planner/activity_fields.h"
+
+#include "platform/db/recordset.h"
+#include "platform/db/variant.h"
+
+int activityWeek(const QDate& day)
+{
+    const QDate first(day.year(), 1, 1);
+    const int sundayOffset = first.dayOfWeek() % 7; // Sunday 0 ... Saturday 6
+    return (day.dayOfYear() - 1 + sundayOffset) / 7 + 1;
+}
+
+void setActivityDateFields(db::Recordset& rs, const QDate& day)
+{
+    rs.Fields(QStringLiteral("ACT_SEM")).setValue(db::Variant::integerValue(activityWeek(day)));
+    rs.Fields(QStringLiteral("ACT_DIA")).setValue(db::Variant::integerValue(day.day()));
+    rs.Fields(QStringLiteral("ACT_MES")).setValue(db::Variant::integerValue(day.month()));
+    rs.Fields(QStringLiteral("ACT_AÑO")).setValue(db::Variant::integerValue(day.year()));
+}
