@@ -37,11 +37,14 @@ void verGrilla(Form& frm, const QString& vista)
 }
 
 // The record on screen is linked when its link label holds a contact
-// identifier; a blank or a single character is no link.
+// identifier; a blank or a single character is no link. The contacts form
+// shows the link in LblIdentV, the catalogue in LblIdCnt.
 bool registroVinculado(Form& frm)
 {
-    QObject* etiqueta = platform::findControl(frm, QStringLiteral("LblIdentV"));
-    return etiqueta && etiqueta->property("text").toString().size() >= 2;
+    for (const char* nombre : {"LblIdentV", "LblIdCnt"})
+        if (QObject* etiqueta = platform::findControl(frm, QLatin1String(nombre)))
+            return etiqueta->property("text").toString().size() >= 2;
+    return false;
 }
 
 } // namespace

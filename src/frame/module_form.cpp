@@ -255,6 +255,10 @@ void ModuleForm::ActivarModulo()
         return;
     }
 
+    if (const auto error = runStep([&] { MostrarRegistros(); })) {
+        fail(*error);
+        return;
+    }
     if (contactos)
         GL_ModoEdicion = ModoNavegar;
     if (GL_MostrarAvisosHoy) {

@@ -94,6 +94,10 @@ protected:
     virtual void AbrirDatos() {}
     // Records in the module's own table (or its current view). May throw.
     virtual int RegistrosTabla() = 0;
+    // Runs when the table has records, before today's summary: the module
+    // puts back its current record and any filter it was opened with and
+    // shows its position. May throw.
+    virtual void MostrarRegistros() {}
     // The record picture registered as LK_Control (contacts and catalogue).
     virtual QObject* ImagenRegistro() { return nullptr; }
     // Closes the form's data sources at unload (CerrarBaseControl).

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -169,8 +170,11 @@ void Form::Load()
         }
     }
     applyWindowFlags();
-    if (m_designW > 0 && m_designH > 0)
+    if (m_designW > 0 && m_designH > 0) {
         frame()->resize(twSize(m_designW, m_designH));
+        if (m_sub && m_sub->layout())
+            m_sub->layout()->activate();
+    }
     if (m_minW > 0 || m_minH > 0)
         frame()->setMinimumSize(twSize(m_minW, m_minH));
     detail::registerLoaded(this);
@@ -378,8 +382,14 @@ void Form::Move(int left, int top, int width, int height)
         return;
     QWidget* f = frame();
     f->move(tw(left), tw(top));
-    if (width >= 0 || height >= 0)
+    if (width >= 0 || height >= 0) {
         f->resize(width >= 0 ? tw(width) : f->width(), height >= 0 ? tw(height) : f->height());
+        // A child frame that is not shown yet passes its new size on to the
+        // form's window only at the next layout: do it now, so the client
+        // area (ScaleWidth, ScaleHeight) is right at once.
+        if (m_sub && m_sub->layout())
+            m_sub->layout()->activate();
+    }
     m_placed = true; // an explicit place wins over centring
 }
 

@@ -1,0 +1,300 @@
+// The material's picture, its link to a contact, and the commands the main
+// window's menus and the consultation bar run on the catalogue. Windows of
+// subsystems that may not be part of the program are reached by name; one
+// that is missing is passed over.
+#include "catalogue/FrmAdmMat.h"
+
+#include "frame/MDITalven.h"
+#include "frame/ModForms.h"
+#include "frame/frame_hooks.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/focus.h"
+#include "platform/services/clock.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/picturebox.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// A form of another subsystem, or null while that subsystem is missing.
+platform::Form* ventana(const char* nombre) { return formByName(QLatin1String(nombre)); }
+
+void cerrarSiAbierta(platform::Form* f)
+{
+    if (f && f->IsLoaded())
+        f->Unload();
+}
+
+QString campoTexto(db::Recordset& rs, const char* campo)
+{
+    QString texto;
+    skipOnError([&] { texto = rs.Fields(QLatin1String(campo)).Value().toString(); });
+    return texto;
+}
+
+} // namespace
+
+// ---- picture ----------------------------------------------------------------------------
+
+void FrmAdmMatForm::TxtImgPath_Change()
+{
+    const QString ruta = TxtImgPath->text();
+    // A file that cannot be read shows no picture: never the picture of
+    // the material seen before.
+    if (ruta.isEmpty() || !ImgMat->LoadPicture(ruta))
+        ImgMat->Clear();
+}
+
+void FrmAdmMatForm::CmdSelImg_Click()
+{
+    skipOnError([&] {
+        platform::Form* selector = ventana("FrmLibImgSel");
+        if (!selector)
+            return;
+        cerrarSiAbierta(selector);
+        FijarMiembro(selector, "LK_Form", QVariant::fromValue<QObject*>(this));
+        FijarMiembro(selector, "LK_MDIForm", QVariant::fromValue<QObject*>(ventanaPrincipal()));
+        selector->Show();
+    });
+}
+
+void FrmAdmMatForm::CmdElimImg_Click()
+{
+    TxtImgPath->clear();
+    ImgMat->Clear();
+}
+
+void FrmAdmMatForm::ImgMat_DblClick()
+{
+    skipOnError([&] {
+        platform::Form* visor = ventana("FrmLibImgVer");
+        if (!visor)
+            return;
+        FijarMiembro(visor, "LK_MDIForm", QVariant::fromValue<QObject*>(LK_MDIForm.data()));
+        FijarMiembro(visor, "LK_Form", QVariant::fromValue<QObject*>(this));
+        if (auto* imagen = platform::control<platform::PictureBox>(*visor, QStringLiteral("Image1")))
+            imagen->setPicture(ImgMat->Picture());
+        FijarMiembro(visor, "LK_SlideShow", false);
+        visor->Show(platform::vbModal);
+    });
+}
+
+void FrmAdmMatForm::ImgMat_MouseUp(int button)
+{
+    auto* mdi = dynamic_cast<MDITalvenForm*>(ventanaPrincipal());
+    if (!mdi)
+        return;
+    mdi->setLK_Texto(TxtImgPath->text());
+    if (TxtImgPath->text().size() <= 1 || button != 2)
+        return;
+    auto* menu = qobject_cast<QAction*>(platform::findControl(*mdi, QStringLiteral("MnuContexI")));
+    if (menu && menu->isEnabled())
+        mdi->MostrarMenuImagenes();
+}
+
+void FrmAdmMatForm::ImgMat_MouseMove()
+{
+    punteroMano(ImgMat);
+    if (!TxtImgPath->text().isEmpty())
+        ImgMat->setToolTip(TxtImgPath->text());
+}
+
+// ---- contact link -----------------------------------------------------------------------
+
+void FrmAdmMatForm::Vincular()
+{
+    platform::Form* selector = ventana("FrmVincular");
+    if (!selector)
+        return;
+    skipOnError([&] {
+        FijarMiembro(selector, "LK_Form", QVariant::fromValue<QObject*>(this));
+        selector->Show(platform::vbModal);
+    });
+    Activar();
+}
+
+// Only the contact goes; the record keeps the category of the link.
+void FrmAdmMatForm::DesVincular()
+{
+    skipOnError([&] {
+        db::Recordset& rs = DtMaterial->Recordset();
+        rs.Edit();
+        rs.Fields(QStringLiteral("DMAT_VINCULO")).setValue(QString());
+        rs.Update();
+    });
+    // The link label, the menus and the bar's drop-down follow at once.
+    DtMaterial_Reposition();
+}
+
+void FrmAdmMatForm::IrAContactos()
+{
+    skipOnError([&] { DBGrid0->setEnabled(false); });
+    const QString contacto = LblIdCnt->text();
+    if (contacto.size() >= 2) {
+        skipOnError([&] {
+            if (DtMaterial->Recordset().RecordCount() > 0)
+                GL_Categoria = DtMaterial->Recordset().Fields(QStringLiteral("DMAT_IDAPLICA")).Value().toString();
+        });
+        skipOnError([&] {
+            platform::Form* contactos = ventana("FrmAdmCnt");
+            cerrarSiAbierta(contactos);
+            FijarMiembro(contactos, "LK_Contacto", contacto);
+        });
+        AbrirContactos();
+    }
+    CmdSalir_Click();
+}
+
+void FrmAdmMatForm::AbrirContactos()
+{
+    skipOnError([&] {
+        platform::Form* contactos = ventana("FrmAdmCnt");
+        if (!contactos) {
+            AvisarModuloNoDisponible(QStringLiteral("Contactos"));
+            return;
+        }
+        FijarMiembro(contactos, "LK_MDIForm", QVariant::fromValue<QObject*>(ventanaPrincipal()));
+        FijarMiembro(contactos, "LK_IdIni", GL_Categoria);
+        contactos->Show();
+    });
+}
+
+void FrmAdmMatForm::LblIdCnt_Click() { IrAContactos(); }
+
+void FrmAdmMatForm::LblAplica_Click() { AbrirContactos(); }
+
+void FrmAdmMatForm::LblIdCnt_MouseMove()
+{
+    LblIdCnt->setToolTip(QString());
+    if (LblIdCnt->text().size() <= 1) {
+        LblIdCnt->unsetCursor();
+        return;
+    }
+    punteroMano(LblIdCnt);
+    LblIdCnt->setToolTip(QStringLiteral("<Click> Ir al Contacto Vinculado."));
+}
+
+// ---- commands of the menus ------------------------------------------------------------------
+
+void FrmAdmMatForm::Recordatorio()
+{
+    db::Recordset& rs = DtMaterial->Recordset();
+    const QString texto = campoTexto(rs, "DMAT_TITULO") + QStringLiteral("\r\n") + campoTexto(rs, "DMAT_AUTOR")
+        + QStringLiteral("\r\n") + campoTexto(rs, "DMAT_GENERO");
+    callFrameProcedureContained(QStringLiteral("CrearRecordatorio"), {texto});
+}
+
+void FrmAdmMatForm::NrosUtiles()
+{
+    fijarEstado(QStringLiteral("Numeros Utiles ") + LblAplica->text());
+    if (platform::Form* f = ventana("FrmNrosUtiles"))
+        skipOnError([&] { f->Show(); });
+}
+
+void FrmAdmMatForm::AvisosHoy()
+{
+    platform::Form* f = ventana("FrmAvisarHoy");
+    if (!f)
+        return;
+    skipOnError([&] {
+        FijarMiembro(f, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
+        FijarMiembro(f, "LK_DataBase", QStringLiteral("DBTalven15"));
+        FijarMiembro(f, "LK_IdAplica", LblAplica->text());
+        f->Show();
+    });
+}
+
+void FrmAdmMatForm::PasarExcel()
+{
+    skipOnError([&] {
+        GL_LibroExcel = 0;
+        if (!callFrameProcedure(QStringLiteral("IniciarExcelDat")))
+            return;
+        DBGrid0->hide();
+        skipOnError([&] { callFrameProcedure(QStringLiteral("PasarDatosExcel"), {formArgument(this)}); });
+        DBGrid0->show();
+        callFrameProcedure(QStringLiteral("LiberarExcel"));
+    });
+}
+
+void FrmAdmMatForm::CopiarBases()
+{
+    fijarEstado(QStringLiteral("Copias de ") + LblAplica->text());
+    platform::Form* f = ventana("FrmCopiaBase");
+    if (!f)
+        return;
+    skipOnError([&] { f->Show(platform::vbModal); });
+    Activar();
+}
+
+void FrmAdmMatForm::InternetPersonal()
+{
+    if (platform::Form* f = ventana("FrmIconWeb"))
+        skipOnError([&] { f->Show(); });
+}
+
+// Reached by no menu or button of the catalogue; kept as every module form
+// that offers its commands by name keeps it.
+void FrmAdmMatForm::CopiarContacto()
+{
+    fijarEstado(QStringLiteral("Copias de Contactos de ") + LblAplica->text() + QStringLiteral(" a otra Categoría"));
+    platform::Form* f = ventana("FrmCntId");
+    if (!f)
+        return;
+    skipOnError([&] {
+        FijarMiembro(f, "LK_Form", QVariant::fromValue<QObject*>(ventana("FrmAdmCnt")));
+        f->Show(platform::vbModal);
+    });
+    Activar();
+}
+
+void FrmAdmMatForm::VerSeleccion(const QString& LK_Codigo)
+{
+    platform::Form* resumen = ventana("FrmMatXMat");
+    if (!resumen)
+        return;
+    skipOnError([&] {
+        FijarMiembro(resumen, "LK_Codigo", LK_Codigo);
+        resumen->Show();
+    });
+}
+
+// Today's activities, anniversaries and due dates, each window only when
+// its day has records; an open one is replaced.
+void FrmAdmMatForm::VerResumenDia()
+{
+    struct Vista {
+        const char* prueba;
+        const char* ventana;
+        int arriba;
+    };
+    static const Vista vistas[] = {
+        {"HayActividadesDia", "FrmVerActvsDia", 800},
+        {"HayAniversariosDia", "FrmVerAnivDia", 1100},
+        {"HayVencimientosDia", "FrmVerVtosDia", 1400},
+    };
+    const QDate hoy = platform::today();
+    for (const Vista& v : vistas) {
+        skipOnError([&] {
+            QVariant hay;
+            if (!callFrameProcedure(QLatin1String(v.prueba), {QStringLiteral("DBTalven15"), hoy}, &hay) || !hay.toBool())
+                return;
+            platform::Form* f = ventana(v.ventana);
+            if (!f)
+                return;
+            cerrarSiAbierta(f);
+            FijarMiembro(f, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
+            FijarMiembro(f, "LK_DataBase", QStringLiteral("DBTalven15"));
+            FijarMiembro(f, "LK_MDIForm", QVariant::fromValue<QObject*>(ventanaPrincipal()));
+            FijarMiembro(f, "LK_Top", v.arriba);
+            FijarMiembro(f, "LK_Fecha", hoy);
+            f->Show();
+        });
+    }
+}
