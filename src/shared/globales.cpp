@@ -118,8 +118,6 @@ QString GL_CuartoActual;
 QDate GL_Fecha = zeroDate();
 qint32 GL_Dia = 0;
 ColorRGB GL_ColorFila;
-qint32 GL_Posicion = 0;
-qint32 GL_CantRegistros = 0;
 qint32 GL_PosBusqueda = 0;
 qint16 GL_LibroExcel = 0;
 
@@ -229,8 +227,6 @@ void resetGlobals()
     GL_Fecha = zeroDate();
     GL_Dia = 0;
     GL_ColorFila = ColorRGB{};
-    GL_Posicion = 0;
-    GL_CantRegistros = 0;
     GL_PosBusqueda = 0;
     GL_LibroExcel = 0;
 

@@ -142,11 +142,6 @@ extern QString GL_CuartoActual;
 extern QDate GL_Fecha; // starts as the zero date, 30 December 1899
 extern qint32 GL_Dia;
 extern ColorRGB GL_ColorFila;
-// A saved position of a data control's recordset, put back after a refresh.
-extern qint32 GL_Posicion;
-// Records counted by a report window; 32 bits, as a table may hold more
-// rows than a 16-bit count can tell.
-extern qint32 GL_CantRegistros;
 // Where (from 1) the next search for a text inside a text box starts.
 extern qint32 GL_PosBusqueda;
 // The workbook the next spreadsheet export writes to.
