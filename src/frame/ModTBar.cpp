@@ -310,8 +310,10 @@ void ArmarTBarMod(Form& frm, Form* mdi)
     if (!tb)
         return;
     tb->setImageList(ImagenesTBar(mdi, QStringLiteral("ImgListMod16"), tb));
-    // The bar sits in a narrow column: captions beside the pictures.
+    // The bar sits in a narrow column: captions beside the pictures, without
+    // the blanks that made the old control's buttons alike.
     tb->setTextAlignment(platform::tbrTextAlignRight);
+    tb->setCaptionsTrimmed(true);
     const int primero = tb->ButtonCount() + 1;
     for (int i = 0; i < 4; ++i)
         tb->AddButton(P);

@@ -181,6 +181,17 @@ QString FormatearImporte(double valor, const QString& signo)
     return number.isEmpty() ? number : number + signo;
 }
 
+std::optional<double> LeerImporte(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.endsWith(QLatin1Char('$')))
+        t.chop(1);
+    const QString point = QLocale().decimalPoint();
+    if (point != QStringLiteral("."))
+        t.replace(point, QStringLiteral("."));
+    return number_text::wholeNumber(t);
+}
+
 float LimitarAnchoColumna(float ancho)
 {
     if (ancho < 900.0f)

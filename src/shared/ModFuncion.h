@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTime>
 #include <QtGlobal>
+#include <optional>
 
 // Weekday 1 (Sunday) to 7 (Saturday); any other number gives "ERROR".
 QString ObtenerNombreDia(qint16 n);
@@ -36,6 +37,11 @@ QString ConvertirHorasTexto(double horas);
 QString FormatearImporte(double valor, const QString& signo);
 // The same without a sign after it.
 QString FormatearDecimal(double valor);
+// A money text read back: blanks around it, a leading "-", the locale's
+// decimal separator (or "."), no thousands separators, and a trailing "$"
+// allowed; so "-0,50$" is minus half a unit under a decimal-comma locale.
+// nullopt for an empty text or one that holds anything else.
+std::optional<double> LeerImporte(const QString& texto);
 
 // Column widths in twips held between 900 and 2500.
 float LimitarAnchoColumna(float ancho);

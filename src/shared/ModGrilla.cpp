@@ -26,16 +26,7 @@ db::Recordset recordsetOf(platform::Form& form, const QString& dataControlName)
     return db::Recordset();
 }
 
-std::optional<double> readAmount(const QString& text)
-{
-    QString t = text.trimmed();
-    if (t.endsWith(QLatin1Char('$')))
-        t.chop(1);
-    const QString point = QLocale().decimalPoint();
-    if (point != QStringLiteral("."))
-        t.replace(point, QStringLiteral("."));
-    return number_text::wholeNumber(t);
-}
+std::optional<double> readAmount(const QString& text) { return LeerImporte(text); }
 
 std::optional<QString> boxText(QObject* box)
 {

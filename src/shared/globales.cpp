@@ -104,6 +104,7 @@ qint16 GL_LargoNombre = 0;
 QString GL_NumeroMarcar;
 QString GL_NombreMarcar;
 bool GL_RelojAbierto = false;
+bool GL_ComaDecimal = false;
 
 qint32 GL_Indice = 0;
 qint32 GL_Indice2 = 0;
@@ -213,6 +214,7 @@ void resetGlobals()
     GL_NumeroMarcar.clear();
     GL_NombreMarcar.clear();
     GL_RelojAbierto = false;
+    GL_ComaDecimal = false;
 
     GL_Indice = 0;
     GL_Indice2 = 0;

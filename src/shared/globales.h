@@ -125,6 +125,9 @@ extern qint16 GL_LargoNombre;
 extern QString GL_NumeroMarcar; // last number any dialling command set
 extern QString GL_NombreMarcar; // who that number belongs to
 extern bool GL_RelojAbierto;    // the world clock is open
+// The user's locale writes decimals with a comma (seen in the money text of
+// zero); amounts typed with a point are then read with a comma.
+extern bool GL_ComaDecimal;
 
 // ---- shared loop indexes and work values of the grids and day views
 // Row counters, positions and record counts are 32-bit: a table of

@@ -126,6 +126,37 @@ TEST_F(ContractTest, FirstActivationWithRecordsShowsTodaysSummaryOnce)
     EXPECT_TRUE(platform::isEnabled(platform::findControl(mdi, "MnuCntxI", 3)));
 }
 
+// With records, the module's own view comes before today's summary; an
+// error there ends the activation like an error of the data steps.
+TEST_F(ContractTest, TheModulesViewRunsBeforeTheSummaryUnderTheSameErrorRule)
+{
+    TestModuleForm& f = make(Modulo::Administracion, 3);
+    GL_MostrarAvisosHoy = true;
+    f.ActivarModulo();
+    ASSERT_GE(log.size(), 2);
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{"MostrarRegistros", "MostrarResumenInicial DBTalven15"}));
+
+    f.registros = 0;
+    log.clear();
+    services.dialogs.answer(platform::vbNo);
+    f.ActivarModulo();
+    EXPECT_FALSE(log.contains("MostrarRegistros"));
+
+    for (const auto& [numero, pregunta] : {std::pair{3021, true}, std::pair{3426, false}}) {
+        f.registros = 3;
+        f.errorAlMostrar = numero;
+        GL_MostrarAvisosHoy = true;
+        log.clear();
+        const int antes = services.dialogs.messages().size();
+        if (pregunta)
+            services.dialogs.answer(platform::vbNo);
+        f.ActivarModulo();
+        EXPECT_EQ(services.dialogs.messages().size() - antes, pregunta ? 1 : 0) << numero;
+        EXPECT_FALSE(log.contains("MostrarResumenInicial DBTalven15"));
+        EXPECT_TRUE(GL_MostrarAvisosHoy);
+    }
+}
+
 // Errors from the data steps on count as an empty table, except an action
 // cancelled by a bound object (and, for contacts, a missing table).
 TEST_F(ContractTest, DataStepErrorsFollowTheErrorRule)
@@ -240,7 +271,7 @@ TEST_F(ContractTest, StepsWithoutMainWindowOrRegisteredProceduresArePassedOver)
     TestModuleForm& f = make(Modulo::Aniversarios, 1);
     GL_MostrarAvisosHoy = true;
     f.ActivarModulo();
-    EXPECT_EQ(log, QStringList{"AbrirDatos"});
+    EXPECT_EQ(log, (QStringList{"AbrirDatos", "MostrarRegistros"}));
     EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
     EXPECT_EQ(FormularioRegistrado(), nullptr);
     EXPECT_TRUE(GL_MostrarAvisosHoy); // nobody showed today's windows yet

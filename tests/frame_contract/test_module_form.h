@@ -21,6 +21,7 @@ public:
 
     int registros = 0;
     std::optional<int> errorAlAbrir; // DbError number thrown by the data step
+    std::optional<int> errorAlMostrar; // thrown by the module's own view steps
     bool conTablas = false;          // has a TBarTablas
     QWidget* imagen = nullptr;
 
@@ -60,6 +61,12 @@ protected:
             throw db::DbError(*errorAlAbrir, QStringLiteral("prueba"));
     }
     int RegistrosTabla() override { return registros; }
+    void MostrarRegistros() override
+    {
+        *log_ << QStringLiteral("MostrarRegistros");
+        if (errorAlMostrar)
+            throw db::DbError(*errorAlMostrar, QStringLiteral("prueba"));
+    }
     QObject* ImagenRegistro() override { return imagen; }
     void CerrarDatos() override { *log_ << QStringLiteral("CerrarDatos"); }
 

@@ -32,6 +32,13 @@ void Toolbar::setTextAlignment(int align)
         refresh(i);
 }
 
+void Toolbar::setCaptionsTrimmed(bool on)
+{
+    trimCaptions_ = on;
+    for (int i = 1; i <= ButtonCount(); ++i)
+        refresh(i);
+}
+
 Toolbar::Button& Toolbar::at(int index)
 {
     if (index < 1 || index > ButtonCount())
@@ -75,7 +82,7 @@ void Toolbar::refresh(int index)
         return;
     QToolButton* t = b.tool;
     t->setEnabled(b.enabled);
-    t->setText(b.caption);
+    t->setText(trimCaptions_ ? b.caption.trimmed() : b.caption);
     t->setToolTip(b.toolTip);
     const QIcon icon = images_ ? images_->icon(b.image) : QIcon();
     t->setIcon(icon);
@@ -202,6 +209,7 @@ static QAction* menuAction(QMenu* menu, int menuIndex)
 }
 
 QString Toolbar::ButtonMenuText(int index, int m) const { return menuAction(at(index).menu, m)->text(); }
+void Toolbar::setButtonMenuText(int index, int m, const QString& text) { menuAction(at(index).menu, m)->setText(text); }
 void Toolbar::setButtonMenuEnabled(int index, int m, bool e) { menuAction(at(index).menu, m)->setEnabled(e); }
 void Toolbar::setButtonMenuVisible(int index, int m, bool v) { menuAction(at(index).menu, m)->setVisible(v); }
 

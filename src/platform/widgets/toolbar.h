@@ -37,6 +37,9 @@ public:
     // Where captions go relative to the picture.
     void setTextAlignment(int align);
     int TextAlignment() const { return textAlign_; }
+    // Captions padded with blanks (to size the old control's buttons alike)
+    // show without them; ButtonCaption still gives the caption as set.
+    void setCaptionsTrimmed(bool on);
 
     // Appends a button and returns its number (1-based).
     int AddButton(int style = tbrDefault, int image = 0, const QString& caption = QString(),
@@ -68,6 +71,7 @@ public:
     int AddButtonMenu(int index, const QString& text);
     int ButtonMenuCount(int index) const;
     QString ButtonMenuText(int index, int menuIndex) const;
+    void setButtonMenuText(int index, int menuIndex, const QString& text);
     void setButtonMenuEnabled(int index, int menuIndex, bool enabled);
     void setButtonMenuVisible(int index, int menuIndex, bool visible);
 
@@ -100,6 +104,7 @@ private:
     std::vector<Button> buttons_;
     QPointer<ImageList> images_;
     int textAlign_ = tbrTextAlignBottom;
+    bool trimCaptions_ = false;
 };
 
 } // namespace platform

@@ -149,6 +149,9 @@ TEST(Toolbar, CaptionsSitBelowOrBesideThePicture)
     b.bar.setTextAlignment(tbrTextAlignRight);
     EXPECT_EQ(b.bar.buttonWidget(1)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     EXPECT_EQ(b.bar.buttonWidget(1)->cursor().shape(), Qt::PointingHandCursor);
+    b.bar.setCaptionsTrimmed(true);
+    EXPECT_EQ(b.bar.buttonWidget(1)->text(), "Contactos");
+    EXPECT_EQ(b.bar.ButtonCaption(1), "  Contactos  ");
 }
 
 TEST(ImageList, ThemePicturesWithADrawnFallback)

@@ -1,0 +1,283 @@
+// The movement being edited: what leaving each field does (amounts read and
+// shown as money text, typed names learned into their lookup tables), the
+// lists refilled, the validation, the settlement mark, the save and the
+// cancel.
+#include "administration/FrmAdmAdm.h"
+#include "administration/movement_rules.h"
+
+#include "platform/db/dberror.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/controls.h"
+#include "platform/services/clock.h"
+#include "platform/widgets/classicprops.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/datepicker.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModMensajes.h"
+#include "shared/ModProced.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString kTextoError = QStringLiteral(" Ingresos/Gastos ");
+
+// Adds one row to a lookup table through its program-wide recordset and
+// asks it again. A name the table already holds, or one too long for its
+// column, is refused by the table; that refusal is what keeps the lists
+// free of repeats, so it is no error here.
+void aprender(db::Recordset& rs, const QList<QPair<const char*, QString>>& valores)
+{
+    if (!rs)
+        return;
+    try {
+        rs.AddNew();
+        for (const auto& [campo, valor] : valores)
+            rs.Fields(QLatin1String(campo)).setValue(db::Variant(valor));
+        rs.Update();
+    } catch (const db::DbError&) {
+        try {
+            rs.CancelUpdate();
+        } catch (const db::DbError&) {
+        }
+    }
+    skipOnError([&] { rs.Requery(); });
+}
+
+db::Variant textoOCero(const QString& texto) { return texto.isEmpty() ? db::Variant::null() : db::Variant(texto); }
+
+db::Variant fechaDe(platform::DatePicker* picker)
+{
+    return picker->isNull() ? db::Variant::null() : db::Variant(picker->date());
+}
+
+} // namespace
+
+// ---- amounts ---------------------------------------------------------------------
+
+std::optional<qint64> FrmAdmAdmForm::importe(QLineEdit* caja) const { return ImporteDeTexto(ComaDecimal(caja->text())); }
+
+qint64 FrmAdmAdmForm::importeLeido(QLineEdit* caja) const
+{
+    // A text that is no amount cannot be stored: the save reports it as the
+    // engine reports a value of the wrong type.
+    const std::optional<qint64> valor = importe(caja);
+    if (!valor)
+        throw db::DbError(db::ErrTypeMismatch, QStringLiteral("El importe no es un número"));
+    return *valor;
+}
+
+void FrmAdmAdmForm::mostrarSaldo()
+{
+    const std::optional<qint64> aPagar = importe(TxtImpoaPagar);
+    const std::optional<qint64> pagado = importe(TxtImpoCanc);
+    if (aPagar && pagado)
+        TxtSaldo->setText(TextoImporte(*pagado - *aPagar));
+}
+
+void FrmAdmAdmForm::mostrarFechaCancelacion(bool mostrar)
+{
+    LblFecCanc->setVisible(mostrar);
+    CmbFecCanc->setVisible(mostrar);
+}
+
+void FrmAdmAdmForm::TxtImpoaPagar_LostFocus()
+{
+    skipOnError([&] { TxtImpoaPagar->setText(NormalizarImporte(TxtImpoaPagar->text())); });
+}
+
+void FrmAdmAdmForm::TxtImpoCanc_LostFocus()
+{
+    // The settlement date shows while something was paid or collected; it
+    // keeps its value, and is saved, either way.
+    skipOnError([&] {
+        const std::optional<qint64> pagado = importe(TxtImpoCanc);
+        mostrarFechaCancelacion(pagado && *pagado > 0);
+    });
+    skipOnError([&] { TxtImpoCanc->setText(NormalizarImporte(TxtImpoCanc->text())); });
+    skipOnError([&] { mostrarSaldo(); });
+}
+
+// ---- names learned into the lookup tables ------------------------------------------
+
+void FrmAdmAdmForm::CmbEmpresa_LostFocus()
+{
+    const QString empresa = texto(CmbEmpresa).toUpper();
+    ponerTexto(CmbEmpresa, empresa);
+    if (!empresa.isEmpty())
+        aprender(GL_RsTEmpresas, {{"TEMP_EMPRESA", empresa}});
+}
+
+void FrmAdmAdmForm::CmbFOPA_LostFocus()
+{
+    const QString forma = texto(CmbFOPA);
+    if (forma.left(3).toUpper() == QLatin1String("CHE")) {
+        abrirCheque(true);
+        enfocar(TxtCheque);
+    }
+    platform::setTag(CmbFOPA, forma);
+    // Learned as typed; the movement stores it in capitals.
+    if (!forma.isEmpty())
+        aprender(GL_RsTFOPA, {{"TFOP_FOPA", forma}});
+}
+
+void FrmAdmAdmForm::CmbBanco_LostFocus()
+{
+    const QString banco = texto(CmbBanco).toUpper();
+    ponerTexto(CmbBanco, banco);
+    platform::setTag(CmbBanco, banco);
+    if (banco.isEmpty())
+        return;
+    const QString ceros(15, QLatin1Char('0'));
+    aprender(GL_RsTBancos, {{"TBCO_CODBCO", banco.left(8)},
+                            {"TBCO_NOMBCO", banco},
+                            {"TBCO_SUCURSAL", QStringLiteral("000")},
+                            {"TBCO_NOMSUC", banco.left(15)},
+                            {"TBCO_TCUENTA", QStringLiteral("00000")},
+                            {"TBCO_CUENTA", ceros},
+                            {"TBCO_CBU", ceros}});
+}
+
+void FrmAdmAdmForm::CmbTipMov_LostFocus()
+{
+    const QString tipo = texto(CmbTipMov);
+    if (tipo == QLatin1String("E"))
+        LblOperacion->setText(QStringLiteral("ENTRADA"));
+    else if (tipo == QLatin1String("S"))
+        LblOperacion->setText(QStringLiteral("SALIDA"));
+}
+
+void FrmAdmAdmForm::CmbFecVto_Change() { mostrarFechaHoy(); }
+
+void FrmAdmAdmForm::abrirCheque(bool abrir)
+{
+    for (QWidget* c : std::initializer_list<QWidget*>{Label15, TxtCheque, Label16, CmbBanco})
+        c->setEnabled(abrir);
+}
+
+void FrmAdmAdmForm::RecargarListas()
+{
+    struct Lista {
+        QComboBox* combo;
+        db::Recordset* rs;
+        qint16 campo;
+    };
+    const Lista listas[] = {{CmbEmpresa, &GL_RsTEmpresas, 0},
+                            {CmbFOPA, &GL_RsTFOPA, 0},
+                            {CmbTipDoc, &GL_RsTTipoDoc, 0},
+                            {CmbBanco, &GL_RsTBancos, 2}};
+    for (const Lista& l : listas)
+        skipOnError([&] { platform::setTag(l.combo, texto(l.combo)); });
+    for (const Lista& l : listas)
+        skipOnError([&] { LlenarLista(l.combo, *l.rs, l.campo, true); });
+    for (const Lista& l : listas)
+        skipOnError([&] {
+            if (l.combo->isEditable())
+                l.combo->setEditText(platform::tag(l.combo));
+            else
+                l.combo->setCurrentIndex(l.combo->findText(platform::tag(l.combo), Qt::MatchFixedString));
+        });
+}
+
+// ---- validation, mark, save, cancel ----------------------------------------------
+
+void FrmAdmAdmForm::ValidarMovimiento()
+{
+    GL_Respuesta = -1;
+    if (importeLeido(TxtImpoaPagar) <= 0) {
+        MostrarErrorDatos(10, QStringLiteral("El Importe a pagar o cobrar"));
+        GL_Respuesta = 0;
+    }
+}
+
+void FrmAdmAdmForm::MarcarMovimiento()
+{
+    LblMarca->setText(MarcaMovimiento(importeLeido(TxtImpoaPagar), importeLeido(TxtImpoCanc)));
+}
+
+void FrmAdmAdmForm::CmdOK_Click()
+{
+    try {
+        GL_ModoEdicion = ModoInactivo;
+        TxtImpoaPagar_LostFocus();
+        TxtImpoCanc_LostFocus();
+        CmbEmpresa_LostFocus();
+        CmbFOPA_LostFocus();
+        ponerTexto(CmbEmpresa, texto(CmbEmpresa).left(50).toUpper());
+        ponerTexto(CmbFOPA, texto(CmbFOPA).left(50).toUpper());
+        ValidarMovimiento();
+        if (GL_Respuesta == 0)
+            return;
+        MarcarMovimiento();
+        GL_Respuesta = 6;
+        const QDateTime ahora = platform::now();
+        TxtFecMod->setText(ahora.date().toString(QStringLiteral("dd/MM/yyyy")));
+        TxtHorMod->setText(ahora.time().toString(QStringLiteral("HH:mm:ss")));
+        db::Recordset rs = movimientos();
+        grabarCampos(rs);
+        rs.Fields(QStringLiteral("DADM_FECMOD")).setValue(db::Variant(ahora.date()));
+        rs.Fields(QStringLiteral("DADM_HORMOD")).setValue(db::Variant(ahora.time()));
+        rs.Update();
+        skipOnError([] {
+            if (GL_RsDAdmin)
+                GL_RsDAdmin.Requery();
+        });
+        DTAdmin->Refresh();
+        GL_TablaVacia = 0;
+        LK_Empresa.clear();
+        LK_Contacto.clear();
+        Form_Activate();
+    } catch (const db::DbError& e) {
+        MostrarErrorBase(qint16(e.number()), kTextoError);
+    }
+}
+
+void FrmAdmAdmForm::grabarCampos(db::Recordset& rs)
+{
+    const qint64 aPagar = importeLeido(TxtImpoaPagar);
+    const qint64 pagado = importeLeido(TxtImpoCanc);
+    // Not linked: the movement belongs to the category in use; linked: to
+    // the category of its contact.
+    const QString vinculo = LblIdCnt->text();
+    const QString categoria = vinculo.isEmpty() ? LblAplica->text() : LblIDAplicaVin->text();
+    auto poner = [&rs](const char* campo, const db::Variant& valor) { rs.Fields(QLatin1String(campo)).setValue(valor); };
+    poner("DADM_FECVTO", fechaDe(CmbFecVto));
+    poner("DADM_FECDOC", fechaDe(CmbFecDoc));
+    poner("DADM_FECPAG", fechaDe(CmbFecCanc));
+    poner("DADM_EMPRESA", textoOCero(texto(CmbEmpresa)));
+    poner("DADM_TIPOMOV", textoOCero(texto(CmbTipMov)));
+    poner("DADM_TIPO", textoOCero(texto(CmbTipo)));
+    poner("DADM_TIPDOC", textoOCero(texto(CmbTipDoc)));
+    poner("DADM_DOCUM", textoOCero(TxtNroDoc->text()));
+    poner("DADM_IMPAPAG", db::Variant::currency(aPagar));
+    poner("DADM_IMPPAGADO", db::Variant::currency(pagado));
+    poner("DADM_FOPA", textoOCero(texto(CmbFOPA)));
+    poner("DADM_CHEQUE", textoOCero(TxtCheque->text()));
+    poner("DADM_BANCO", textoOCero(texto(CmbBanco)));
+    poner("DADM_MARCA", textoOCero(LblMarca->text()));
+    poner("DADM_NOAVISAR", db::Variant(ChkNoAvisar->isChecked()));
+    poner("DADM_NOTAS", textoOCero(TxtNotas->toPlainText()));
+    if (rs.EditMode() == db::Recordset::EditAdd) {
+        poner("DADM_FECALT", db::Variant(m_fecAlta));
+        poner("DADM_HORALT", db::Variant(m_horAlta));
+    }
+    poner("DADM_IDAPLICA", textoOCero(categoria));
+    poner("DADM_VINCULO", db::Variant(vinculo));
+    poner("DADM_CUOTAS", db::Variant(1));
+    poner("DADM_CUOPAG", db::Variant(1));
+    poner("DADM_IMPCUOTA", db::Variant::currency(aPagar));
+}
+
+void FrmAdmAdmForm::CmdCancel_Click()
+{
+    skipOnError([&] { movimientos().CancelUpdate(); });
+    LK_Empresa.clear();
+    LK_Contacto.clear();
+    skipOnError([&] { Form_Activate(); });
+}

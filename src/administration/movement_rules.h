@@ -1,0 +1,34 @@
+#pragma once
+// The rules of a movement that need no window: how a typed amount becomes
+// the money text the boxes show, how the settlement mark follows from the
+// two amounts, and what counts as a contact identifier.
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// An amount box's text after the user left it: under a decimal-comma locale
+// (GL_ComaDecimal) the first "." of the text is taken as the comma; a text
+// that then reads as an amount (LeerImporte) becomes its money text, "12,50$";
+// anything else stays as typed, so the save can refuse it.
+QString NormalizarImporte(const QString& texto);
+
+// The first "." of the text as ",", under a decimal-comma locale only.
+QString ComaDecimal(const QString& texto);
+
+// A money text or typed amount as ten-thousandths, the unit money is stored
+// in; nullopt when the text is no amount.
+std::optional<qint64> ImporteDeTexto(const QString& texto);
+
+// Money text of an amount held in ten-thousandths.
+QString TextoImporte(qint64 diezmilesimos);
+
+// "NC" nothing settled, "CP" settled in part (also a negative settlement),
+// "CT" settled in full, "CE" settled in excess.
+QString MarcaMovimiento(qint64 aPagar, qint64 pagado);
+
+// A movement is pending, and can be settled, while its mark is "NC" or "CP".
+bool MovimientoPendiente(const QString& marca);
+
+// A contact identifier is "ID" and five digits. Openers also hand the form a
+// company name in the same member; only an identifier may become a link.
+bool EsIdentificadorContacto(const QString& texto);

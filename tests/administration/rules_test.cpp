@@ -1,0 +1,86 @@
+// Amounts read and written under both decimal notations, the settlement
+// mark, and what counts as a contact identifier.
+#include "administration/movement_rules.h"
+#include "admin_fixture.h"
+#include "shared/globales.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Escrito {
+    const char* tecleado;
+    const char* mostrado;        // the box's text after leaving it
+    std::optional<qint64> leido; // ten-thousandths
+};
+
+void comprobar(const QLocale& locale, bool coma, std::initializer_list<Escrito> casos)
+{
+    LocaleScope scope(locale);
+    GL_ComaDecimal = coma;
+    for (const Escrito& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        EXPECT_EQ(NormalizarImporte(QString::fromUtf8(c.tecleado)), QString::fromUtf8(c.mostrado));
+        EXPECT_EQ(ImporteDeTexto(NormalizarImporte(QString::fromUtf8(c.tecleado))), c.leido);
+    }
+    GL_ComaDecimal = false;
+}
+
+TEST(MovementRules, TypedAmountsUnderADecimalCommaLocale)
+{
+    comprobar(comaDecimal(), true,
+              {
+                  {"12,5", "12,50$", 125000},
+                  {"12.5", "12,50$", 125000}, // a point is taken as the comma
+                  {"0,50$", "0,50$", 5000},   // half a unit, never 0
+                  {"-12,5", "-12,50$", -125000},
+                  {" 7 ", "7,00$", 70000},
+                  {"1234,567", "1234,57$", 12345700},
+                  {"-0,50$", "-0,50$", -5000},
+                  {"1.234,50", "1,234,50", std::nullopt}, // thousands are not read: stays as typed
+                  {"abc", "abc", std::nullopt},
+                  {"", "", std::nullopt},
+              });
+}
+
+TEST(MovementRules, TypedAmountsUnderADecimalPointLocale)
+{
+    comprobar(puntoDecimal(), false,
+              {
+                  {"12.5", "12.50$", 125000},
+                  {"0.50", "0.50$", 5000},
+                  {"-60", "-60.00$", -600000},
+                  {"12.50$", "12.50$", 125000},
+                  {"12,5", "12,5", std::nullopt}, // never read as 125
+                  {"doce", "doce", std::nullopt},
+              });
+}
+
+TEST(MovementRules, TheMarkFollowsTheTwoAmounts)
+{
+    struct Caso {
+        qint64 pagado;
+        const char* marca;
+    };
+    // Due 100: nothing, part, all, more, a negative settlement.
+    for (const Caso& c : {Caso{0, "NC"}, Caso{400000, "CP"}, Caso{1000000, "CT"}, Caso{1500000, "CE"},
+                          Caso{-50000, "CP"}}) {
+        SCOPED_TRACE(c.pagado);
+        EXPECT_EQ(MarcaMovimiento(1000000, c.pagado), QLatin1String(c.marca));
+    }
+    EXPECT_TRUE(MovimientoPendiente("NC"));
+    EXPECT_TRUE(MovimientoPendiente("CP"));
+    EXPECT_FALSE(MovimientoPendiente("CT"));
+    EXPECT_FALSE(MovimientoPendiente("CE"));
+    EXPECT_FALSE(MovimientoPendiente(""));
+}
+
+TEST(MovementRules, OnlyAContactIdentifierIsALink)
+{
+    for (const char* si : {"ID00007", "ID12345", "id00001"})
+        EXPECT_TRUE(EsIdentificadorContacto(QLatin1String(si))) << si;
+    for (const char* no : {"", "ACME", "ID0007", "ID000071", "IDABCDE", "EDENOR S.A.", "XD00007"})
+        EXPECT_FALSE(EsIdentificadorContacto(QLatin1String(no))) << no;
+}
+
+} // namespace
