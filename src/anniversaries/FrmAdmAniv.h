@@ -1,0 +1,236 @@
+#pragma once
+// The anniversaries: the module form over DAniversario of the main
+// database. Every row recurs each year on its month and day; the list shows
+// a view of the table (all rows, from a month on, one month, one day, a
+// search, the rows linked to one contact) and the record boxes above it
+// show the current row with its age and weekday.
+//
+// One class in several files: FrmAdmAniv.cpp (members, load, activation,
+// layout, unload, toolbars), FrmAdmAniv_controles.cpp (the controls, one
+// function per panel), FrmAdmAniv_registro.cpp (showing the record, the
+// editor's boxes, OK and Cancel), FrmAdmAniv_vistas.cpp (the views and the
+// search) and FrmAdmAniv_comandos.cpp (the record commands).
+//
+// Openers set the LK_ members as properties by name and then show the form;
+// the members keep their values across unload.
+#include "frame/module_form.h"
+#include "platform/db/database.h"
+#include "platform/forms/default_instance.h"
+#include "shared/globales.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+class QEvent;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QComboBox;
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace platform {
+class CoolBar;
+class DataControl;
+class DatePicker;
+class DBGrid;
+class MonthView;
+class ProgressBar;
+class StatusBar;
+class Toolbar;
+}
+
+class FrmAdmAnivForm : public ModuleForm {
+    Q_OBJECT
+    Q_PROPERTY(QObject* LK_Form READ propiedadForm WRITE fijarPropiedadForm)
+    Q_PROPERTY(QVariant LK_DB READ propiedadDB WRITE fijarPropiedadDB)
+    Q_PROPERTY(QString LK_DataBase MEMBER LK_DataBase)
+    Q_PROPERTY(QDate LK_Fecha MEMBER LK_Fecha)
+    Q_PROPERTY(QString LK_Vinculo MEMBER LK_Vinculo)
+    Q_PROPERTY(QString LK_IdAplica MEMBER LK_IdAplica)
+    Q_PROPERTY(QString LK_Contacto MEMBER LK_Contacto)
+    Q_PROPERTY(QString LK_Apellido MEMBER LK_Apellido)
+    Q_PROPERTY(QString LK_Telefono MEMBER LK_Telefono)
+    Q_PROPERTY(QString LK_Celular MEMBER LK_Celular)
+    Q_PROPERTY(QString LK_eMail MEMBER LK_eMail)
+
+public:
+    FrmAdmAnivForm();
+
+    // ---- public members set by the openers
+    QPointer<QObject> LK_Form; // the opener; kept, not read
+    db::Database LK_DB;        // opened by name while unset
+    QString LK_DataBase;       // "DBTalven15"
+    QDate LK_Fecha;            // where the picker, calendar and first view start; read at load
+    QString LK_Vinculo;        // show only the rows linked to this contact, once
+    QString LK_IdAplica;       // that contact's category
+    QString LK_Contacto;       // a new record shows this contact as its link
+    QString LK_Apellido;
+    QString LK_Telefono;
+    QString LK_Celular;
+    QString LK_eMail;
+
+    // ---- layout
+    void TamañoForm() override;
+    Q_INVOKABLE void TamanoForm() { TamañoForm(); }
+
+    // ---- record commands, called by name from the menus and the toolbars
+    Q_INVOKABLE void Agregar();
+    Q_INVOKABLE void Cambiar();
+    Q_INVOKABLE void Copiar();
+    Q_INVOKABLE void Eliminar();
+    Q_INVOKABLE void EliminarTodo();
+    Q_INVOKABLE void Ver();
+    Q_INVOKABLE void Vincular();
+    Q_INVOKABLE void DesVincular();
+    Q_INVOKABLE void IrAContactos();
+    Q_INVOKABLE void Recordatorio();
+    Q_INVOKABLE void NrosUtiles();
+    Q_INVOKABLE void AvisosHoy();
+    Q_INVOKABLE void PasarExcel();
+    Q_INVOKABLE void CopiarBases();
+    Q_INVOKABLE void InternetPersonal();
+
+    // ---- views and search
+    Q_INVOKABLE void Buscar();
+    Q_INVOKABLE void Restaurar();
+    Q_INVOKABLE void VerDesdeunMes();
+    Q_INVOKABLE void VerDesdeunMes2();
+    Q_INVOKABLE void VerunMes();
+    Q_INVOKABLE void VerunMes2();
+    Q_INVOKABLE void VerunDia();
+    Q_INVOKABLE void VerunMesAnt();
+    Q_INVOKABLE void VerunMesSig();
+    Q_INVOKABLE void VerunMesX();
+    Q_INVOKABLE void VerResumenDia();
+
+    // ---- the user's actions on the form's own controls (public for tests)
+    void CmdOK_Click();
+    void CmdCancel_Click();
+    void CmdUnDo_Click();
+    void CmdSalir_Click();
+    void CmbFecha_Change();
+    void Calendar1_DateClick(const QDate& fecha);
+    void CmbBusca_KeyDown(int keyCode, int shift);
+    void LblAplica_Click();
+    void TBar_ButtonClick(int indice);
+    void TBarMod_ButtonClick(int indice);
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+    void Form_Resize() override;
+    void AbrirDatos() override;
+    int RegistrosTabla() override;
+    void CerrarDatos() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QObject* propiedadForm() const { return LK_Form; }
+    void fijarPropiedadForm(QObject* form) { LK_Form = form; }
+    QVariant propiedadDB() const { return QVariant::fromValue(LK_DB); }
+    void fijarPropiedadDB(const QVariant& valor) { LK_DB = valor.value<db::Database>(); }
+
+    // ---- controls, one function per panel (FrmAdmAniv_controles.cpp)
+    void crearBarras(QWidget* w);
+    void crearTitulo(QWidget* w);
+    void crearColumnaIzquierda(QWidget* w);
+    void crearRegistro(QWidget* w);
+    void crearListas(QWidget* w);
+    void crearPie(QWidget* w);
+    void conectarRegistro();
+    void conectarBarras();
+    void acomodarBarras();
+
+    // ---- load and activation (FrmAdmAniv.cpp)
+    void cargar();
+    void cargarSinDatos();
+    void mostrarEstado(const QString& texto);
+    QString categoria() const;
+    void menuContextual();
+
+    // ---- the record on screen (FrmAdmAniv_registro.cpp)
+    void DtAniversario_Reposition();
+    void mostrarVinculo();
+    void mostrarFechaCalendario(const QDate& fecha);
+    void TxtAniv_GotFocus();
+    void TxtAniv_LostFocus();
+    void Caja_GotFocus(QLineEdit* caja, QString* copia);
+    void Caja_LostFocus();
+    void Telefono_DblClick(QLineEdit* caja);
+    void TxteMail_DblClick();
+    void DBGrid0_AfterColUpdate(int columna);
+    void DBGrid0_KeyDown(int keyCode, int shift);
+    void habilitarEdicion(int item, bool on);
+    void punteroSobre(QWidget* control);
+    QDate fechaPicker() const;
+
+    // ---- views (FrmAdmAniv_vistas.cpp)
+    void vistaSimple(int boton, bool meses, const QString& fuente);
+    void seguirVista();
+    void pasarMes(int paso);
+    void mostrarMesVacio(bool vacio, const QString& nombreMes);
+    void FiltrarPorTexto();
+    void FiltrarVinculados();
+    void presionarVista(int boton);
+    void fijarFuente(const QString& fuente);
+    void refrescar();
+    int filasVista();
+    void mostrarPosicionVista();
+
+    // ---- commands (FrmAdmAniv_comandos.cpp)
+    void entrarEdicion(ModoEdicion modo, const QString& estado);
+    void prepararNuevo(const QDate& fecha);
+    void fallarComando(int numero);
+    void eliminarUnoPorUno();
+    void AbrirContactos();
+
+    // ---- form-level values
+    int m_anchoPrevio = 11700; // twips, the last laid-out size
+    int m_altoPrevio = 7395;
+    int m_edad = 0;
+    QString m_copiaMotivo, m_copiaTelefono, m_copiaCelular, m_copiaEmail;
+
+    // ---- controls
+    QPointer<platform::CoolBar> CoolBar1;
+    QPointer<platform::Toolbar> TBar;
+    QPointer<QComboBox> CmbBusca;
+    QPointer<platform::Toolbar> TBarCons;
+    QPointer<QWidget> Picture1;
+    QPointer<QLabel> LblModulo;
+    QPointer<QLabel> LblAplica;
+    QPointer<QPushButton> CmdMesAnt, CmdMesSig, CmdOK, CmdCancel, CmdSalir;
+    QPointer<QWidget> PicToolBar;
+    QPointer<QLabel> LblIdCnt;
+    QPointer<platform::Toolbar> TBarMod;
+    QPointer<QLabel> ImgIcono;
+    QPointer<QGroupBox> Frame1;
+    QPointer<platform::DatePicker> CmbFecha;
+    QPointer<QLineEdit> TxtDia, TxtMes, TxtAño, TxtNomMes;
+    QPointer<QLabel> LblFechaHoy;
+    QPointer<QCheckBox> ChkNoAvisar;
+    QPointer<QPlainTextEdit> TxtAniv;
+    QPointer<QLineEdit> TxtTelefono, TxtCelular, TxteMail;
+    QPointer<QPushButton> CmdUnDo;
+    QPointer<QLabel> LblAños;
+    QPointer<platform::MonthView> Calendar1;
+    QPointer<QLabel> Label39;
+    QPointer<platform::DBGrid> DBGrid0, DBGrid1;
+    QPointer<platform::DataControl> DtAniversario, DtAniversarioX;
+    QPointer<QLineEdit> TxtFecAlta, TxtFecMod;
+    QPointer<QWidget> FrameBase;
+    QPointer<QPushButton> CmdPri, CmdAnt, CmdSig, CmdUlti;
+    QPointer<QLabel> LblInforeg;
+    QPointer<platform::ProgressBar> PBInfoReg;
+    QPointer<QLabel> ImgLogo;
+    QPointer<platform::CoolBar> CoolBar2;
+    QPointer<platform::Toolbar> TBarAcc;
+    QPointer<platform::StatusBar> StBar;
+    QPointer<QLabel> LblIDAplicaVin, LblApelli;
+};
+
+TALVEN_DEFAULT_FORM(FrmAdmAniv, FrmAdmAnivForm)
