@@ -3,6 +3,7 @@
 // and the hand pointer over what can be clicked.
 #include "catalogue/FrmAdmMat.h"
 
+#include "frame/MDITalven.h"
 #include "frame/ModForms.h"
 #include "frame/frame_hooks.h"
 #include "platform/forms/focus.h"
@@ -34,8 +35,8 @@ using Controles = std::initializer_list<QWidget*>;
 
 platform::MenuBar* barraMenus(platform::Form* mdi)
 {
-    QWidget* w = mdi && mdi->IsLoaded() ? mdi->window() : nullptr;
-    return w ? w->findChild<platform::MenuBar*>() : nullptr;
+    auto* principal = dynamic_cast<MDITalvenForm*>(mdi);
+    return principal && principal->IsLoaded() ? principal->Menus() : nullptr;
 }
 
 } // namespace
@@ -189,11 +190,17 @@ bool FrmAdmMatForm::eventFilter(QObject* watched, QEvent* event)
     if (t == QEvent::MouseButtonRelease) {
         const int boton = platform::classicButton(static_cast<QMouseEvent*>(event)->button());
         QWidget* w = windowIfLoaded();
-        if (watched == w || watched == Frame1 || watched == Image6)
+        // A right button released here is this form's: it must not travel
+        // on to the main window, which would pop its own menu up.
+        if (watched == w || watched == Frame1 || watched == Image6) {
             Form_MouseUp(boton);
-        else if (watched == ImgMat)
+            return boton == platform::MouseRight;
+        }
+        if (watched == ImgMat) {
             ImgMat_MouseUp(boton);
-        else if (watched == LblIdCnt && boton == platform::MouseLeft)
+            return boton == platform::MouseRight;
+        }
+        if (watched == LblIdCnt && boton == platform::MouseLeft)
             LblIdCnt_Click();
         else if (watched == LblAplica && boton == platform::MouseLeft)
             LblAplica_Click();

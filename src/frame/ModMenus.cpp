@@ -251,11 +251,15 @@ platform::MenuBar* ArmarMenusMDI(QWidget* window)
     auto* menus = new platform::MenuBar(window);
     for (const Titulo& t : kTitulos) {
         QAction* a = menus->addTitle(t.indice, QString::fromUtf8(t.caption), QString::fromLatin1(t.items));
-        a->setVisible(t.visible);
+        a->setVisible(t.visible || t.indice == kTituloImagenes);
     }
-    // Only ever popped up; the title is not part of the bar.
-    if (QAction* ctx = menus->title(kTituloImagenes))
+    // Only ever popped up; the title is not part of the bar. It is taken
+    // out of the bar rather than hidden, since a hidden action also counts
+    // as a disabled one, and a disabled title never pops up.
+    if (QAction* ctx = menus->title(kTituloImagenes)) {
         ctx->setObjectName(QStringLiteral("MnuContexI"));
+        menus->bar()->removeAction(ctx);
+    }
     for (const Item& i : kItems) {
         QAction* a = menus->addItem(i.titulo, i.indice, QString::fromUtf8(i.caption), i.atajo);
         if (i.titulo == 3 && i.indice > 1)

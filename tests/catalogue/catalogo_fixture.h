@@ -22,6 +22,10 @@
 #include "platform/widgets/flexgrid.h"
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/toolbar.h"
+#include "platform/twips.h"
+#include "platform/forms/call_by_name.h"
+#include "frame/ModTBar.h"
+#include "frame/ModMenus.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
 #include "support/fake_services.h"
@@ -37,6 +41,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <initializer_list>
 #include <map>
 #include <memory>
