@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -106,6 +107,10 @@ void FrmAdmAdmForm::Form_Load()
     TamañoForm();
     GL_ModoEdicion = ModoInactivo;
     Move(0, 0);
+    // It follows the main window's size itself: no maximise or minimise.
+    if (QMdiSubWindow* marco = subWindow())
+        marco->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     // Opened afresh: a handle the per-second check dropped is not reused.
     GL_DBPrincipal = db::Database();
@@ -328,6 +333,12 @@ bool FrmAdmAdmForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease && watched == LblIdCnt
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         LblIdCnt_Click();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == LblAplica
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The contacts of the category shown come with the links.
+        platform::callByName(this, "LblAplica_Click");
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease && watched == ImgLogo

@@ -165,7 +165,6 @@ private:
     void mostrarVinculo();
     void mostrarFechaHoy();
     void colorearSaldo();
-    void mostrarDiaSiHay(const char* prueba, const char* ventana, int arriba);
     void menuContextual();
     void mostrarPosicion();
 

@@ -439,6 +439,7 @@ void FrmAdmAdmForm::conectarEventos()
 
     w->installEventFilter(this);
     LblIdCnt->installEventFilter(this);
+    LblAplica->installEventFilter(this);
     ImgLogo->installEventFilter(this);
     // Where the program's own pointer shows.
     for (QWidget* c : std::initializer_list<QWidget*>{TBar, TBarCons, TBarMod, TBarAcc, TBarTablas, CmdPagar, CmdOK,

@@ -251,30 +251,4 @@ void FrmAdmAdmForm::TxtNotas_LostFocus()
 
 // ---- today's day windows --------------------------------------------------------------
 
-void FrmAdmAdmForm::VerResumenDia()
-{
-    mostrarDiaSiHay("HayActividadesDia", "FrmVerActvsDia", 800);
-    mostrarDiaSiHay("HayAniversariosDia", "FrmVerAnivDia", 1100);
-    mostrarDiaSiHay("HayVencimientosDia", "FrmVerVtosDia", 1400);
-}
-
-void FrmAdmAdmForm::mostrarDiaSiHay(const char* prueba, const char* ventana, int arriba)
-{
-    // Both the test and the window come with the day views; while they are
-    // missing nothing shows, as on a day with nothing to show.
-    const QDate hoy = platform::today();
-    QVariant hay;
-    if (!callFrameProcedureContained(QLatin1String(prueba), {QStringLiteral("DBTalven15"), hoy}, &hay) || !hay.toBool())
-        return;
-    platform::Form* f = formByName(QLatin1String(ventana));
-    if (!f)
-        return;
-    if (f->IsLoaded())
-        f->Unload();
-    FijarMiembro(f, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
-    FijarMiembro(f, "LK_DataBase", QStringLiteral("DBTalven15"));
-    FijarMiembro(f, "LK_MDIForm", QVariant::fromValue<QObject*>(VentanaPrincipal()));
-    FijarMiembro(f, "LK_Top", arriba);
-    FijarMiembro(f, "LK_Fecha", hoy);
-    f->Show();
-}
+void FrmAdmAdmForm::VerResumenDia() { MostrarVentanasDia(platform::today(), VentanaPrincipal()); }

@@ -267,34 +267,4 @@ void FrmAdmMatForm::VerSeleccion(const QString& LK_Codigo)
 
 // Today's activities, anniversaries and due dates, each window only when
 // its day has records; an open one is replaced.
-void FrmAdmMatForm::VerResumenDia()
-{
-    struct Vista {
-        const char* prueba;
-        const char* ventana;
-        int arriba;
-    };
-    static const Vista vistas[] = {
-        {"HayActividadesDia", "FrmVerActvsDia", 800},
-        {"HayAniversariosDia", "FrmVerAnivDia", 1100},
-        {"HayVencimientosDia", "FrmVerVtosDia", 1400},
-    };
-    const QDate hoy = platform::today();
-    for (const Vista& v : vistas) {
-        skipOnError([&] {
-            QVariant hay;
-            if (!callFrameProcedure(QLatin1String(v.prueba), {QStringLiteral("DBTalven15"), hoy}, &hay) || !hay.toBool())
-                return;
-            platform::Form* f = ventana(v.ventana);
-            if (!f)
-                return;
-            cerrarSiAbierta(f);
-            FijarMiembro(f, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
-            FijarMiembro(f, "LK_DataBase", QStringLiteral("DBTalven15"));
-            FijarMiembro(f, "LK_MDIForm", QVariant::fromValue<QObject*>(ventanaPrincipal()));
-            FijarMiembro(f, "LK_Top", v.arriba);
-            FijarMiembro(f, "LK_Fecha", hoy);
-            f->Show();
-        });
-    }
-}
+void FrmAdmMatForm::VerResumenDia() { MostrarVentanasDia(platform::today(), ventanaPrincipal()); }

@@ -1,5 +1,6 @@
 #include "frame/module_form.h"
 #include "frame/ModForms.h"
+#include "frame/frame_hooks.h"
 
 #include "platform/forms/call_by_name.h"
 #include "platform/forms/form.h"
@@ -181,6 +182,40 @@ void VerGrilla(const QVariant& db, const QString& baseDatos, const QString& vist
         FijarMiembro(form, "LK_DblClick", false);
     }
     form->Show();
+}
+
+void MostrarVentanasDia(const QDate& dia, platform::Form* mdi)
+{
+    struct Vista {
+        const char* prueba;
+        const char* ventana;
+        int arriba;
+    };
+    static const Vista vistas[] = {
+        {"HayActividadesDia", "FrmVerActvsDia", 800},
+        {"HayAniversariosDia", "FrmVerAnivDia", 1100},
+        {"HayVencimientosDia", "FrmVerVtosDia", 1400},
+    };
+    for (const Vista& v : vistas) {
+        try {
+            QVariant hay;
+            if (!callFrameProcedureContained(QLatin1String(v.prueba), {QStringLiteral("DBTalven15"), dia}, &hay)
+                || !hay.toBool())
+                continue;
+            platform::Form* f = formByName(QLatin1String(v.ventana));
+            if (!f)
+                continue;
+            cerrarSiAbierto(f);
+            FijarMiembro(f, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
+            FijarMiembro(f, "LK_DataBase", QStringLiteral("DBTalven15"));
+            FijarMiembro(f, "LK_MDIForm", objeto(mdi));
+            FijarMiembro(f, "LK_Top", v.arriba);
+            FijarMiembro(f, "LK_Fecha", dia);
+            f->Show();
+        } catch (const std::exception& e) {
+            qWarning() << v.ventana << "could not be shown:" << e.what();
+        }
+    }
 }
 
 void AjustarTamañoForm(platform::Form* mdi, platform::Form* form)

@@ -50,6 +50,12 @@ void MostrarModulo(const QString& modulo, platform::Form* llamador);
 // exist yet does nothing.
 void VerGrilla(const QVariant& db, const QString& baseDatos, const QString& vista, QObject* duenio);
 
+// The one-day windows of activities, anniversaries and due movements of a
+// day, each only when the day has such records; an open one is shown afresh
+// for this day. The tests and windows come with the day views: while they
+// are missing nothing shows, as on a day with nothing to show.
+void MostrarVentanasDia(const QDate& dia, platform::Form* mdi);
+
 // Grows a module form or the image viewer by GL_DifAncho x GL_DifAlto and
 // lays it out again (its invokable TamanoForm); any other form, and a minimised or maximised child, is
 // left alone.

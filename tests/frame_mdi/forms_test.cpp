@@ -106,6 +106,35 @@ TEST_F(MdiTest, DescargarOtrosFormsKeepsTheFramesOwnWindows)
     EXPECT_EQ(platform::Forms.Count(), 0);
 }
 
+TEST_F(MdiTest, TheDayWindowsShowOnlyForADayWithRecordsEachAfresh)
+{
+    ModuloPrueba& actividades = registrar("FrmVerActvsDia");
+    ModuloPrueba& aniversarios = registrar("FrmVerAnivDia");
+    MDITalvenForm& mdi = abrirMdi();
+    QList<QDate> preguntas;
+    registerFrameProcedure("HayActividadesDia", [&](const QVariantList& a) {
+        EXPECT_EQ(a.value(0).toString(), "DBTalven15");
+        preguntas << a.value(1).toDate();
+        return QVariant(true);
+    });
+    registerFrameProcedure("HayAniversariosDia", [](const QVariantList&) { return QVariant(false); });
+    // Due dates: neither the test nor the window exists yet.
+    const QDate dia(2024, 3, 15);
+    MostrarVentanasDia(dia, &mdi);
+    MostrarVentanasDia(dia.addDays(1), &mdi);
+    EXPECT_EQ(preguntas, (QList<QDate>{dia, dia.addDays(1)}));
+    EXPECT_TRUE(actividades.Visible());
+    EXPECT_EQ(actividades.cargas, 2); // shown afresh for the second day
+    EXPECT_EQ(actividades.property("LK_Fecha").toDate(), dia.addDays(1));
+    EXPECT_EQ(actividades.property("LK_Top").toInt(), 800);
+    EXPECT_EQ(actividades.property("LK_DataBase").toString(), "DBTalven15");
+    EXPECT_EQ(actividades.property("LK_MDIForm").value<QObject*>(), &mdi);
+    EXPECT_FALSE(aniversarios.IsLoaded());
+    EXPECT_TRUE(fakes.dialogs.messages().isEmpty());
+    registerFrameProcedure("HayActividadesDia", {});
+    registerFrameProcedure("HayAniversariosDia", {});
+}
+
 TEST_F(MdiTest, DesktopWrappers)
 {
     AbrirMailto(nullptr, "");

@@ -1,0 +1,18 @@
+#pragma once
+// What the form benchmarks share: the median time of a measured step, with
+// a preparing step before each run that is not timed, and a bare SQLCipher
+// connection to a program database, keyed and with the engine's text
+// functions, for the baselines beside each figure.
+#include <QString>
+#include <functional>
+
+struct sqlite3;
+
+namespace bench_support {
+
+double medianMs(const std::function<void()>& antes, const std::function<void()>& medir, int veces);
+
+// Read-write, full sync; the caller closes it with sqlite3_close.
+sqlite3* abrirBare(const QString& ruta);
+
+} // namespace bench_support
