@@ -277,6 +277,12 @@ TEST_F(AdminTest, TypedNamesAreLearnedOnceIntoTheirLookupTables)
     banco.Close();
     db.close();
 
+    // Nothing typed, nothing learned.
+    escribir(combo("CmbFOPA"), "");
+    escribir(combo("CmbBanco"), "");
+    EXPECT_EQ(contar("TFOPA"), fopas + 1);
+    EXPECT_EQ(contar("TBancos"), 1);
+
     // Cancelled, the movement is gone but what was learned stays.
     f.CmdCancel_Click();
     EXPECT_EQ(contar("DAdmin"), 1);
@@ -339,6 +345,23 @@ TEST_F(AdminTest, ASaveStampsCategoryInstalmentsAndDates)
     EXPECT_EQ(columna("DADM_CUOPAG", vinculada), QStringList{"1"});
     EXPECT_EQ(currency("DADM_IMPCUOTA", vinculada), 1000000);
     EXPECT_EQ(columna("DADM_FECALT", vinculada), QStringList{"02/01/2024"});
+}
+
+// Coming back to the window while a movement is open (another window was
+// clicked meanwhile) keeps what was typed instead of asking the view again.
+TEST_F(AdminTest, AnOpenMovementSurvivesTheWindowsReactivation)
+{
+    insertar({{hoy(), "PREVIA"}});
+    FrmAdmAdmForm& f = abrir();
+    f.Crear();
+    escribir(combo("CmbEmpresa"), "A MEDIO ESCRIBIR");
+    escribir(caja("TxtImpoaPagar"), "9");
+    f.Form_Activate();
+    EXPECT_EQ(GL_ModoEdicion, ModoAgregar);
+    EXPECT_EQ(combo("CmbEmpresa")->currentText(), "A MEDIO ESCRIBIR");
+    EXPECT_TRUE(ctl<QPushButton>("CmdOK")->isEnabled());
+    f.CmdOK_Click();
+    EXPECT_EQ(contar("DAdmin", "DADM_EMPRESA = 'A MEDIO ESCRIBIR'"), 1);
 }
 
 } // namespace
