@@ -193,7 +193,7 @@ void FrmAdmMatForm::crearFicha(QWidget* w)
         "QGroupBox#Frame1 { border: 1px solid gray; margin: 0px; padding: 0px; }"
         "QLineEdit:disabled, QComboBox:disabled, QDateEdit:disabled { color: black; background: white; }"
         "QCheckBox:disabled, QLabel:disabled { color: black; }"));
-    lay_.place(Frame1, 4080, 780, 7665, 2460);
+    lay_.place(Frame1, 4080, 780, 7605, 2460);
     Image6 = nombrado(new platform::PictureBox(Frame1), "Image6");
     Image6->setStretch(true);
     platform::fillBackground(Image6, QColor(236, 233, 216));

@@ -108,7 +108,9 @@ void FrmMatXMatForm::crearFiltros(QWidget* w)
 {
     Frame1 = nombrado(new QFrame, "Frame1", w, 0, 0, 11655, 975);
     etiqueta(Frame1, QStringLiteral("Tipo Material"), 120, 240, 1575);
-    etiqueta(Frame1, QStringLiteral("Titulo o Denominacion"), 1800, 400, 1300);
+    QLabel* titulo = etiqueta(Frame1, QStringLiteral("Titulo o Denominacion"), 1800, 240, 1300);
+    titulo->setWordWrap(true);
+    titulo->setGeometry(tw(1800, 240, 1300, 480));
     CmbTipMat = filtro(Frame1, "CmbTipMat", 120, 480, 1575, QStringLiteral("Filtro por el Tipo de Material"), kNegro);
     CmbTitulo = filtro(Frame1, "CmbTitulo", 3120, 360, 8415,
                        QStringLiteral("Filtro por el Titulo, Puede ser una parte de el."), kNegro);
@@ -121,6 +123,7 @@ void FrmMatXMatForm::crearFiltros(QWidget* w)
     TxtCuerpo = nombrado(new QTextEdit, "TxtCuerpo", Frame5, 120, 480, 3135, 315);
     TxtCuerpo->setAcceptRichText(false);
     TxtCuerpo->setTabChangesFocus(true);
+    TxtCuerpo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TxtCuerpo->setToolTip(QStringLiteral("Filtro por Contenido. Puede ser una parte de el."));
     CmbAutor = filtro(Frame5, "CmbAutor", 3360, 480, 2895, QStringLiteral("Filtro por Autor/Director/Interprete."), kAzul);
     CmbEditor = filtro(Frame5, "CmbEditor", 6360, 480, 2655, QStringLiteral("Filtro por Editor"), kAzul);

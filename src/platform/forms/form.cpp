@@ -387,8 +387,10 @@ void Form::Move(int left, int top, int width, int height)
         // A child frame that is not shown yet passes its new size on to the
         // form's window only at the next layout: do it now, so the client
         // area (ScaleWidth, ScaleHeight) is right at once.
-        if (m_sub && m_sub->layout())
+        if (m_sub && m_sub->layout()) {
+            m_sub->layout()->invalidate();
             m_sub->layout()->activate();
+        }
     }
     m_placed = true; // an explicit place wins over centring
 }

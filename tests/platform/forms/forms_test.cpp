@@ -463,3 +463,23 @@ TEST_F(FormsTest, RendersAsAProperWindow)
     f.Unload();
     f.setKind(Form::Kind::TopLevel);
 }
+
+TEST_F(FormsTest, AChildNotShownYetKnowsItsClientAreaAsSoonAsItIsSized)
+{
+    SampleMainForm& main = MDIMuestra();
+    main.Show();
+    SampleForm hijo(QStringLiteral("FrmHijoMedido"));
+    hijo.setKind(Form::Kind::MdiChild);
+    hijo.Load();
+    ASSERT_NE(hijo.subWindow(), nullptr);
+    const int bordeAncho = hijo.Width() - hijo.ScaleWidth();
+    const int bordeAlto = hijo.Height() - hijo.ScaleHeight();
+    hijo.setWidth(hijo.Width() + 1500);
+    hijo.setHeight(hijo.Height() + 900);
+    // Forms lay their controls out from the client area right after sizing
+    // themselves in Form_Load, before they are ever shown.
+    EXPECT_EQ(hijo.Width() - hijo.ScaleWidth(), bordeAncho);
+    EXPECT_EQ(hijo.Height() - hijo.ScaleHeight(), bordeAlto);
+    hijo.Unload();
+    main.Unload();
+}
