@@ -2,6 +2,7 @@
 // the form and its layout.
 #include "admin_fixture.h"
 
+#include "frame/ModMenus.h"
 #include "platform/forms/keys.h"
 
 namespace {
@@ -316,6 +317,38 @@ TEST_F(AdminTest, TheFormGrowsWithTheMainWindowAndNeverBelowItsDesignSize)
     f.TamañoForm();
     EXPECT_EQ(f.Width(), 11700);
     EXPECT_EQ(f.Height(), 7395);
+}
+
+// The module is part of the program now: the menus and the other modules
+// open it instead of saying it is not available, and the menus reach its
+// commands by name.
+TEST_F(AdminTest, TheMenusAndTheModuleSwitchOpenItAndReachItsCommands)
+{
+    insertar({{hoy(), "EDENOR"}});
+    MDITalven().Show();
+    EjecutarMenuMDI("MnuArchivo", 5);
+    FrmAdmAdmForm& f = FrmAdmAdm();
+    ASSERT_TRUE(f.IsLoaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MDITalven().LK_Form() == &f; }, 2000));
+    EXPECT_EQ(f.LK_FecDesde, hoy().addDays(-365));
+    EXPECT_EQ(f.LK_OptFDef, 1);
+    EXPECT_EQ(MDITalven().LK_Form(), &f);
+
+    EjecutarMenuMDI("MnuEdicion", 1); // Agregar, F2
+    EXPECT_EQ(GL_ModoEdicion, ModoAgregar);
+    EXPECT_EQ(combo("CmbEmpresa")->currentText(), "EDENOR");
+    f.CmdCancel_Click();
+    EjecutarMenuMDI("MnuEdicion", 2); // Cambiar, F4
+    EXPECT_EQ(GL_ModoEdicion, ModoCambiar);
+    f.CmdCancel_Click();
+
+    // Opened again from another module: afresh, with the opener's period.
+    f.LK_Empresa = "EDENOR";
+    AbrirModulo("Administracion", &MDITalven());
+    EXPECT_TRUE(f.IsLoaded());
+    EXPECT_TRUE(f.LK_Empresa.isEmpty());
+    EXPECT_FALSE(combo("CmbBusca")->isEnabled());
+    EXPECT_TRUE(fakes.dialogs.messages().isEmpty());
 }
 
 } // namespace
