@@ -9,7 +9,6 @@
 #include "frame/MDITalven.h"
 #include "frame/ModForms.h"
 #include "frame/frame_wiring.h"
-#include "frame/program_folder.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/forms/keys.h"
@@ -102,19 +101,10 @@ int main(int argc, char** argv)
     fakes.dialogs.acceptInformationBoxes(true);
 
     QTemporaryDir dir;
-    const QString carpeta = dir.path() + QStringLiteral("/");
-    QString error;
-    if (!programfolder::prepare(carpeta, &error)) {
-        std::printf("program folder: %s\n", qPrintable(error));
+    const QString ruta = bench_support::carpetaLlena(
+        dir, [](db::Database& principal) { demo::fillMovimientos(principal, kMovimientos, 2026); });
+    if (ruta.isEmpty())
         return 1;
-    }
-    FijarCarpetaPrograma(carpeta);
-    const QString ruta = carpeta + QStringLiteral("Dbase/DBTalven15.mdb");
-    {
-        db::Database principal = db::Database::open(ruta, PasswordBases());
-        demo::fillMovimientos(principal, kMovimientos, 2026);
-        principal.close();
-    }
     registerFrameProcedures();
     registerAdministrationProcedures();
     GL_Categoria = QStringLiteral("GENERAL");

@@ -1,12 +1,16 @@
 #include "support/bench_timing.h"
 
+#include "frame/program_folder.h"
 #include "platform/db/key_derivation.h"
 #include "platform/db/text_functions.h"
 #include "shared/conexion.h"
+#include "shared/globales.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <sqlcipher/sqlite3.h>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace bench_support {
@@ -34,6 +38,22 @@ sqlite3* abrirBare(const QString& ruta)
     sqlite3_exec(h, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     db::registerSqlFunctions(h);
     return h;
+}
+
+QString carpetaLlena(const QTemporaryDir& dir, const std::function<void(db::Database&)>& llenar)
+{
+    const QString carpeta = dir.path() + QStringLiteral("/");
+    QString error;
+    if (!programfolder::prepare(carpeta, &error)) {
+        std::printf("program folder: %s\n", qPrintable(error));
+        return QString();
+    }
+    FijarCarpetaPrograma(carpeta);
+    const QString ruta = carpeta + QStringLiteral("Dbase/DBTalven15.mdb");
+    db::Database principal = db::Database::open(ruta, PasswordBases());
+    llenar(principal);
+    principal.close();
+    return ruta;
 }
 
 } // namespace bench_support
