@@ -94,8 +94,7 @@ void FrmAdmAnivForm::cargar()
     ArmarTBarCons(*this, mdi);
     acomodarBarras();
 
-    AbrirBase(LK_DB, LK_DataBase);
-    AbrirConsulta(LK_DB, GL_RsDAniversario, QStringLiteral("DAniversario"));
+    abrirBase();
     for (platform::DataControl* dt : {DtAniversario.data(), DtAniversarioX.data()}) {
         dt->setPassword(PasswordBases());
         dt->setDatabaseName(GL_RutaBase);
@@ -136,10 +135,7 @@ void FrmAdmAnivForm::cargarSinDatos()
 void FrmAdmAnivForm::AbrirDatos()
 {
     // Each of these may fail without stopping the activation.
-    skipOnError([&] {
-        AbrirBase(LK_DB, LK_DataBase);
-        AbrirConsulta(LK_DB, GL_RsDAniversario, QStringLiteral("DAniversario"));
-    });
+    skipOnError([&] { abrirBase(); });
     skipOnError([&] { mostrarEstado(QStringLiteral("Navegando en Aniversarios")); });
     skipOnError([] { platform::setScreenMousePointer(platform::vbDefault); });
     skipOnError([&] { LblAplica->setText(GL_Categoria); });
@@ -177,6 +173,19 @@ int FrmAdmAnivForm::RegistrosTabla()
     return 0;
 }
 
+// The handle an opener passed may be the main window's, which other forms
+// close when they leave: a closed one is opened again like an unset one,
+// and so is the program-wide recordset that lived on it.
+void FrmAdmAnivForm::abrirBase()
+{
+    if (LK_DB.isSet() && !LK_DB.isOpen()) {
+        LK_DB = db::Database();
+        LiberarConsulta(GL_RsDAniversario);
+    }
+    AbrirBase(LK_DB, LK_DataBase);
+    AbrirConsulta(LK_DB, GL_RsDAniversario, QStringLiteral("DAniversario"));
+}
+
 void FrmAdmAnivForm::mostrarEstado(const QString& texto) { MostrarEstado(texto); }
 
 QString FrmAdmAnivForm::categoria() const { return LblAplica ? LblAplica->text() : GL_Categoria; }
@@ -186,12 +195,11 @@ QString FrmAdmAnivForm::categoria() const { return LblAplica ? LblAplica->text()
 void FrmAdmAnivForm::Form_Resize()
 {
     // The user may drag the window's edges as well as grow the main window.
-    static bool enCurso = false;
-    if (enCurso || !IsLoaded() || WindowState() == platform::vbMinimized)
+    if (m_ajustando || !IsLoaded() || WindowState() == platform::vbMinimized)
         return;
-    enCurso = true;
+    m_ajustando = true;
     skipOnError([&] { TamañoForm(); });
-    enCurso = false;
+    m_ajustando = false;
 }
 
 void FrmAdmAnivForm::TamañoForm()

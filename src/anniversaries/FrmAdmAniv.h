@@ -23,6 +23,7 @@
 #include <QString>
 #include <QVariant>
 
+class QAction;
 class QEvent;
 class QGroupBox;
 class QLabel;
@@ -149,6 +150,7 @@ private:
     // ---- load and activation (FrmAdmAniv.cpp)
     void cargar();
     void cargarSinDatos();
+    void abrirBase();
     void mostrarEstado(const QString& texto);
     QString categoria() const;
     void menuContextual();
@@ -165,6 +167,7 @@ private:
     void TxteMail_DblClick();
     void DBGrid0_AfterColUpdate(int columna);
     void DBGrid0_KeyDown(int keyCode, int shift);
+    static QAction* itemEdicion(int indice);
     void habilitarEdicion(int item, bool on);
     void punteroSobre(QWidget* control);
     QDate fechaPicker() const;
@@ -193,6 +196,7 @@ private:
     int m_anchoPrevio = 11700; // twips, the last laid-out size
     int m_altoPrevio = 7395;
     int m_edad = 0;
+    bool m_ajustando = false;
     QString m_copiaMotivo, m_copiaTelefono, m_copiaCelular, m_copiaEmail;
 
     // ---- controls

@@ -227,7 +227,6 @@ void FrmAdmAnivForm::DesVincular()
     rs.Edit();
     rs.Fields(QStringLiteral("ANI_VINCULO")).setValue(QString());
     rs.Update();
-    skipOnError([&] { mostrarVinculo(); });
 }
 
 void FrmAdmAnivForm::AbrirContactos()

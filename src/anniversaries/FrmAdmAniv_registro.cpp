@@ -43,14 +43,6 @@ constexpr int kItemIrContacto = 14;
 // The drop-down button of the consultations bar.
 constexpr int kBotonVinculo = 6;
 
-QAction* itemEdicion(int indice)
-{
-    auto* mdi = qobject_cast<MDITalvenForm*>(VentanaPrincipal());
-    if (!mdi || !mdi->IsLoaded() || !mdi->Menus())
-        return nullptr;
-    return mdi->Menus()->item(QStringLiteral("MnuEdicion"), indice);
-}
-
 // The hidden start-up form hosts the modem and the mail session.
 QObject* formularioInicio()
 {
@@ -188,6 +180,14 @@ void FrmAdmAnivForm::mostrarFechaCalendario(const QDate& fecha)
 }
 
 QDate FrmAdmAnivForm::fechaPicker() const { return CmbFecha ? CmbFecha->date() : QDate(); }
+
+QAction* FrmAdmAnivForm::itemEdicion(int indice)
+{
+    auto* mdi = qobject_cast<MDITalvenForm*>(VentanaPrincipal());
+    if (!mdi || !mdi->IsLoaded() || !mdi->Menus())
+        return nullptr;
+    return mdi->Menus()->item(QStringLiteral("MnuEdicion"), indice);
+}
 
 void FrmAdmAnivForm::habilitarEdicion(int item, bool on)
 {
@@ -368,8 +368,7 @@ void FrmAdmAnivForm::CmdOK_Click()
             GL_RsDAniversario.Requery();
         } catch (const db::DbError&) {
             LiberarConsulta(GL_RsDAniversario);
-            AbrirBase(LK_DB, LK_DataBase);
-            AbrirConsulta(LK_DB, GL_RsDAniversario, QStringLiteral("DAniversario"));
+            abrirBase();
         }
     });
     skipOnError([&] { DtAniversario->Refresh(); });

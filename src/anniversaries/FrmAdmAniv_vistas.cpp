@@ -6,7 +6,6 @@
 #include "anniversaries/FrmAdmAniv.h"
 
 #include "anniversaries/anniversary_dates.h"
-#include "frame/MDITalven.h"
 #include "frame/ModBarras.h"
 #include "frame/ModForms.h"
 #include "frame/frame_hooks.h"
@@ -81,14 +80,6 @@ int numeroDeCaja(const QLineEdit* caja)
     if (!ok)
         throw std::runtime_error("no number");
     return n;
-}
-
-QAction* itemEdicion(int indice)
-{
-    auto* mdi = qobject_cast<MDITalvenForm*>(VentanaPrincipal());
-    if (!mdi || !mdi->IsLoaded() || !mdi->Menus())
-        return nullptr;
-    return mdi->Menus()->item(QStringLiteral("MnuEdicion"), indice);
 }
 
 int mesEnRango(int mes)
@@ -239,10 +230,7 @@ void FrmAdmAnivForm::mostrarMesVacio(bool vacio, const QString& nombreMes)
         skipOnError([&] { HabilitarTBarCons(*this); });
     }
     for (int item : {2, 3, 5, 6, 8, 10})
-        skipOnError([&] {
-            if (QAction* a = itemEdicion(item))
-                a->setEnabled(!vacio);
-        });
+        skipOnError([&] { habilitarEdicion(item, !vacio); });
 }
 
 void FrmAdmAnivForm::Calendar1_DateClick(const QDate& fecha)
@@ -304,10 +292,7 @@ void FrmAdmAnivForm::FiltrarPorTexto()
 
 void FrmAdmAnivForm::FiltrarVinculados()
 {
-    skipOnError([&] {
-        if (QAction* a = itemEdicion(8))
-            a->setEnabled(true);
-    });
+    skipOnError([&] { habilitarEdicion(8, true); });
     skipOnError([&] {
         CmbBusca->setEnabled(true);
         CmbBusca->setEditText(LK_Vinculo);
@@ -347,35 +332,5 @@ void FrmAdmAnivForm::VerunMesX()
 
 void FrmAdmAnivForm::VerResumenDia()
 {
-    struct Vista {
-        const char* prueba;
-        const char* ventana;
-        int arriba;
-    };
-    static const Vista vistas[] = {
-        {"HayActividadesDia", "FrmVerActvsDia", 800},
-        {"HayAniversariosDia", "FrmVerAnivDia", 1100},
-        {"HayVencimientosDia", "FrmVerVtosDia", 1400},
-    };
-    const QDate hoy = platform::today();
-    for (const Vista& v : vistas) {
-        // The tests and the windows come with the day views; while they are
-        // missing nothing shows, as on a day without records.
-        QVariant hay;
-        if (!callFrameProcedureContained(QLatin1String(v.prueba), {LK_DataBase, hoy}, &hay) || !hay.toBool())
-            continue;
-        skipOnError([&] {
-            platform::Form* f = formByName(QLatin1String(v.ventana));
-            if (!f)
-                return;
-            if (f->IsLoaded())
-                f->Unload();
-            FijarMiembro(f, "LK_DB", QVariant::fromValue(LK_DB));
-            FijarMiembro(f, "LK_DataBase", LK_DataBase);
-            FijarMiembro(f, "LK_MDIForm", QVariant::fromValue<QObject*>(VentanaPrincipal()));
-            FijarMiembro(f, "LK_Top", v.arriba);
-            FijarMiembro(f, "LK_Fecha", hoy);
-            f->Show();
-        });
-    }
+    MostrarVentanasDia(platform::today(), VentanaPrincipal());
 }

@@ -32,7 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEdad{QDate(2030, 1, 1), QDate(2024, 5, 10), 0}, CasoEdad{QDate(2024, 12, 31), QDate(2024, 5, 10), 0},
         // 29 February: in a common year the year completes on 1 March
         CasoEdad{QDate(1996, 2, 29), QDate(2023, 2, 28), 26}, CasoEdad{QDate(1996, 2, 29), QDate(2023, 3, 1), 27},
-        CasoEdad{QDate(1996, 2, 29), QDate(2024, 2, 28), 27}, CasoEdad{QDate(1996, 2, 29), QDate(2024, 2, 29), 28}));
+        CasoEdad{QDate(1996, 2, 29), QDate(2024, 2, 28), 27}, CasoEdad{QDate(1996, 2, 29), QDate(2024, 2, 29), 28}),
+    [](const ::testing::TestParamInfo<CasoEdad>& info) {
+        return (info.param.origen.toString("yyyyMMdd") + "_el_" + info.param.hoy.toString("yyyyMMdd")).toStdString();
+    });
 
 TEST(Semana, WeeksBeginOnSundayAndTheFirstHoldsFirstJanuary)
 {

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -89,6 +90,22 @@ TEST_F(VistasTest, FromAViewOfSeveralMonthsTheStepStartsAtTheCurrentRow)
     ir("Julio");
     FrmAdmAniv().VerunMesSig();
     EXPECT_EQ(lista(), QStringList({"Agosto"}));
+}
+
+TEST_F(VistasTest, TheListsArrowsStepMonthsOnlyInAOneMonthView)
+{
+    abrir(QDate(2024, 5, 1));
+    QWidget* grilla = ctl<platform::DBGrid>("DBGrid0")->view();
+    QTest::keyClick(grilla, Qt::Key_Right);
+    EXPECT_EQ(lista().size(), 6); // from May on: the arrows only move the cell
+    FrmAdmAniv().VerunMes();
+    QTest::keyClick(grilla, Qt::Key_Right);
+    EXPECT_EQ(texto("LblFechaHoy"), "Junio");
+    QTest::keyClick(grilla, Qt::Key_Right);
+    EXPECT_EQ(lista(), QStringList({"Julio"}));
+    QTest::keyClick(grilla, Qt::Key_Left);
+    QTest::keyClick(grilla, Qt::Key_Left);
+    EXPECT_EQ(lista(), QStringList({"Mayo 1990", "Mayo 2000", "Mayo 11"}));
 }
 
 TEST_F(VistasTest, OneDayShowsThatDayOfEveryYear)
