@@ -21,6 +21,7 @@ test: deps build
 
 bench: deps build
 	$(BUILD_DIR)/bench
+	for b in $(BUILD_DIR)/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
 
 clean:
 	rm -rf $(BUILD_DIR)

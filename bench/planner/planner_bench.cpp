@@ -75,8 +75,7 @@ void leerDiaBare(const QString& ruta, const QDate& dia)
     sqlite3_close(h);
 }
 
-// Thirty rows, each its own statement and commit, as the range insert
-// writes them.
+// Thirty rows in one transaction, as the range insert writes them.
 void insertarRangoBare(const QString& ruta, const QDate& desde, const QString& hora)
 {
     sqlite3* h = abrirBare(ruta);
@@ -89,6 +88,7 @@ void insertarRangoBare(const QString& ruta, const QDate& desde, const QString& h
     const QByteArray h8 = hora.toUtf8();
     const QByteArray d0 = desde.toString(Qt::ISODate).toUtf8();
     const QByteArray d1 = desde.addDays(29).toString(Qt::ISODate).toUtf8();
+    sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (int i = 0; i < 30; ++i) {
         const QByteArray d = desde.addDays(i).toString(Qt::ISODate).toUtf8();
         sqlite3_bind_text(s, 1, d.constData(), -1, SQLITE_TRANSIENT);
@@ -98,6 +98,7 @@ void insertarRangoBare(const QString& ruta, const QDate& desde, const QString& h
         sqlite3_step(s);
         sqlite3_reset(s);
     }
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_finalize(s);
     sqlite3_close(h);
 }
@@ -136,11 +137,29 @@ int main(int argc, char** argv)
     const QDate hoy = fakes.clock.now().date();
 
     const double abrir = medianMs([] { FrmAdmActiv().Unload(); },
-                                  [] {
-                                      MostrarModulo(QStringLiteral("Planificador"), &MDITalven());
-                                      FrmAdmActiv().Activar();
-                                  },
-                                  15);
+                                  [] { MostrarModulo(QStringLiteral("Planificador"), &MDITalven()); }, 15);
+    if (qEnvironmentVariableIsSet("BENCH_DETALLE")) {
+        FrmAdmActiv().Unload();
+        QElapsedTimer t;
+        t.start();
+        {
+            db::Database d = db::Database::open(ruta, PasswordBases());
+            db::Recordset rs = d.openRecordset(QStringLiteral("DActividad"));
+            std::printf("dynaset over the whole table %.1f ms (%d rows)\n", t.nsecsElapsed() / 1e6, rs.RecordCount());
+        }
+        t.restart();
+        FrmAdmActiv().Load();
+        std::printf("load %.1f ms\n", t.nsecsElapsed() / 1e6);
+        t.restart();
+        FrmAdmActiv().Activar();
+        std::printf("activation %.1f ms\n", t.nsecsElapsed() / 1e6);
+        t.restart();
+        FrmAdmActiv().VerunDia2();
+        std::printf("one-day list %.1f ms\n", t.nsecsElapsed() / 1e6);
+        t.restart();
+        FrmAdmActiv().Show();
+        std::printf("show %.1f ms\n", t.nsecsElapsed() / 1e6);
+    }
     const double abrirBare = medianMs([] {}, [&] { leerDiaBare(ruta, hoy); }, 15);
     const int filasDia = FrmAdmActiv().DtActividad->Recordset().RecordCount();
 

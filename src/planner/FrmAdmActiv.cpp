@@ -28,6 +28,7 @@
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,7 +63,10 @@ QString FrmAdmActivForm::TextoFecha(const QDate& fecha) { return fecha.toString(
 
 QString FrmAdmActivForm::TextoFechaLarga(const QDate& fecha)
 {
-    return QLocale().toString(fecha, QStringLiteral("dddd, d MMM yyyy"));
+    // Always in Spanish, as every text of the program, whatever the
+    // desktop's language.
+    static const QLocale espanol(QLocale::Spanish, QLocale::Spain);
+    return espanol.toString(fecha, QStringLiteral("dddd, d MMM yyyy"));
 }
 
 // ---- load ----------------------------------------------------------------
@@ -90,6 +94,11 @@ void FrmAdmActivForm::Form_Load()
         ArmarTBarAcc(*this, mdi);
         ArmarTBarMod(*this, mdi);
         ArmarTBarCons(*this, mdi);
+        // The module bar stands upright in a narrow column here: the blanks
+        // that centre its captions in a row would only clip them.
+        TBarMod->setTextAlignment(platform::tbrTextAlignBottom);
+        for (int i = 1; i <= TBarMod->ButtonCount(); ++i)
+            TBarMod->setButtonCaption(i, TBarMod->ButtonCaption(i).trimmed());
 
         AbrirTablas();
         for (platform::DataControl* d : {DtActividad.data(), DtActividadX.data()}) {
@@ -271,6 +280,9 @@ void FrmAdmActivForm::fijarBotonDefecto(bool ok) { setDefaultButton(ok ? CmdOK.d
 
 namespace {
 
+// One month of the calendar, in twips.
+constexpr int kAnchoMes = 2400;
+
 enum class Cambio { Izquierda, Ancho, Arriba, Alto };
 
 struct Regla {
@@ -360,7 +372,13 @@ void FrmAdmActivForm::TamañoForm()
                 FlxGrd0->setColWidth(c, FlxGrd0->ColWidth(c) + int(std::trunc(dW * parte)));
     });
     skipOnError([&] {
-        Calendar1->setMonthColumns(Width() > 14000 ? 2 : 1);
+        const int meses = Width() > 14000 ? 2 : 1;
+        Calendar1->setMonthColumns(meses);
+        // The calendar is as wide as the months it shows.
+        int ancho = 0;
+        for (int c = 0; c < meses; ++c)
+            ancho += std::max(platform::tw(kAnchoMes), Calendar1->calendar(c)->minimumSizeHint().width());
+        Calendar1->resize(ancho, Calendar1->height());
         vigilarCalendario();
     });
 

@@ -83,6 +83,11 @@ QPixmap icono(const QString& nombre, const QString& letra, int semilla)
 
 void FrmAdmActivForm::createControls(QWidget* w)
 {
+    // The form is laid out in twips for a small face; the desktop's larger
+    // default would clip the captions of its close-packed controls.
+    QFont letra = w->font();
+    letra.setPointSize(8);
+    w->setFont(letra);
     crearBarras(w);
     crearEncabezado(w);
     crearEditor(w);
@@ -105,8 +110,11 @@ void FrmAdmActivForm::crearBarras(QWidget* w)
     TBarMod = crear<platform::Toolbar>(PicToolBar, "TBarMod", 45, 45, 1230, 2700);
     TBarMod->setOrientation(Qt::Vertical);
     TBarMod->setTextAlignment(platform::tbrTextAlignBottom);
+    QFont chica = TBarMod->font();
+    chica.setPointSize(7);
+    TBarMod->setFont(chica);
 
-    CoolBar1 = crear<platform::CoolBar>(w, "CoolBar1", 1350, 0, 10290, 420);
+    CoolBar1 = crear<platform::CoolBar>(w, "CoolBar1", 1350, 0, 10185, 420);
     auto* fila1 = new QHBoxLayout(CoolBar1);
     fila1->setContentsMargins(2, 0, 2, 0);
     TBar = new platform::Toolbar(CoolBar1);
@@ -132,10 +140,10 @@ void FrmAdmActivForm::crearBarras(QWidget* w)
 
 void FrmAdmActivForm::crearEncabezado(QWidget* w)
 {
-    Picture1 = crear<QWidget>(w, "Picture1", 6750, 435, 4890, 420);
+    Picture1 = crear<QWidget>(w, "Picture1", 6750, 435, 4785, 420);
     platform::fillBackground(Picture1, QColor(0, 128, 128));
     LblModulo = etiqueta(Picture1, "LblModulo", QStringLiteral("PLANIFICADOR"), 60, 30, 2100, 360);
-    LblAplica = etiqueta(Picture1, "LblAplica", QString(), 2220, 30, 2610, 360);
+    LblAplica = etiqueta(Picture1, "LblAplica", QString(), 2220, 30, 2505, 360);
     LblAplica->setToolTip(QStringLiteral("Ir a Contactos <Ctrl+F1>"));
     LblAplica->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* l : {LblModulo.data(), LblAplica.data()}) {
@@ -157,9 +165,9 @@ void FrmAdmActivForm::crearEncabezado(QWidget* w)
     Image3b = crear<platform::PictureBox>(w, "Image3b", 0, 0, 240, 240);
     Image4b = crear<platform::PictureBox>(w, "Image4b", 0, 0, 240, 240);
     Image1->setPicture(icono(QStringLiteral("input-mouse"), QStringLiteral("M"), 1));
-    Image2b->setPicture(icono(QStringLiteral("appointment-soon"), QStringLiteral("P"), 2));
-    Image3b->setPicture(icono(QStringLiteral("appointment-missed"), QStringLiteral("V"), 3));
-    Image4b->setPicture(icono(QStringLiteral("checkbox-checked-symbolic"), QStringLiteral("C"), 4));
+    Image2b->setPicture(icono(QStringLiteral("chronometer"), QStringLiteral("P"), 2));
+    Image3b->setPicture(icono(QStringLiteral("view-history"), QStringLiteral("V"), 3));
+    Image4b->setPicture(icono(QStringLiteral("task-complete"), QStringLiteral("C"), 4));
     for (platform::PictureBox* p : {Image1.data(), Image2b.data(), Image3b.data(), Image4b.data()})
         p->hide();
 
@@ -168,8 +176,8 @@ void FrmAdmActivForm::crearEncabezado(QWidget* w)
     static const char* const tablas[] = {
         "view-calendar-tasks", "system-users",       "folder-documents", "view-calendar-upcoming-events",
         "video-television",    "media-optical",      "text-x-generic",   "user-group-new",
-        "call-start",          "mail-send",          "view-calendar-birthday", "accessories-dictionary",
-        "help-about",          "emblem-important",
+        "call-start",          "mail-send",          "view-calendar-birthday", "accessories-text-editor",
+        "view-calendar-journal", "emblem-important",
     };
     int semilla = 10;
     for (const char* nombre : tablas)
@@ -178,7 +186,7 @@ void FrmAdmActivForm::crearEncabezado(QWidget* w)
 
 void FrmAdmActivForm::crearEditor(QWidget* w)
 {
-    Frame1 = crear<QGroupBox>(w, "Frame1", 1350, 900, 3030, 1200);
+    Frame1 = crear<QGroupBox>(w, "Frame1", 1350, 900, 3030, 1110);
     Frame1->setTitle(QStringLiteral("Actividad"));
     LblTipoActiv = etiquetaCampo(Frame1, "LblTipoActiv", 105, 255, 2370, 315);
     CmbTipoAct = crear<QComboBox>(Frame1, "CmbTipoAct", 105, 255, 2370, 315);
@@ -187,63 +195,67 @@ void FrmAdmActivForm::crearEditor(QWidget* w)
     CmbTipoAct->hide();
     ImgEstado = crear<platform::PictureBox>(Frame1, "ImgEstado", 2580, 270, 300, 285);
     ImgEstado->setAlignment(Qt::AlignCenter);
-    CmbFecha = crear<platform::DatePicker>(Frame1, "CmbFecha", 105, 690, 1665, 330);
-    CmbHora = crear<QComboBox>(Frame1, "CmbHora", 1830, 690, 1080, 330);
+    CmbFecha = crear<platform::DatePicker>(Frame1, "CmbFecha", 105, 660, 1665, 330);
+    CmbHora = crear<QComboBox>(Frame1, "CmbHora", 1830, 660, 1080, 330);
     CmbHora->setEditable(true);
     CmbHora->setInsertPolicy(QComboBox::NoInsert);
     CmbHora->setToolTip(QStringLiteral("Ingrese la hora sin necesidad de separadores. ej: 1430"));
     for (int cuarto = 0; cuarto < 96; ++cuarto)
         CmbHora->addItem(QStringLiteral("%1:%2").arg(cuarto / 4, 2, 10, QLatin1Char('0')).arg(cuarto % 4 * 15, 2, 10, QLatin1Char('0')));
 
-    TxtActiv = crear<QPlainTextEdit>(w, "TxtActiv", 4440, 930, 2700, 1170);
+    TxtActiv = crear<QPlainTextEdit>(w, "TxtActiv", 4440, 930, 2550, 1170);
     TxtActiv->setTabChangesFocus(true);
-    TxtActividad = crear<QPlainTextEdit>(w, "TxtActividad", 4440, 930, 2700, 1170);
+    TxtActividad = crear<QPlainTextEdit>(w, "TxtActividad", 4440, 930, 2550, 1170);
     TxtActividad->setReadOnly(true);
     TxtActividad->hide();
 
-    TxtTelefono = crear<QLineEdit>(w, "TxtTelefono", 4440, 2160, 1320, 300);
+    TxtTelefono = crear<QLineEdit>(w, "TxtTelefono", 4440, 2160, 1245, 300);
     TxtTelefono->setToolTip(QStringLiteral("Telefono #1 (Max.20 Caracteres)."));
     TxtTelefono->setPlaceholderText(QStringLiteral("Teléfono"));
-    TxtCelular = crear<QLineEdit>(w, "TxtCelular", 5820, 2160, 1320, 300);
+    TxtCelular = crear<QLineEdit>(w, "TxtCelular", 5745, 2160, 1245, 300);
     TxtCelular->setToolTip(QStringLiteral("Telefono #2 (Max.20 Caracteres)."));
     TxtCelular->setPlaceholderText(QStringLiteral("Celular"));
-    TxteMail = crear<QLineEdit>(w, "TxteMail", 4440, 2490, 2700, 300);
+    TxteMail = crear<QLineEdit>(w, "TxteMail", 4440, 2490, 2550, 300);
     TxteMail->setToolTip(QStringLiteral("e-mail (Max.60 Caracteres)."));
     TxteMail->setPlaceholderText(QStringLiteral("e-mail"));
     platform::setMaxLength(TxtTelefono, 20);
     platform::setMaxLength(TxtCelular, 20);
     platform::setMaxLength(TxteMail, 60);
 
-    ChkNoAvisar = crear<QCheckBox>(w, "ChkNoAvisar", 7200, 930, 1200, 300);
+    ChkNoAvisar = crear<QCheckBox>(w, "ChkNoAvisar", 7020, 930, 1275, 300);
     ChkNoAvisar->setText(QStringLiteral("OK Cumplido"));
+    QFont chica = ChkNoAvisar->font();
+    chica.setPointSize(7);
+    ChkNoAvisar->setFont(chica);
     ChkNoAvisar->setToolTip(QStringLiteral("Con tilde Indica quei la actividad fue cumplida"));
-    TxtCntDias = crear<QLineEdit>(w, "TxtCntDias", 7200, 1260, 1200, 300);
+    TxtCntDias = crear<QLineEdit>(w, "TxtCntDias", 7020, 1260, 1200, 300);
     TxtCntDias->setReadOnly(true);
     TxtCntDias->setAlignment(Qt::AlignCenter);
-    CmdUnDo = boton(w, "CmdUnDo", QStringLiteral("Deshacer"), QStringLiteral("Deshacer"), 7200, 1620, 1200, 360);
+    CmdUnDo = boton(w, "CmdUnDo", QStringLiteral("Deshacer"), QStringLiteral("Deshacer"), 7020, 1620, 1200, 360);
     CmdUnDo->setEnabled(false);
 }
 
 void FrmAdmActivForm::crearPrioridad(QWidget* w)
 {
-    FramePrior = crear<QGroupBox>(w, "FramePrior", 1350, 2130, 3030, 570);
+    FramePrior = crear<QGroupBox>(w, "FramePrior", 1350, 2040, 3030, 750);
     FramePrior->setTitle(QStringLiteral("Prioridad"));
     static const char* const nombres[] = {"Normal", "Media", "Alta"};
-    static const int izquierdas[] = {90, 840, 1530};
+    static const int izquierdas[] = {90, 1050, 1980};
+    static const int anchos[] = {930, 900, 900};
     for (int i = 0; i < 3; ++i) {
-        Opt[i] = crear<QRadioButton>(FramePrior, "", izquierdas[i], 240, 720, 270);
+        Opt[i] = crear<QRadioButton>(FramePrior, "", izquierdas[i], 210, anchos[i], 270);
         Opt[i]->setObjectName(QStringLiteral("Opt(%1)").arg(i));
         Opt[i]->setText(QString::fromLatin1(nombres[i]));
         Opt[i]->setToolTip(i == 2 ? QStringLiteral("Seleccione la prioridad para la actividad")
                                   : QStringLiteral("Seleccione la prioridad"));
     }
-    TxtPrior = crear<QLineEdit>(FramePrior, "TxtPrior", 2250, 225, 720, 285);
+    TxtPrior = crear<QLineEdit>(FramePrior, "TxtPrior", 90, 465, 930, 240);
     TxtPrior->setReadOnly(true);
 
-    etiqueta(w, "Label6", QStringLiteral("Alta:"), 1350, 2775, 420, 285);
-    TxtFecAlta = crear<QLineEdit>(w, "TxtFecAlta", 1770, 2760, 1110, 300);
-    etiqueta(w, "Label7", QStringLiteral("Mod.:"), 2940, 2775, 420, 285);
-    TxtFecMod = crear<QLineEdit>(w, "TxtFecMod", 3360, 2760, 1020, 300);
+    etiqueta(w, "Label6", QStringLiteral("Alta:"), 1350, 2850, 420, 270);
+    TxtFecAlta = crear<QLineEdit>(w, "TxtFecAlta", 1770, 2835, 1110, 285);
+    etiqueta(w, "Label7", QStringLiteral("Mod.:"), 2940, 2850, 420, 270);
+    TxtFecMod = crear<QLineEdit>(w, "TxtFecMod", 3360, 2835, 1020, 285);
     for (QLineEdit* e : {TxtFecAlta.data(), TxtFecMod.data()})
         e->setReadOnly(true);
 }
@@ -265,30 +277,32 @@ void FrmAdmActivForm::crearContacto(QWidget* w)
 
 void FrmAdmActivForm::crearDia(QWidget* w)
 {
-    LblFechaHoy = etiqueta(w, "LblFechaHoy", QStringLiteral("Fecha Hoy"), 4440, 2805, 2370, 300);
+    LblFechaHoy = etiqueta(w, "LblFechaHoy", QStringLiteral("Fecha Hoy"), 4440, 2805, 2220, 300);
     QFont f = LblFechaHoy->font();
     f.setBold(true);
     LblFechaHoy->setFont(f);
-    ImgVerDia = crear<platform::PictureBox>(w, "ImgVerDia", 6840, 2790, 300, 300);
+    ImgVerDia = crear<platform::PictureBox>(w, "ImgVerDia", 6690, 2790, 300, 300);
     ImgVerDia->setPicture(icono(QStringLiteral("view-calendar-day"), QStringLiteral("D"), 5));
     ImgVerDia->setAlignment(Qt::AlignCenter);
 
-    Calendar1 = crear<platform::MonthView>(w, "Calendar1", 8460, 900, 2430, 2250);
-    CmdOK = boton(w, "CmdOK", QStringLiteral("&OK"), QStringLiteral("Aceptar"), 10935, 930, 705, 420);
-    CmdCancel = boton(w, "CmdCancel", QStringLiteral("&Cancelar"), QStringLiteral("Cancelar"), 10935, 1395, 705, 420);
-    CmdSalir = boton(w, "CmdSalir", QStringLiteral("&Salir"), QStringLiteral("Volver"), 10935, 1860, 705, 420);
-    CmdDiaAnt = boton(w, "CmdDiaAnt", QStringLiteral("<"), QStringLiteral("Dia Anterior"), 10935, 2745, 345, 360);
-    CmdDiaSig = boton(w, "CmdDiaSig", QStringLiteral(">"), QStringLiteral("Dia Siguiente"), 11295, 2745, 345, 360);
-    for (QPushButton* b : {CmdOK.data(), CmdCancel.data(), CmdSalir.data(), CmdDiaAnt.data(), CmdDiaSig.data()})
+    Calendar1 = crear<platform::MonthView>(w, "Calendar1", 8310, 900, 2400, 2250);
+    CmdOK = boton(w, "CmdOK", QStringLiteral("&OK"), QStringLiteral("Aceptar"), 10725, 930, 810, 420);
+    CmdCancel = boton(w, "CmdCancel", QStringLiteral("&Cancelar"), QStringLiteral("Cancelar"), 10725, 1395, 810, 420);
+    CmdSalir = boton(w, "CmdSalir", QStringLiteral("&Salir"), QStringLiteral("Volver"), 10725, 1860, 810, 420);
+    CmdDiaAnt = boton(w, "CmdDiaAnt", QStringLiteral("<"), QStringLiteral("Dia Anterior"), 10725, 2745, 405, 360);
+    CmdDiaSig = boton(w, "CmdDiaSig", QStringLiteral(">"), QStringLiteral("Dia Siguiente"), 11130, 2745, 405, 360);
+    for (QPushButton* b : {CmdOK.data(), CmdCancel.data(), CmdSalir.data(), CmdDiaAnt.data(), CmdDiaSig.data()}) {
         platform::setMousePointer(b, platform::vbCustom, Image1 ? Image1->Picture() : QPixmap());
+        b->setStyleSheet(QStringLiteral("padding: 1px"));
+    }
     platform::setMousePointer(Calendar1, platform::vbCustom, Image1 ? Image1->Picture() : QPixmap());
 }
 
 void FrmAdmActivForm::crearBotonesGrilla(QWidget* w)
 {
     LblAño = etiqueta(w, "LblAño", QStringLiteral("AÑO"), 1350, 3240, 720, 330);
-    LblMes = etiqueta(w, "LblMes", QStringLiteral("MES"), 2130, 3240, 3300, 330);
-    LblSem = etiqueta(w, "LblSem", QStringLiteral("SEM"), 5490, 3240, 600, 330);
+    LblMes = etiqueta(w, "LblMes", QStringLiteral("MES"), 2130, 3240, 3195, 330);
+    LblSem = etiqueta(w, "LblSem", QStringLiteral("SEM"), 5385, 3240, 600, 330);
     for (QLabel* l : {LblAño.data(), LblMes.data(), LblSem.data()}) {
         QFont f = l->font();
         f.setBold(true);
@@ -310,7 +324,7 @@ void FrmAdmActivForm::crearBotonesGrilla(QWidget* w)
         {&CmdAnterior, "CmdAnterior", "<<", "Periodo anterior"},
         {&CmdSiguiente, "CmdSiguiente", ">>", "Periodo siguiente"},
     };
-    int izq = 6120;
+    int izq = 6015;
     for (const Def& d : defs) {
         *d.miembro = boton(w, d.nombre, QString::fromUtf8(d.texto), QString::fromUtf8(d.ayuda), izq, 3210, 690, 360);
         izq += 690;
@@ -320,7 +334,7 @@ void FrmAdmActivForm::crearBotonesGrilla(QWidget* w)
 void FrmAdmActivForm::crearListas(QWidget* w)
 {
     Label39 = etiqueta(w, "Label39", QStringLiteral("Generando La Planilla Excel; Por favor espere...."), 1350, 3630,
-                       10290, 2640);
+                       10185, 2640);
     Label39->setAlignment(Qt::AlignCenter);
 
     DtActividad = crear<platform::DataControl>(w, "DtActividad", 0, 0, 1200, 300);
@@ -331,7 +345,7 @@ void FrmAdmActivForm::crearListas(QWidget* w)
     }
     auto columnas = [](platform::DBGrid* g) {
         const std::tuple<const char*, const char*, int> defs[] = {
-            {"Fecha", "ACT_FECHA", 1100},  {"Hora", "ACT_HORAD", 900},     {"Actividad", "ACT_ACTIVIDAD", 5010},
+            {"Fecha", "ACT_FECHA", 1150},  {"Hora", "ACT_HORAD", 900},     {"Actividad", "ACT_ACTIVIDAD", 4910},
             {"", "ACT_NOAVISAR", 420},     {"! Prior", "ACT_PRIOR", 900},  {"Grupo Id", "ACT_IDAPLICA", 1300},
         };
         for (const auto& [titulo, campo, ancho] : defs) {
@@ -346,16 +360,16 @@ void FrmAdmActivForm::crearListas(QWidget* w)
             g->addColumn(c);
         }
     };
-    DBGrid0 = crear<platform::DBGrid>(w, "DBGrid0", 1350, 3630, 10290, 2640);
+    DBGrid0 = crear<platform::DBGrid>(w, "DBGrid0", 1350, 3630, 10185, 2640);
     DBGrid0->setDataSource(DtActividad);
     DBGrid0->setAllowDelete(true);
     columnas(DBGrid0);
-    DBGrid1 = crear<platform::DBGrid>(w, "DBGrid1", 1350, 3630, 10290, 2640);
+    DBGrid1 = crear<platform::DBGrid>(w, "DBGrid1", 1350, 3630, 10185, 2640);
     DBGrid1->setDataSource(DtActividadX);
     DBGrid1->setAllowUpdate(false);
     columnas(DBGrid1);
     DBGrid1->hide();
-    FlxGrd0 = crear<platform::FlexGrid>(w, "FlxGrd0", 1350, 3630, 10290, 2640);
+    FlxGrd0 = crear<platform::FlexGrid>(w, "FlxGrd0", 1350, 3630, 10185, 2640);
     FlxGrd0->hide();
 
 }
@@ -371,13 +385,13 @@ void FrmAdmActivForm::crearPie(QWidget* w)
     etiqueta(w, "Label13", QStringLiteral("Hasta"), 6420, 6180, 900, 195);
     CmbFechaH = crear<platform::DatePicker>(w, "CmbFechaH", 6420, 6390, 1380, 330);
 
-    FrameBase = crear<QWidget>(w, "FrameBase", 7860, 6330, 3780, 420);
+    FrameBase = crear<QWidget>(w, "FrameBase", 7860, 6330, 3675, 420);
     CmdPri = boton(FrameBase, "CmdPri", QStringLiteral("|<"), QStringLiteral("Ir al Primero"), 0, 30, 360, 360);
     CmdAnt = boton(FrameBase, "CmdAnt", QStringLiteral("<"), QStringLiteral("Ir al Anterior"), 375, 30, 360, 360);
     CmdSig = boton(FrameBase, "CmdSig", QStringLiteral(">"), QStringLiteral("Ir al Siguiente"), 750, 30, 360, 360);
     CmdUlti = boton(FrameBase, "CmdUlti", QStringLiteral(">|"), QStringLiteral("Ir al Ultimo"), 1125, 30, 360, 360);
-    LblInforeg = etiqueta(FrameBase, "LblInforeg", QString(), 1530, 0, 2220, 225);
-    PBInfoReg = crear<platform::ProgressBar>(FrameBase, "PBInfoReg", 1530, 240, 2220, 150);
+    LblInforeg = etiqueta(FrameBase, "LblInforeg", QString(), 1530, 0, 2115, 225);
+    PBInfoReg = crear<platform::ProgressBar>(FrameBase, "PBInfoReg", 1530, 240, 2115, 150);
     PBInfoReg->setTextVisible(false);
 
     StBar = crear<platform::StatusBar>(w, "StBar", 0, 6780, 11640, 300);

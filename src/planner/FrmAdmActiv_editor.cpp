@@ -345,7 +345,9 @@ void FrmAdmActivForm::conectarDia()
 void FrmAdmActivForm::vigilarCalendario()
 {
     for (int c = 0; c < Calendar1->MonthColumns(); ++c)
-        if (QCalendarWidget* cal = Calendar1->calendar(c))
+        if (QCalendarWidget* cal = Calendar1->calendar(c)) {
+            // One letter a weekday, as the narrow month needs.
+            cal->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
             if (auto* tabla = cal->findChild<QTableView*>()) {
                 QWidget* vista = tabla->viewport();
                 if (vista->property("calendarioPlanificador").toBool())
@@ -353,4 +355,5 @@ void FrmAdmActivForm::vigilarCalendario()
                 vista->setProperty("calendarioPlanificador", true);
                 vista->installEventFilter(this);
             }
+        }
 }

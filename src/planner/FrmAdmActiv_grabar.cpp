@@ -44,6 +44,48 @@ void escribir(db::Recordset& rs, const char* campo, const db::Variant& valor)
     rs.Fields(QString::fromUtf8(campo)).setValue(valor);
 }
 
+// The rows of a range go to the file in batches, one sync for many rows;
+// a batch is closed before the clash warning waits for the user, so the
+// rows already written stay written whatever happens meanwhile. Days whose
+// batch could not be closed are reported with the other failed days.
+class Lote {
+public:
+    explicit Lote(db::Database base) : base_(std::move(base)) {}
+    ~Lote() { cerrar(nullptr); }
+    void abrir()
+    {
+        try {
+            base_.BeginTrans();
+            abierto_ = true;
+        } catch (...) {
+            abierto_ = false; // the rows are written one by one instead
+        }
+    }
+    void escrito(const QDate& dia) { dias_ << dia; }
+    void cerrar(QList<QDate>* perdidos)
+    {
+        if (abierto_) {
+            try {
+                base_.CommitTrans();
+            } catch (...) {
+                try {
+                    base_.Rollback();
+                } catch (...) {
+                }
+                if (perdidos)
+                    *perdidos << dias_;
+            }
+        }
+        abierto_ = false;
+        dias_.clear();
+    }
+
+private:
+    db::Database base_;
+    bool abierto_ = false;
+    QList<QDate> dias_;
+};
+
 db::Variant textoONulo(const QString& texto) { return texto.isEmpty() ? db::Variant::null() : db::Variant(texto); }
 
 db::Variant hora(const QString& texto)
@@ -69,7 +111,9 @@ void FrmAdmActivForm::CmdOK_Click()
         CmbFecha->setValue(CmbFechaD->date());
         CmbHora_LostFocus();
         GL_Respuesta = 6;
-        if (TxtActiv->toPlainText().size() < 2) {
+        // A start time that is no time of day (left empty, "25", letters)
+        // would store an activity the alarm can never announce.
+        if (TxtActiv->toPlainText().size() < 2 || !QTime::fromString(CmbHora->currentText(), QStringLiteral("HH:mm:ss")).isValid()) {
             MostrarErrorBase(20, kInconsistencias);
             return;
         }
@@ -149,6 +193,9 @@ void FrmAdmActivForm::GrabarRango()
     db::Recordset& rs = DtActividad->Recordset();
     const QDate hoy = platform::today();
     bool primero = true;
+    QList<QDate> perdidos;
+    Lote lote(DtActividad->Database());
+    lote.abrir();
     while (GL_Fecha.isValid() && v.hasta.isValid() && GL_Fecha <= v.hasta) {
         const QDate dia = GL_Fecha;
         try {
@@ -186,13 +233,16 @@ void FrmAdmActivForm::GrabarRango()
                     if (e.number() != db::ErrDuplicateKey || intento >= kIntentosPorDia)
                         throw;
                 }
+                lote.cerrar(&perdidos);
                 platform::MsgBox(QStringLiteral("ATENCION: Existen Actividades para el ") + TextoFecha(dia)
                                      + QStringLiteral(" a las ") + v.hora + QStringLiteral(" estaran superpuestas."),
                                  0 + 48, QStringLiteral("Talven"));
                 const QString otraHora = v.hora.left(6) + platform::now().time().toString(QStringLiteral("HH:mm:ss")).right(2);
                 CmbHora->setEditText(otraHora);
                 escribir(rs, "ACT_HORAD", hora(otraHora));
+                lote.abrir();
             }
+            lote.escrito(dia);
         } catch (const std::exception& e) {
             // The day is left out; the others are still written.
             fallidos << TextoFecha(dia);
@@ -202,6 +252,9 @@ void FrmAdmActivForm::GrabarRango()
         }
         GL_Fecha = GL_Fecha.addDays(1);
     }
+    lote.cerrar(&perdidos);
+    for (const QDate& d : perdidos)
+        fallidos << TextoFecha(d);
     skipOnError([&] { DtActividad->Refresh(); });
     if (!fallidos.isEmpty())
         MostrarErrorBase(qint16(ultimoError ? ultimoError : 20),

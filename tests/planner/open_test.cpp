@@ -109,6 +109,7 @@ TEST_F(PlannerTest, TheCallLogsRequestGoesStraightToAddingACall)
     EXPECT_EQ(f.LK_Origen, "");
     EXPECT_EQ(f.LK_Actividad, "");
 
+    f.CmbHora->setEditText(QStringLiteral("1200"));
     f.CmdOK_Click();
     db::Recordset rs = filas("Where [ACT_TIPOACT]='LLAMAR'");
     ASSERT_EQ(rs.RecordCount(), 1);

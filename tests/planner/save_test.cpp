@@ -69,6 +69,15 @@ TEST_F(PlannerTest, RefusalsKeepTheEditorOpenAndWriteNothing)
     EXPECT_EQ(GL_ModoEdicion, ModoGrabando);
     EXPECT_EQ(cuenta(), 1);
 
+    // A start time left empty, or no time of day, is refused the same way.
+    for (const char* hora : {"", "2561", "ab"}) {
+        f.TxtActiv->setPlainText(QStringLiteral("Otra reunión"));
+        f.CmbHora->setEditText(QString::fromLatin1(hora));
+        f.CmdOK_Click();
+        EXPECT_TRUE(ultimoMensaje().contains("Existen Inconsistencias")) << hora;
+        EXPECT_EQ(cuenta(), 1) << hora;
+    }
+
     // The same day and start time as a stored activity: a conflict, until
     // the hour is changed.
     f.TxtActiv->setPlainText(QStringLiteral("Otra reunión"));

@@ -186,6 +186,26 @@ int Database::execute(const QString& sql)
     return sqlite3_changes(h);
 }
 
+namespace {
+
+void runOnConnection(const ConnectionPtr& connection, const char* sql)
+{
+    if (!connection || !connection->isOpen())
+        throw DbError(ErrObjectClosed, QStringLiteral("La base de datos no está abierta"));
+    sqlite3* h = connection->handle();
+    const int rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throwSqliteError(h, rc, WriteKind::Update);
+}
+
+} // namespace
+
+void Database::BeginTrans() { runOnConnection(connection_, "BEGIN IMMEDIATE"); }
+
+void Database::CommitTrans() { runOnConnection(connection_, "COMMIT"); }
+
+void Database::Rollback() { runOnConnection(connection_, "ROLLBACK"); }
+
 QString Database::path() const
 {
     return connection_ ? connection_->path() : QString();

@@ -37,6 +37,14 @@ public:
     // returns the number of rows it affected. Throws DbError.
     int execute(const QString& sql);
 
+    // A transaction on this connection, as the classic workspace offered
+    // one: the writes between BeginTrans and CommitTrans reach the file
+    // together, with one sync instead of one a row; Rollback gives them up.
+    // Throws DbError (3420 closed; the engine's number when refused).
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+
     // The resolved path of the open file; empty when unset.
     QString path() const;
 

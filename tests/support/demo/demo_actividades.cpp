@@ -69,7 +69,10 @@ void fillActividades(db::Database& principal, int cantidad, quint32 seed)
         const QString nombre = r.pick(nombres());
         const QString apellido = r.pick(apellidos());
         const QString tipo = QString::fromUtf8(p.tipo);
-        const QString descripcion = QString::fromUtf8(p.texto).arg(nombre, r.pick(empresas()), apellido);
+        QString descripcion = QString::fromUtf8(p.texto);
+        descripcion.replace(QStringLiteral("%1"), nombre)
+            .replace(QStringLiteral("%2"), r.pick(empresas()))
+            .replace(QStringLiteral("%3"), apellido);
         const bool vinculada = r.chance(25);
         const bool hecha = dia < hoy && r.chance(70);
         const QString horaTexto = QStringLiteral("#") + hora.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("#");
