@@ -141,9 +141,13 @@ private:
     void crearTitulo(QWidget* w);
     void crearColumnaIzquierda(QWidget* w);
     void crearRegistro(QWidget* w);
+    void crearCajas(QWidget* w);
+    void crearEdadYCalendario(QWidget* w);
     void crearListas(QWidget* w);
     void crearPie(QWidget* w);
     void conectarRegistro();
+    void enlazarCampos();
+    void conectarBotones();
     void conectarBarras();
     void acomodarBarras();
 

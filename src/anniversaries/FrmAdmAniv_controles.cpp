@@ -80,6 +80,8 @@ void FrmAdmAnivForm::createControls(QWidget* w)
     crearColumnaIzquierda(w);
     crearListas(w);
     crearRegistro(w);
+    crearCajas(w);
+    crearEdadYCalendario(w);
     crearPie(w);
     conectarRegistro();
     conectarBarras();
@@ -192,6 +194,10 @@ void FrmAdmAnivForm::crearRegistro(QWidget* w)
     ChkNoAvisar->setGeometry(tw(4320, 1320, 1860, 320));
     ChkNoAvisar->hide();
 
+}
+
+void FrmAdmAnivForm::crearCajas(QWidget* w)
+{
     TxtAniv = nombrado(new QPlainTextEdit(w), "TxtAniv");
     TxtAniv->setGeometry(tw(1360, 1755, 4880, 640));
     TxtAniv->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -217,6 +223,10 @@ void FrmAdmAnivForm::crearRegistro(QWidget* w)
         caja->installEventFilter(this);
     }
 
+}
+
+void FrmAdmAnivForm::crearEdadYCalendario(QWidget* w)
+{
     CmdUnDo = botonImagen(w, "CmdUnDo", QStringLiteral("Deshacer"), "edit-undo");
     CmdUnDo->setGeometry(tw(4920, 2400, 375, 600));
 

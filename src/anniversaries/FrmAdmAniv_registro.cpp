@@ -55,7 +55,8 @@ bool editando() { return GL_ModoEdicion == ModoAgregar || GL_ModoEdicion == Modo
 
 } // namespace
 
-void FrmAdmAnivForm::conectarRegistro()
+// Every record box shows and writes its field of the current row.
+void FrmAdmAnivForm::enlazarCampos()
 {
     const struct {
         QWidget* control;
@@ -68,7 +69,11 @@ void FrmAdmAnivForm::conectarRegistro()
     };
     for (const auto& e : enlaces)
         DtAniversario->bind(e.control, QString::fromUtf8(e.campo));
+}
 
+void FrmAdmAnivForm::conectarRegistro()
+{
+    enlazarCampos();
     connect(DtAniversario, &platform::DataControl::Reposition, this, [this] { DtAniversario_Reposition(); });
     connect(DtAniversario, &platform::DataControl::Error, this,
             [this](int numero, const QString&) { MostrarErrorBase(qint16(numero), QStringLiteral("este Aniversario ")); });
@@ -88,7 +93,11 @@ void FrmAdmAnivForm::conectarRegistro()
         platform::onLostFocus(c, [this] { Caja_LostFocus(); });
         connect(c, &QLineEdit::textChanged, this, [this] { CmdUnDo->setEnabled(true); });
     }
+    conectarBotones();
+}
 
+void FrmAdmAnivForm::conectarBotones()
+{
     connect(CmdUnDo, &QPushButton::clicked, this, [this] { CmdUnDo_Click(); });
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
