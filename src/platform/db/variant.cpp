@@ -37,8 +37,69 @@ bool parseNumber(const QString& text, double* out)
     return ok;
 }
 
-bool parseDateText(const QString& text, QDateTime* out, Variant::DateKind* kind)
+// A calendar date and a clock time with no zone: what the engine stores.
+// They are kept and compared as they are, so no value ever goes through a
+// local-time conversion (which costs a time-zone lookup per value and can
+// move a time that falls in a daylight-saving gap).
+struct Moment {
+    QDate date;
+    QTime time;
+    Variant::DateKind kind = Variant::DateKind::DateTime;
+};
+
+// Digits text[at..at+n) as a number; -1 when one is no digit.
+int digits(QStringView text, qsizetype at, qsizetype n)
 {
+    int v = 0;
+    for (qsizetype i = at; i < at + n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// The three forms the engine writes: YYYY-MM-DD, HH:MM:SS and both joined
+// by a blank. Read without a pattern match, since every stored date goes
+// through here.
+bool parseStoredForm(QStringView t, Moment* out)
+{
+    auto readDate = [&](QDate* d) {
+        const int y = digits(t, 0, 4), m = digits(t, 5, 2), day = digits(t, 8, 2);
+        if (t[4] != u'-' || t[7] != u'-' || y < 0 || m < 0 || day < 0)
+            return false;
+        *d = QDate(y, m, day);
+        return d->isValid();
+    };
+    auto readTime = [&](qsizetype at, QTime* tm) {
+        const int h = digits(t, at, 2), m = digits(t, at + 3, 2), sec = digits(t, at + 6, 2);
+        if (t[at + 2] != u':' || t[at + 5] != u':' || h < 0 || m < 0 || sec < 0)
+            return false;
+        *tm = QTime(h, m, sec);
+        return tm->isValid();
+    };
+    switch (t.size()) {
+    case 10:
+        out->kind = Variant::DateKind::DateOnly;
+        out->time = QTime(0, 0);
+        return readDate(&out->date);
+    case 8:
+        out->kind = Variant::DateKind::TimeOnly;
+        out->date = serialDayZero();
+        return readTime(0, &out->time);
+    case 19:
+        out->kind = Variant::DateKind::DateTime;
+        return t[10] == u' ' && readDate(&out->date) && readTime(11, &out->time);
+    default:
+        return false;
+    }
+}
+
+bool parseDateText(const QString& text, Moment* out)
+{
+    if (parseStoredForm(text, out))
+        return true;
     const QString t = text.trimmed();
     if (t.isEmpty())
         return false;
@@ -67,8 +128,7 @@ bool parseDateText(const QString& text, QDateTime* out, Variant::DateKind* kind)
         QTime tm(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
         if (!tm.isValid())
             return false;
-        *out = QDateTime(serialDayZero(), tm);
-        *kind = Variant::DateKind::TimeOnly;
+        *out = Moment{serialDayZero(), tm, Variant::DateKind::TimeOnly};
         return true;
     } else {
         return false;
@@ -80,24 +140,22 @@ bool parseDateText(const QString& text, QDateTime* out, Variant::DateKind* kind)
         QTime tm(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
         if (!tm.isValid())
             return false;
-        *out = QDateTime(date, tm);
-        *kind = Variant::DateKind::DateTime;
+        *out = Moment{date, tm, Variant::DateKind::DateTime};
     } else {
-        *out = QDateTime(date, QTime(0, 0));
-        *kind = Variant::DateKind::DateOnly;
+        *out = Moment{date, QTime(0, 0), Variant::DateKind::DateOnly};
     }
     return true;
 }
 
-double serialFromDateTime(const QDateTime& dt)
+double serialFromMoment(const QDate& date, const QTime& time)
 {
-    const qint64 days = serialDayZero().daysTo(dt.date());
-    const double frac = dt.time().msecsSinceStartOfDay() / 86400000.0;
+    const qint64 days = serialDayZero().daysTo(date);
+    const double frac = time.msecsSinceStartOfDay() / 86400000.0;
     // Old serial dates before day zero count the fraction away from zero.
     return days >= 0 ? days + frac : days - frac;
 }
 
-QDateTime dateTimeFromSerial(double serial)
+Moment momentFromSerial(double serial)
 {
     const double whole = std::trunc(serial);
     const double frac = std::fabs(serial - whole);
@@ -108,7 +166,55 @@ QDateTime dateTimeFromSerial(double serial)
         ms -= 86400000;
         d = d.addDays(1);
     }
-    return QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(ms)));
+    Moment m{d, QTime::fromMSecsSinceStartOfDay(int(ms)), Variant::DateKind::DateTime};
+    // A serial with no fraction is a date alone; one on day zero a time alone.
+    if (m.time == QTime(0, 0))
+        m.kind = Variant::DateKind::DateOnly;
+    else if (m.date == serialDayZero())
+        m.kind = Variant::DateKind::TimeOnly;
+    return m;
+}
+
+// Fixed-width decimal text, zero-padded (a year outside 0..9999 as it is).
+void appendNumber(QString& out, int v, int width)
+{
+    if (v < 0 || v >= (width == 4 ? 10000 : 100)) {
+        out += QString::number(v);
+        return;
+    }
+    char16_t buf[8];
+    for (int i = width - 1; i >= 0; --i) {
+        buf[i] = char16_t(u'0' + v % 10);
+        v /= 10;
+    }
+    out.append(QStringView(buf, width));
+}
+
+void appendIsoDate(QString& out, const QDate& d)
+{
+    appendNumber(out, d.year(), 4);
+    out += QLatin1Char('-');
+    appendNumber(out, d.month(), 2);
+    out += QLatin1Char('-');
+    appendNumber(out, d.day(), 2);
+}
+
+void appendShortDate(QString& out, const QDate& d)
+{
+    appendNumber(out, d.day(), 2);
+    out += QLatin1Char('/');
+    appendNumber(out, d.month(), 2);
+    out += QLatin1Char('/');
+    appendNumber(out, d.year(), 4);
+}
+
+void appendTime(QString& out, const QTime& t)
+{
+    appendNumber(out, t.hour(), 2);
+    out += QLatin1Char(':');
+    appendNumber(out, t.minute(), 2);
+    out += QLatin1Char(':');
+    appendNumber(out, t.second(), 2);
 }
 
 [[noreturn]] void overflow(const QString& what)
@@ -124,11 +230,12 @@ QTime wholeSeconds(const QTime& t)
 
 } // namespace
 
-Variant Variant::dateValue(const QDateTime& dt, DateKind kind)
+Variant Variant::dateValue(const QDate& date, const QTime& time, DateKind kind)
 {
     Variant r;
     r.type_ = Type::Date;
-    r.dt_ = dt;
+    r.date_ = date;
+    r.time_ = time;
     r.dateKind_ = kind;
     return r;
 }
@@ -145,17 +252,18 @@ Variant Variant::wholeValue(Type type, qint64 v, qint64 lowest, qint64 highest)
 
 // An invalid date or time is no value at all: Null.
 Variant::Variant(const QDate& d)
-    : Variant(d.isValid() ? dateValue(QDateTime(d, QTime(0, 0)), DateKind::DateOnly) : null())
+    : Variant(d.isValid() ? dateValue(d, QTime(0, 0), DateKind::DateOnly) : null())
 {
 }
 
 Variant::Variant(const QTime& t)
-    : Variant(t.isValid() ? dateValue(QDateTime(serialDayZero(), wholeSeconds(t)), DateKind::TimeOnly) : null())
+    : Variant(t.isValid() ? dateValue(serialDayZero(), wholeSeconds(t), DateKind::TimeOnly) : null())
 {
 }
 
+// The date and clock time the value shows, whatever its zone.
 Variant::Variant(const QDateTime& dt)
-    : Variant(dt.isValid() ? dateValue(QDateTime(dt.date(), wholeSeconds(dt.time())), DateKind::DateTime) : null())
+    : Variant(dt.isValid() ? dateValue(dt.date(), wholeSeconds(dt.time()), DateKind::DateTime) : null())
 {
 }
 
@@ -198,11 +306,10 @@ Variant Variant::single(float v)
 
 Variant Variant::fromIsoText(const QString& text)
 {
-    QDateTime dt;
-    DateKind kind;
-    if (!parseDateText(text, &dt, &kind))
+    Moment m;
+    if (!parseDateText(text, &m))
         return null();
-    return dateValue(dt, kind);
+    return dateValue(m.date, m.time, m.kind);
 }
 
 bool Variant::isNumeric() const
@@ -247,12 +354,17 @@ QString Variant::toString() const
     case Type::Double:
         return loc.toString(d_, 'g', 15);
     case Type::Date:
-        switch (dateKind_) {
-        case DateKind::DateOnly: return dt_.toString(QStringLiteral("dd/MM/yyyy"));
-        case DateKind::TimeOnly: return dt_.toString(QStringLiteral("HH:mm:ss"));
-        case DateKind::DateTime: return dt_.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-        }
-        return QString();
+    {
+        QString out;
+        out.reserve(19);
+        if (dateKind_ != DateKind::TimeOnly)
+            appendShortDate(out, date_);
+        if (dateKind_ == DateKind::DateTime)
+            out += QLatin1Char(' ');
+        if (dateKind_ != DateKind::DateOnly)
+            appendTime(out, time_);
+        return out;
+    }
     case Type::String:
         return s_;
     }
@@ -273,7 +385,7 @@ double Variant::toDouble(bool* ok) const
     case Type::Single: case Type::Double:
         return d_;
     case Type::Date:
-        return serialFromDateTime(dt_);
+        return serialFromMoment(date_, time_);
     case Type::String: {
         double v = 0;
         if (parseNumber(s_, &v))
@@ -360,76 +472,87 @@ qint64 Variant::toCurrency(bool* ok) const
     return qint64(roundHalfEven(d * kCurrencyScale));
 }
 
-QDateTime Variant::toDateTime(bool* ok) const
+bool Variant::moment(QDate* date, QTime* time, DateKind* kind) const
 {
-    if (ok)
-        *ok = true;
+    Moment m;
     switch (type_) {
     case Type::Date:
-        return dt_;
-    case Type::String: {
-        QDateTime dt;
-        DateKind kind;
-        if (parseDateText(s_, &dt, &kind))
-            return dt;
+        m = Moment{date_, time_, dateKind_};
         break;
-    }
+    case Type::String:
+        if (!parseDateText(s_, &m))
+            return false;
+        break;
     case Type::Byte: case Type::Integer: case Type::Long: case Type::Currency:
     case Type::Single: case Type::Double:
-        return dateTimeFromSerial(toDouble());
-    default:
+        m = momentFromSerial(toDouble());
         break;
+    default:
+        return false;
     }
+    *date = m.date;
+    *time = m.time;
+    *kind = m.kind;
+    return true;
+}
+
+QDateTime Variant::toDateTime(bool* ok) const
+{
+    QDate date;
+    QTime time;
+    DateKind kind;
+    const bool read = moment(&date, &time, &kind);
     if (ok)
-        *ok = false;
-    return QDateTime();
+        *ok = read;
+    // The only place a value meets local time: a caller asking for a
+    // QDateTime gets the stored date and clock time as local ones.
+    return read ? QDateTime(date, time) : QDateTime();
 }
 
 QDate Variant::toDate(bool* ok) const
 {
-    const QDateTime dt = toDateTime(ok);
-    return dt.isValid() ? dt.date() : QDate();
+    QDate date;
+    QTime time;
+    DateKind kind;
+    const bool read = moment(&date, &time, &kind);
+    if (ok)
+        *ok = read;
+    return read ? date : QDate();
 }
 
 QTime Variant::toTime(bool* ok) const
 {
-    const QDateTime dt = toDateTime(ok);
-    return dt.isValid() ? dt.time() : QTime();
+    QDate date;
+    QTime time;
+    DateKind kind;
+    const bool read = moment(&date, &time, &kind);
+    if (ok)
+        *ok = read;
+    return read ? time : QTime();
 }
 
 QString Variant::toIsoText() const
 {
-    QDateTime dt;
-    DateKind kind = DateKind::DateTime;
-    if (type_ == Type::Date) {
-        dt = dt_;
-        kind = dateKind_;
-    } else if (type_ == Type::String) {
-        if (!parseDateText(s_, &dt, &kind))
-            return QString();
-    } else if (isNumeric()) {
-        dt = dateTimeFromSerial(toDouble());
-        // A serial with no fraction is a date alone; one on day zero a time alone.
-        if (dt.time() == QTime(0, 0))
-            kind = DateKind::DateOnly;
-        else if (dt.date() == serialDayZero())
-            kind = DateKind::TimeOnly;
-    } else {
+    QDate date;
+    QTime time;
+    DateKind kind;
+    if (!moment(&date, &time, &kind))
         return QString();
-    }
-    switch (kind) {
-    case DateKind::DateOnly: return dt.toString(QStringLiteral("yyyy-MM-dd"));
-    case DateKind::TimeOnly: return dt.toString(QStringLiteral("HH:mm:ss"));
-    case DateKind::DateTime:
-        // A midnight moment is stored as a date alone, a moment on day zero
-        // as a time alone: the general-date form the comparisons rely on.
-        if (dt.time() == QTime(0, 0))
-            return dt.toString(QStringLiteral("yyyy-MM-dd"));
-        if (dt.date() == serialDayZero())
-            return dt.toString(QStringLiteral("HH:mm:ss"));
-        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-    return QString();
+    // A midnight moment is stored as a date alone, a moment on day zero as
+    // a time alone: the general-date form the comparisons rely on.
+    if (kind == DateKind::DateTime && time == QTime(0, 0))
+        kind = DateKind::DateOnly;
+    else if (kind == DateKind::DateTime && date == serialDayZero())
+        kind = DateKind::TimeOnly;
+    QString out;
+    out.reserve(19);
+    if (kind != DateKind::TimeOnly)
+        appendIsoDate(out, date);
+    if (kind == DateKind::DateTime)
+        out += QLatin1Char(' ');
+    if (kind != DateKind::DateOnly)
+        appendTime(out, time);
+    return out;
 }
 
 QVariant Variant::toQVariant() const
@@ -442,9 +565,9 @@ QVariant Variant::toQVariant() const
     case Type::Currency: case Type::Single: case Type::Double: return QVariant(toDouble());
     case Type::Date:
         switch (dateKind_) {
-        case DateKind::DateOnly: return QVariant(dt_.date());
-        case DateKind::TimeOnly: return QVariant(dt_.time());
-        case DateKind::DateTime: return QVariant(dt_);
+        case DateKind::DateOnly: return QVariant(date_);
+        case DateKind::TimeOnly: return QVariant(time_);
+        case DateKind::DateTime: return QVariant(QDateTime(date_, time_));
         }
         return QVariant();
     case Type::String: return QVariant(s_);
@@ -486,7 +609,7 @@ bool Variant::operator==(const Variant& o) const
     if (type_ == Type::String && o.type_ == Type::String)
         return s_ == o.s_;
     if (type_ == Type::Date && o.type_ == Type::Date)
-        return dt_ == o.dt_;
+        return date_ == o.date_ && time_ == o.time_;
     if (type_ == Type::Currency && o.type_ == Type::Currency)
         return i_ == o.i_;
     if (isNumeric() && o.isNumeric()) {

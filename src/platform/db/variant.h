@@ -72,7 +72,10 @@ public:
     bool operator!=(const Variant& o) const { return !(*this == o); }
 
 private:
-    static Variant dateValue(const QDateTime& dt, DateKind kind);
+    static Variant dateValue(const QDate& date, const QTime& time, DateKind kind);
+    // The date, time and kind of a date value, of a text that reads as one
+    // or of a serial number; false for anything else.
+    bool moment(QDate* date, QTime* time, DateKind* kind) const;
     // A whole number of the given type; DbError 6 outside lowest..highest.
     static Variant wholeValue(Type type, qint64 v, qint64 lowest, qint64 highest);
 
@@ -80,7 +83,10 @@ private:
     qint64 i_ = 0;      // Boolean (-1/0), Byte, Integer, Long, Currency
     double d_ = 0;      // Single, Double
     QString s_;
-    QDateTime dt_;      // Date: time-only values sit on 1899-12-30
+    // Date: a calendar date and a clock time, with no zone; time-only
+    // values sit on 1899-12-30, date-only ones at 00:00:00.
+    QDate date_;
+    QTime time_;
     DateKind dateKind_ = DateKind::DateTime;
 };
 

@@ -4,6 +4,7 @@
 #include "support/db_fixture.h"
 
 #include <sqlcipher/sqlite3.h>
+#include <ctime>
 
 using db::Database;
 using db::DbError;
@@ -256,6 +257,62 @@ TEST_F(RecordsetTest, StorageFormsOfYesNoMoneyAndDates)
     EXPECT_EQ(int(db::FieldType::Text), 10);
     EXPECT_EQ(rs.FieldCount(), 12);
     EXPECT_EQ(rs.Fields(1).Name(), QStringLiteral("P_NAME"));
+}
+
+// Sets TZ for one test and puts it back afterwards.
+class TimeZoneScope {
+public:
+    explicit TimeZoneScope(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneScope()
+    {
+        if (had_)
+            qputenv("TZ", old_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+
+TEST_F(RecordsetTest, DatesOnTheDaysTheClocksChangeAreKeptAsWritten)
+{
+    // Stored dates are calendar dates and clock times with no zone: a time
+    // the local clock skips or repeats stays what was written.
+    struct Case { const char* zone; const char* date; const char* time; };
+    const Case cases[] = {
+        {"Europe/Madrid", "2024-03-31", "02:30:00"},     // skipped hour
+        {"Europe/Madrid", "2024-10-27", "02:30:00"},     // repeated hour
+        {"America/Santiago", "2023-09-03", "00:00:00"},  // midnight skipped
+        {"America/Santiago", "2023-09-03", "00:30:00"},
+    };
+    for (const Case& c : cases) {
+        const TimeZoneScope zone(c.zone);
+        const QString date = QString::fromLatin1(c.date), time = QString::fromLatin1(c.time);
+        const QString both = time == QLatin1String("00:00:00") ? date : date + QLatin1Char(' ') + time;
+        EXPECT_EQ(Variant::fromIsoText(both).toIsoText(), both) << c.zone;
+        EXPECT_EQ(Variant::fromIsoText(both).toTime(), QTime::fromString(time, Qt::ISODate)) << c.zone;
+
+        Recordset rs = d.openRecordset(QStringLiteral("SELECT * FROM People WHERE P_ID = 2"));
+        rs.Edit();
+        rs.Fields(QStringLiteral("P_DATE")).setValue(QDate::fromString(date, Qt::ISODate));
+        rs.Fields(QStringLiteral("P_TIME")).setValue(time);
+        rs.Fields(QStringLiteral("P_NOTES")).setValue(Variant::fromIsoText(both).toString());
+        rs.Update();
+        EXPECT_EQ(stored("SELECT P_DATE || '|' || P_TIME FROM People WHERE P_ID = 2"), date + QLatin1Char('|') + time)
+            << c.zone;
+        EXPECT_EQ(rs.Fields(QStringLiteral("P_DATE")).Value().toDate(), QDate::fromString(date, Qt::ISODate));
+        EXPECT_EQ(rs.Fields(QStringLiteral("P_TIME")).Value().toIsoText(), time);
+        EXPECT_EQ(Variant(rs.Fields(QStringLiteral("P_NOTES")).Value()).toIsoText(), both) << c.zone;
+        EXPECT_EQ(Variant(QDate::fromString(date, Qt::ISODate)).toDouble(),
+                  Variant::fromIsoText(date).toDouble());
+    }
 }
 
 TEST_F(RecordsetTest, FindsInTheRecordsetsOwnOrder)
