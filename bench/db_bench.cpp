@@ -1,16 +1,16 @@
-// Speed of the database engine on generated data: the per-second reopen and
-// check query of the main database, a dynaset over a whole contact category
-// ordered by surname, and a FindFirst over it. Each figure is printed beside
-// a bare SQLCipher baseline doing the same work in the same run.
+// Speed of the database engine on the shipped schema filled with a heavy
+// user's data (bench_data.h). Each figure runs the engine and a bare
+// SQLCipher baseline doing the same reads, in the same run, and the summary
+// prints both with their ratio beside the figure's budget.
+#include "bench_data.h"
+
 #include "platform/db/database.h"
 #include "platform/db/key_derivation.h"
 #include "platform/db/recordset.h"
-#include "platform/db/text_functions.h"
+#include "shared/conexion.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 #include <algorithm>
@@ -20,250 +20,301 @@
 
 namespace {
 
-const QString kPassword = QStringLiteral("bench-password");
+using benchdata::bareOpen;
+using benchdata::dataSet;
 
-const char* const kMainSchema = R"(
-CREATE TABLE DActividad (
-  ACT_ID COUNTER INTEGER NOT NULL UNIQUE,
-  ACT_FECHA DATETIME TEXT,
-  ACT_HORAD DATETIME TEXT,
-  ACT_ASUNTO TEXT(60) COLLATE NOCASE_ES,
-  ACT_REALIZADA YESNO INTEGER NOT NULL DEFAULT 0,
-  ACT_NOAVISAR YESNO INTEGER NOT NULL DEFAULT 0
-);
-CREATE INDEX DActividad_Fecha ON DActividad (ACT_FECHA, ACT_HORAD);
-)";
+db::Database openEngine(const QString& path) { return db::Database::open(path, PasswordBases()); }
 
-const char* const kCategorySchema = R"(
-CREATE TABLE DContactos (
-  AGE_IDENT TEXT(10) COLLATE NOCASE_ES NOT NULL,
-  AGE_APELLIDO TEXT(50) COLLATE NOCASE_ES,
-  AGE_NOMBRE TEXT(50) COLLATE NOCASE_ES,
-  AGE_NOTAS MEMO TEXT COLLATE NOCASE_ES
-);
-CREATE UNIQUE INDEX DContactos_Ident ON DContactos (AGE_IDENT);
-CREATE INDEX DContactos_Apellido ON DContactos (AGE_APELLIDO, AGE_NOMBRE);
-)";
-
-struct Data {
-    QTemporaryDir dir;
-    QString mainPath;
-    QString categoryPath;
-};
-
-Data* data = nullptr;
-
-sqlite3* bareOpen(const QString& path)
+// Reads every column of the row a bare statement stands on, the way the
+// engine reads a field: numbers as numbers, the rest as UTF-16 text.
+qint64 readColumns(sqlite3_stmt* s, std::initializer_list<int> only = {})
 {
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    const QByteArray key = db::rawKeyFor(kPassword);
-    sqlite3_key(h, key.constData(), int(key.size()));
-    return h;
+    qint64 n = 0;
+    auto one = [&](int c) {
+        switch (sqlite3_column_type(s, c)) {
+        case SQLITE_INTEGER: n += sqlite3_column_int64(s, c); break;
+        case SQLITE_FLOAT: n += qint64(sqlite3_column_double(s, c)); break;
+        case SQLITE_NULL: break;
+        default:
+            sqlite3_column_text16(s, c);
+            n += sqlite3_column_bytes16(s, c);
+        }
+    };
+    if (only.size() == 0)
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            one(c);
+    else
+        for (int c : only)
+            one(c);
+    return n;
 }
 
-void fill(const QString& path, const char* sql, int rows, const std::function<void(sqlite3_stmt*, int)>& bind)
+qint64 readFields(db::Recordset& rs)
+{
+    qint64 n = 0;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        n += rs.Fields(i).Value().isNull() ? 0 : 1;
+    return n;
+}
+
+// ---- the figures ------------------------------------------------------------
+
+const QString kContactsOrdered = QStringLiteral("Select * From DContactos Order by AGE_APELLIDO,AGE_NOMBRE");
+const char* const kContactsOrderedBare = "SELECT * FROM DContactos ORDER BY AGE_APELLIDO, AGE_NOMBRE";
+
+// The contacts form on each move: every field of the new current row, by name.
+struct CurrentRow {
+    db::Database d = openEngine(dataSet().general);
+    db::Recordset rs = d.openRecordset(kContactsOrdered);
+    QStringList names;
+    std::vector<qint64> keys; // the same rows in the same order, for the baseline
+    sqlite3* bare = bareOpen(dataSet().general);
+    sqlite3_stmt* byKey = nullptr;
+    int next = 0;
+
+    CurrentRow()
+    {
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            names << rs.Fields(i).Name();
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(bare, "SELECT rowid FROM DContactos ORDER BY AGE_APELLIDO, AGE_NOMBRE", -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            keys.push_back(sqlite3_column_int64(s, 0));
+        sqlite3_finalize(s);
+        sqlite3_prepare_v2(bare, "SELECT * FROM DContactos WHERE rowid = ?1", -1, &byKey, nullptr);
+    }
+    ~CurrentRow()
+    {
+        sqlite3_finalize(byKey);
+        sqlite3_close(bare);
+    }
+    qint64 engine()
+    {
+        rs.setAbsolutePosition(next);
+        next = (next + 7) % rs.RecordCount();
+        qint64 n = 0;
+        for (const QString& f : std::as_const(names))
+            n += rs.Fields(f).Value().isNull() ? 0 : 1;
+        return n;
+    }
+    qint64 baseline()
+    {
+        sqlite3_bind_int64(byKey, 1, keys[size_t(next)]);
+        next = (next + 7) % int(keys.size());
+        qint64 n = 0;
+        if (sqlite3_step(byKey) == SQLITE_ROW)
+            n = readColumns(byKey);
+        sqlite3_reset(byKey);
+        return n;
+    }
+};
+
+// Export and printing: every field of every contact, in surname order.
+qint64 walkContactsEngine()
+{
+    db::Database d = openEngine(dataSet().general);
+    db::Recordset rs = d.openRecordset(kContactsOrdered);
+    qint64 n = 0;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        n += readFields(rs);
+    return n;
+}
+
+qint64 walkBare(const QString& path, const char* sql, std::initializer_list<int> columns = {})
 {
     sqlite3* h = bareOpen(path);
-    db::registerSqlFunctions(h);
-    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
-    for (int i = 0; i < rows; ++i) {
-        bind(s, i);
-        sqlite3_step(s);
-        sqlite3_reset(s);
-    }
-    sqlite3_finalize(s);
-    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(h);
-}
-
-void bindText(sqlite3_stmt* s, int p, const QString& t)
-{
-    const QByteArray b = t.toUtf8();
-    sqlite3_bind_text(s, p, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-}
-
-void makeData()
-{
-    data = new Data;
-    data->mainPath = data->dir.filePath(QStringLiteral("DBTalven15.mdb"));
-    data->categoryPath = data->dir.filePath(QStringLiteral("General.mdb"));
-    db::createDatabase(data->mainPath, kPassword, QString::fromLatin1(kMainSchema));
-    db::createDatabase(data->categoryPath, kPassword, QString::fromLatin1(kCategorySchema));
-    const QDate first(2020, 1, 1);
-    fill(data->mainPath,
-         "INSERT INTO DActividad (ACT_ID, ACT_FECHA, ACT_HORAD, ACT_ASUNTO, ACT_REALIZADA) VALUES (?1, ?2, ?3, ?4, ?5)",
-         100000, [&](sqlite3_stmt* s, int i) {
-             sqlite3_bind_int(s, 1, i + 1);
-             bindText(s, 2, first.addDays(i / 20).toString(Qt::ISODate));
-             bindText(s, 3, QTime(8, 0).addSecs((i % 20) * 1800).toString(QStringLiteral("HH:mm:ss")));
-             bindText(s, 4, QStringLiteral("Actividad %1").arg(i));
-             sqlite3_bind_int(s, 5, (i % 3) ? 0 : -1);
-         });
-    const char* const surnames[] = {"García", "López", "Martínez", "Núñez", "Ñandú", "Pérez", "Álvarez",
-                                    "Zapata", "Muñoz", "Rodríguez", "Bermúdez", "Ocampo", "ruiz"};
-    fill(data->categoryPath, "INSERT INTO DContactos (AGE_IDENT, AGE_APELLIDO, AGE_NOMBRE) VALUES (?1, ?2, ?3)", 10000,
-         [&](sqlite3_stmt* s, int i) {
-             bindText(s, 1, QStringLiteral("ID%1").arg(i, 5, 10, QLatin1Char('0')));
-             bindText(s, 2, QString::fromUtf8(surnames[i % 13]) + QString::number(i * 7919 % 10000));
-             bindText(s, 3, QStringLiteral("Nombre %1").arg(i));
-         });
-    db::rawKeyFor(kPassword); // derived once per process, as the program does
-}
-
-const QString kCheckQuery = QStringLiteral(
-    "Select * From DActividad WHERE [ACT_FECHA]=#3-15-2024# AND [ACT_HORAD]=#10:00:00# Order by ACT_FECHA, ACT_HORAD");
-
-int engineCheck()
-{
-    db::Database d = db::Database::open(data->mainPath, kPassword);
-    db::Recordset rs = d.openRecordset(kCheckQuery);
-    int n = 0;
-    if (!rs.Eof())
-        n = rs.Fields(QStringLiteral("ACT_REALIZADA")).Value().toInt() + rs.RecordCount();
-    d.close();
-    return n;
-}
-
-int bareCheck()
-{
-    sqlite3* h = bareOpen(data->mainPath);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(h, "SELECT * FROM DActividad WHERE ACT_FECHA = '2024-03-15' AND ACT_HORAD = '10:00:00' ORDER BY ACT_FECHA, ACT_HORAD",
-                       -1, &s, nullptr);
-    int n = 0;
+    qint64 n = 0;
     while (sqlite3_step(s) == SQLITE_ROW)
-        n += sqlite3_column_int(s, 4);
+        n += readColumns(s, columns);
     sqlite3_finalize(s);
     sqlite3_close(h);
     return n;
 }
 
-struct Category {
-    db::Database d;
-    sqlite3* bare = nullptr;
-    Category()
+qint64 walkContactsBare() { return walkBare(dataSet().general, kContactsOrderedBare); }
+
+// A grid over the same dynaset reads its rows by position without moving.
+qint64 gridContactsEngine()
+{
+    db::Database d = openEngine(dataSet().general);
+    db::Recordset rs = d.openRecordset(kContactsOrdered);
+    qint64 n = 0;
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        for (const db::Variant& v : rs.RowAt(i))
+            n += v.isNull() ? 0 : 1;
+    return n;
+}
+
+// The planner's month: the query, then the start time and the text of each.
+const QString kMonth = QStringLiteral(
+    "Select * From DActividad Where ACT_FECHA >= #3-1-2019# And ACT_FECHA <= #3-31-2019# Order by ACT_FECHA,ACT_HORAD");
+const char* const kMonthBare =
+    "SELECT * FROM DActividad WHERE ACT_FECHA >= '2019-03-01' AND ACT_FECHA <= '2019-03-31' ORDER BY ACT_FECHA, ACT_HORAD";
+
+struct Month {
+    db::Database d = openEngine(dataSet().principal);
+    sqlite3* bare = bareOpen(dataSet().principal);
+    ~Month() { sqlite3_close(bare); }
+    qint64 engine()
     {
-        d = db::Database::open(data->categoryPath, kPassword);
-        bare = bareOpen(data->categoryPath);
-        db::registerSqlFunctions(bare);
+        db::Recordset rs = d.openRecordset(kMonth);
+        qint64 n = 0;
+        for (; !rs.Eof(); rs.MoveNext())
+            n += rs.Fields(QStringLiteral("ACT_HORAD")).Value().toTime().second()
+                + rs.Fields(QStringLiteral("ACT_ACTIVIDAD")).Value().toString().size();
+        return n;
     }
-    ~Category() { sqlite3_close(bare); }
+    qint64 baseline()
+    {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(bare, kMonthBare, -1, &s, nullptr);
+        qint64 n = 0;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            n += readColumns(s, {1, 4});
+        sqlite3_finalize(s);
+        return n;
+    }
 };
 
-int engineDynaset(Category& c)
+// Every activity, reading only its text (each row's dates are not needed).
+qint64 walkActivitiesEngine()
 {
-    db::Recordset rs = c.d.openRecordset(QStringLiteral("Select * From DContactos Order by AGE_APELLIDO,AGE_NOMBRE"));
-    rs.MoveLast();
-    return rs.RecordCount() + rs.Fields(0).Value().toString().size();
+    db::Database d = openEngine(dataSet().principal);
+    db::Recordset rs = d.openRecordset(QStringLiteral("Select * From DActividad Order by ACT_FECHA,ACT_HORAD"));
+    qint64 n = 0;
+    for (; !rs.Eof(); rs.MoveNext())
+        n += rs.Fields(QStringLiteral("ACT_ACTIVIDAD")).Value().toString().size();
+    return n;
 }
 
-int bareDynaset(Category& c)
+qint64 walkActivitiesBare()
 {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(c.bare, "SELECT rowid FROM DContactos ORDER BY AGE_APELLIDO, AGE_NOMBRE", -1, &s, nullptr);
-    int n = 0;
-    qint64 last = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        last = sqlite3_column_int64(s, 0);
-        ++n;
+    return walkBare(dataSet().principal, "SELECT * FROM DActividad ORDER BY ACT_FECHA, ACT_HORAD", {4});
+}
+
+// The alarm check, once a second: reopen the main database, three queries
+// on the day and the start time, close.
+const QString kCheck[3] = {
+    QStringLiteral("Select * From DActividad WHERE [ACT_FECHA]=#3-15-19# AND  NOT ACT_NOAVISAR AND [ACT_HORAD]=#10:00:00# Order by ACT_FECHA,ACT_HORAD"),
+    QStringLiteral("Select * From DActividad WHERE ([ACT_FECHA]=#3-15-19# OR ([ACT_FECHA]=#3-16-19# AND ACT_HORAD < #01:00:00# )) AND NOT ACT_NOAVISAR AND ACT_HORAD=#10:01:00# Order by ACT_FECHA,ACT_HORAD"),
+    QStringLiteral("Select * From DActividad WHERE(ACT_FECHA=#3-15-19# OR ([ACT_FECHA]=#3-16-19# AND ACT_HORAD < #01:00:00# )) AND NOT ACT_NOAVISAR AND ACT_HORAD=#10:05:00# Order by ACT_FECHA,ACT_HORAD")};
+const char* const kCheckBare[3] = {
+    "SELECT * FROM DActividad WHERE ACT_FECHA = '2019-03-15' AND NOT ACT_NOAVISAR AND ACT_HORAD = '10:00:00' ORDER BY ACT_FECHA, ACT_HORAD",
+    "SELECT * FROM DActividad WHERE (ACT_FECHA = '2019-03-15' OR (ACT_FECHA = '2019-03-16' AND ACT_HORAD < '01:00:00')) AND NOT ACT_NOAVISAR AND ACT_HORAD = '10:01:00' ORDER BY ACT_FECHA, ACT_HORAD",
+    "SELECT * FROM DActividad WHERE (ACT_FECHA = '2019-03-15' OR (ACT_FECHA = '2019-03-16' AND ACT_HORAD < '01:00:00')) AND NOT ACT_NOAVISAR AND ACT_HORAD = '10:05:00' ORDER BY ACT_FECHA, ACT_HORAD"};
+
+qint64 checkEngine()
+{
+    db::Database d = openEngine(dataSet().principal);
+    qint64 hits = 0;
+    for (const QString& q : kCheck)
+        hits += d.openRecordset(q).RecordCount() > 0;
+    d.close();
+    return hits;
+}
+
+qint64 checkBare()
+{
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(dataSet().principal.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+    const QByteArray key = db::rawKeyFor(PasswordBases());
+    sqlite3_key(h, key.constData(), int(key.size()));
+    qint64 hits = 0;
+    for (const char* q : kCheckBare) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(h, q, -1, &s, nullptr);
+        hits += sqlite3_step(s) == SQLITE_ROW;
+        sqlite3_finalize(s);
     }
-    sqlite3_finalize(s);
-    sqlite3_prepare_v2(c.bare, "SELECT * FROM DContactos WHERE rowid = ?1", -1, &s, nullptr);
-    sqlite3_bind_int64(s, 1, last);
-    sqlite3_step(s);
-    n += sqlite3_column_bytes(s, 0);
-    sqlite3_finalize(s);
-    return n;
+    sqlite3_close(h);
+    return hits;
 }
 
-int engineFind(db::Recordset& rs)
+// A search over 100,000 contacts whose first match lies half way down.
+struct Find {
+    db::Database d = openEngine(dataSet().grande);
+    db::Recordset rs = d.openRecordset(kContactsOrdered);
+    sqlite3* bare = bareOpen(dataSet().grande);
+    ~Find() { sqlite3_close(bare); }
+    qint64 engine()
+    {
+        rs.FindFirst(QStringLiteral("AGE_APELLIDO >= 'M'"));
+        return rs.AbsolutePosition();
+    }
+    qint64 baseline()
+    {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(bare, "SELECT rowid FROM DContactos WHERE AGE_APELLIDO >= 'M' ORDER BY AGE_APELLIDO, AGE_NOMBRE LIMIT 1",
+                           -1, &s, nullptr);
+        sqlite3_step(s);
+        const qint64 n = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+        return n;
+    }
+};
+
+// ---- running them -----------------------------------------------------------
+
+struct Figure {
+    const char* name;
+    std::function<qint64()> engine;
+    std::function<qint64()> baseline;
+    int runs;          // for the summary's medians
+    double maxRatio;   // 0: no ratio budget
+    double maxMs;      // 0: no time budget
+};
+
+std::vector<Figure> figures()
 {
-    rs.FindFirst(QStringLiteral("AGE_APELLIDO >= 'M'"));
-    return rs.AbsolutePosition();
+    static CurrentRow currentRow;
+    static Month month;
+    static Find find;
+    return {
+        {"current row, 44 fields by name", [] { return currentRow.engine(); }, [] { return currentRow.baseline(); }, 2000, 2.0, 0},
+        {"walk 10,000 contacts, all fields", walkContactsEngine, walkContactsBare, 9, 3.0, 0},
+        {"grid rows of 10,000 contacts", gridContactsEngine, walkContactsBare, 9, 3.0, 0},
+        {"month of activities, 2 fields", [] { return month.engine(); }, [] { return month.baseline(); }, 51, 3.0, 0},
+        {"walk 100,000 activities, 1 field", walkActivitiesEngine, walkActivitiesBare, 3, 3.0, 0},
+        {"reopen + alarm check (3 queries)", checkEngine, checkBare, 301, 1.5, 0},
+        {"FindFirst over 100,000 contacts", [] { return find.engine(); }, [] { return find.baseline(); }, 31, 0, 2.0},
+    };
 }
 
-int bareFind(Category& c)
+// Median wall times of the engine and of the baseline, run in turns so
+// that both meet the same machine load.
+std::pair<double, double> medianMs(const Figure& f)
 {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(c.bare,
-                       "SELECT rowid FROM DContactos WHERE AGE_APELLIDO >= 'M' ORDER BY AGE_APELLIDO, AGE_NOMBRE LIMIT 1",
-                       -1, &s, nullptr);
-    sqlite3_step(s);
-    const int n = int(sqlite3_column_int64(s, 0));
-    sqlite3_finalize(s);
-    return n;
-}
-
-// ---- Google Benchmark cases ---------------------------------------------------
-
-void BM_ReopenAndCheck(benchmark::State& st) { for (auto _ : st) benchmark::DoNotOptimize(engineCheck()); }
-void BM_ReopenAndCheckBare(benchmark::State& st) { for (auto _ : st) benchmark::DoNotOptimize(bareCheck()); }
-void BM_DynasetMoveLast(benchmark::State& st)
-{
-    Category c;
-    for (auto _ : st) benchmark::DoNotOptimize(engineDynaset(c));
-}
-void BM_DynasetMoveLastBare(benchmark::State& st)
-{
-    Category c;
-    for (auto _ : st) benchmark::DoNotOptimize(bareDynaset(c));
-}
-void BM_FindFirst(benchmark::State& st)
-{
-    Category c;
-    db::Recordset rs = c.d.openRecordset(QStringLiteral("Select * From DContactos Order by AGE_APELLIDO,AGE_NOMBRE"));
-    for (auto _ : st) benchmark::DoNotOptimize(engineFind(rs));
-}
-void BM_FindFirstBare(benchmark::State& st)
-{
-    Category c;
-    for (auto _ : st) benchmark::DoNotOptimize(bareFind(c));
-}
-
-BENCHMARK(BM_ReopenAndCheck)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReopenAndCheckBare)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DynasetMoveLast)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DynasetMoveLastBare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindFirst)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindFirstBare)->Unit(benchmark::kMillisecond);
-
-// Median wall time of fn in milliseconds.
-double medianMs(const std::function<void()>& fn, int runs)
-{
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
+    std::vector<double> engine, bare;
+    auto time = [](const std::function<qint64()>& fn) {
         QElapsedTimer timer;
         timer.start();
-        fn();
-        t.push_back(timer.nsecsElapsed() / 1e6);
+        benchmark::DoNotOptimize(fn());
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    for (int i = 0; i < f.runs; ++i) {
+        engine.push_back(time(f.engine));
+        bare.push_back(time(f.baseline));
     }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    std::sort(engine.begin(), engine.end());
+    std::sort(bare.begin(), bare.end());
+    return {engine[engine.size() / 2], bare[bare.size() / 2]};
 }
 
-void summary()
+void summary(const std::vector<Figure>& all)
 {
-    Category c;
-    db::Recordset rs = c.d.openRecordset(QStringLiteral("Select * From DContactos Order by AGE_APELLIDO,AGE_NOMBRE"));
-    struct Row { const char* what; double engine; double bare; double goalMs; double maxRatio; };
-    const Row rows[] = {
-        {"reopen + check query", medianMs([] { engineCheck(); }, 400), medianMs([] { bareCheck(); }, 400), 1.0, 3.0},
-        {"dynaset 10,000 contacts + MoveLast", medianMs([&] { engineDynaset(c); }, 30), medianMs([&] { bareDynaset(c); }, 30), 50.0, 0},
-        {"FindFirst AGE_APELLIDO >= 'M'", medianMs([&] { engineFind(rs); }, 30), medianMs([&] { bareFind(c); }, 30), 20.0, 0},
-    };
-    std::printf("\nactivities: %d, contacts: %d, check query rows: %d\n",
-                db::Database::open(data->mainPath, kPassword).openRecordset(QStringLiteral("DActividad")).RecordCount(),
-                rs.RecordCount(),
-                db::Database::open(data->mainPath, kPassword).openRecordset(kCheckQuery).RecordCount());
-    std::printf("%-38s %12s %12s %8s %10s  %s\n", "figure", "engine ms", "bare ms", "ratio", "goal ms", "result");
-    for (const Row& r : rows) {
-        const double ratio = r.engine / r.bare;
-        const bool ok = r.engine < r.goalMs && (r.maxRatio == 0 || ratio <= r.maxRatio);
-        std::printf("%-38s %12.4f %12.4f %7.2fx %10.1f  %s%s\n", r.what, r.engine, r.bare, ratio, r.goalMs,
-                    ok ? "ok" : "SLOW", r.maxRatio ? " (ratio goal <= 3x)" : "");
+    std::printf("\n%-36s %12s %12s %8s %8s  %s\n", "figure (median)", "engine ms", "bare ms", "ratio", "budget", "result");
+    for (const Figure& f : all) {
+        const auto [engine, bare] = medianMs(f);
+        const double ratio = engine / bare;
+        const bool ok = (f.maxRatio == 0 || ratio <= f.maxRatio) && (f.maxMs == 0 || engine <= f.maxMs);
+        char budget[32];
+        if (f.maxRatio > 0)
+            std::snprintf(budget, sizeof budget, "%.1fx", f.maxRatio);
+        else
+            std::snprintf(budget, sizeof budget, "%.0f ms", f.maxMs);
+        std::printf("%-36s %12.4f %12.4f %7.2fx %8s  %s\n", f.name, engine, bare, ratio, budget, ok ? "ok" : "OVER");
     }
 }
 
@@ -272,10 +323,25 @@ void summary()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    makeData();
+    dataSet();
+    const std::vector<Figure> all = figures();
+    for (const Figure& f : all) {
+        const QByteArray name = QByteArray(f.name).replace(' ', '_').replace(',', "");
+        benchmark::RegisterBenchmark((name + "/engine").constData(),
+                                     [&f](benchmark::State& st) {
+                                         for (auto _ : st)
+                                             benchmark::DoNotOptimize(f.engine());
+                                     })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/bare").constData(),
+                                     [&f](benchmark::State& st) {
+                                         for (auto _ : st)
+                                             benchmark::DoNotOptimize(f.baseline());
+                                     })
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    summary();
-    delete data;
+    summary(all);
     return 0;
 }
