@@ -83,10 +83,41 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 
 Form* formOf(const QWidget* widget)
 {
-    for (const QWidget* w = widget; w; w = w->parentWidget())
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (auto* fw = qobject_cast<const FormWindow*>(w))
             return fw->form();
+        if (w->isWindow())
+            return nullptr; // a box, dialog or popup of its own
+    }
     return nullptr;
+}
+
+ModalScope::ModalScope(const Form* shown)
+{
+    auto* window = qobject_cast<FormWindow*>(QApplication::activeWindow());
+    Form* top = window ? window->form() : nullptr;
+    if (!top)
+        return;
+    hold(top, shown);
+    if (QMdiArea* area = top->mdiArea())
+        if (QMdiSubWindow* sub = area->currentSubWindow())
+            if (auto* child = qobject_cast<FormWindow*>(sub->widget()))
+                hold(child->form(), shown);
+}
+
+void ModalScope::hold(Form* form, const Form* shown)
+{
+    if (!form || form == shown)
+        return;
+    ++form->m_modalDepth;
+    m_forms << form;
+}
+
+ModalScope::~ModalScope()
+{
+    for (const QPointer<Form>& form : m_forms)
+        if (form)
+            --form->m_modalDepth;
 }
 
 Form* mdiParentForm() { return mdiParentSlot(); }
@@ -113,8 +144,15 @@ void Form::setKind(Kind kind) { m_kind = kind; }
 void Form::setBorder(Border border)
 {
     m_border = border;
-    if (IsLoaded())
+    if (IsLoaded()) {
         applyWindowFlags();
+        if (border == Border::Fixed) {
+            applyFixedSize();
+        } else if (!m_sub) {
+            m_window->setMinimumSize(twSize(m_minW, m_minH));
+            m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+    }
 }
 
 void Form::setMdiParent(bool on) { m_isMdiParent = on; }
@@ -185,8 +223,10 @@ void Form::Load()
         Form_Load();
     });
     m_inLoad = false;
-    if (IsLoaded())
+    if (IsLoaded()) {
+        applyFixedSize();
         emit loaded();
+    }
 }
 
 void Form::applyWindowFlags()
@@ -213,6 +253,17 @@ void Form::applyWindowFlags()
     m_window->setGeometry(geometry);
     if (visible)
         m_window->show();
+}
+
+void Form::applyFixedSize()
+{
+    // A fixed border means the user cannot resize or maximise the window:
+    // its minimum and maximum sizes are its size, which window managers take
+    // as not resizable. The program may still move and size it.
+    if (m_sub || !m_window || m_border != Border::Fixed)
+        return;
+    const QSize size = m_window->size().expandedTo(m_window->minimumSizeHint());
+    m_window->setFixedSize(size);
 }
 
 void Form::placeOnFirstShow()
@@ -260,6 +311,8 @@ bool Form::Unload(int mode)
 {
     if (!IsLoaded())
         return true;
+    if (m_modalDepth > 0)
+        return false;
     int cancel = 0;
     guarded(this, "QueryUnload", [&] { Form_QueryUnload(cancel, mode); });
     if (cancel || !IsLoaded())
@@ -383,7 +436,11 @@ void Form::Move(int left, int top, int width, int height)
     QWidget* f = frame();
     f->move(tw(left), tw(top));
     if (width >= 0 || height >= 0) {
-        f->resize(width >= 0 ? tw(width) : f->width(), height >= 0 ? tw(height) : f->height());
+        const QSize size(width >= 0 ? tw(width) : f->width(), height >= 0 ? tw(height) : f->height());
+        if (m_border == Border::Fixed && !m_sub)
+            f->setFixedSize(size);
+        else
+            f->resize(size);
         // A child frame that is not shown yet passes its new size on to the
         // form's window only at the next layout: do it now, so the client
         // area (ScaleWidth, ScaleHeight) is right at once.
@@ -525,6 +582,7 @@ void QtDialogService::runModal(Form& form)
     if (!window)
         return;
     const bool topLevel = !form.subWindow();
+    const ModalScope scope(&form);
     if (topLevel && !window->isVisible())
         window->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;

@@ -5,6 +5,7 @@
 // form are still there the next time. Lifecycle events are virtual methods
 // with their classic names; forms override what they handle.
 #include <QObject>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QAbstractButton>
@@ -36,6 +37,8 @@ public:
     // --- Declaration, normally in the constructor -------------------------
     void setKind(Kind kind);
     Kind kind() const { return m_kind; }
+    // A Fixed window keeps the size the program gives it: the user can
+    // neither resize nor maximise it.
     void setBorder(Border border);
     // The window holds the MDI area whose children are the MdiChild forms.
     void setMdiParent(bool on);
@@ -51,7 +54,8 @@ public:
     // form is hidden or unloaded; they run through the dialog seam.
     void Show(int modal = vbModeless);
     void Hide();
-    // False when Form_QueryUnload or Form_Unload cancelled. Safe from the
+    // False when Form_QueryUnload or Form_Unload cancelled, or while a box or
+    // modal dialog shown from this form runs (see ModalScope). Safe from the
     // form's own handlers: the window is destroyed after the handler returns.
     bool Unload(int mode = vbFormCode);
     void Refresh();
@@ -134,9 +138,13 @@ protected:
 
 private:
     void applyWindowFlags();
+    void applyFixedSize();
     void placeOnFirstShow();
     bool writeBoundData();
     bool unloadChildren();
+
+    friend class ModalScope;
+    int m_modalDepth = 0; // boxes and modal dialogs running over this form
 
     Kind m_kind = Kind::TopLevel;
     Border m_border = Border::Sizable;
@@ -155,8 +163,26 @@ private:
     QPointer<QAbstractButton> m_cancel;
 };
 
-// The loaded form that owns a widget (the nearest form window above it).
+// The loaded form that owns a widget: the nearest form window above it, not
+// looking past another window (a box parented on a form is not part of it).
 Form* formOf(const QWidget* widget);
+
+// Held while a message box, input box, common dialog or modal form runs. The
+// forms the user was working in (the active window's form and its current
+// MDI child) refuse to unload meanwhile: the box sits on their window, and
+// the handler that opened it carries on with their controls once it closes.
+// `shown` is the modal form being run, which may of course unload itself.
+class ModalScope {
+public:
+    explicit ModalScope(const Form* shown = nullptr);
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+private:
+    void hold(Form* form, const Form* shown);
+    QList<QPointer<Form>> m_forms;
+};
 // The MDI parent that children open in; set when such a form loads.
 Form* mdiParentForm();
 

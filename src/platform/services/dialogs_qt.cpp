@@ -2,6 +2,8 @@
 // boxes (those live with MsgBox in messagebox.cpp).
 #include "platform/services/dialog_service.h"
 
+#include "platform/forms/form.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -54,6 +56,7 @@ bool QtDialogService::fileDialog(FileRequest& request)
         dialog.setDefaultSuffix(request.defaultExt);
     dialog.setLabelText(QFileDialog::Accept, request.save ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    const ModalScope scope;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     request.fileName = dialog.selectedFiles().constFirst();
@@ -72,6 +75,7 @@ bool QtDialogService::fontDialog(FontRequest& request)
     initial.setUnderline(request.underline);
     initial.setStrikeOut(request.strikethrough);
     bool ok = false;
+    const ModalScope scope;
     const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), QStringLiteral("Fuente"));
     if (!ok)
         return false;
@@ -86,6 +90,7 @@ bool QtDialogService::fontDialog(FontRequest& request)
 
 bool QtDialogService::colorDialog(QColor& color)
 {
+    const ModalScope scope;
     const QColor chosen = QColorDialog::getColor(color, QApplication::activeWindow(), QStringLiteral("Color"));
     if (!chosen.isValid())
         return false;
@@ -101,6 +106,7 @@ bool QtDialogService::printerDialog(PrinterRequest& request)
     printer.setCopyCount(std::max(1, request.copies));
     printer.setPageOrientation(request.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    const ModalScope scope;
     if (dialog.exec() != QDialog::Accepted)
         return false;
     request.printerName = printer.printerName();

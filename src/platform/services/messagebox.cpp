@@ -1,9 +1,11 @@
 #include "platform/services/messagebox.h"
 
+#include "platform/forms/form.h"
 #include "platform/services/dialog_service.h"
 #include "platform/services/services.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +40,26 @@ QList<ButtonSpec> buttonsFor(int kind)
     }
 }
 
+// A box without a Cancel button and with more than one answer cannot be
+// dismissed: Esc and the close button do nothing, as the user must choose.
+// (Qt would otherwise take "No" or "Anular" as the answer to Esc.)
+class NoDismissal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress)
+            return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+        return false;
+    }
+};
+
 } // namespace
 
 int QtDialogService::messageBox(const QString& prompt, int style, const QString& title)
@@ -59,9 +81,16 @@ int QtDialogService::messageBox(const QString& prompt, int style, const QString&
     const int defaultIndex = std::min<int>((style & 0x300) >> 8, buttons.size() - 1);
     box.setDefaultButton(buttons.at(defaultIndex));
     // Esc answers Cancel when there is one, else the only button.
+    bool dismissable = false;
     for (int i = 0; i < choices.size(); ++i)
-        if (choices[i].answer == vbCancel || choices.size() == 1)
+        if (choices[i].answer == vbCancel || choices.size() == 1) {
             box.setEscapeButton(buttons[i]);
+            dismissable = true;
+        }
+    NoDismissal noDismissal;
+    if (!dismissable)
+        box.installEventFilter(&noDismissal);
+    const ModalScope scope;
     box.exec();
     for (int i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i])
@@ -77,6 +106,7 @@ bool QtDialogService::inputBox(const QString& prompt, const QString& title, QStr
     dialog.setTextValue(text);
     dialog.setOkButtonText("Aceptar");
     dialog.setCancelButtonText("Cancelar");
+    const ModalScope scope;
     if (dialog.exec() != QDialog::Accepted)
         return false;
     text = dialog.textValue();

@@ -428,6 +428,39 @@ TEST_F(FormsTest, AlwaysOnTopSwitchesKeepTheWindowShownInPlace)
     f.setKind(Form::Kind::TopLevel);
 }
 
+// Window managers offer no resize or maximise for a window whose minimum and
+// maximum sizes are equal.
+TEST_F(FormsTest, AFixedBorderKeepsTheSizeTheProgramGives)
+{
+    auto fixed = [](const QWidget* w) { return w->minimumSize() == w->maximumSize() && w->maximumSize() == w->size(); };
+    SampleForm f(QStringLiteral("FrmFijo"));
+    f.setKind(Form::Kind::ToolWindow);
+    f.setBorder(Form::Border::Fixed);
+    f.Show();
+    QWidget* w = f.windowIfLoaded();
+    EXPECT_TRUE(fixed(w));
+    // Never smaller than its controls need, even when designed smaller.
+    EXPECT_GE(w->width(), w->minimumSizeHint().width());
+    EXPECT_GE(w->height(), w->minimumSizeHint().height());
+
+    f.Move(600, 600, 9000, 7000);
+    EXPECT_EQ(f.Width(), toTwips(tw(9000)));
+    EXPECT_EQ(f.Height(), toTwips(tw(7000)));
+    EXPECT_TRUE(fixed(w));
+
+    f.setBorder(Form::Border::Sizable);
+    EXPECT_FALSE(fixed(w));
+    f.Move(600, 600, 8000, 7000);
+    EXPECT_EQ(f.Width(), toTwips(tw(8000)));
+    f.setBorder(Form::Border::Fixed);
+    EXPECT_TRUE(fixed(w));
+    EXPECT_EQ(f.Width(), toTwips(tw(8000)));
+
+    SampleForm sizable(QStringLiteral("FrmVariable"));
+    sizable.Show();
+    EXPECT_FALSE(fixed(sizable.windowIfLoaded()));
+}
+
 TEST_F(FormsTest, TwipsFollowTheScreen)
 {
     const double tpp = twipsPerPixel();
