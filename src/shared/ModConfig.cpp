@@ -88,9 +88,12 @@ QString currentValue(const Setting& setting)
     return QString::number(*setting.number16);
 }
 
-// The file is written as UTF-8; one carried over from an older installation
-// may be in the Windows code page, which is read as such.
-QString decode(const QByteArray& bytes)
+// The file is written as UTF-8. One carried over from an older installation,
+// or edited by hand with another program, may hold lines in the Windows code
+// page: each line is read as UTF-8 when it is valid UTF-8, and only a line
+// that is not is read in the old code page, so one stray byte cannot garble
+// the accents of every other line.
+QString decodeLine(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
@@ -101,6 +104,11 @@ QString decode(const QByteArray& bytes)
         return ansi.decode(bytes);
     return QString::fromLatin1(bytes);
 }
+
+// No setting is anywhere near this long: a longer line (a binary file put
+// there by mistake, say) is skipped like any line without a key, without
+// holding it all in memory.
+constexpr qint64 kLongestLine = 4096;
 
 void showWriteError(const QString& path)
 {
@@ -116,27 +124,36 @@ QString RutaConfig() { return CarpetaPrograma() + QStringLiteral("Config"); }
 
 namespace {
 
+void readLine(const QString& line)
+{
+    for (const Setting& setting : settings()) {
+        const QLatin1String key(setting.key);
+        if (line.startsWith(key, Qt::CaseSensitive)) {
+            store(setting, line.mid(key.size()));
+            return;
+        }
+    }
+}
+
 void readFrom(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QString content = decode(file.readAll());
-    file.close();
-
-    QStringList lines = content.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        for (const Setting& setting : settings()) {
-            const QLatin1String key(setting.key);
-            if (line.startsWith(key, Qt::CaseSensitive)) {
-                store(setting, line.mid(key.size()));
-                break;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine(kLongestLine + 3);
+        if (!line.endsWith('\n') && !file.atEnd()) {
+            // Too long: pass over the rest of it.
+            while (!file.atEnd() && !file.readLine(kLongestLine + 3).endsWith('\n')) {
             }
+            continue;
         }
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.size() <= kLongestLine)
+            readLine(decodeLine(line));
     }
 }
 

@@ -13,7 +13,9 @@ QString RutaConfig();
 // Reads the file into GL_Usuario ... GL_MGraf. Lines may come in any order;
 // the last line of a key wins; a line that begins with no key is skipped, and
 // so is a numeric line whose value cannot be read, leaving that setting as it
-// was. A missing or unreadable file changes nothing. Shows nothing.
+// was. Each line is UTF-8, or the old Windows code page when it is not valid
+// UTF-8; a line longer than 4 KB is skipped. A missing or unreadable file
+// changes nothing. Shows nothing.
 void LeerConfig();
 
 // Writes the 17 settings in their fixed order, after asking when preguntar

@@ -281,4 +281,36 @@ TEST_F(Configuracion, OldWindowsCodePageFileIsRead)
     EXPECT_EQ(GL_Inicio, 1);
 }
 
+// A file edited by hand with one line in the old code page: only that line
+// is read in it, and saving writes every line back as UTF-8.
+TEST_F(Configuracion, OneOldCodePageLineLeavesTheOtherAccentsAlone)
+{
+    writeConfig("Usuario=Jos\xC3\xA9 Pe\xC3\xB1" "a\r\n"
+                "Id.Inicio=CA\xD1" "ADA\r\n"
+                "PgmMail=/opt/Se\xC3\xB1or/correo\r\n");
+    LeerConfig();
+    EXPECT_EQ(GL_Usuario, QStringLiteral("José Peña"));
+    EXPECT_EQ(GL_IdInicio, QStringLiteral("CAÑADA"));
+    EXPECT_EQ(GL_PgmMail, QStringLiteral("/opt/Señor/correo"));
+
+    ASSERT_TRUE(GrabarConfig(false));
+    const QByteArray saved = readConfig();
+    EXPECT_TRUE(saved.startsWith("Usuario=Jos\xC3\xA9 Pe\xC3\xB1" "a\r\nId.Inicio=CA\xC3\x91" "ADA\r\n"));
+    resetGlobals();
+    LeerConfig();
+    EXPECT_EQ(GL_Usuario, QStringLiteral("José Peña"));
+    EXPECT_EQ(GL_IdInicio, QStringLiteral("CAÑADA"));
+}
+
+TEST_F(Configuracion, AnOverlongLineIsSkippedLikeALineWithoutAKey)
+{
+    const QByteArray huge = "Usuario=" + QByteArray(3 * 1024 * 1024, 'x') + "\r\n";
+    const QByteArray fits = "PgmINet=/" + QByteArray(4000, 'y') + "\r\n";
+    writeConfig("Usuario=ANA\r\n" + huge + fits + "Inicio=3\r\n" + "Usuario=" + QByteArray(5000, 'z'));
+    LeerConfig();
+    EXPECT_EQ(GL_Usuario, QStringLiteral("ANA"));
+    EXPECT_EQ(GL_PgmINet.size(), 4001);
+    EXPECT_EQ(GL_Inicio, 3);
+}
+
 } // namespace
