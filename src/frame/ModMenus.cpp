@@ -272,7 +272,8 @@ platform::MenuBar* ArmarMenusMDI(QWidget* window)
         herr->insertAction(herr->actions().value(0), marcar->menuAction());
     }
     for (const ItemMarcar& m : kMarcar) {
-        QAction* a = m.caption == QLatin1String("-") ? marcar->addSeparator() : marcar->addAction(QString::fromUtf8(m.caption));
+        QAction* a = marcar->addAction(QString::fromUtf8(m.caption));
+        platform::keepSeparatorCaption(a);
         a->setObjectName(platform::elementName(QStringLiteral("MnuMarcar"), m.indice));
         a->setShortcutContext(Qt::WindowShortcut);
         const int indice = m.indice;

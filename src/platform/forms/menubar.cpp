@@ -14,6 +14,25 @@
 
 namespace platform {
 
+namespace {
+
+void applySeparatorCaption(QAction* action)
+{
+    const bool separator = action->text() == QLatin1String("-");
+    if (action->isSeparator() != separator)
+        action->setSeparator(separator);
+}
+
+} // namespace
+
+void keepSeparatorCaption(QAction* action)
+{
+    if (!action)
+        return;
+    applySeparatorCaption(action);
+    QObject::connect(action, &QAction::changed, action, [action] { applySeparatorCaption(action); });
+}
+
 MenuBar::MenuBar(QWidget* window, const QString& titleArray)
     : QObject(window)
     , m_bar(new QMenuBar(window))
@@ -57,7 +76,8 @@ QAction* MenuBar::addItem(int titleIndex, int index, const QString& caption, con
     const QString name = elementName(array, index);
     if (m_entries.contains(name))
         return m_entries.value(name).action;
-    QAction* action = caption == QLatin1String("-") ? m->addSeparator() : m->addAction(caption);
+    QAction* action = m->addAction(caption);
+    keepSeparatorCaption(action);
     action->setObjectName(name);
     action->setShortcutContext(Qt::WindowShortcut);
     m_entries.insert(name, Entry{action, shortcut, titleIndex});
@@ -167,7 +187,7 @@ QMenu* MenuBar::popup(int titleIndex) { return popup(titleIndex, QCursor::pos())
 bool MenuBar::trigger(const QString& itemArray, int index)
 {
     QAction* a = item(itemArray, index);
-    if (!a || !a->isEnabled() || !a->isVisible())
+    if (!a || !a->isEnabled() || !a->isVisible() || a->isSeparator())
         return false;
     a->trigger();
     return true;

@@ -33,7 +33,7 @@ public:
 
     // Titles appear in index order. itemArray names the title's items.
     QAction* addTitle(int index, const QString& caption, const QString& itemArray);
-    // A caption "-" makes a separator.
+    // A caption "-" makes a separator, now or whenever it is set later.
     QAction* addItem(int title, int index, const QString& caption, const QKeySequence& shortcut = QKeySequence());
     // A submenu under an item of a title, returned so it can be filled.
     QMenu* addSubmenu(int title, int index, const QString& caption, const QString& itemArray);
@@ -79,5 +79,10 @@ private:
     int m_windowListTitle = 0;
     std::function<void(const QString&, int)> m_handler;
 };
+
+// An item whose caption is "-" shows as a separator line, whenever and
+// however the caption is set; any other caption makes it an item again.
+// Every item of a MenuBar does this; other menus ask for it here.
+void keepSeparatorCaption(QAction* action);
 
 } // namespace platform

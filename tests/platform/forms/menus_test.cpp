@@ -40,6 +40,8 @@ protected:
     MenuBar* menus = nullptr;
 };
 
+void setCaption(QAction* item, const char* caption) { item->setText(QString::fromUtf8(caption)); }
+
 } // namespace
 
 TEST_F(MenusTest, TitlesAndItemsAreIndexedArraysReachableByName)
@@ -57,6 +59,25 @@ TEST_F(MenusTest, TitlesAndItemsAreIndexedArraysReachableByName)
     for (QAction* a : menus->bar()->actions())
         order << a->objectName();
     EXPECT_EQ(order, (QStringList{"MnuCabecera(1)", "MnuCabecera(2)", "MnuCabecera(5)", "MnuCabecera(7)"}));
+}
+
+TEST_F(MenusTest, ACaptionOfADashIsASeparatorWheneverItIsSet)
+{
+    // Captions set at run time, as each module sets its own items.
+    QAction* buscar = menus->item(QStringLiteral("MnuEdicion"), 4);
+    QAction* raya = menus->item(QStringLiteral("MnuEdicion"), 3);
+    setCaption(buscar, "-");
+    EXPECT_TRUE(buscar->isSeparator());
+    setCaption(raya, "Ver Resumen de Hoy.");
+    EXPECT_FALSE(raya->isSeparator());
+    EXPECT_EQ(raya->text(), QStringLiteral("Ver Resumen de Hoy."));
+    setCaption(buscar, "Buscar");
+    EXPECT_FALSE(buscar->isSeparator());
+
+    // A separator is never a command: picking it runs nothing.
+    setCaption(buscar, "-");
+    EXPECT_FALSE(menus->trigger(QStringLiteral("MnuEdicion"), 4));
+    EXPECT_TRUE(main.clicks.isEmpty());
 }
 
 TEST_F(MenusTest, AShortcutFiresOnlyWhileItsTitleAndItemAreOpen)
