@@ -9,6 +9,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/classicprops.h"
+#include "platform/widgets/fonts.h"
 #include "shared/dialog_buttons.h"
 #include "shared/globales.h"
 
@@ -181,20 +182,14 @@ void FrmSysInicioForm::createControls(QWidget* w)
     m_lblUsuario = new QLabel(QStringLiteral("USUARIO"), w);
     m_lblUsuario->setObjectName(QStringLiteral("lblCompanyProduct"));
     m_lblUsuario->setGeometry(tw(240, 120, 3735, 480));
-    QFont usuario(QStringLiteral("Tahoma"));
-    usuario.setPointSizeF(15.75);
-    usuario.setBold(true);
-    m_lblUsuario->setFont(usuario);
+    m_lblUsuario->setFont(platform::classicFont(QStringLiteral("Tahoma"), 15.75, true));
     m_lblUsuario->setAlignment(Qt::AlignCenter);
     m_lblUsuario->setStyleSheet(verdeAzulado);
 
     m_lblIdIni = new QLabel(w);
     m_lblIdIni->setObjectName(QStringLiteral("LblIdIni"));
     m_lblIdIni->setGeometry(tw(4200, 120, 3495, 480));
-    QFont categoria(QStringLiteral("MS Sans Serif"));
-    categoria.setPointSize(15);
-    categoria.setBold(true);
-    m_lblIdIni->setFont(categoria);
+    m_lblIdIni->setFont(platform::classicFont(QStringLiteral("MS Sans Serif"), 15, true));
     m_lblIdIni->setAlignment(Qt::AlignCenter);
     m_lblIdIni->setStyleSheet(verdeAzulado);
 
@@ -206,10 +201,7 @@ void FrmSysInicioForm::createControls(QWidget* w)
     auto* logo = new QLabel(QStringLiteral("TALVEN"), w);
     logo->setObjectName(QStringLiteral("LblLogo"));
     logo->setGeometry(tw(4560, 840, 3375, 660));
-    QFont logoFont(QStringLiteral("Arial"));
-    logoFont.setPointSizeF(24);
-    logoFont.setBold(true);
-    logo->setFont(logoFont);
+    logo->setFont(platform::classicFont(QStringLiteral("Arial"), 24, true));
     logo->setAlignment(Qt::AlignCenter);
     logo->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
     auto* version = new QLabel(QStringLiteral("1.5"), w);
@@ -254,10 +246,7 @@ void FrmSysInicioForm::createControls(QWidget* w)
     m_txtDescripcion->setReadOnly(true);
     m_txtDescripcion->setFocusPolicy(Qt::NoFocus);
     m_txtDescripcion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont descripcion(QStringLiteral("Arial"));
-    descripcion.setPointSize(9);
-    descripcion.setBold(true);
-    m_txtDescripcion->setFont(descripcion);
+    m_txtDescripcion->setFont(platform::classicFont(QStringLiteral("Arial"), 9, true));
     m_txtDescripcion->setStyleSheet(QStringLiteral("QTextEdit { background: white; color: rgb(0, 128, 128); }"));
 
     auto* salir = new QPushButton(QStringLiteral("&Salir"), w);
@@ -292,7 +281,10 @@ bool FrmSysInicioForm::eventFilter(QObject* watched, QEvent* event)
             const QPoint punto = boton->mapFromGlobal(QCursor::pos());
             const bool dentro = event->type() == QEvent::Enter || boton->rect().contains(punto);
             if (dentro) {
-                m_picDescripcion->show();
+                // The text comes with the panel: moving the focus does not
+                // fire GotFocus while the window is inactive, or when the
+                // button already had it.
+                mostrarDescripcion(index);
                 platform::setMousePointer(boton, platform::vbCustom);
                 boton->setFocus(Qt::MouseFocusReason);
             }
@@ -301,10 +293,12 @@ bool FrmSysInicioForm::eventFilter(QObject* watched, QEvent* event)
     return Form::eventFilter(watched, event);
 }
 
-void FrmSysInicioForm::CmdModulo_GotFocus(int index)
+void FrmSysInicioForm::CmdModulo_GotFocus(int index) { mostrarDescripcion(index); }
+
+void FrmSysInicioForm::mostrarDescripcion(int index)
 {
-    m_picDescripcion->show();
     m_txtDescripcion->setPlainText(descripcionModulo(index));
+    m_picDescripcion->show();
 }
 
 void FrmSysInicioForm::CmdModulo_LostFocus(int index)

@@ -86,6 +86,7 @@ protected:
 
 private:
     void CmdModulo_GotFocus(int index);
+    void mostrarDescripcion(int index);
     void CmdModulo_LostFocus(int index);
 
     QList<QPushButton*> m_modulos;

@@ -12,6 +12,7 @@
 #include "platform/services/services.h"
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/filelists.h"
+#include "platform/widgets/fonts.h"
 #include "shared/ModConfig.h"
 #include "shared/globales.h"
 
@@ -136,10 +137,7 @@ void FrmSysLoginForm::createControls(QWidget* w)
     titulo->setFont(negrita);
 
     m_lblUsuario = label(w, "lblCompanyProduct", QStringLiteral("USUARIO"), tw(240, 540, 5775, 420));
-    QFont usuario(QStringLiteral("Tahoma"));
-    usuario.setPointSizeF(14);
-    usuario.setBold(true);
-    m_lblUsuario->setFont(usuario);
+    m_lblUsuario->setFont(platform::classicFont(QStringLiteral("Tahoma"), 14, true));
     m_lblUsuario->setStyleSheet(QStringLiteral("color: rgb(0, 128, 128)"));
 
     m_file1 = new platform::FileList(w);
@@ -148,10 +146,7 @@ void FrmSysLoginForm::createControls(QWidget* w)
 
     // Decoration: the program's name and edition.
     auto* logo = label(w, "LblLogo", QStringLiteral("TALVEN"), tw(3360, 1080, 2655, 660));
-    QFont logoFont(QStringLiteral("Arial"));
-    logoFont.setPointSizeF(24);
-    logoFont.setBold(true);
-    logo->setFont(logoFont);
+    logo->setFont(platform::classicFont(QStringLiteral("Arial"), 24, true));
     logo->setAlignment(Qt::AlignCenter);
     logo->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
     auto* version = label(w, "Label2", QStringLiteral("1.5"), tw(3360, 1740, 2655, 300));

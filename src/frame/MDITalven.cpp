@@ -7,9 +7,11 @@
 #include "platform/forms/forms_collection.h"
 #include "platform/forms/menubar.h"
 #include "platform/twips.h"
+#include "platform/text_locale.h"
 #include "platform/services/clock.h"
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/imagelist.h"
+#include "platform/widgets/fonts.h"
 #include "shared/ModMensajes.h"
 #include "shared/globales.h"
 
@@ -38,10 +40,7 @@ QLabel* etiqueta(QWidget* parent, const char* nombre, int left, int width, Qt::A
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(nombre));
     l->setGeometry(platform::tw(left, 45, width, 255));
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(platform::classicFont(QStringLiteral("Verdana"), 9.75, true));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(p);
@@ -273,7 +272,7 @@ void MDITalvenForm::Timer1_Timer()
         return;
     const QDateTime ahora = platform::now();
     m_lblHora->setText(ahora.time().toString(QStringLiteral("hh:mm:ss")));
-    m_lblFecha->setText(QLocale().toString(ahora.date(), QStringLiteral("dddd, d MMM yyyy")));
+    m_lblFecha->setText(platform::formatDate(ahora.date(), QStringLiteral("dddd, d MMM yyyy")));
     GL_AnticipoAviso1 = anticipo(GL_Aviso1);
     GL_AnticipoAviso2 = anticipo(GL_Aviso2);
     m_lblHora5->setText(horaMas(m_lblHora->text(), GL_AnticipoAviso1));

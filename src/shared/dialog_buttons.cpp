@@ -1,14 +1,12 @@
 #include "shared/dialog_buttons.h"
+#include "platform/widgets/fonts.h"
 
 #include <QIcon>
 #include <QPushButton>
 
 QFont buttonFont()
 {
-    QFont letra(QStringLiteral("Comic Sans MS"));
-    letra.setPointSizeF(9.75);
-    letra.setBold(true);
-    return letra;
+    return platform::classicFont(QStringLiteral("Comic Sans MS"), 9.75, true);
 }
 
 QPushButton* graphicButton(QWidget* padre, const QString& nombre, const QString& texto, const QString& icono)

@@ -81,6 +81,24 @@ TEST_F(LauncherTest, FocusOnAModuleDescribesItAndLeavingHidesTheDescription)
     EXPECT_FALSE(panel()->isVisible());
 }
 
+// The focus cannot move into an inactive window, so no GotFocus tells the
+// panel what to show: the pointer brings the text along.
+TEST_F(LauncherTest, ThePointerNeverShowsAnEmptyOrStaleDescription)
+{
+    ASSERT_TRUE(openLauncher());
+    QWidget otra;
+    otra.show();
+    otra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra, 2000));
+    for (int i : {3, 1}) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), modulo(i)->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(modulo(i), &enter);
+        settle();
+        EXPECT_TRUE(panel()->isVisible()) << i;
+        EXPECT_EQ(descripcion(), FrmSysInicioForm::descripcionModulo(i)) << i;
+    }
+}
+
 TEST_F(LauncherTest, EachButtonOpensItsModuleAndTheLauncherAndDialogGo)
 {
     struct Case {

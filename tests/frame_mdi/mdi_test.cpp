@@ -1,5 +1,6 @@
 // The main window: its tick, the exit, growing the children, its look.
 #include "frame/program_folder.h"
+#include "shared/ModFuncion.h"
 #include "shared/ModOpen.h"
 
 #include <QTemporaryDir>
@@ -64,6 +65,23 @@ TEST_F(MdiTest, DateLabelTurnsAtMidnight)
     EXPECT_EQ(etiqueta("LblHora"), "00:00:00");
     EXPECT_TRUE(etiqueta("LblFecha").startsWith("sábado, 16 ")) << etiqueta("LblFecha").toStdString();
     EXPECT_EQ(etiqueta("LblHora5Min"), "00:05:00");
+}
+
+// The program speaks Spanish under any session language; amounts keep the
+// session's own decimal separator.
+TEST_F(MdiTest, TheDateIsSpanishWhateverTheSystemLanguage)
+{
+    MDITalvenForm& mdi = abrirMdi();
+    const QLocale before;
+    for (const QLocale& system : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(system.name().toStdString());
+        QLocale::setDefault(system);
+        fakes.clock.set(QDate(2026, 12, 12), QTime(9, 0, 0));
+        mdi.Timer1_Timer();
+        EXPECT_EQ(etiqueta("LblFecha"), QStringLiteral("sábado, 12 dic 2026"));
+        EXPECT_EQ(FormatearImporte(1234.5, QStringLiteral("$")), QStringLiteral("1234.50$"));
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(MdiTest, AlarmHookSeesEverySecondSinceThePreviousTickWithTheTimerOff)

@@ -1,5 +1,7 @@
 #include "platform/widgets/datepicker.h"
 
+#include "platform/text_locale.h"
+
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -26,8 +28,8 @@ DatePicker::DatePicker(QWidget* parent)
     checkBox_->setVisible(false);
     edit_ = new QDateEdit(this);
     edit_->setCalendarPopup(true);
-    edit_->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-    edit_->calendarWidget()->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    edit_->setLocale(textLocale());
+    edit_->calendarWidget()->setLocale(textLocale());
     edit_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edit_->setMinimumDate(kNullSentinel);
     edit_->setSpecialValueText(QStringLiteral(" "));

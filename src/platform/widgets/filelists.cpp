@@ -1,8 +1,8 @@
 #include "platform/widgets/filelists.h"
 
+#include "platform/db/text_functions.h"
 #include "platform/widgets/classickeys.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -32,11 +32,15 @@ bool matchesPattern(const QString& fileName, const QString& patterns)
     return !any;
 }
 
+// In the order the database sorts names (case-insensitive, accents beside
+// their letter, ñ after n), whatever the session's locale: the system's
+// collation is byte order under C.
 static void sortNoCase(QStringList& list)
 {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(list.begin(), list.end(), [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    std::sort(list.begin(), list.end(), [](const QString& a, const QString& b) {
+        const int c = db::compareText(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
 }
 
 // ---- drives ---------------------------------------------------------------------

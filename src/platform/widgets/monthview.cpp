@@ -1,5 +1,7 @@
 #include "platform/widgets/monthview.h"
 
+#include "platform/text_locale.h"
+
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -27,7 +29,7 @@ void MonthView::build(int columns)
     calendars_.clear();
     for (int i = 0; i < columns; ++i) {
         auto* cal = new QCalendarWidget(this);
-        cal->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+        cal->setLocale(textLocale());
         cal->setFirstDayOfWeek(Qt::Sunday);
         cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         cal->setGridVisible(false);

@@ -68,6 +68,27 @@ TEST(FileList, ListsTheFilesOfAFolderThatMatch)
     EXPECT_EQ(list.Path(), QDir::cleanPath(dir.path()));
 }
 
+// Category names in Spanish order under any session language.
+TEST(FileList, SortsInSpanishOrderWhateverTheLocale)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* n : {"Zona.mdb", "Ñandú.mdb", "nora.mdb", "ángel.mdb", "Andrés.mdb", "ANA.mdb", "Oscar.mdb"}) {
+        QFile f(dir.filePath(QString::fromUtf8(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    FileList list;
+    list.setPattern("*.mdb");
+    list.setPath(dir.path());
+    QLocale::setDefault(before);
+    QStringList names;
+    for (int i = 0; i < list.ListCount(); ++i)
+        names << list.List(i);
+    EXPECT_EQ(names, (QStringList{"ANA.mdb", "Andrés.mdb", "ángel.mdb", "nora.mdb", "Ñandú.mdb", "Oscar.mdb", "Zona.mdb"}));
+}
+
 TEST(DirAndDriveLists, FoldersAndVolumes)
 {
     QTemporaryDir dir;
