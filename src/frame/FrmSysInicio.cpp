@@ -9,6 +9,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/classicprops.h"
+#include "platform/widgets/elided_label.h"
 #include "platform/widgets/fonts.h"
 #include "shared/dialog_buttons.h"
 #include "shared/globales.h"
@@ -179,14 +180,15 @@ void FrmSysInicioForm::createControls(QWidget* w)
     platform::fillBackground(w, Qt::white);
     const QString verdeAzulado = QStringLiteral("color: rgb(0, 128, 128)");
 
-    m_lblUsuario = new QLabel(QStringLiteral("USUARIO"), w);
+    // Long names end in "…" rather than being cut off at both ends.
+    m_lblUsuario = new platform::ElidedLabel(QStringLiteral("USUARIO"), w);
     m_lblUsuario->setObjectName(QStringLiteral("lblCompanyProduct"));
     m_lblUsuario->setGeometry(tw(240, 120, 3735, 480));
     m_lblUsuario->setFont(platform::classicFont(QStringLiteral("Tahoma"), 15.75, true));
     m_lblUsuario->setAlignment(Qt::AlignCenter);
     m_lblUsuario->setStyleSheet(verdeAzulado);
 
-    m_lblIdIni = new QLabel(w);
+    m_lblIdIni = new platform::ElidedLabel(w);
     m_lblIdIni->setObjectName(QStringLiteral("LblIdIni"));
     m_lblIdIni->setGeometry(tw(4200, 120, 3495, 480));
     m_lblIdIni->setFont(platform::classicFont(QStringLiteral("MS Sans Serif"), 15, true));

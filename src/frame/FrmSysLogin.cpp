@@ -11,6 +11,7 @@
 #include "platform/services/messagebox.h"
 #include "platform/services/services.h"
 #include "platform/widgets/classicprops.h"
+#include "platform/widgets/elided_label.h"
 #include "platform/widgets/filelists.h"
 #include "platform/widgets/fonts.h"
 #include "shared/ModConfig.h"
@@ -136,7 +137,10 @@ void FrmSysLoginForm::createControls(QWidget* w)
     negrita.setBold(true);
     titulo->setFont(negrita);
 
-    m_lblUsuario = label(w, "lblCompanyProduct", QStringLiteral("USUARIO"), tw(240, 540, 5775, 420));
+    // A long name ends in "…" rather than running off the label.
+    m_lblUsuario = new platform::ElidedLabel(QStringLiteral("USUARIO"), w);
+    m_lblUsuario->setObjectName(QStringLiteral("lblCompanyProduct"));
+    m_lblUsuario->setGeometry(tw(240, 540, 5775, 420));
     m_lblUsuario->setFont(platform::classicFont(QStringLiteral("Tahoma"), 14, true));
     m_lblUsuario->setStyleSheet(QStringLiteral("color: rgb(0, 128, 128)"));
 

@@ -3,6 +3,7 @@
 #include "frame_login_fixture.h"
 
 #include "platform/forms/controls.h"
+#include "platform/widgets/elided_label.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -97,6 +98,23 @@ TEST_F(LauncherTest, ThePointerNeverShowsAnEmptyOrStaleDescription)
         EXPECT_TRUE(panel()->isVisible()) << i;
         EXPECT_EQ(descripcion(), FrmSysInicioForm::descripcionModulo(i)) << i;
     }
+}
+
+TEST_F(LauncherTest, ALongUserNameEndsInAnEllipsisInBothWindows)
+{
+    const QString largo = QStringLiteral("FAMILIA FERNÁNDEZ DE LA PEÑA Y RODRÍGUEZ MONTENEGRO DEL CASTILLO");
+    writeConfig(QStringLiteral("Id.Inicio=GENERAL\r\nInicio=0\r\nUsuario=") + largo + QStringLiteral("\r\n"));
+    ASSERT_TRUE(showLogin());
+    auto shown = [](platform::Form& form) {
+        auto* label = control<platform::ElidedLabel>(form, QStringLiteral("lblCompanyProduct"));
+        return label ? label->shownText() : QString();
+    };
+    EXPECT_TRUE(shown(FrmSysLogin()).endsWith(QChar(0x2026))) << shown(FrmSysLogin()).toStdString();
+    control<QPushButton>(FrmSysLogin(), QStringLiteral("CmdIngresar"))->click();
+    ASSERT_TRUE(waitActive(FrmSysInicio()));
+    EXPECT_EQ(control<QLabel>(FrmSysInicio(), QStringLiteral("lblCompanyProduct"))->text(), largo);
+    EXPECT_TRUE(shown(FrmSysInicio()).startsWith(QStringLiteral("FAMILIA FERN")));
+    EXPECT_TRUE(shown(FrmSysInicio()).endsWith(QChar(0x2026))) << shown(FrmSysInicio()).toStdString();
 }
 
 TEST_F(LauncherTest, EachButtonOpensItsModuleAndTheLauncherAndDialogGo)

@@ -1,5 +1,6 @@
 #include "platform/widgets/bars.h"
 #include "platform/widgets/classicprops.h"
+#include "platform/widgets/elided_label.h"
 #include "platform/widgets/listview.h"
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/tabstrip.h"
@@ -41,6 +42,28 @@ TEST(UpDown, StepsTheBuddyWithinItsBounds)
     EXPECT_EQ(ud.Value(), 10);
     ud.setValue(99);
     EXPECT_EQ(ud.Value(), 10);
+}
+
+TEST(ElidedLabel, ATextTooWideEndsInAnEllipsisAndStaysWhole)
+{
+    const QString largo = QStringLiteral("Familia Fernández de la Peña y Rodríguez Montenegro");
+    for (Qt::Alignment align : {Qt::Alignment(Qt::AlignCenter), Qt::AlignLeft | Qt::AlignVCenter}) {
+        ElidedLabel label(largo);
+        label.setAlignment(align);
+        label.resize(120, 30);
+        EXPECT_EQ(label.text(), largo);
+        const QString shown = label.shownText();
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(largo.startsWith(shown.chopped(1)));
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), label.contentsRect().width());
+        EXPECT_FALSE(label.grab().isNull());
+
+        label.resize(label.fontMetrics().horizontalAdvance(largo) + 10, 30);
+        EXPECT_EQ(label.shownText(), largo);
+    }
+    // Shown as written, never as markup.
+    ElidedLabel marcado(QStringLiteral("<b>Ana</b>"));
+    EXPECT_EQ(marcado.textFormat(), Qt::PlainText);
 }
 
 TEST(PictureBox, FailedLoadKeepsTheOldPicture)
