@@ -7,7 +7,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QDebug>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 namespace programfolder {
@@ -50,6 +52,11 @@ QString existingNameAnyCase(const QString& folder, const QString& name)
     return name;
 }
 
+QString verifiqueEspacio()
+{
+    return QStringLiteral("Verifique que haya lugar libre en el disco y permiso para escribir en la carpeta.");
+}
+
 bool makeFolder(const QString& path, QString* error)
 {
     if (QFileInfo(path).isDir() || QDir().mkpath(path))
@@ -60,32 +67,50 @@ bool makeFolder(const QString& path, QString* error)
     return false;
 }
 
+// Several copies of the program may start at once on a new folder. Each file
+// is therefore made whole under a name of its own and then moved into place
+// (a move never replaces a file): no copy ever opens half a file, and the
+// copy whose move comes second finds the file already there, which is as
+// good as having made it.
+QString temporaryName(const QString& target)
+{
+    return target + QStringLiteral(".nuevo-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
 bool copyResourceFile(const QString& resource, const QString& target, QString* error)
 {
     if (QFileInfo::exists(target))
         return true;
-    const QString temp = target + QStringLiteral(".nuevo");
+    const QString temp = temporaryName(target);
+    bool made = QFile::copy(resource, temp);
+    made = made && QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    made = made && QFile::rename(temp, target);
+    if (made)
+        return true;
     QFile::remove(temp);
-    if (!QFile::copy(resource, temp) || !QFile::rename(temp, target)) {
-        QFile::remove(temp);
-        if (error)
-            *error = QStringLiteral("ERROR: No se pudo crear el archivo %1.").arg(QDir::toNativeSeparators(target));
-        return false;
-    }
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    return true;
+    if (QFileInfo::exists(target))
+        return true; // another copy of the program made it meanwhile
+    if (error)
+        *error = QStringLiteral("ERROR: No se pudo crear el archivo %1.\r\n%2")
+                     .arg(QDir::toNativeSeparators(target), verifiqueEspacio());
+    return false;
 }
 
 bool makeDatabase(const QString& folder, const QString& file, const QString& schema, QString* error)
 {
     if (existsAnyCase(folder, file))
         return true;
+    // The engine makes it under a temporary name and moves it into place.
     QString why;
     if (db::createDatabase(folder + file, PasswordBases(), schema, &why))
         return true;
+    if (existsAnyCase(folder, file))
+        return true; // another copy of the program made it meanwhile
+    // The engine's reason is in English; the user reads what to check.
+    qWarning().noquote() << "creating" << folder + file << "failed:" << why;
     if (error)
         *error = QStringLiteral("ERROR: No se pudo crear la base %1.\r\n%2")
-                     .arg(QDir::toNativeSeparators(folder + file), why);
+                     .arg(QDir::toNativeSeparators(folder + file), verifiqueEspacio());
     return false;
 }
 

@@ -13,6 +13,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <latch>
+#include <sys/resource.h>
+#include <thread>
+#include <vector>
+
 namespace {
 
 // Every file under a folder with its size and modification time.
@@ -114,4 +120,72 @@ TEST(ProgramFolder, FolderChoiceOrder)
 
     EXPECT_TRUE(programfolder::parseArguments({"talven", "--help"}).help);
     EXPECT_FALSE(programfolder::parseArguments({"talven", "--carpeta"}).error.isEmpty());
+}
+
+// Two copies started at the same moment on a new folder: each file is made
+// whole under a name of its own and moved into place, and the copy that comes
+// second finds it there. Threads stand in for the copies.
+TEST(ProgramFolder, CopiesStartedAtOnceAllSucceed)
+{
+    constexpr int kCopies = 4;
+    for (int round = 0; round < 3; ++round) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString folder = dir.path() + QStringLiteral("/talven/");
+        std::latch start(kCopies);
+        std::vector<QString> errors(kCopies);
+        std::vector<char> done(kCopies, 0);
+        std::vector<std::thread> copies;
+        for (int i = 0; i < kCopies; ++i)
+            copies.emplace_back([&, i] {
+                start.arrive_and_wait();
+                done[i] = programfolder::prepare(folder, &errors[i]);
+            });
+        for (std::thread& t : copies)
+            t.join();
+        for (int i = 0; i < kCopies; ++i)
+            EXPECT_TRUE(done[i]) << "round " << round << ": " << errors[i].toStdString();
+
+        // Whole files, and nothing half-made left behind.
+        EXPECT_TRUE(db::Database::open(folder + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases()));
+        EXPECT_TRUE(db::Database::open(folder + QStringLiteral("Ids/General.mdb"), PasswordBases()));
+        QFile config(folder + QStringLiteral("Config"));
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        QFile shipped(QStringLiteral(":/data/Config"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        EXPECT_EQ(config.readAll(), shipped.readAll());
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = QFileInfo(it.next()).fileName();
+            EXPECT_FALSE(name.contains(QStringLiteral(".tmp")) || name.contains(QStringLiteral(".nuevo"))
+                         || name.startsWith(QStringLiteral("qt_temp")))
+                << name.toStdString();
+        }
+    }
+}
+
+// A full disk at first start: the message is Spanish, not the engine's.
+TEST(ProgramFolder, AFullDiskAtFirstStartGivesASpanishMessage)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/talven/");
+    QString error;
+    bool prepared = true;
+    {
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = 2048; // far less than a new database needs
+        setrlimit(RLIMIT_FSIZE, &limit);
+        prepared = programfolder::prepare(folder, &error);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    EXPECT_FALSE(prepared);
+    const QString path = QDir::toNativeSeparators(folder + QStringLiteral("Dbase/DBTalven15.mdb"));
+    EXPECT_EQ(error, QStringLiteral("ERROR: No se pudo crear la base ") + path
+                         + QStringLiteral(".\r\nVerifique que haya lugar libre en el disco y permiso para escribir en "
+                                          "la carpeta."));
+    EXPECT_TRUE(QDir(folder + QStringLiteral("Dbase")).entryList(QDir::Files).isEmpty());
 }
