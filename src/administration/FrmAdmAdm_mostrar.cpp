@@ -15,6 +15,7 @@
 #include "platform/forms/forms_collection.h"
 #include "platform/forms/keys.h"
 #include "platform/services/clock.h"
+#include "platform/text_locale.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/dbgrid.h"
@@ -27,7 +28,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -179,7 +179,7 @@ void FrmAdmAdmForm::mostrarFechaHoy()
     // Weekday and month names are Spanish, as everywhere in the program.
     const QDate vto = CmbFecVto->date();
     LblFechaHoy->setText(vto.isValid()
-                             ? QLocale(QLocale::Spanish, QLocale::Spain).toString(vto, QStringLiteral("dddd, d MMM yyyy"))
+                             ? platform::formatDate(vto, QStringLiteral("dddd, d MMM yyyy"))
                              : QString());
 }
 

@@ -1,5 +1,7 @@
 #include "anniversaries/anniversary_dates.h"
 
+#include "platform/text_locale.h"
+
 #include <QLocale>
 
 int edadAniversario(int mes, int dia, int anio, const QDate& hoy)
@@ -50,13 +52,15 @@ QString fechaEnTag(const QDate& fecha) { return fecha.isValid() ? fecha.toString
 
 QDate fechaDeTag(const QString& tag) { return QDate::fromString(tag.trimmed(), Qt::ISODate); }
 
-QString textoFechaLarga(const QDate& fecha) { return QLocale().toString(fecha, QStringLiteral("dddd, d MMM yyyy")); }
+QString textoFechaLarga(const QDate& fecha) { return platform::formatDate(fecha, QStringLiteral("dddd, d MMM yyyy")); }
 
 QString textoFechaCorta(const QDate& fecha)
 {
+    // The order of day, month and year is the system's; a month written as a
+    // name is still Spanish.
     QString formato = QLocale().dateFormat(QLocale::ShortFormat);
     // A two-digit year would make a birth in 1950 read like 2050.
     if (!formato.contains(QLatin1String("yyyy")))
         formato.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return QLocale().toString(fecha, formato);
+    return platform::formatDate(fecha, formato);
 }

@@ -31,7 +31,8 @@ QDate fechaDeNumeros(const QString& dia, const QString& mes, const QString& anio
 QString fechaEnTag(const QDate& fecha);
 QDate fechaDeTag(const QString& tag);
 
-// "miércoles, 15 mar 2024": weekday and month names of the user's locale.
+// "miércoles, 15 mar 2024", in Spanish whatever the system's language.
 QString textoFechaLarga(const QDate& fecha);
-// The locale's short date, always with four digits for the year.
+// The system's short date (Spanish names, if any), always with four digits
+// for the year.
 QString textoFechaCorta(const QDate& fecha);

@@ -13,6 +13,7 @@
 #include "platform/forms/focus.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/services/clock.h"
+#include "platform/text_locale.h"
 #include "platform/twips.h"
 #include "platform/widgets/bars.h"
 #include "platform/widgets/classicprops.h"
@@ -32,7 +33,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -63,10 +63,7 @@ QString FrmAdmActivForm::TextoFecha(const QDate& fecha) { return fecha.toString(
 
 QString FrmAdmActivForm::TextoFechaLarga(const QDate& fecha)
 {
-    // Always in Spanish, as every text of the program, whatever the
-    // desktop's language.
-    static const QLocale espanol(QLocale::Spanish, QLocale::Spain);
-    return espanol.toString(fecha, QStringLiteral("dddd, d MMM yyyy"));
+    return platform::formatDate(fecha, QStringLiteral("dddd, d MMM yyyy"));
 }
 
 // ---- load ----------------------------------------------------------------

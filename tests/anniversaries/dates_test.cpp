@@ -1,6 +1,7 @@
 // Ages, weeks of the year and this year's day of an anniversary.
 #include "anniversaries/anniversary_dates.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +69,23 @@ TEST(Fechas, BoxesAndTagsNeverGoThroughTheLocaleText)
     // A short date keeps its four-digit year: 1950 is not 2050.
     EXPECT_EQ(textoFechaCorta(QDate(1950, 2, 3)), "3/2/1950");
     EXPECT_EQ(textoFechaLarga(QDate(1990, 5, 10)), "jueves, 10 may 1990");
+}
+
+// Day and month names are Spanish under any session language; the short
+// date keeps the session's order of day, month and year.
+TEST(Fechas, NamesAreSpanishWhateverTheSystemLanguage)
+{
+    const QLocale antes;
+    struct Caso {
+        QLocale sistema;
+        const char* corta;
+    };
+    for (const Caso& c : {Caso{QLocale::c(), "3 feb 1950"}, Caso{QLocale(QLocale::English, QLocale::UnitedStates), "2/3/1950"}}) {
+        QLocale::setDefault(c.sistema);
+        EXPECT_EQ(textoFechaLarga(QDate(2026, 12, 12)), "sábado, 12 dic 2026") << c.sistema.name().toStdString();
+        EXPECT_EQ(textoFechaCorta(QDate(1950, 2, 3)), QString::fromUtf8(c.corta)) << c.sistema.name().toStdString();
+    }
+    QLocale::setDefault(antes);
 }
 
 } // namespace

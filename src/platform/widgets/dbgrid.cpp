@@ -1,5 +1,7 @@
 #include "platform/widgets/dbgrid.h"
 
+#include "platform/text_locale.h"
+
 #include "platform/db/dberror.h"
 #include "platform/widgets/classickeys.h"
 #include "platform/widgets/data_control.h"
@@ -261,7 +263,8 @@ private:
         const QString f = c.NumberFormat.trimmed().toLower();
         const QLocale loc;
         if (f == QLatin1String("yes/no")) {
-            const bool spanish = loc.language() == QLocale::Spanish;
+            // Words follow the program's language, numbers the system's.
+            const bool spanish = textLocale().language() == QLocale::Spanish;
             return v.toBool() ? (spanish ? QStringLiteral("Sí") : QStringLiteral("Yes")) : QStringLiteral("No");
         }
         if (f == QLatin1String("standard") && v.isNumeric())

@@ -58,6 +58,10 @@ TEST_F(DBGridTest, ColumnFormats)
     f.grid->setColumnNumberFormat(5, QStringLiteral("Standard"));
     EXPECT_EQ(f.grid->CellText(0, 3), "Sí");
     EXPECT_EQ(f.grid->CellText(1, 3), "No");
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(f.grid->CellText(0, 3), "Sí") << "Spanish under any session language";
+    QLocale::setDefault(before);
     EXPECT_EQ(f.grid->CellText(0, 5), QLocale().toString(3000000.0, 'f', 2)); // grouped
     EXPECT_TRUE(f.grid->CellText(0, 5).endsWith(",00"));
     EXPECT_NE(f.grid->CellText(0, 5), "3000000,00");
