@@ -64,7 +64,7 @@ TEST_F(Utilidades, EachModuleShowsItsOwnItems)
             EXPECT_EQ(util(i)->isVisible(), it != items.end()) << nombre.toStdString() << " item " << i;
             if (it != items.end()) {
                 if (it->second == QLatin1String("-"))
-                    EXPECT_TRUE(util(i)->isSeparator() || util(i)->text() == QLatin1String("-")) << i;
+                    EXPECT_TRUE(util(i)->isSeparator()) << nombre.toStdString() << " item " << i;
                 else
                     EXPECT_EQ(util(i)->text(), it->second) << nombre.toStdString() << " item " << i;
             }

@@ -16,9 +16,21 @@ namespace platform {
 
 namespace {
 
+constexpr char kDashCaption[] = "platformDashCaption";
+
 void applySeparatorCaption(QAction* action)
 {
-    const bool separator = action->text() == QLatin1String("-");
+    if (action->text() == QLatin1String("-")) {
+        // Styles write a separator's text on its line: the dash itself must
+        // not show. The mark remembers that the empty text stands for "-".
+        action->setProperty(kDashCaption, true);
+        action->setText(QString());
+        action->setSeparator(true);
+        return;
+    }
+    const bool separator = action->text().isEmpty() && action->property(kDashCaption).toBool();
+    if (!separator)
+        action->setProperty(kDashCaption, false);
     if (action->isSeparator() != separator)
         action->setSeparator(separator);
 }

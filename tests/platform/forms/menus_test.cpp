@@ -68,6 +68,11 @@ TEST_F(MenusTest, ACaptionOfADashIsASeparatorWheneverItIsSet)
     QAction* raya = menus->item(QStringLiteral("MnuEdicion"), 3);
     setCaption(buscar, "-");
     EXPECT_TRUE(buscar->isSeparator());
+    // A bare line: styles would write a separator's text on it.
+    EXPECT_TRUE(buscar->text().isEmpty());
+    EXPECT_TRUE(raya->text().isEmpty());
+    setCaption(buscar, "-");
+    EXPECT_TRUE(buscar->isSeparator());
     setCaption(raya, "Ver Resumen de Hoy.");
     EXPECT_FALSE(raya->isSeparator());
     EXPECT_EQ(raya->text(), QStringLiteral("Ver Resumen de Hoy."));
