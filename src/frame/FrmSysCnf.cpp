@@ -40,6 +40,10 @@ const QString kProducto = QStringLiteral("TALVEN");
 const QString kTituloError = QStringLiteral("Error en la Configuracion....");
 
 // Selects the whole text when a box gets the focus, so typing replaces it.
+// The selection waits for the focus to settle and is skipped when the box
+// has lost it meanwhile (the dialog moves the focus through several boxes as
+// it fills them): a box the user is not in must not show its number
+// highlighted.
 class SelectOnFocus : public QObject {
 public:
     using QObject::QObject;
@@ -47,7 +51,10 @@ public:
     {
         if (e->type() == QEvent::FocusIn)
             if (auto* box = qobject_cast<QLineEdit*>(o))
-                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+                QTimer::singleShot(0, box, [box] {
+                    if (box->hasFocus())
+                        box->selectAll();
+                });
         return false;
     }
 };
@@ -79,14 +86,27 @@ platform::UpDown* upDown(QWidget* parent, const char* name, QLineEdit* buddy, in
     return u;
 }
 
-// A day box reads as part of its sentence: no border, the dialog's face.
+// A day box sits in its sentence, framed like any box the user can type in,
+// so it does not read as a highlighted word.
 void sentenceBox(QLineEdit* b)
 {
-    b->setFrame(false);
-    b->setStyleSheet(QStringLiteral("background: transparent"));
     b->setText(QStringLiteral("30"));
-    b->setFixedWidth(platform::tw(400));
+    b->setFixedWidth(platform::tw(500));
     b->setAlignment(Qt::AlignRight);
+}
+
+// A number box with its arrows against its right side, as one control.
+QWidget* withArrows(QWidget* parent, QLineEdit* b, platform::UpDown* arrows)
+{
+    auto* pair = new QWidget(parent);
+    auto* l = new QHBoxLayout(pair);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    b->setParent(pair);
+    arrows->setParent(pair);
+    l->addWidget(b);
+    l->addWidget(arrows);
+    return pair;
 }
 
 QString numberText(QStringView text)
@@ -198,8 +218,7 @@ void FrmSysCnfForm::createControls(QWidget* w)
             auto* b = box(avisos, txt);
             platform::setLocked(b, true);
             b->setFixedWidth(platform::tw(500));
-            al->addWidget(b, row, 1);
-            al->addWidget(upDown(avisos, ud, b, 5, 55, 5), row, 2);
+            al->addWidget(withArrows(avisos, b, upDown(avisos, ud, b, 5, 55, 5)), row, 1, Qt::AlignLeft);
         };
         warning(0, "Label8", QStringLiteral("Efectuar el primer aviso a los (min):"), "TxtAviso1", "UpDown2");
         warning(1, "Label9", QStringLiteral("Efectuar el segundo aviso a los (min):"), "TxtAviso2", "UpDown3");
@@ -215,8 +234,7 @@ void FrmSysCnfForm::createControls(QWidget* w)
             l->addWidget(c, row, 0);
             auto* b = box(frame, txt, select);
             sentenceBox(b);
-            l->addWidget(b, row, 1);
-            l->addWidget(upDown(frame, ud, b, 0, 30, 1), row, 2);
+            l->addWidget(withArrows(frame, b, upDown(frame, ud, b, 0, 30, 1)), row, 1, Qt::AlignLeft);
             l->addWidget(label(frame, lbl, tail), row, 3);
             connect(c, &QCheckBox::stateChanged, this, [this, chk, txt] { dayCheckClicked(chk, txt); });
         };
@@ -260,8 +278,7 @@ void FrmSysCnfForm::createControls(QWidget* w)
         dl->addWidget(label(dial, "Label4", QStringLiteral("Nro.de Puerto para el Modem *:")), 0, 0);
         auto* puerto = box(dial, "TxtPuerto", select);
         puerto->setFixedWidth(platform::tw(600));
-        dl->addWidget(puerto, 0, 1);
-        dl->addWidget(upDown(dial, "UpDown1", puerto, 0, 16, 1), 0, 2);
+        dl->addWidget(withArrows(dial, puerto, upDown(dial, "UpDown1", puerto, 0, 16, 1)), 0, 1, 1, 2, Qt::AlignLeft);
         auto* buscar = new QPushButton(dial);
         buscar->setObjectName(QStringLiteral("CmdBuscarPuerto"));
         buscar->setIcon(QIcon::fromTheme(QStringLiteral("edit-find")));

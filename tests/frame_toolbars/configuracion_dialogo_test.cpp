@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,6 +141,55 @@ TEST_F(DialogoConfiguracion, ActivationFillsEveryBoxFromTheFile)
     auto* files = platform::control<platform::FileList>(cnf(), QStringLiteral("File1"));
     EXPECT_GE(files->ListCount(), 1);
     EXPECT_EQ(cnf().Caption(), "Configuracion Inicial");
+}
+
+// Each number box is framed, its arrows lie against its right side as tall
+// as the box, and a box the user has left shows no highlighted number.
+TEST_F(DialogoConfiguracion, NumberBoxesAreFramedWithTheirArrowsBesideThem)
+{
+    abrir();
+    cnf().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cnf().windowIfLoaded(), 2000));
+    struct Caja {
+        int tab;
+        const char* txt;
+        const char* arrows;
+    } cajas[] = {{2, "TxtAviso1", "UpDown2"},  {2, "TxtAviso2", "UpDown3"},   {2, "TxtDsActiv", "UpDown7"},
+                 {2, "TxtDsAniv", "UpDown4"},  {2, "TxtDsVtoSig", "UpDown5"}, {2, "TxtDsVtoAnt", "UpDown6"},
+                 {3, "TxtPuerto", "UpDown1"}};
+    auto* tabs = platform::control<platform::TabStrip>(cnf(), QStringLiteral("TabStrCnf"));
+    for (const Caja& c : cajas) {
+        tabs->setSelectedItem(c.tab);
+        QCoreApplication::processEvents();
+        QLineEdit* b = box(c.txt);
+        auto* arrows = platform::control<platform::UpDown>(cnf(), QString::fromLatin1(c.arrows));
+        ASSERT_TRUE(b && arrows && b->isVisible() && arrows->isVisible()) << c.txt;
+        EXPECT_TRUE(b->hasFrame()) << c.txt;
+        EXPECT_TRUE(b->styleSheet().isEmpty()) << c.txt;
+        QWidget* w = cnf().windowIfLoaded();
+        const QRect caja(b->mapTo(w, QPoint(0, 0)), b->size());
+        const QRect flechas(arrows->mapTo(w, QPoint(0, 0)), arrows->size());
+        EXPECT_EQ(flechas.left(), caja.right() + 1) << c.txt;
+        EXPECT_EQ(flechas.top(), caja.top()) << c.txt;
+        EXPECT_EQ(flechas.height(), caja.height()) << c.txt;
+        EXPECT_LT(flechas.width(), caja.height()) << c.txt << ": a narrow pair, not two buttons";
+    }
+    // Ticking a day check puts the focus in its box, whose number is then
+    // selected; a box the focus has already left (as when the dialog fills
+    // them all at activation) keeps no highlighted number.
+    tabs->setSelectedItem(2);
+    cnf().windowIfLoaded()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cnf().windowIfLoaded(), 2000));
+    check("ChkDsAniv")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box("TxtDsAniv")->hasFocus());
+    EXPECT_TRUE(box("TxtDsAniv")->hasSelectedText()) << "typing replaces the number";
+    check("ChkDsAniv")->click();
+    check("ChkDsAniv")->click();
+    check("ChkGrafico")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    for (const char* txt : {"TxtDsActiv", "TxtDsAniv", "TxtDsVtoSig", "TxtDsVtoAnt"})
+        EXPECT_FALSE(box(txt)->hasSelectedText()) << txt;
 }
 
 TEST_F(DialogoConfiguracion, AceptarSwapsTheWarningsSoTheFirstIsTheEarlier)

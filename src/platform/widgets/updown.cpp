@@ -1,6 +1,7 @@
 #include "platform/widgets/updown.h"
 
 #include <QLineEdit>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,8 +20,14 @@ UpDown::UpDown(QWidget* parent)
     down_ = new QToolButton(this);
     down_->setArrowType(Qt::DownArrow);
     down_->setAutoRepeat(true);
-    layout->addWidget(up_);
-    layout->addWidget(down_);
+    // The usual pair: two narrow arrows stacked, as tall together as the box
+    // they step, not two full-size buttons.
+    for (QToolButton* arrow : {up_, down_}) {
+        arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(arrow);
+    }
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(up_, &QToolButton::clicked, this, [this] { stepUp(); emit UpClick(); });
     connect(down_, &QToolButton::clicked, this, [this] { stepDown(); emit DownClick(); });
 }
@@ -30,7 +37,17 @@ void UpDown::setBuddy(QLineEdit* buddy)
     buddy_ = buddy;
     if (buddy_)
         buddy_->setText(QString::number(value_));
+    updateGeometry();
 }
+
+QSize UpDown::sizeHint() const
+{
+    const int width = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int height = buddy_ ? buddy_->sizeHint().height() : 2 * width;
+    return {width, height};
+}
+
+QSize UpDown::minimumSizeHint() const { return sizeHint(); }
 
 void UpDown::setMin(int v)
 {

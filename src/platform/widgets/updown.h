@@ -32,6 +32,10 @@ public:
     void stepUp();
     void stepDown();
 
+    // As narrow as a scroll bar and as tall as the buddy.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void Change();
     void UpClick();
