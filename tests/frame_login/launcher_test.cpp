@@ -47,6 +47,21 @@ TEST_F(LauncherTest, ShowsTheCategoryTheUserAndTheFiveModules)
     EXPECT_FALSE(panel()->isVisible());
 }
 
+// Neither the start-up dialog nor the launcher can be resized or maximised:
+// window managers take equal minimum and maximum sizes as a fixed window.
+TEST_F(LauncherTest, TheStartUpDialogAndTheLauncherKeepTheirSize)
+{
+    auto fija = [](platform::Form& form) {
+        const QWidget* w = form.windowIfLoaded();
+        return w && w->minimumSize() == w->maximumSize() && w->size() == w->maximumSize();
+    };
+    ASSERT_TRUE(showLogin());
+    EXPECT_TRUE(fija(FrmSysLogin()));
+    control<QPushButton>(FrmSysLogin(), QStringLiteral("CmdIngresar"))->click();
+    ASSERT_TRUE(waitActive(FrmSysInicio()));
+    EXPECT_TRUE(fija(FrmSysInicio()));
+}
+
 TEST_F(LauncherTest, FocusOnAModuleDescribesItAndLeavingHidesTheDescription)
 {
     ASSERT_TRUE(openLauncher());

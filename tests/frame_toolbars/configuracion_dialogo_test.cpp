@@ -150,6 +150,8 @@ TEST_F(DialogoConfiguracion, NumberBoxesAreFramedWithTheirArrowsBesideThem)
     abrir();
     cnf().Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cnf().windowIfLoaded(), 2000));
+    const QWidget* ventana = cnf().windowIfLoaded();
+    EXPECT_EQ(ventana->minimumSize(), ventana->maximumSize()) << "a fixed window cannot be resized";
     struct Caja {
         int tab;
         const char* txt;
