@@ -9,6 +9,7 @@
 #include "frame/frame_wiring.h"
 #include "frame/program_folder.h"
 #include "planner/FrmAdmActiv.h"
+#include "planner/activity_fields.h"
 #include "planner/planner_wiring.h"
 #include "platform/db/key_derivation.h"
 #include "platform/db/text_functions.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <sqlcipher/sqlite3.h>
 #include <algorithm>
@@ -103,6 +105,23 @@ void insertarRangoBare(const QString& ruta, const QDate& desde, const QString& h
     sqlite3_close(h);
 }
 
+// The rows of one span of the agenda read in order, as the grid asks for
+// them: every column of every row.
+void leerPeriodoBare(const QString& ruta, const char* donde, int a, int b)
+{
+    sqlite3* h = abrirBare(ruta);
+    sqlite3_stmt* s = nullptr;
+    const QByteArray sql = QByteArray("SELECT * FROM DActividad WHERE ") + donde + " ORDER BY ACT_FECHA, ACT_HORAD";
+    sqlite3_prepare_v2(h, sql.constData(), -1, &s, nullptr);
+    sqlite3_bind_int(s, 1, a);
+    sqlite3_bind_int(s, 2, b);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            (void)sqlite3_column_text(s, c);
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+}
+
 // A start time of its own for each run, so no run clashes with another.
 QString horaDeRun(int n) { return QStringLiteral("23:%1:%2").arg(n / 60, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0')); }
 
@@ -177,7 +196,25 @@ int main(int argc, char** argv)
         [&] { f.CmdOK_Click(); }, 9);
     const double grabarBare = medianMs([] {}, [&] { insertarRangoBare(ruta, hoy.addDays(100), horaDeRun(run++)); }, 9);
 
-    std::printf("\nactivities: %d, rows on the day opened: %d\n", kActividades, filasDia);
+    // The agenda grid of this month and of this week, queried, laid out and
+    // filled again at each run (the redraw button).
+    f.Activar();
+    GL_DiaGrilla = qint16(hoy.day());
+    GL_MesGrilla = qint16(hoy.month());
+    GL_AnioGrilla = qint16(hoy.year());
+    GL_SemanaGrilla = qint16(activityWeek(hoy));
+    f.Cmd1Mes->click();
+    const int filasMes = f.DtActividad->Recordset().RecordCount();
+    const double mes = medianMs([] {}, [&] { f.CmdRefresh->click(); }, 9);
+    const double mesBare = medianMs([] {}, [&] { leerPeriodoBare(ruta, "ACT_MES = ?1 AND [ACT_AÑO] = ?2", hoy.month(), hoy.year()); }, 9);
+    f.Cmd1Sem->click();
+    const int filasSemana = f.DtActividad->Recordset().RecordCount();
+    const double semana = medianMs([] {}, [&] { f.CmdRefresh->click(); }, 9);
+    const double semanaBare = medianMs(
+        [] {}, [&] { leerPeriodoBare(ruta, "ACT_SEM = ?1 AND [ACT_AÑO] = ?2", activityWeek(hoy), hoy.year()); }, 9);
+
+    std::printf("\nactivities: %d, rows on the day opened: %d, in the month: %d, in the week: %d\n", kActividades,
+                filasDia, filasMes, filasSemana);
     std::printf("%-36s %12s %12s %8s %10s  %s\n", "figure", "planner ms", "bare ms", "ratio", "goal ms", "result");
     const struct {
         const char* que;
@@ -185,6 +222,8 @@ int main(int argc, char** argv)
     } filas[] = {
         {"open the planner on a day", abrir, abrirBare, 200},
         {"save a 30-day range", grabar, grabarBare, 300},
+        {"draw the month view", mes, mesBare, 150},
+        {"draw the week view", semana, semanaBare, 100},
     };
     for (const auto& r : filas)
         std::printf("%-36s %12.2f %12.2f %7.2fx %10.1f  %s\n", r.que, r.ms, r.bare, r.ms / r.bare, r.meta,

@@ -184,7 +184,7 @@ void VerGrilla(const QVariant& db, const QString& baseDatos, const QString& vist
     form->Show();
 }
 
-void MostrarVentanasDia(const QDate& dia, platform::Form* mdi)
+void MostrarVentanasDia(const QDate& dia, platform::Form* mdi, int arriba)
 {
     struct Vista {
         const char* prueba;
@@ -192,9 +192,9 @@ void MostrarVentanasDia(const QDate& dia, platform::Form* mdi)
         int arriba;
     };
     static const Vista vistas[] = {
-        {"HayActividadesDia", "FrmVerActvsDia", 800},
-        {"HayAniversariosDia", "FrmVerAnivDia", 1100},
-        {"HayVencimientosDia", "FrmVerVtosDia", 1400},
+        {"HayActividadesDia", "FrmVerActvsDia", 0},
+        {"HayAniversariosDia", "FrmVerAnivDia", 300},
+        {"HayVencimientosDia", "FrmVerVtosDia", 600},
     };
     for (const Vista& v : vistas) {
         try {
@@ -209,7 +209,7 @@ void MostrarVentanasDia(const QDate& dia, platform::Form* mdi)
             FijarMiembro(f, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
             FijarMiembro(f, "LK_DataBase", QStringLiteral("DBTalven15"));
             FijarMiembro(f, "LK_MDIForm", objeto(mdi));
-            FijarMiembro(f, "LK_Top", v.arriba);
+            FijarMiembro(f, "LK_Top", arriba + v.arriba);
             FijarMiembro(f, "LK_Fecha", dia);
             f->Show();
         } catch (const std::exception& e) {

@@ -54,7 +54,9 @@ void VerGrilla(const QVariant& db, const QString& baseDatos, const QString& vist
 // day, each only when the day has such records; an open one is shown afresh
 // for this day. The tests and windows come with the day views: while they
 // are missing nothing shows, as on a day with nothing to show.
-void MostrarVentanasDia(const QDate& dia, platform::Form* mdi);
+// arriba: the top of the activities' window in twips; the anniversaries'
+// and the due dates' windows go 300 and 600 twips below it.
+void MostrarVentanasDia(const QDate& dia, platform::Form* mdi, int arriba = 800);
 
 // Grows a module form or the image viewer by GL_DifAncho x GL_DifAlto and
 // lays it out again (its invokable TamanoForm); any other form, and a minimised or maximised child, is

@@ -3,6 +3,7 @@
 #include "planner/FrmAdmActiv.h"
 
 #include "frame/ModBarras.h"
+#include "frame/ModForms.h"
 #include "frame/ModMenus.h"
 #include "frame/ModTBar.h"
 #include "frame/ModTBarUtilidades.h"
@@ -402,6 +403,17 @@ void FrmAdmActivForm::Form_Unload(int& cancel)
             msg->Unload();
     });
     ModuleForm::Form_Unload(cancel);
+}
+
+// The maker's panel, over the main window.
+void FrmAdmActivForm::ImgLogo_Click()
+{
+    skipOnError([&] {
+        if (platform::Form* panel = formByName(QStringLiteral("FrmZUVSys"))) {
+            FijarMiembro(panel, "LK_MDIForm", QVariant::fromValue<QObject*>(VentanaPrincipal()));
+            panel->Show();
+        }
+    });
 }
 
 void FrmAdmActivForm::CerrarDatos()

@@ -215,8 +215,35 @@ private:
     void DtActividad_Reposition();
     void MostrarEstadoActividad();
     void InhibirSinActividades();
+
+    // ---- agenda grid (FrmAdmActiv_grafico.cpp) and its commands and cell
+    // events (FrmAdmActiv_grilla.cpp)
+    void LlenarGrafico();
+    void ComprimirGrilla();
+    void ExpandirGrilla();
+    void ajustarFilasVacias(int alto);
+    void MostrarEstadoCelda(const QDate& dia, const QTime& hora, bool hecho);
+    QString consultaPeriodo() const;
+    void fijarAyudaComprimir();
     void RefrescarGrafico();
     void CmdSpan_Click(int vista);
+    void CmdComprimir_Click();
+    void CmdRefresh_Click();
+    void CmdAnterior_Click();
+    void CmdSiguiente_Click();
+    void pasarPeriodo(int paso);
+    void FlxGrd0_RowColChange();
+    void FlxGrd0_KeyDown(int tecla, int shift);
+    void FlxGrd0_DblClick();
+    void FlxGrd0_MouseDown(int boton, int shift, int x, int y);
+    void VerActividadesCelda(int x, int y);
+    void VerActividadesCalendario(int x, int y);
+    void ubicarMensaje(int x, int y);
+    void mostrarMensaje(const QString& texto);
+    QDate diaDeColumna(int col) const;
+    void conectarGrilla();
+    void menuContextual();
+    void ImgLogo_Click();
     void mostrarLista();
     void listarDia(const QDate& fecha, bool desde);
     void pulsarVista(int boton);
@@ -243,7 +270,7 @@ public:
     QPointer<QGroupBox> Frame1, FramePrior;
     QPointer<platform::DatePicker> CmbFecha, CmbFechaD, CmbFechaH;
     QPointer<platform::PictureBox> ImgEstado, ImgTAct, ImgVerDia, ImgLogo, Image1;
-    QPointer<platform::PictureBox> Image2b, Image3b, Image4b;
+    QPointer<platform::PictureBox> Image2, Image3, Image4, Image2b, Image3b, Image4b;
     QPointer<QPlainTextEdit> TxtActiv, TxtActividad;
     QPointer<QRadioButton> Opt[3];
     QPointer<QLineEdit> TxtPrior, TxtTelefono, TxtCelular, TxteMail, TxtCntDias, TxtFecAlta, TxtFecMod;

@@ -101,6 +101,8 @@ void FrmAdmActivForm::createControls(QWidget* w)
     conectarEditor();
     conectarDia();
     conectarBotones();
+    // A right click on the form's own surface pops the Edicion menu up.
+    w->installEventFilter(this);
 }
 
 void FrmAdmActivForm::crearBarras(QWidget* w)
@@ -161,6 +163,9 @@ void FrmAdmActivForm::crearEncabezado(QWidget* w)
     // Hidden pictures the visible images copy from: the custom pointer's
     // icon and the three states of an activity.
     Image1 = crear<platform::PictureBox>(w, "Image1", 0, 0, 240, 240);
+    Image2 = crear<platform::PictureBox>(w, "Image2", 0, 0, 240, 240);
+    Image3 = crear<platform::PictureBox>(w, "Image3", 0, 0, 240, 240);
+    Image4 = crear<platform::PictureBox>(w, "Image4", 0, 0, 240, 240);
     Image2b = crear<platform::PictureBox>(w, "Image2b", 0, 0, 240, 240);
     Image3b = crear<platform::PictureBox>(w, "Image3b", 0, 0, 240, 240);
     Image4b = crear<platform::PictureBox>(w, "Image4b", 0, 0, 240, 240);
@@ -168,7 +173,12 @@ void FrmAdmActivForm::crearEncabezado(QWidget* w)
     Image2b->setPicture(icono(QStringLiteral("chronometer"), QStringLiteral("P"), 2));
     Image3b->setPicture(icono(QStringLiteral("view-history"), QStringLiteral("V"), 3));
     Image4b->setPicture(icono(QStringLiteral("task-complete"), QStringLiteral("C"), 4));
-    for (platform::PictureBox* p : {Image1.data(), Image2b.data(), Image3b.data(), Image4b.data()})
+    // The agenda's cells take the same three states.
+    Image2->setPicture(Image2b->Picture());
+    Image3->setPicture(Image3b->Picture());
+    Image4->setPicture(Image4b->Picture());
+    for (platform::PictureBox* p : {Image1.data(), Image2.data(), Image3.data(), Image4.data(), Image2b.data(),
+                                    Image3b.data(), Image4b.data()})
         p->hide();
 
     ImgListTablas = new platform::ImageList(this);
@@ -177,7 +187,7 @@ void FrmAdmActivForm::crearEncabezado(QWidget* w)
         "view-calendar-tasks", "system-users",       "folder-documents", "view-calendar-upcoming-events",
         "video-television",    "media-optical",      "text-x-generic",   "user-group-new",
         "call-start",          "mail-send",          "view-calendar-birthday", "accessories-text-editor",
-        "view-calendar-journal", "emblem-important",
+        "view-calendar-journal", "emblem-important", "zoom-out", "zoom-in",
     };
     int semilla = 10;
     for (const char* nombre : tablas)
@@ -319,7 +329,7 @@ void FrmAdmActivForm::crearBotonesGrilla(QWidget* w)
         {&Cmd1Sem, "Cmd1Sem", "Semana", "Ver una semana"},
         {&Cmd1Mes, "Cmd1Mes", "Mes", "Ver un mes"},
         {&Cmd1MesC, "Cmd1MesC", "Calend.", "Ver el mes como calendario"},
-        {&CmdComprimir, "CmdComprimir", "Compr.", "Comprimir la grilla"},
+        {&CmdComprimir, "CmdComprimir", "", "Expandido ==> Comprimir la Grilla"},
         {&CmdRefresh, "CmdRefresh", "Refr.", "Actualizar la grilla"},
         {&CmdAnterior, "CmdAnterior", "<<", "Periodo anterior"},
         {&CmdSiguiente, "CmdSiguiente", ">>", "Periodo siguiente"},
@@ -329,6 +339,7 @@ void FrmAdmActivForm::crearBotonesGrilla(QWidget* w)
         *d.miembro = boton(w, d.nombre, QString::fromUtf8(d.texto), QString::fromUtf8(d.ayuda), izq, 3210, 690, 360);
         izq += 690;
     }
+    CmdComprimir->setIcon(ImgListTablas->icon(15));
 }
 
 void FrmAdmActivForm::crearListas(QWidget* w)
@@ -346,7 +357,7 @@ void FrmAdmActivForm::crearListas(QWidget* w)
     auto columnas = [](platform::DBGrid* g) {
         const std::tuple<const char*, const char*, int> defs[] = {
             {"Fecha", "ACT_FECHA", 1150},  {"Hora", "ACT_HORAD", 900},     {"Actividad", "ACT_ACTIVIDAD", 4910},
-            {"", "ACT_NOAVISAR", 420},     {"! Prior", "ACT_PRIOR", 900},  {"Grupo Id", "ACT_IDAPLICA", 1300},
+            {"OK", "ACT_NOAVISAR", 420},     {"! Prior", "ACT_PRIOR", 900},  {"Grupo Id", "ACT_IDAPLICA", 1300},
         };
         for (const auto& [titulo, campo, ancho] : defs) {
             platform::DBGridColumn c;

@@ -77,6 +77,11 @@ void FrmAdmActivForm::conectarEditor()
         caja->installEventFilter(this);
     }
     LblIdCnt->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(LblFechaHoy.data()), static_cast<QWidget*>(ImgVerDia.data()),
+                       static_cast<QWidget*>(ImgLogo.data())}) {
+        w->installEventFilter(this);
+        platform::setMousePointer(w, platform::vbCustom, Image1->Picture());
+    }
     connect(CmdUnDo, &QPushButton::clicked, this, [this] { CmdUnDo_Click(); });
 }
 
@@ -111,6 +116,13 @@ bool FrmAdmActivForm::eventFilter(QObject* objeto, QEvent* evento)
         auto* raton = static_cast<QMouseEvent*>(evento);
         if (objeto == LblIdCnt && raton->button() == Qt::LeftButton)
             LblIdCnt_Click();
+        else if ((objeto == LblFechaHoy || (objeto == ImgVerDia && ImgVerDia->isEnabled()))
+                 && raton->button() == Qt::LeftButton)
+            LblFechaHoy_Click();
+        else if (objeto == ImgLogo && raton->button() == Qt::LeftButton)
+            ImgLogo_Click();
+        else if (objeto == windowIfLoaded() && raton->button() == Qt::RightButton)
+            menuContextual();
         else if (objeto->property("calendarioPlanificador").toBool() && raton->button() == Qt::LeftButton)
             QMetaObject::invokeMethod(this, [this] { Calendar1_MouseUp(); }, Qt::QueuedConnection);
     }

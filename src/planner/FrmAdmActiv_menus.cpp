@@ -52,10 +52,7 @@ void FrmAdmActivForm::conectarBotones()
     connect(CmdSig, &QPushButton::clicked, this, [this] { skipOnError([&] { IrSiguiente(*this, DtActividad->Recordset()); }); });
     connect(CmdUlti, &QPushButton::clicked, this, [this] { skipOnError([&] { IrUltimo(*this, DtActividad->Recordset()); }); });
 
-    connect(Cmd1Dia, &QPushButton::clicked, this, [this] { CmdSpan_Click(1); });
-    connect(Cmd1Sem, &QPushButton::clicked, this, [this] { CmdSpan_Click(7); });
-    connect(Cmd1Mes, &QPushButton::clicked, this, [this] { CmdSpan_Click(31); });
-    connect(Cmd1MesC, &QPushButton::clicked, this, [this] { CmdSpan_Click(311); });
+    conectarGrilla();
 
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
@@ -65,12 +62,6 @@ void FrmAdmActivForm::conectarBotones()
     });
     conectarListas();
 }
-
-// The agenda grid, the search and the day summaries come with their own
-// parts of the planner; until then these commands leave the list as it is.
-void FrmAdmActivForm::VerGrafico() {}
-void FrmAdmActivForm::LblFechaHoy_Click() {}
-void FrmAdmActivForm::VerResumenDia() {}
 
 void FrmAdmActivForm::Buscar()
 {

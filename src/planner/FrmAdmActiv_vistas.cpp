@@ -5,11 +5,13 @@
 #include "planner/FrmAdmActiv.h"
 
 #include "frame/ModBarras.h"
+#include "frame/ModForms.h"
 #include "frame/ModMenus.h"
 #include "planner/activity_fields.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/keys.h"
 #include "platform/services/clock.h"
+#include "platform/twips.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/dbgrid.h"
@@ -209,42 +211,6 @@ void FrmAdmActivForm::InhibirSinActividades()
         habilitarItemEdicion(item, false);
 }
 
-void FrmAdmActivForm::Habilitar_ComandosGrilla()
-{
-    for (QPushButton* b : {Cmd1Dia.data(), Cmd1Sem.data(), Cmd1Mes.data(), Cmd1MesC.data(), CmdComprimir.data(),
-                           CmdRefresh.data(), CmdAnterior.data(), CmdSiguiente.data()})
-        if (b)
-            b->setEnabled(true);
-}
-
-void FrmAdmActivForm::Inhibir_ComandosGrilla()
-{
-    for (QPushButton* b : {Cmd1Dia.data(), Cmd1Sem.data(), Cmd1Mes.data(), Cmd1MesC.data(), CmdComprimir.data(),
-                           CmdRefresh.data(), CmdAnterior.data(), CmdSiguiente.data()})
-        if (b)
-            b->setEnabled(false);
-}
-
-void FrmAdmActivForm::CmdSpan_Click(int vista)
-{
-    GL_VistaPlanificador = qint16(vista);
-    CmdComprimir->setEnabled(vista != 311);
-    VerGrafico();
-}
-
-void FrmAdmActivForm::RefrescarGrafico()
-{
-    PeriodoConsultado = 0;
-    bool filas = false;
-    paso([&] { filas = hayRegistros(); });
-    if (!filas) {
-        Activar();
-        return;
-    }
-    VerGrafico();
-    paso([&] { FlxGrd0->setFocus(); });
-}
-
 // ---- record display -------------------------------------------------------
 
 void FrmAdmActivForm::DtActividad_Reposition()
@@ -277,8 +243,10 @@ void FrmAdmActivForm::DtActividad_Reposition()
         tomarCopiasDeshacer();
     });
     paso([&] {
+        // An empty view leaves the grid's span where it was, so stepping
+        // through spans without activities goes on from the last one asked.
         const QDate dia = CmbFecha->date();
-        if (!dia.isValid())
+        if (!dia.isValid() || !hayRegistros())
             return;
         GL_SemanaGrilla = qint16(activityWeek(dia));
         GL_DiaGrilla = qint16(dia.day());
@@ -381,3 +349,21 @@ void FrmAdmActivForm::conectarListas()
     connect(DBGrid0, &platform::DBGrid::KeyDown, this, [this](int k, int s) { DBGrid0_KeyDown(k, s); });
     connect(DBGrid0, &platform::DBGrid::DblClick, this, [this] { VerDesdeunDia(); });
 }
+
+// ---- day summaries --------------------------------------------------------
+
+// The one-day windows of the day chosen in the picker, over the grids;
+// also while an activity is edited, for the day being edited.
+void FrmAdmActivForm::LblFechaHoy_Click()
+{
+    QDate dia;
+    int arriba = 0;
+    paso([&] {
+        dia = CmbFecha->date();
+        arriba = platform::pixelsToTwips(FlxGrd0->y(), FlxGrd0);
+    });
+    if (dia.isValid())
+        MostrarVentanasDia(dia, VentanaPrincipal(), arriba);
+}
+
+void FrmAdmActivForm::VerResumenDia() { MostrarVentanasDia(platform::today(), VentanaPrincipal(), 800); }

@@ -60,7 +60,10 @@ void FrmLibMsgForm::Form_Activate()
     setTop(LK_Top);
     setCaption(LK_Titulo);
     if (QPlainTextEdit* txt = texto(*this)) {
-        txt->setPlainText(LK_Mensaje);
+        // Lines parted by CR LF show without a stray mark at each break.
+        QString mensaje = LK_Mensaje;
+        mensaje.remove(QLatin1Char('\r'));
+        txt->setPlainText(mensaje);
         fondo(txt, platform::RGB(216, 235, 212));
     }
     recordarTamano();

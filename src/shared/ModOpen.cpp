@@ -38,7 +38,15 @@ void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpet
 
 void AbrirConsulta(db::Database db, db::Recordset& rs, const QString& origen)
 {
-    if (rs.isSet() || !db.isSet())
+    // A recordset whose database has been closed since (the day checks
+    // close the handle they are given) is as good as unset: it is opened
+    // again, so a later lookup does not fail on a dead connection.
+    bool abierto = false;
+    try {
+        abierto = rs.isSet() && rs.database().isOpen();
+    } catch (...) {
+    }
+    if (abierto || !db.isSet())
         return;
     try {
         rs = db.openRecordset(origen);

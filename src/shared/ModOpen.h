@@ -20,8 +20,9 @@
 void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpeta = QString(),
                const QString& carpeta = QString());
 
-// Only while rs is unset: a dynaset on db over origen (a table name or a
-// query). An unset handle or a source that cannot be opened leaves rs unset.
+// Only while rs is unset, or set on a database that has been closed since:
+// a dynaset on db over origen (a table name or a query). An unset handle or
+// a source that cannot be opened leaves rs unset.
 void AbrirConsulta(db::Database db, db::Recordset& rs, const QString& origen);
 
 // Closes the connection held in db and leaves db unset, even when closing

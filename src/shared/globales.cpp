@@ -129,6 +129,9 @@ qint16 GL_AnioGrilla = 0;
 qint16 GL_SemanaGrilla = 0;
 bool GL_CambioMes = false;
 bool GL_ModoGrafico = false;
+qint16 GL_MesGrafico = 0;
+QString GL_TextoCelda;
+qint16 GL_AnioGrafico = 0;
 
 qint32 GL_Mes = 0;
 qint16 GL_MesHoy = 0;
@@ -239,6 +242,9 @@ void resetGlobals()
     GL_SemanaGrilla = 0;
     GL_CambioMes = false;
     GL_ModoGrafico = false;
+    GL_MesGrafico = 0;
+    GL_TextoCelda.clear();
+    GL_AnioGrafico = 0;
 
     GL_Mes = 0;
     GL_MesHoy = 0;

@@ -145,6 +145,8 @@ extern QString GL_CuartoActual;
 extern QDate GL_Fecha; // starts as the zero date, 30 December 1899
 extern qint32 GL_Dia;
 extern ColorRGB GL_ColorFila;
+// The text of the last quick search typed in a lookup list (upper case).
+extern QString GL_TextoCelda;
 // Where (from 1) the next search for a text inside a text box starts.
 extern qint32 GL_PosBusqueda;
 // The workbook the next spreadsheet export writes to.
@@ -158,6 +160,11 @@ extern qint16 GL_AnioGrilla;
 extern qint16 GL_SemanaGrilla;
 extern bool GL_CambioMes;
 extern bool GL_ModoGrafico;
+// Month and year of the drawn grid: the fill makes each activity current in
+// turn, which moves GL_MesGrilla and GL_AnioGrilla; these keep what was
+// drawn for the cell clicks.
+extern qint16 GL_MesGrafico;
+extern qint16 GL_AnioGrafico;
 
 // ---- months of the anniversaries and of the monthly summary
 extern qint32 GL_Mes;

@@ -8,6 +8,7 @@
 #include "frame/frame_hooks.h"
 #include "frame/frame_wiring.h"
 #include "planner/FrmAdmActiv.h"
+#include "planner/activity_fields.h"
 #include "planner/planner_wiring.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -94,11 +95,16 @@ protected:
         auto texto = [](const QString& t) { return t.isEmpty() ? QStringLiteral("Null") : QLatin1Char('\'') + t + QLatin1Char('\''); };
         base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, ACT_PRIOR, "
                                     "ACT_NOAVISAR, ACT_TELEFONO, ACT_VINCULO, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS, "
-                                    "ACT_FECALT) VALUES (")
+                                    "ACT_FECALT, ACT_DIA, ACT_MES, [ACT_AÑO], ACT_SEM) VALUES (")
                      + fecha(a.fecha) + ", #" + a.hora + "#, 'TAREA', " + texto(a.texto) + ", " + texto(a.prioridad)
                      + ", " + (a.hecha ? "True" : "False") + ", " + texto(a.telefono) + ", " + texto(a.vinculo)
                      + ", 'GENERAL', " + fecha(desde) + ", " + fecha(hasta) + ", "
-                     + (a.alta.isValid() ? fecha(a.alta) : QStringLiteral("Null")) + ")");
+                     + (a.alta.isValid() ? fecha(a.alta) : QStringLiteral("Null"))
+                     + QStringLiteral(", %1, %2, %3, %4)")
+                           .arg(a.fecha.day())
+                           .arg(a.fecha.month())
+                           .arg(a.fecha.year())
+                           .arg(activityWeek(a.fecha)));
     }
 
     // The rows of DActividad, ordered by day and hour.

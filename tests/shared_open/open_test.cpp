@@ -117,6 +117,23 @@ TEST_F(ModOpenTest, RecordsetOpensOnlyWhileUnsetAndIsNotRequeried)
     EXPECT_FALSE(malo.isSet());
 }
 
+TEST_F(ModOpenTest, ARecordsetOnAClosedHandleIsOpenedAgainOnTheNextAsk)
+{
+    // The day checks close the handle they are given; a lookup opened on it
+    // before must not stay dead behind the only-while-unset rule.
+    db::Database propia;
+    AbrirBase(propia, "DBTalven15");
+    AbrirConsulta(propia, GL_RsTFOPA, "TFOPA");
+    ASSERT_TRUE(GL_RsTFOPA.isSet());
+    CerrarBase(propia);
+    AbrirBase(propia, "DBTalven15");
+    AbrirConsulta(propia, GL_RsTFOPA, "TFOPA");
+    ASSERT_TRUE(GL_RsTFOPA.isSet());
+    GL_RsTFOPA.MoveFirst();
+    EXPECT_FALSE(GL_RsTFOPA.Fields(0).Value().toString().isEmpty());
+    EXPECT_TRUE(GL_RsTFOPA.database() == propia);
+}
+
 TEST_F(ModOpenTest, UnsettingAHandleGivesANewConnectionWhileOldRecordsetsKeepWorking)
 {
     AbrirBase(GL_DBPrincipal, "DBTalven15");

@@ -678,6 +678,10 @@ void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
     }
 
     if (!cl.text.isEmpty()) {
+        // A cell's lines may be parted by CR LF, which painting would show
+        // as a stray mark before each break.
+        QString text = cl.text;
+        text.remove(QLatin1Char('\r'));
         QFont f = font();
         if (cl.bold >= 0)
             f.setBold(cl.bold == 1);
@@ -692,13 +696,13 @@ void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
         // Text taller than its cell shows its first lines rather than a
         // middle slice cut at both ends.
         if (flags & Qt::AlignVCenter) {
-            const QRect need = QFontMetrics(f).boundingRect(inner, flags, cl.text);
+            const QRect need = QFontMetrics(f).boundingRect(inner, flags, text);
             if (need.height() > inner.height())
                 flags = (flags & ~Qt::AlignVCenter) | Qt::AlignTop;
         }
         p.save();
         p.setClipRect(rect);
-        p.drawText(inner, flags, cl.text);
+        p.drawText(inner, flags, text);
         p.restore();
     }
 
@@ -818,6 +822,13 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* e)
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
+    // The cell under the pointer, also when no press came before the
+    // double click.
+    int r = -1, c = -1;
+    if (cellAt(pos, &r, &c)) {
+        mouseRow_ = r;
+        mouseCol_ = c;
+    }
     emit MouseDown(classicButton(e->button()), classicShift(e->modifiers()), pixelsToTwips(pos.x(), this),
                    pixelsToTwips(pos.y(), this));
     emit DblClick();

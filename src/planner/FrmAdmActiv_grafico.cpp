@@ -1,0 +1,297 @@
+// The agenda grid: the activities of one day, one week or one month laid
+// against the 96 quarter hours of the day, or a month as a calendar. The
+// span's query runs again only when the span changed or a command asked
+// for it; otherwise showing the grid costs nothing.
+#include "planner/FrmAdmActiv.h"
+
+#include "planner/agenda_cells.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/controls.h"
+#include "platform/services/clock.h"
+#include "platform/twips.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/datepicker.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/flexgrid.h"
+#include "platform/widgets/imagelist.h"
+#include "platform/widgets/monthview.h"
+#include "platform/widgets/picturebox.h"
+#include "platform/widgets/toolbar.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModGrilla.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// Rows of the hour spans are 750 twips high once they hold an activity.
+constexpr int kAltoFilaActividad = 750;
+constexpr int kAltoFilaVacia = 250;
+// Pictures of CmdComprimir in ImgListTablas.
+constexpr int kImagenComprimir = 15;
+constexpr int kImagenExpandir = 16;
+
+// Positions of the fields the fill reads, found once per fill.
+struct Campos {
+    int fecha = -1, hora = -1, actividad = -1, prior = -1, hecho = -1;
+    explicit Campos(db::Recordset& rs)
+    {
+        for (int i = 0; i < rs.FieldCount(); ++i) {
+            const QString n = rs.Fields(i).Name().toUpper();
+            if (n == QLatin1String("ACT_FECHA"))
+                fecha = i;
+            else if (n == QLatin1String("ACT_HORAD"))
+                hora = i;
+            else if (n == QLatin1String("ACT_ACTIVIDAD"))
+                actividad = i;
+            else if (n == QLatin1String("ACT_PRIOR"))
+                prior = i;
+            else if (n == QLatin1String("ACT_NOAVISAR"))
+                hecho = i;
+        }
+    }
+};
+
+} // namespace
+
+// The query of the grid's span, from the grid's day, week, month and year.
+QString FrmAdmActivForm::consultaPeriodo() const
+{
+    const QString orden = QStringLiteral(" Order by ACT_FECHA, ACT_HORAD");
+    switch (GL_VistaPlanificador) {
+    case SpanDay:
+        return QStringLiteral("Select * From DActividad WHERE [ACT_DIA]=%1AND [ACT_MES]=%2AND [ACT_AÑO] =%3")
+                   .arg(GL_DiaGrilla)
+                   .arg(GL_MesGrilla)
+                   .arg(GL_AnioGrilla)
+               + orden;
+    case SpanWeek:
+        return QStringLiteral("Select * From DActividad WHERE [ACT_SEM]=%1AND [ACT_AÑO] =%2")
+                   .arg(GL_SemanaGrilla)
+                   .arg(GL_AnioGrilla)
+               + orden;
+    default:
+        return QStringLiteral("Select * From DActividad WHERE [ACT_MES]=%1AND [ACT_AÑO] =%2")
+                   .arg(GL_MesGrilla)
+                   .arg(GL_AnioGrilla)
+               + orden;
+    }
+}
+
+void FrmAdmActivForm::VerGrafico()
+{
+    const int vista = GL_VistaPlanificador;
+    skipOnError([&] {
+        CmdDiaAnt->setEnabled(false);
+        CmdDiaSig->setEnabled(false);
+        CmdAnterior->setEnabled(true);
+        CmdSiguiente->setEnabled(true);
+        // The month calendar is never compressed: its cells always hold
+        // their day.
+        CmdComprimir->setEnabled(vista != SpanCalendar);
+    });
+    GL_ModoGrafico = true;
+    skipOnError([&] { pulsarVista(13); });
+
+    if (PeriodoConsultado != vista) {
+        PeriodoConsultado = vista;
+        skipOnError([&] {
+            const bool dia = vista == SpanDay, semana = vista == SpanWeek;
+            CmdAnterior->setToolTip(dia ? QStringLiteral("Dia Anterior")
+                                        : semana ? QStringLiteral("Semana Anterior") : QStringLiteral("Mes Anterior"));
+            CmdSiguiente->setToolTip(dia ? QStringLiteral("Dia Siguiente")
+                                         : semana ? QStringLiteral("Semana Siguiente") : QStringLiteral("Mes Siguiente"));
+        });
+        skipOnError([&] { DtActividad->setRecordSource(consultaPeriodo()); });
+        skipOnError([&] { DtActividad->Refresh(); });
+        // A span without activities leaves the grid as it was.
+        bool filas = false;
+        skipOnError([&] { filas = hayRegistros(); });
+        if (!filas)
+            return;
+        if (vista == SpanWeek)
+            skipOnError([&] {
+                // The week's Sunday, from the span's first activity; in the
+                // month before when the week began there.
+                const QDate dia = CmbFecha->date();
+                GL_DiaGrilla = qint16(dia.day() - weekdayFromSunday(dia) + 1);
+                if (GL_DiaGrilla < 1) {
+                    const QDate domingo = dia.addDays(1 - weekdayFromSunday(dia));
+                    GL_MesGrilla = qint16(domingo.month());
+                    GL_AnioGrilla = qint16(domingo.year());
+                    GL_Fecha = QDate(domingo.year(), domingo.month(), CalcularDiasMes(GL_MesGrilla, GL_AnioGrilla));
+                    GL_DiaGrilla = qint16(GL_Fecha.day() - weekdayFromSunday(GL_Fecha) + 1);
+                }
+            });
+        skipOnError([&] {
+            GL_ColorFila = ColorRGB{250, 265, 260};
+            FlxGrd0->Clear();
+            ArmarGrilla(*this, 0);
+        });
+        LlenarGrafico();
+    }
+    skipOnError([&] {
+        DBGrid0->hide();
+        DBGrid1->hide();
+        FlxGrd0->show();
+    });
+    if (WS_Comprimido && vista != SpanCalendar)
+        skipOnError([&] { ComprimirGrilla(); });
+}
+
+// Writes every activity of the span into its cell. The rows are read in
+// place, without making each one current: only the record the form shows
+// at the end (the first pending one from today on) is moved to, so the
+// record display runs once instead of once an activity.
+void FrmAdmActivForm::LlenarGrafico()
+{
+    const int vista = GL_VistaPlanificador;
+    const bool horas = vista != SpanCalendar;
+    try {
+        FlxGrd0->hide();
+        Label39->hide();
+        if (vista > 6)
+            Calendar1->hide();
+        LblSem->setText(QStringLiteral("(%1)").arg(std::max(1, GL_SemanaGrilla - 1)));
+        GL_MesGrafico = GL_MesGrilla;
+        GL_AnioGrafico = GL_AnioGrilla;
+        if (GL_CambioMes) {
+            const int siguiente = GL_MesGrilla % 12 + 1;
+            LblMes->setText(ObtenerNombreMes(GL_MesGrilla) + QLatin1Char('/') + ObtenerNombreMes(qint16(siguiente)));
+            LblAño->setText(siguiente == 1 ? QStringLiteral("%1/%2").arg(GL_AnioGrilla).arg(GL_AnioGrilla + 1)
+                                           : QString::number(GL_AnioGrilla));
+        } else {
+            LblMes->setText(ObtenerNombreMes(GL_MesGrilla));
+            LblAño->setText(QString::number(GL_AnioGrilla));
+        }
+
+        db::Recordset& rs = DtActividad->Recordset();
+        const Campos campos(rs);
+        const int total = rs.RecordCount();
+        const QDateTime ahora = platform::now();
+        int elegido = -1;
+        for (int i = 0; i < total; ++i) {
+            const std::vector<db::Variant> fila = rs.RowAt(i);
+            const QDate dia = fila.at(campos.fecha).toDate();
+            const QTime hora = fila.at(campos.hora).toTime();
+            const QString texto = fila.at(campos.actividad).toString();
+            const bool hecho = fila.at(campos.hecho).toBool();
+            if (elegido < 0 && dia >= ahora.date() && !hecho)
+                elegido = i;
+
+            const int col = agendaColumn(vista, dia);
+            if (horas) {
+                GL_FilaGrilla = agendaRow(hora);
+                FlxGrd0->setRow(GL_FilaGrilla);
+                FlxGrd0->setCol(col);
+                FlxGrd0->setCellAlignment(platform::flexAlignLeftCenter);
+                FlxGrd0->setCellPictureAlignment(platform::flexAlignLeftTop);
+                if (vista != SpanMonth)
+                    FlxGrd0->setRowHeight(GL_FilaGrilla, kAltoFilaActividad);
+                const QString antes = FlxGrd0->Text();
+                FlxGrd0->setText(antes + agendaLine(hora, texto, antes.isEmpty()));
+            } else {
+                InhibirSinActividades();
+                GL_FilaGrilla = calendarRow(dia);
+                FlxGrd0->setRow(GL_FilaGrilla);
+                FlxGrd0->setCol(col);
+                FlxGrd0->setCellAlignment(platform::flexAlignCenterTop);
+                FlxGrd0->setCellPictureAlignment(platform::flexAlignLeftTop);
+                FlxGrd0->setRowHeight(GL_FilaGrilla, kAltoFilaActividad);
+                QString celda = FlxGrd0->Text();
+                // Today's day and month, in whatever year: an anniversary
+                // of today stands out too.
+                if (dia.day() == ahora.date().day() && dia.month() == ahora.date().month()) {
+                    celda += QStringLiteral(" (HOY) ");
+                    FlxGrd0->setCellFontBold(true);
+                }
+                FlxGrd0->setText(celda + QStringLiteral("\r\n") + hora.toString(QStringLiteral("HH:mm:ss"))
+                                 + QStringLiteral(" - ") + texto);
+            }
+            MostrarEstadoCelda(dia, hora, hecho);
+            const int color = priorityColor(fila.at(campos.prior).toString());
+            if (color >= 0)
+                FlxGrd0->setCellBackColor(color);
+        }
+
+        // The form shows the first activity still to be done from today
+        // on, else the span's last.
+        if (total > 0) {
+            if (elegido < 0)
+                elegido = total - 1;
+            rs.setAbsolutePosition(elegido);
+            if (horas) {
+                const int fila = agendaRow(rs.Fields(campos.hora).Value().toTime());
+                FlxGrd0->setTopRow(std::max(FlxGrd0->FixedRows(), fila <= 2 ? fila : fila - 2));
+            }
+        }
+    } catch (...) {
+        // The grid is shown as far as it was filled.
+    }
+    skipOnError([&] { Label39->show(); });
+    skipOnError([&] { FlxGrd0->show(); });
+    skipOnError([&] { Calendar1->show(); });
+    skipOnError([&] { FlxGrd0->setFocus(); });
+}
+
+// The picture of the current cell (the state of the activity written in
+// it; a cell with several shows the last one's).
+void FrmAdmActivForm::MostrarEstadoCelda(const QDate& dia, const QTime& hora, bool hecho)
+{
+    switch (activityState(dia, hora, hecho, platform::now())) {
+    case ActivityState::Done: FlxGrd0->setCellPicture(Image4->Picture()); break;
+    case ActivityState::Past: FlxGrd0->setCellPicture(Image3->Picture()); break;
+    case ActivityState::Coming: FlxGrd0->setCellPicture(Image2->Picture()); break;
+    }
+}
+
+// ---- compress and expand -------------------------------------------------------------
+
+// Rows whose cells hold at most a character each take the given height;
+// the heading row is never touched.
+void FrmAdmActivForm::ajustarFilasVacias(int alto)
+{
+    for (int r = 1; r < FlxGrd0->Rows(); ++r) {
+        bool vacia = true;
+        for (int c = 1; c < FlxGrd0->Cols() && vacia; ++c)
+            vacia = FlxGrd0->TextMatrix(r, c).size() <= 1;
+        if (vacia)
+            FlxGrd0->setRowHeight(r, alto);
+    }
+}
+
+void FrmAdmActivForm::fijarAyudaComprimir()
+{
+    CmdComprimir->setToolTip(WS_Comprimido ? QStringLiteral("Comprimido ==> Expandir la Grilla")
+                                           : QStringLiteral("Expandido ==> Comprimir la Grilla"));
+}
+
+void FrmAdmActivForm::ComprimirGrilla()
+{
+    skipOnError([&] { CmdComprimir->setIcon(ImgListTablas->icon(kImagenExpandir)); });
+    WS_Comprimido = true;
+    fijarAyudaComprimir();
+    skipOnError([&] { ajustarFilasVacias(0); });
+    skipOnError([&] {
+        if (!FlxGrd0->isVisible()) {
+            DBGrid0->hide();
+            DBGrid1->hide();
+            FlxGrd0->show();
+        }
+    });
+    skipOnError([&] { FlxGrd0->setFocus(); });
+}
+
+void FrmAdmActivForm::ExpandirGrilla()
+{
+    skipOnError([&] { CmdComprimir->setIcon(ImgListTablas->icon(kImagenComprimir)); });
+    WS_Comprimido = false;
+    fijarAyudaComprimir();
+    skipOnError([&] { ajustarFilasVacias(kAltoFilaVacia); });
+    CmdRefresh_Click();
+    skipOnError([&] { FlxGrd0->setFocus(); });
+}

@@ -1,0 +1,364 @@
+// The agenda grid: where activities land in each span, their colours and
+// state pictures, compressing, stepping across month and year ends, Ctrl+K,
+// and the click on a cell that lists its slot's activities.
+#include "planner_fixture.h"
+
+#include "planner/agenda_cells.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/flexgrid.h"
+#include "platform/widgets/monthview.h"
+#include "platform/widgets/picturebox.h"
+#include "shared/FrmLibMsg.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+TEST(AgendaCells, PlacesAStartInTheQuarterHourThatHoldsIt)
+{
+    const struct {
+        QTime hora;
+        int fila;
+    } casos[] = {
+        {QTime(0, 0), 1},   {QTime(0, 10), 1},   {QTime(0, 14, 59), 1}, {QTime(0, 15), 2}, {QTime(10, 5), 41},
+        {QTime(10, 14), 41}, {QTime(10, 15), 42}, {QTime(10, 44), 43},  {QTime(10, 45), 44}, {QTime(23, 45), 96},
+        {QTime(23, 50), 96}, {QTime(23, 59, 59), 96},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(agendaRow(c.hora), c.fila) << c.hora.toString().toStdString();
+}
+
+TEST(AgendaCells, ColumnsAndCalendarRowsFollowTheSpan)
+{
+    const QDate viernes(2024, 3, 15);
+    EXPECT_EQ(agendaColumn(SpanDay, viernes), 1);
+    EXPECT_EQ(agendaColumn(SpanWeek, viernes), 6);
+    EXPECT_EQ(agendaColumn(SpanCalendar, QDate(2024, 3, 17)), 1); // Sunday
+    EXPECT_EQ(agendaColumn(SpanMonth, viernes), 15);
+    // March 2024 begins on a Friday and needs six week rows.
+    EXPECT_EQ(calendarRow(QDate(2024, 3, 1)), 1);
+    EXPECT_EQ(calendarRow(QDate(2024, 3, 2)), 1);
+    EXPECT_EQ(calendarRow(QDate(2024, 3, 3)), 2);
+    EXPECT_EQ(calendarRow(QDate(2024, 3, 30)), 5);
+    EXPECT_EQ(calendarRow(QDate(2024, 3, 31)), 6);
+    // September 2024 begins on a Sunday.
+    EXPECT_EQ(calendarRow(QDate(2024, 9, 1)), 1);
+    EXPECT_EQ(calendarRow(QDate(2024, 9, 7)), 1);
+    EXPECT_EQ(calendarRow(QDate(2024, 9, 8)), 2);
+    EXPECT_EQ(cellDayNumber(QStringLiteral("5\r\n10:00:00 - x")), 5);
+    EXPECT_EQ(cellDayNumber(QStringLiteral("15 (HOY) ")), 15);
+    EXPECT_EQ(cellDayNumber(QString()), 0);
+}
+
+TEST(AgendaCells, PriorityColoursAndStates)
+{
+    EXPECT_EQ(priorityColor(QStringLiteral("0-Normal")), platform::RGB(192, 255, 192));
+    EXPECT_EQ(priorityColor(QStringLiteral("1-Media")), platform::RGB(255, 255, 192));
+    EXPECT_EQ(priorityColor(QStringLiteral("2-Alta")), platform::RGB(255, 192, 128));
+    EXPECT_EQ(priorityColor(QStringLiteral("3-Otra")), -1);
+    EXPECT_EQ(priorityColor(QString()), -1);
+
+    const QDateTime ahora(QDate(2024, 3, 15), QTime(10, 0));
+    EXPECT_EQ(activityState(QDate(2024, 3, 14), QTime(23, 0), false, ahora), ActivityState::Past);
+    EXPECT_EQ(activityState(QDate(2024, 3, 15), QTime(9, 59), false, ahora), ActivityState::Past);
+    EXPECT_EQ(activityState(QDate(2024, 3, 15), QTime(10, 0), false, ahora), ActivityState::Coming);
+    EXPECT_EQ(activityState(QDate(2024, 3, 16), QTime(0, 0), false, ahora), ActivityState::Coming);
+    EXPECT_EQ(activityState(QDate(2020, 1, 1), QTime(0, 0), true, ahora), ActivityState::Done);
+    EXPECT_EQ(activityState(QDate(2030, 1, 1), QTime(0, 0), true, ahora), ActivityState::Done);
+}
+
+class AgendaTest : public PlannerTest {
+protected:
+    // The planner opened and the grid shown for a span, from a day.
+    FrmAdmActivForm& grafico(int vista, const QDate& dia)
+    {
+        FrmAdmActivForm& f = abrir();
+        GL_DiaGrilla = qint16(dia.day());
+        GL_MesGrilla = qint16(dia.month());
+        GL_AnioGrilla = qint16(dia.year());
+        GL_SemanaGrilla = qint16(activityWeek(dia));
+        boton(f, vista)->click();
+        return f;
+    }
+    static QPushButton* boton(FrmAdmActivForm& f, int vista)
+    {
+        switch (vista) {
+        case SpanDay: return f.Cmd1Dia;
+        case SpanWeek: return f.Cmd1Sem;
+        case SpanMonth: return f.Cmd1Mes;
+        default: return f.Cmd1MesC;
+        }
+    }
+    static int fondo(FrmAdmActivForm& f, int fila, int col)
+    {
+        f.FlxGrd0->setRow(fila);
+        f.FlxGrd0->setCol(col);
+        return f.FlxGrd0->CellBackColor();
+    }
+    static qint64 dibujo(FrmAdmActivForm& f, int fila, int col)
+    {
+        f.FlxGrd0->setRow(fila);
+        f.FlxGrd0->setCol(col);
+        return f.FlxGrd0->CellPicture().cacheKey();
+    }
+    // A press of the mouse on a cell, as the user clicks it.
+    static void pulsar(FrmAdmActivForm& f, int fila, int col, Qt::MouseButton boton = Qt::LeftButton,
+                       bool doble = false)
+    {
+        platform::FlexGrid* g = f.FlxGrd0;
+        g->setTopRow(std::max(g->FixedRows(), fila - 1));
+        QWidget* vista = g->viewport();
+        for (int y = 0; y < vista->height(); y += 2)
+            for (int x = 0; x < vista->width(); x += 3) {
+                int r = -1, c = -1;
+                if (g->cellAt(QPoint(x, y), &r, &c) && r == fila && c == col) {
+                    if (doble)
+                        QTest::mouseDClick(vista, boton, Qt::NoModifier, QPoint(x + 2, y + 2));
+                    else
+                        QTest::mousePress(vista, boton, Qt::NoModifier, QPoint(x + 2, y + 2));
+                    QTest::mouseRelease(vista, boton, Qt::NoModifier, QPoint(x + 2, y + 2));
+                    return;
+                }
+            }
+        ADD_FAILURE() << "cell " << fila << "," << col << " not on screen";
+    }
+};
+
+TEST_F(AgendaTest, TheDayViewPlacesEachActivityInItsQuarterHourWithItsColourAndState)
+{
+    insertar({QDate(2024, 3, 15), "00:00:00", "Medianoche", "2-Alta"});
+    insertar({QDate(2024, 3, 15), "10:05:00", "Primera", "0-Normal"});
+    insertar({QDate(2024, 3, 15), "10:14:00", "Segunda", "1-Media"});
+    insertar({QDate(2024, 3, 15), "10:15:00", "Siguiente", "9-Rara"});
+    insertar({QDate(2024, 3, 15), "23:50:00", "Tarde", "0-Normal", true});
+    insertar({QDate(2024, 3, 16), "08:00:00", "Otro dia"});
+    FrmAdmActivForm& f = grafico(SpanDay, QDate(2024, 3, 15));
+
+    EXPECT_TRUE(GL_ModoGrafico);
+    EXPECT_TRUE(f.FlxGrd0->isVisible());
+    EXPECT_FALSE(f.DBGrid0->isVisible());
+    EXPECT_TRUE(f.TBar->ButtonValue(13));
+    EXPECT_EQ(f.FlxGrd0->Cols(), 2);
+    EXPECT_EQ(f.CmdAnterior->toolTip(), QStringLiteral("Dia Anterior"));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(1, 1), QStringLiteral("      00:00:00 - Medianoche"));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(41, 1),
+              QStringLiteral("      10:05:00 - Primera\r\n10:14:00 - Segunda"));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(42, 1), QStringLiteral("      10:15:00 - Siguiente"));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(96, 1), QStringLiteral("      23:50:00 - Tarde"));
+    EXPECT_EQ(f.FlxGrd0->RowHeight(41), 750);
+    // Colour and picture of a shared cell are the later activity's.
+    EXPECT_EQ(fondo(f, 1, 1), platform::RGB(255, 192, 128));
+    EXPECT_EQ(fondo(f, 41, 1), platform::RGB(255, 255, 192));
+    EXPECT_NE(fondo(f, 42, 1), priorityColor(QStringLiteral("0")));
+    EXPECT_EQ(dibujo(f, 1, 1), f.Image3->Picture().cacheKey());  // past
+    EXPECT_EQ(dibujo(f, 42, 1), f.Image2->Picture().cacheKey()); // coming
+    EXPECT_EQ(dibujo(f, 96, 1), f.Image4->Picture().cacheKey()); // done
+    // The form shows the first activity of today on that is not done: the
+    // day counts, not the hour, so this morning's is still pending.
+    EXPECT_EQ(f.TxtActiv->toPlainText(), QStringLiteral("Medianoche"));
+    EXPECT_EQ(f.FlxGrd0->TopRow(), 1);
+    EXPECT_EQ(filasLista(f), 5);
+}
+
+TEST_F(AgendaTest, AWeekAcrossTheYearEndIsDrawnOnceForEachYear)
+{
+    insertar({QDate(2024, 12, 29), "09:00:00", "Domingo viejo"});
+    insertar({QDate(2024, 12, 31), "23:45:00", "Fin de año"});
+    insertar({QDate(2025, 1, 2), "09:00:00", "Año nuevo"});
+    FrmAdmActivForm& f = grafico(SpanWeek, QDate(2024, 12, 31));
+
+    EXPECT_EQ(f.FlxGrd0->Cols(), 8);
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(0, 1), QStringLiteral("Domingo 29"));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(0, 4), QStringLiteral("Miércoles 1"));
+    EXPECT_EQ(f.LblMes->text(), QStringLiteral("Diciembre/Enero"));
+    EXPECT_EQ(f.LblAño->text(), QStringLiteral("2024/2025"));
+    EXPECT_EQ(f.LblSem->text(), QStringLiteral("(52)"));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(37, 1), QStringLiteral("      09:00:00 - Domingo viejo"));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(96, 3), QStringLiteral("      23:45:00 - Fin de año"));
+    EXPECT_TRUE(f.FlxGrd0->TextMatrix(37, 5).isEmpty()); // 2 January belongs to week 1 of 2025
+
+    f.CmdSiguiente->click();
+    EXPECT_EQ(GL_SemanaGrilla, 1);
+    EXPECT_EQ(GL_AnioGrilla, 2025);
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(0, 1), QStringLiteral("Domingo 29"));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(37, 5), QStringLiteral("      09:00:00 - Año nuevo"));
+    EXPECT_TRUE(f.FlxGrd0->TextMatrix(96, 3).isEmpty());
+    EXPECT_EQ(f.LblSem->text(), QStringLiteral("(1)"));
+
+    f.CmdAnterior->click();
+    EXPECT_EQ(GL_SemanaGrilla, 53);
+    EXPECT_EQ(GL_AnioGrilla, 2024);
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(96, 3), QStringLiteral("      23:45:00 - Fin de año"));
+}
+
+TEST_F(AgendaTest, TheMonthAndCalendarViewsPlaceDaysAndMarkToday)
+{
+    insertar({QDate(2024, 3, 1), "08:00:00", "Primero"});
+    insertar({QDate(2024, 3, 15), "09:00:00", "Hoy uno", "1-Media"});
+    insertar({QDate(2024, 3, 15), "11:00:00", "Hoy dos", "2-Alta"});
+    insertar({QDate(2024, 3, 31), "22:00:00", "Ultimo"});
+    FrmAdmActivForm& f = grafico(SpanMonth, QDate(2024, 3, 1));
+    EXPECT_EQ(f.FlxGrd0->Cols(), 32);
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(33, 1), QStringLiteral("      08:00:00 - Primero"));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(89, 31), QStringLiteral("      22:00:00 - Ultimo"));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(37, 15), QStringLiteral("      09:00:00 - Hoy uno"));
+    EXPECT_EQ(f.CmdSiguiente->toolTip(), QStringLiteral("Mes Siguiente"));
+
+    f.Cmd1MesC->click();
+    EXPECT_FALSE(f.CmdComprimir->isEnabled());
+    EXPECT_EQ(f.FlxGrd0->Rows(), 7);
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(1, 6), QStringLiteral("1\r\n08:00:00 - Primero"));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(3, 6),
+              QStringLiteral("15 (HOY) \r\n09:00:00 - Hoy uno (HOY) \r\n11:00:00 - Hoy dos"));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(6, 1), QStringLiteral("31\r\n22:00:00 - Ultimo"));
+    f.FlxGrd0->setRow(3);
+    f.FlxGrd0->setCol(6);
+    EXPECT_TRUE(f.FlxGrd0->CellFontBold());
+    EXPECT_EQ(f.FlxGrd0->CellBackColor(), platform::RGB(255, 192, 128));
+    // Every filled activity locks the commands on one activity until a
+    // cell is clicked.
+    EXPECT_FALSE(f.TBar->ButtonEnabled(2));
+}
+
+TEST_F(AgendaTest, StepsCrossMonthAndYearEndsInEverySpan)
+{
+    insertar({QDate(2024, 12, 31), "09:00:00", "Nochevieja"});
+    insertar({QDate(2025, 1, 1), "09:00:00", "Año nuevo"});
+    insertar({QDate(2024, 2, 29), "09:00:00", "Bisiesto"});
+    FrmAdmActivForm& f = grafico(SpanDay, QDate(2024, 12, 31));
+    f.CmdSiguiente->click();
+    EXPECT_EQ(QDate(GL_AnioGrilla, GL_MesGrilla, GL_DiaGrilla), QDate(2025, 1, 1));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(37, 1), QStringLiteral("      09:00:00 - Año nuevo"));
+    f.CmdAnterior->click();
+    EXPECT_EQ(QDate(GL_AnioGrilla, GL_MesGrilla, GL_DiaGrilla), QDate(2024, 12, 31));
+    // A day without activities leaves the grid as it was, and the steps go
+    // on from the day asked for.
+    GL_DiaGrilla = 1;
+    GL_MesGrilla = 3;
+    GL_AnioGrilla = 2024;
+    f.CmdAnterior->click();
+    EXPECT_EQ(QDate(GL_AnioGrilla, GL_MesGrilla, GL_DiaGrilla), QDate(2024, 2, 29));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(37, 1), QStringLiteral("      09:00:00 - Bisiesto"));
+
+    f.Cmd1Mes->click();
+    GL_MesGrilla = 12;
+    GL_AnioGrilla = 2024;
+    f.CmdSiguiente->click();
+    EXPECT_EQ(GL_MesGrilla, 1);
+    EXPECT_EQ(GL_AnioGrilla, 2025);
+    f.CmdAnterior->click();
+    EXPECT_EQ(GL_MesGrilla, 12);
+    EXPECT_EQ(GL_AnioGrilla, 2024);
+}
+
+TEST_F(AgendaTest, CompressHidesTheEmptyRowsAndExpandBringsThemBack)
+{
+    insertar({QDate(2024, 3, 15), "09:00:00", "Uno"});
+    insertar({QDate(2024, 3, 15), "17:30:00", "Dos"});
+    FrmAdmActivForm& f = grafico(SpanDay, QDate(2024, 3, 15));
+    EXPECT_EQ(f.CmdComprimir->toolTip(), QStringLiteral("Expandido ==> Comprimir la Grilla"));
+    f.CmdComprimir->click();
+    EXPECT_EQ(f.CmdComprimir->toolTip(), QStringLiteral("Comprimido ==> Expandir la Grilla"));
+    int visibles = 0;
+    for (int r = 1; r < f.FlxGrd0->Rows(); ++r)
+        visibles += f.FlxGrd0->RowHeight(r) > 0;
+    EXPECT_EQ(visibles, 2);
+    EXPECT_EQ(f.FlxGrd0->RowHeight(0), 400);
+    // A compressed grid stays compressed across a change of span.
+    f.Cmd1Sem->click();
+    EXPECT_EQ(f.FlxGrd0->RowHeight(38), 0);
+    f.CmdComprimir->click();
+    EXPECT_EQ(f.FlxGrd0->RowHeight(38), 250);
+    EXPECT_EQ(f.FlxGrd0->RowHeight(37), 750);
+}
+
+TEST_F(AgendaTest, CtrlKMarksThePendingActivitiesDoneOneAfterAnother)
+{
+    insertar({QDate(2024, 3, 15), "09:00:00", "Pasada"});
+    insertar({QDate(2024, 3, 15), "11:00:00", "Primera pendiente"});
+    insertar({QDate(2024, 3, 15), "12:00:00", "Segunda pendiente"});
+    FrmAdmActivForm& f = grafico(SpanDay, QDate(2024, 3, 15));
+    EXPECT_EQ(f.TxtActiv->toPlainText(), QStringLiteral("Pasada")); // not done, so still pending
+    QTest::keyClick(f.FlxGrd0, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(f.FlxGrd0, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(cuenta(QStringLiteral("WHERE ACT_NOAVISAR")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("WHERE ACT_NOAVISAR AND ACT_HORAD = #12:00:00#")), 0);
+    EXPECT_EQ(f.TxtActiv->toPlainText(), QStringLiteral("Segunda pendiente"));
+    EXPECT_EQ(dibujo(f, 37, 1), f.Image4->Picture().cacheKey());
+}
+
+TEST_F(AgendaTest, ACellClickListsItsSlotAndLocksTheCommandsForSeveral)
+{
+    insertar({QDate(2024, 3, 20), "10:05:00", "Primera"});
+    insertar({QDate(2024, 3, 20), "10:14:00", "Segunda"});
+    insertar({QDate(2024, 3, 21), "16:00:00", "Sola", "2-Alta", false, "555-1234"});
+    FrmAdmActivForm& f = grafico(SpanWeek, QDate(2024, 3, 20));
+    pulsar(f, 41, 4);
+    FrmLibMsgForm& msg = FrmLibMsg();
+    ASSERT_TRUE(msg.IsLoaded());
+    EXPECT_EQ(msg.LK_Mensaje, QStringLiteral("» 10:05:00 - Primera\r\n» 10:14:00 - Segunda"));
+    EXPECT_TRUE(msg.LK_Titulo.startsWith(QStringLiteral("Vista de Actividades del ")));
+    EXPECT_EQ(filasLista(f), 2);
+    EXPECT_FALSE(f.TBar->ButtonEnabled(2));
+    EXPECT_FALSE(f.TBar->ButtonEnabled(5));
+    EXPECT_TRUE(f.TBar->ButtonEnabled(1));
+
+    // One activity: the commands act on it.
+    pulsar(f, 65, 5);
+    EXPECT_EQ(msg.LK_Mensaje, QStringLiteral("» 16:00:00 - Sola"));
+    EXPECT_TRUE(f.TBar->ButtonEnabled(2));
+    EXPECT_EQ(f.TxtTelefono->text(), QStringLiteral("555-1234"));
+
+    // An empty slot shows nothing new and leaves nothing to act on.
+    msg.Unload();
+    pulsar(f, 10, 2);
+    EXPECT_FALSE(msg.IsLoaded());
+    EXPECT_EQ(filasLista(f), 0);
+    EXPECT_FALSE(f.TBar->ButtonEnabled(2));
+
+    // The same span again only shows the grid: no new query.
+    f.Cmd1Sem->click();
+    EXPECT_EQ(filasLista(f), 0);
+    // A double click on a filled cell draws that activity's day.
+    pulsar(f, 65, 5, Qt::LeftButton, true);
+    EXPECT_EQ(GL_VistaPlanificador, SpanDay);
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(65, 1), QStringLiteral("      16:00:00 - Sola"));
+    // In the day span it opens the day's list.
+    pulsar(f, 65, 1, Qt::LeftButton, true);
+    EXPECT_FALSE(GL_ModoGrafico);
+    EXPECT_TRUE(f.DBGrid0->isVisible());
+    EXPECT_TRUE(f.TBar->ButtonValue(12));
+}
+
+TEST_F(AgendaTest, ACalendarClickRemembersTheDayAndShowsItsCell)
+{
+    insertar({QDate(2024, 3, 20), "10:00:00", "Dentista"});
+    insertar({QDate(2024, 3, 22), "18:00:00", "Cine"});
+    FrmAdmActivForm& f = grafico(SpanCalendar, QDate(2024, 3, 20));
+    pulsar(f, 4, 6); // Friday 22
+    EXPECT_EQ(FrmLibMsg().LK_Mensaje, QStringLiteral("22\r\n18:00:00 - Cine"));
+    EXPECT_EQ(f.TxtActiv->toPlainText(), QStringLiteral("Cine"));
+    EXPECT_EQ(GL_Fecha, QDate(2024, 3, 22));
+    EXPECT_EQ(f.Calendar1->Value(), QDate(2024, 3, 22));
+    FrmLibMsg().Unload();
+    pulsar(f, 4, 2); // Monday 18, nothing that day
+    EXPECT_FALSE(FrmLibMsg().IsLoaded());
+    EXPECT_EQ(f.TxtActiv->toPlainText(), QStringLiteral("Cine"));
+    EXPECT_EQ(GL_Fecha, QDate(2024, 3, 18));
+}
+
+TEST_F(AgendaTest, ActivationReturnsToTheGridAndAListLeavesIt)
+{
+    insertar({QDate(2024, 3, 15), "09:00:00", "Uno"});
+    FrmAdmActivForm& f = grafico(SpanWeek, QDate(2024, 3, 15));
+    f.Activar();
+    EXPECT_TRUE(f.FlxGrd0->isVisible());
+    EXPECT_FALSE(f.DBGrid0->isVisible());
+    f.VerunDia();
+    EXPECT_FALSE(GL_ModoGrafico);
+    f.Activar();
+    EXPECT_TRUE(f.DBGrid0->isVisible());
+    EXPECT_FALSE(f.FlxGrd0->isVisible());
+}
+
+} // namespace
