@@ -7,6 +7,7 @@
 #include "frame/MDITalven.h"
 #include "frame/ModForms.h"
 #include "frame/frame_wiring.h"
+#include "frame/module_form.h"
 #include "frame/program_folder.h"
 #include "planner/FrmAdmActiv.h"
 #include "planner/activity_fields.h"
@@ -155,8 +156,21 @@ int main(int argc, char** argv)
     MDITalven().Show();
     const QDate hoy = fakes.clock.now().date();
 
-    const double abrir = medianMs([] { FrmAdmActiv().Unload(); },
-                                  [] { MostrarModulo(QStringLiteral("Planificador"), &MDITalven()); }, 15);
+    // Opening counts until the planner's activation has listed the day:
+    // the window becomes active when the event loop gets to it.
+    const double abrir = medianMs(
+        [] {
+            FrmAdmActiv().Unload();
+            RegistrarFormulario(nullptr);
+        },
+        [] {
+            MostrarModulo(QStringLiteral("Planificador"), &MDITalven());
+            QElapsedTimer espera;
+            espera.start();
+            while (FormularioRegistrado() != &FrmAdmActiv() && espera.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        },
+        15);
     if (qEnvironmentVariableIsSet("BENCH_DETALLE")) {
         FrmAdmActiv().Unload();
         QElapsedTimer t;

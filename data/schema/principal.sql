@@ -39,6 +39,9 @@ CREATE TABLE DActividad (
 CREATE UNIQUE INDEX IX_DActividad_FechaHora ON DActividad (ACT_FECHA, ACT_HORAD);
 -- The contacts form counts each contact's linked rows on every record move.
 CREATE INDEX IX_DActividad_Vinculo ON DActividad (ACT_VINCULO, ACT_IDAPLICA);
+-- The agenda grid asks for a month or a week of a year.
+CREATE INDEX IX_DActividad_AnioMes ON DActividad ([ACT_AÑO], ACT_MES, ACT_DIA);
+CREATE INDEX IX_DActividad_AnioSem ON DActividad ([ACT_AÑO], ACT_SEM);
 
 -- Activity types. Rows with TTACT_CAMBIAR false are built in: the type
 -- editor neither renames nor deletes them.

@@ -359,6 +359,13 @@ void FrmAdmActivForm::TamañoForm()
     skipOnError([&] {
         aplicar(Calendar1, Cambio::Izquierda, dW > 0 ? dW / 4 - 40 : dW / 4 + 40);
     });
+    // The position label and bar fill the navigation strip, so a count of
+    // thousands still shows whole.
+    skipOnError([&] {
+        const int ancho = std::max(0, FrameBase->width() - LblInforeg->x());
+        LblInforeg->resize(ancho, LblInforeg->height());
+        PBInfoReg->resize(ancho, PBInfoReg->height());
+    });
     for (platform::DBGrid* g : {DBGrid0.data(), DBGrid1.data()})
         skipOnError([&] { g->setColumnWidth(2, std::max(0, g->ColumnWidth(2) + dW)); });
 

@@ -391,10 +391,17 @@ void FrmAdmActivForm::crearPie(QWidget* w)
     etiqueta(Picture3, "Label3", QStringLiteral("TABLAS"), 30, 60, 720, 300);
     TBarTablas = crear<platform::Toolbar>(Picture3, "TBarTablas", 750, 0, 2790, 420);
 
-    etiqueta(w, "Label12", QStringLiteral("Desde"), 4980, 6180, 900, 195);
-    CmbFechaD = crear<platform::DatePicker>(w, "CmbFechaD", 4980, 6390, 1380, 330);
-    etiqueta(w, "Label13", QStringLiteral("Hasta"), 6420, 6180, 900, 195);
-    CmbFechaH = crear<platform::DatePicker>(w, "CmbFechaH", 6420, 6390, 1380, 330);
+    // The range's captions sit in the strip between the grids and the
+    // pickers, in a smaller face so neither covers the other.
+    QLabel* desde = etiqueta(w, "Label12", QStringLiteral("Desde"), 4980, 6270, 900, 165);
+    CmbFechaD = crear<platform::DatePicker>(w, "CmbFechaD", 4980, 6435, 1380, 300);
+    QLabel* hasta = etiqueta(w, "Label13", QStringLiteral("Hasta"), 6420, 6270, 900, 165);
+    for (QLabel* l : {desde, hasta}) {
+        QFont f = l->font();
+        f.setPointSize(7);
+        l->setFont(f);
+    }
+    CmbFechaH = crear<platform::DatePicker>(w, "CmbFechaH", 6420, 6435, 1380, 300);
 
     FrameBase = crear<QWidget>(w, "FrameBase", 7860, 6330, 3675, 420);
     CmdPri = boton(FrameBase, "CmdPri", QStringLiteral("|<"), QStringLiteral("Ir al Primero"), 0, 30, 360, 360);

@@ -199,7 +199,9 @@ void FrmAdmActivForm::LlenarGrafico()
                 GL_FilaGrilla = calendarRow(dia);
                 FlxGrd0->setRow(GL_FilaGrilla);
                 FlxGrd0->setCol(col);
-                FlxGrd0->setCellAlignment(platform::flexAlignCenterTop);
+                // Left, not centred: a line wider than the day's cell then
+                // loses only its end, not both its ends.
+                FlxGrd0->setCellAlignment(platform::flexAlignLeftTop);
                 FlxGrd0->setCellPictureAlignment(platform::flexAlignLeftTop);
                 FlxGrd0->setRowHeight(GL_FilaGrilla, kAltoFilaActividad);
                 QString celda = FlxGrd0->Text();
