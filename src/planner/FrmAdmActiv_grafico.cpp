@@ -84,6 +84,11 @@ QString FrmAdmActivForm::consultaPeriodo() const
 
 void FrmAdmActivForm::VerGrafico()
 {
+    // The grid has four spans; any other value (start-up sets the day)
+    // draws the day.
+    if (GL_VistaPlanificador != SpanDay && GL_VistaPlanificador != SpanWeek && GL_VistaPlanificador != SpanMonth
+        && GL_VistaPlanificador != SpanCalendar)
+        GL_VistaPlanificador = SpanDay;
     const int vista = GL_VistaPlanificador;
     skipOnError([&] {
         CmdDiaAnt->setEnabled(false);

@@ -11,6 +11,7 @@
 #include "shared/FrmLibMsg.h"
 
 #include <QMouseEvent>
+#include <QToolButton>
 
 namespace {
 
@@ -350,6 +351,12 @@ TEST_F(AgendaTest, ACalendarClickRemembersTheDayAndShowsItsCell)
 TEST_F(AgendaTest, ActivationReturnsToTheGridAndAListLeavesIt)
 {
     insertar({QDate(2024, 3, 15), "09:00:00", "Uno"});
+    // The toolbar's "Ver Grafico." with no span chosen yet draws the day.
+    GL_VistaPlanificador = 0;
+    FrmAdmActivForm& d = abrir();
+    d.TBar->buttonWidget(13)->click();
+    EXPECT_EQ(GL_VistaPlanificador, SpanDay);
+    EXPECT_EQ(d.FlxGrd0->TextMatrix(37, 1), QStringLiteral("      09:00:00 - Uno"));
     FrmAdmActivForm& f = grafico(SpanWeek, QDate(2024, 3, 15));
     f.Activar();
     EXPECT_TRUE(f.FlxGrd0->isVisible());
