@@ -5,11 +5,14 @@
 
 #include "frame/frame_hooks.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/menubar.h"
 #include "platform/twips.h"
 #include "platform/widgets/flexgrid.h"
+#include "platform/widgets/picturebox.h"
 #include "platform/widgets/monthview.h"
 #include "shared/FrmLibMsg.h"
 
+#include <QMenu>
 #include <QTableView>
 #include <map>
 #include <memory>
@@ -144,6 +147,28 @@ TEST_F(VistasTest, TheDayWindowsOpenForTheChosenDayAndForToday)
     EXPECT_EQ(actividades.property("LK_Top").toInt(), 800);
     EXPECT_EQ(vencimientos.property("LK_Top").toInt(), 1400);
     EXPECT_EQ(actividades.property("LK_Fecha").toDate(), QDate(2024, 3, 15));
+}
+
+TEST_F(VistasTest, ARightClickOnTheFormPopsTheEdicionMenuAndTheLogoOpensTheMakersPanel)
+{
+    insertar({QDate(2024, 3, 15), "09:00:00", "Hoy"});
+    VentanaDia& panel = ventana(QStringLiteral("FrmZUVSys"));
+    FrmAdmActivForm& f = abrir();
+    QMenu* edicion = MDITalven().Menus()->menu(2);
+    ASSERT_NE(edicion, nullptr);
+    QTest::mouseRelease(f.window(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edicion->isVisible(); }, 2000));
+    edicion->hide();
+    // While an activity is edited the titles are off and nothing pops up.
+    f.Agregar();
+    QTest::mouseRelease(f.window(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::qWait(50);
+    EXPECT_FALSE(edicion->isVisible());
+    f.CmdCancel->click();
+
+    QTest::mouseClick(f.ImgLogo, Qt::LeftButton);
+    EXPECT_EQ(panel.mostrada, 1);
+    EXPECT_EQ(panel.property("LK_MDIForm").value<QObject*>(), &MDITalven());
 }
 
 TEST_F(VistasTest, LeavingClosesTheWindowsItOpenedAndReleasesTheDatabases)
