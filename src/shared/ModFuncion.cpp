@@ -81,6 +81,13 @@ QString FormatearHoraHM(const QString& texto)
     }
 }
 
+QString FormatearFechaLarga(const QDate& fecha)
+{
+    // Spanish whatever the desktop's language, as every other text.
+    static const QLocale espanol(QLocale::Spanish, QLocale::Spain);
+    return fecha.isValid() ? espanol.toString(fecha, QStringLiteral("dddd, d MMM yyyy")) : QString();
+}
+
 QString FormatearHoraHMS(const QString& texto)
 {
     switch (texto.size()) {

@@ -19,6 +19,10 @@ QString ObtenerNombreMes(qint16 n);
 // leap years, 2000 is); a month outside 1 to 12 gives 1.
 qint16 CalcularDiasMes(qint16 mes, qint16 anio);
 
+// A day as the windows' date lines show it: "viernes, 15 mar 2024"; an
+// empty text for an invalid date.
+QString FormatearFechaLarga(const QDate& fecha);
+
 // Normalise an hour typed as digits: "9" -> "09:00", "930" -> "09:30".
 QString FormatearHoraHM(const QString& texto);
 // The same to hours, minutes and seconds: "09:30" -> "09:30:00".

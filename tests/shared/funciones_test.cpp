@@ -1,5 +1,6 @@
 #include "shared/ModFuncion.h"
 
+#include <QDate>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,16 @@ TEST(Funciones, WeekdayAndMonthNames)
         EXPECT_EQ(ObtenerNombreDia(n), "ERROR") << n;
     for (qint16 n : {0, 13, -1})
         EXPECT_EQ(ObtenerNombreMes(n), "ERROR") << n;
+}
+
+TEST(Funciones, LongDatesAreSpanishWhateverTheDesktopLanguage)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(FormatearFechaLarga(QDate(2024, 3, 15)), QStringLiteral("viernes, 15 mar 2024"));
+    EXPECT_EQ(FormatearFechaLarga(QDate(2026, 12, 12)), QStringLiteral("sábado, 12 dic 2026"));
+    EXPECT_EQ(FormatearFechaLarga(QDate()), QString());
+    QLocale::setDefault(antes);
 }
 
 TEST(Funciones, DaysInMonthFollowTheGregorianCalendar)

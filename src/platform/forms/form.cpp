@@ -20,6 +20,7 @@
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -248,6 +249,16 @@ void Form::applyWindowFlags()
     if (m_onTop)
         flags |= Qt::WindowStaysOnTopHint;
     const bool visible = m_window->isVisible();
+    // Only the stay-on-top hint changing on a shown window: tell the
+    // window system in place. Recreating the window would hide it for a
+    // moment, and the activation passing to another form meanwhile would
+    // deactivate (and so often close) this one.
+    if (visible && m_window->windowHandle()
+        && (m_window->windowFlags() ^ flags) == Qt::WindowFlags(Qt::WindowStaysOnTopHint)) {
+        m_window->overrideWindowFlags(flags);
+        m_window->windowHandle()->setFlags(flags);
+        return;
+    }
     const QRect geometry = m_window->geometry();
     m_window->setWindowFlags(flags);
     m_window->setGeometry(geometry);

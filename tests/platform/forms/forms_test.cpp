@@ -408,10 +408,16 @@ TEST_F(FormsTest, LostFocusOnlyWhenFocusReallyMoves)
 
 TEST_F(FormsTest, AlwaysOnTopSwitchesKeepTheWindowShownInPlace)
 {
+    // Another form of the program behind it, ready to take the activation.
+    SampleForm detras(QStringLiteral("FrmDetras"));
+    detras.Show();
+    ASSERT_TRUE(waitActive(detras));
     SampleForm& f = FrmMuestra();
     f.setKind(Form::Kind::ToolWindow);
     f.Show();
     f.Move(1500, 1200, 6000, 4500);
+    ASSERT_TRUE(waitActive(f));
+    f.log.clear();
     const QRect before = f.windowIfLoaded()->geometry();
     f.setAlwaysOnTop(true);
     EXPECT_TRUE(f.windowIfLoaded()->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -424,7 +430,13 @@ TEST_F(FormsTest, AlwaysOnTopSwitchesKeepTheWindowShownInPlace)
     EXPECT_EQ(f.windowIfLoaded()->geometry(), before);
     EXPECT_EQ(f.Left(), 1500);
     EXPECT_EQ(f.Width(), 6000);
+    // The switch never hands the activation on: a form that closes when
+    // it loses it (an alarm pop-up) can put itself on top as it opens.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.windowIfLoaded()->isActiveWindow());
+    EXPECT_FALSE(f.log.contains(QStringLiteral("Deactivate")));
     f.Unload();
+    detras.Unload();
     f.setKind(Form::Kind::TopLevel);
 }
 

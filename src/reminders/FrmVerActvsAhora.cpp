@@ -1,0 +1,281 @@
+#include "reminders/FrmVerActvsAhora.h"
+
+#include "planner/activity_fields.h"
+#include "platform/db/dberror.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/focus.h"
+#include "platform/services/clock.h"
+#include "platform/services/desktop.h"
+#include "platform/services/services.h"
+#include "platform/twips.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/flexgrid.h"
+#include "platform/widgets/picturebox.h"
+#include "reminders/ModPrc.h"
+#include "reminders/activity_pictures.h"
+#include "reminders/typed_time.h"
+#include "shared/ModAPI.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModMensajes.h"
+#include "shared/ModProced_grilla.h"
+#include "shared/conexion.h"
+#include "shared/globales.h"
+#include "shared/number_text.h"
+#include "shared/skip_on_error.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+constexpr int kAltoFila = 650; // twips
+// Beyond a century either way a number of days is no date anyone means.
+constexpr qint64 kMaxDias = 36500;
+
+QString textoAviso(const QDate& fecha)
+{
+    return QStringLiteral("Aviso de Actividades del dia ") + FormatearFechaLarga(fecha);
+}
+
+// The number the days box holds, as a fraction; a text that is no number
+// counts 0.
+double valorDias(const QString& texto)
+{
+    const double v = number_text::leadingNumber(texto);
+    return std::isfinite(v) && std::fabs(v) <= kMaxDias ? v : 0;
+}
+
+QString campo(db::Recordset& rs, const char* nombre)
+{
+    return rs.Fields(QString::fromUtf8(nombre)).Value().toString();
+}
+
+} // namespace
+
+FrmVerActvsAhoraForm::FrmVerActvsAhoraForm() : Form(QStringLiteral("FrmVerActvsAhora"))
+{
+    setKind(Kind::ToolWindow);
+    setBorder(Border::Sizable);
+    setDesignSize(8640, 3360);
+    setCaption(QStringLiteral("Avisos de Actividades."));
+}
+
+void FrmVerActvsAhoraForm::Anunciar(const QDateTime& segundo, const QDateTime& inicio)
+{
+    if (IsLoaded()) {
+        // Open already: it keeps the activity it opened with. While a mail
+        // is being written it stays out of the way.
+        if (!m_enCorreo)
+            Show();
+        return;
+    }
+    m_segundo = segundo;
+    m_inicio = inicio;
+    m_codigo = LK_Avisar;
+    Show();
+}
+
+// ---- opening ------------------------------------------------------------
+
+void FrmVerActvsAhoraForm::Form_Load()
+{
+    m_anchoPrevio = Width();
+    m_altoPrevio = Height();
+    m_enCorreo = false;
+    skipOnError([&] {
+        setLeft((platform::Screen.Width() - Width()) / 2 - 100);
+        setTop(1500);
+    });
+    for (int i = 0; i < 3; ++i)
+        platform::desktop().beep();
+    abrirFila();
+    skipOnError([&] { LblAplica->setText(GL_Categoria); });
+    skipOnError([&] { LblHora->setText(m_segundo.time().toString(QStringLiteral("HH:mm:ss"))); });
+    skipOnError([&] { ArmarGrillaAviso(); });
+    m_filas = 0;
+    if (m_hayFila)
+        skipOnError([&] { AgregarFilaAviso(); });
+    // The row's day is known now, so the days box shows it at once.
+    TxtDias->setText(QStringLiteral("0"));
+    TxtDias_Change();
+}
+
+// The announced row is found once, by its day and start time, and the data
+// source holds that row alone: whatever happens later (a mail that hides
+// the window, the clock moving on), the window edits that row and no other.
+void FrmVerActvsAhoraForm::abrirFila()
+{
+    m_hayFila = false;
+    m_fechaActividad = QDate();
+    if (!m_inicio.isValid())
+        return;
+    try {
+        DtActividad->setDatabaseName(GL_RutaBase);
+        DtActividad->setPassword(PasswordBases());
+        DtActividad->setRecordSource(QStringLiteral("Select * From DActividad WHERE ") + CriterioAviso(m_inicio)
+                                     + QStringLiteral(" Order by ACT_FECHA,ACT_HORAD"));
+        DtActividad->Refresh();
+        db::Recordset& rs = DtActividad->Recordset();
+        m_hayFila = rs.RecordCount() > 0 && !rs.Eof();
+        if (m_hayFila)
+            m_fechaActividad = rs.Fields(QStringLiteral("ACT_FECHA")).Value().toDate();
+    } catch (...) {
+        m_hayFila = false;
+    }
+}
+
+void FrmVerActvsAhoraForm::Form_Activate()
+{
+    skipOnError([&] { FijarSiempreVisible(*this, 1); });
+    skipOnError([] { platform::setScreenMousePointer(platform::vbDefault); });
+    skipOnError([&] {
+        FlxGrd0->setRow(1);
+        FlxGrd0->setCol(2);
+    });
+    skipOnError([&] { CmbHora->setFocus(); });
+}
+
+void FrmVerActvsAhoraForm::Form_Deactivate()
+{
+    // Another window of the program took over: the alarm has been seen.
+    if (!m_enCorreo)
+        Unload();
+}
+
+void FrmVerActvsAhoraForm::Form_Unload(int& cancel)
+{
+    Q_UNUSED(cancel);
+    skipOnError([&] { FijarSiempreVisible(*this, 0); });
+}
+
+// ---- the grid -----------------------------------------------------------
+
+void FrmVerActvsAhoraForm::ArmarGrillaAviso()
+{
+    GL_ColorFila = ColorRGB{240, 255, 255};
+    FlxGrd0->setRows(1);
+    FlxGrd0->setCols(4);
+    const int anchos[] = {200, 500, 1200, 6400};
+    const char* const titulos[] = {"", "", "Hora", "Actividad"};
+    for (int c = 0; c < 4; ++c) {
+        FlxGrd0->setColWidth(c, anchos[c]);
+        FlxGrd0->setTextMatrix(0, c, QString::fromLatin1(titulos[c]));
+    }
+    FlxGrd0->setColAlignment(1, platform::flexAlignCenterCenter);
+    FlxGrd0->setColAlignment(2, platform::flexAlignCenterCenter);
+}
+
+void FrmVerActvsAhoraForm::AgregarFilaAviso()
+{
+    db::Recordset& rs = DtActividad->Recordset();
+    const int r = ++m_filas;
+    const bool vinculado = LblIdCnt->text().size() > 1;
+    ImgVinCnt->setVisible(vinculado);
+    LblIdCnt->setVisible(vinculado);
+
+    FlxGrd0->setRows(r + 1);
+    FlxGrd0->setRowHeight(r, kAltoFila);
+    FlxGrd0->setRow(r);
+    const int nivel = priorityLevel(campo(rs, "ACT_PRIOR"));
+    if (nivel >= 0) {
+        FlxGrd0->setCol(0);
+        FlxGrd0->setCellPicture(Image0[nivel]->Picture());
+        FlxGrd0->setCellPictureAlignment(platform::flexAlignCenterCenter);
+    }
+    const bool ahora = m_codigo == AvisoAhora;
+    platform::PictureBox* tipo = ahora ? Image3 : m_codigo == AvisoSegundo ? Image2 : Image1;
+    FlxGrd0->setCol(1);
+    FlxGrd0->setCellPicture(tipo->Picture());
+    FlxGrd0->setCellPictureAlignment(platform::flexAlignCenterCenter);
+    const QTime hora = rs.Fields(QStringLiteral("ACT_HORAD")).Value().toTime();
+    FlxGrd0->setTextMatrix(r, 2, hora.isValid() ? hora.toString(QStringLiteral("HH:mm:ss")) : QString());
+    FlxGrd0->setTextMatrix(r, 3, campo(rs, "ACT_ACTIVIDAD"));
+    ImgTAct->setPicture(Image9[typePictureIndex(campo(rs, "ACT_TIPOACT"))]->Picture());
+
+    ColorearFila(this, *FlxGrd0, r, 0, ahora ? 255 : 0);
+    ResaltarCelda(*FlxGrd0, 2, r);
+    ResaltarCelda(*FlxGrd0, 3, r);
+    SombrearFila(this, *FlxGrd0, r, 3, true);
+}
+
+// ---- the boxes ----------------------------------------------------------
+
+QDate FrmVerActvsAhoraForm::fechaDestino(int dias) const
+{
+    return m_fechaActividad.isValid() ? m_fechaActividad.addDays(dias) : QDate();
+}
+
+void FrmVerActvsAhoraForm::TxtDias_Change()
+{
+    const QString texto = TxtDias->text();
+    LblDia->setText(texto == QLatin1String("0")   ? QStringLiteral("HOY")
+                    : texto == QLatin1String("1") ? QStringLiteral("MAÑANA")
+                                                  : QString());
+    // Part of a day moves nothing: the date shown is the whole day reached.
+    GL_Fecha = fechaDestino(int(std::floor(valorDias(texto))));
+    LblFechaHoy->setText(textoAviso(GL_Fecha));
+}
+
+void FrmVerActvsAhoraForm::CmbHora_LostFocus()
+{
+    skipOnError([&] { CmbHora->setEditText(normalizeTypedTime(CmbHora->currentText())); });
+}
+
+// ---- "Volver" -----------------------------------------------------------
+
+bool FrmVerActvsAhoraForm::hayRegistro()
+{
+    if (!m_hayFila)
+        return false;
+    db::Recordset& rs = DtActividad->Recordset();
+    return rs.isSet() && !rs.Eof() && !rs.Bof();
+}
+
+void FrmVerActvsAhoraForm::CmdSalir_Click()
+{
+    const qint64 dias = number_text::roundHalfEven(valorDias(TxtDias->text()), -kMaxDias, kMaxDias).value_or(0);
+    TxtDias->setText(QString::number(dias));
+    CmbHora_LostFocus();
+    const QDate nueva = fechaDestino(int(dias));
+    if (hayRegistro()) {
+        try {
+            guardarFila(nueva);
+        } catch (const db::DbError& e) {
+            // Giving up the write shows the stored row again; the hour and
+            // mark the user set stay on screen to be mended.
+            const QString hora = CmbHora->currentText();
+            const bool hecha = ChkAvisar->isChecked();
+            skipOnError([&] { DtActividad->Recordset().CancelUpdate(); });
+            CmbHora->setEditText(hora);
+            ChkAvisar->setChecked(hecha);
+            MostrarErrorBase(qint16(e.number()), QStringLiteral(" El ") + nueva.toString(QStringLiteral("dd/MM/yyyy"))
+                                                     + QStringLiteral(" a las ") + CmbHora->currentText());
+            skipOnError([&] { CmbHora->setFocus(); });
+            return;
+        }
+    }
+    Unload();
+}
+
+// The move to another day, the hour and the done mark go in one write, so
+// the hour that goes with the new day is the one checked against the
+// activities already there.
+void FrmVerActvsAhoraForm::guardarFila(const QDate& nueva)
+{
+    db::Recordset& rs = DtActividad->Recordset();
+    const bool mover = nueva.isValid() && m_fechaActividad != nueva;
+    if (!mover && !DtActividad->DataChanged())
+        return;
+    rs.Edit();
+    if (mover) {
+        rs.Fields(QStringLiteral("ACT_FECHA")).setValue(db::Variant(nueva));
+        setActivityDateFields(rs, nueva);
+        rs.Fields(QStringLiteral("ACT_FECDES")).setValue(db::Variant(nueva));
+        rs.Fields(QStringLiteral("ACT_FECHAS")).setValue(db::Variant(nueva));
+    }
+    rs.Update();
+}

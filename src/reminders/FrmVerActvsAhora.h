@@ -1,0 +1,146 @@
+#pragma once
+// The alarm window "Avisos de Actividades.": a small always-on-top window
+// that announces one activity found by the per-second check, and from
+// which it can be dialled, mailed, moved to another day and hour, marked
+// done or pasted as a sticky note. It closes with "Volver", its close box,
+// the note, or as soon as another window of the program becomes active.
+//
+// One class in three files: FrmVerActvsAhora.cpp (opening, the announced
+// row, "Volver" and the boxes), FrmVerActvsAhora_controles.cpp (the
+// controls and the layout on resize) and FrmVerActvsAhora_servicios.cpp
+// (dialling, mail, the sticky note and the pointer over the boxes).
+#include "platform/forms/default_instance.h"
+#include "platform/forms/form.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QPointer>
+#include <QString>
+#include <QtGlobal>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class DataControl;
+class FlexGrid;
+class PictureBox;
+class UpDown;
+}
+
+// What the last check found (LK_Avisar).
+enum CodigoAviso : qint16 {
+    AvisoAhora = 0,   // an activity starts now
+    AvisoPrimero = 1, // first warning
+    AvisoSegundo = 2, // second warning
+    AvisoNinguno = 9, // nothing found
+};
+
+class FrmVerActvsAhoraForm : public platform::Form {
+    Q_OBJECT
+    Q_PROPERTY(int LK_Avisar READ avisar WRITE setAvisar)
+
+public:
+    FrmVerActvsAhoraForm();
+
+    // Written only by the per-second check: what its last find was.
+    qint16 LK_Avisar = AvisoNinguno;
+
+    // A find of the check: the activity that starts at inicio, found at the
+    // second segundo with the code in LK_Avisar. The first find opens the
+    // window on that activity; while the window is open it keeps it, and a
+    // later find only brings the window forward.
+    void Anunciar(const QDateTime& segundo, const QDateTime& inicio);
+
+    // The activity on show: its day and start time as found (invalid when
+    // the window shows none).
+    QDateTime actividadMostrada() const { return m_hayFila ? m_inicio : QDateTime(); }
+
+    // ---- controls
+    QPointer<QWidget> Picture1;
+    QPointer<QLabel> LblAplica;
+    QPointer<QLineEdit> LblFechaHoy;
+    QPointer<platform::FlexGrid> FlxGrd0;
+    QPointer<QLineEdit> TxtTelefono;
+    QPointer<QLineEdit> TxtCelular;
+    QPointer<QLineEdit> TxteMail;
+    QPointer<QLabel> LblHora;
+    QPointer<QFrame> FraMostrar;
+    QPointer<platform::PictureBox> ImgTAct;
+    QPointer<platform::PictureBox> ImgVinCnt;
+    QPointer<QLabel> LblTipoActiv;
+    QPointer<QCheckBox> ChkAvisar;
+    QPointer<QLabel> LblDia;
+    QPointer<QLabel> LblMostrarDs;
+    QPointer<QLineEdit> TxtDias;
+    QPointer<platform::UpDown> UpDwnDs;
+    QPointer<QLabel> Label2;
+    QPointer<QLabel> LblMostrar;
+    QPointer<QComboBox> CmbHora;
+    QPointer<QLabel> LblIdCnt;
+    QPointer<QPushButton> CmdSalir;
+    QPointer<platform::PictureBox> ImgLogo;
+    QPointer<platform::DataControl> DtActividad;
+    // Hidden pictures copied into the grid and ImgTAct.
+    QPointer<platform::PictureBox> Image0[3];
+    QPointer<platform::PictureBox> Image1;
+    QPointer<platform::PictureBox> Image2;
+    QPointer<platform::PictureBox> Image3;
+    QPointer<platform::PictureBox> Image4;
+    QPointer<platform::PictureBox> Image9[10];
+
+    // ---- events (public for the tests, as the user triggers them)
+    void CmdSalir_Click();
+    void TxtDias_Change();
+    void CmbHora_LostFocus();
+    void Telefono_Click(QLineEdit* caja);
+    void TxteMail_Click();
+    void FlxGrd0_MouseUp(int button);
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    int avisar() const { return LK_Avisar; }
+    void setAvisar(int codigo) { LK_Avisar = qint16(codigo); }
+
+    // controls (FrmVerActvsAhora_controles.cpp)
+    void crearEncabezado(QWidget* w);
+    void crearDatos(QWidget* w);
+    void crearMostrar(QWidget* w);
+    void crearImagenes(QWidget* w);
+    void conectar();
+
+    // the announced row
+    void abrirFila();
+    void ArmarGrillaAviso();
+    void AgregarFilaAviso();
+    bool hayRegistro();
+    void guardarFila(const QDate& nueva);
+    QDate fechaDestino(int dias) const;
+
+    void mostrarPuntero(QLineEdit* caja, bool dentro);
+
+    QDateTime m_segundo;     // the second of the check that found it
+    QDateTime m_inicio;      // the activity's day and start time
+    qint16 m_codigo = AvisoNinguno;
+    bool m_hayFila = false;  // the row was found
+    QDate m_fechaActividad;  // its day, as found
+    qint32 m_filas = 0;      // rows added to the grid since the last fill
+    qint32 m_anchoPrevio = 0; // twips at the last layout
+    qint32 m_altoPrevio = 0;
+    bool m_ajustando = false;
+    bool m_enCorreo = false; // hidden while a mail is prepared
+};
+
+TALVEN_DEFAULT_FORM(FrmVerActvsAhora, FrmVerActvsAhoraForm)

@@ -1,0 +1,135 @@
+// The per-second check as the main window's tick runs it: which seconds
+// announce which activity, with the fake clock moved second by second.
+#include "reminders/ModPrc.h"
+#include "reminders_fixture.h"
+
+namespace {
+
+class Alarm : public RemindersTest {
+protected:
+    QDateTime en(const QDate& d, int h, int m, int s = 0) const { return QDateTime(d, QTime(h, m, s)); }
+};
+
+TEST_F(Alarm, AnActivityIsAnnouncedAtItsTwoWarningsAndItsStartAndAtNoOtherSecond)
+{
+    insertar({hoy, QStringLiteral("10:00:00")});
+    tickCadaSegundo(en(hoy, 9, 49, 0), en(hoy, 10, 1, 0));
+    ASSERT_EQ(anuncios.size(), 3);
+    const struct {
+        QTime reloj;
+        int codigo;
+    } esperados[] = {{{9, 50}, AvisoPrimero}, {{9, 55}, AvisoSegundo}, {{10, 0}, AvisoAhora}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(anuncios[i].reloj, en(hoy, esperados[i].reloj.hour(), esperados[i].reloj.minute()));
+        EXPECT_EQ(anuncios[i].codigo, esperados[i].codigo);
+        EXPECT_EQ(anuncios[i].actividad, en(hoy, 10, 0));
+    }
+}
+
+TEST_F(Alarm, AStartWithSecondsIsAnnouncedAtThatSecond)
+{
+    insertar({hoy, QStringLiteral("10:00:37")});
+    tickCadaSegundo(en(hoy, 10, 0, 30), en(hoy, 10, 0, 45));
+    ASSERT_EQ(anuncios.size(), 1);
+    EXPECT_EQ(anuncios[0].reloj, en(hoy, 10, 0, 37));
+}
+
+TEST_F(Alarm, ASecondALateTickSkippedIsAnnouncedOnceWithThatSecond)
+{
+    insertar({hoy, QStringLiteral("10:00:00")});
+    tick(en(hoy, 9, 59, 58));
+    tick(en(hoy, 10, 0, 1)); // three seconds late: 59, 00 and 01 are checked now
+    ASSERT_EQ(anuncios.size(), 1);
+    EXPECT_EQ(anuncios[0].codigo, AvisoAhora);
+    EXPECT_EQ(FrmVerActvsAhora().LblHora->text(), "10:00:00");
+    FrmVerActvsAhora().Unload();
+    tick(en(hoy, 10, 0, 1)); // the same second again
+    tick(en(hoy, 10, 0, 2));
+    EXPECT_EQ(anuncios.size(), 1);
+}
+
+TEST_F(Alarm, WarningsBeforeMidnightFindTomorrowsActivityAndNeverTodaysPastOne)
+{
+    const QDate manana = hoy.addDays(1);
+    insertar({hoy, QStringLiteral("00:05:00"), QStringLiteral("pasada")});
+    insertar({manana, QStringLiteral("00:05:00"), QStringLiteral("de mañana")});
+    insertar({manana, QStringLiteral("00:30:00"), QStringLiteral("de mañana tarde")});
+    // At 00:20 today nothing of tomorrow is warned a day early.
+    tickCadaSegundo(en(hoy, 0, 19, 58), en(hoy, 0, 20, 2));
+    EXPECT_TRUE(anuncios.isEmpty());
+    tickCadaSegundo(en(hoy, 23, 54, 58), en(hoy, 23, 55, 2));
+    ASSERT_EQ(anuncios.size(), 1);
+    EXPECT_EQ(anuncios[0].codigo, AvisoPrimero);
+    EXPECT_EQ(anuncios[0].actividad, en(manana, 0, 5));
+    // Across midnight the clock's date moves on with it.
+    tickCadaSegundo(en(hoy, 23, 59, 58), en(manana, 0, 0, 2));
+    tickCadaSegundo(en(manana, 0, 4, 58), en(manana, 0, 5, 2));
+    tickCadaSegundo(en(manana, 0, 19, 58), en(manana, 0, 20, 2));
+    ASSERT_EQ(anuncios.size(), 4);
+    EXPECT_EQ(anuncios[1].reloj, en(manana, 0, 0)); // 5 minutes before 00:05
+    EXPECT_EQ(anuncios[1].codigo, AvisoSegundo);
+    EXPECT_EQ(anuncios[2].reloj, en(manana, 0, 5)); // starts now
+    EXPECT_EQ(anuncios[2].codigo, AvisoAhora);
+    EXPECT_EQ(anuncios[3].reloj, en(manana, 0, 20)); // 10 minutes before 00:30
+    EXPECT_EQ(anuncios[3].actividad, en(manana, 0, 30));
+}
+
+TEST_F(Alarm, DoneActivitiesAndWarningsOfAnInvalidSettingStaySilent)
+{
+    insertar({hoy, QStringLiteral("10:00:00"), QStringLiteral("hecha"), true});
+    insertar({hoy, QStringLiteral("10:30:00")});
+    GL_Aviso1 = QStringLiteral("abc"); // the 10:20 warning is off; the 10:25 one stays
+    tickCadaSegundo(en(hoy, 9, 49, 59), en(hoy, 10, 0, 1));
+    tickCadaSegundo(en(hoy, 10, 19, 59), en(hoy, 10, 20, 1));
+    EXPECT_TRUE(anuncios.isEmpty());
+    tickCadaSegundo(en(hoy, 10, 24, 59), en(hoy, 10, 25, 1));
+    ASSERT_EQ(anuncios.size(), 1);
+    EXPECT_EQ(anuncios[0].codigo, AvisoSegundo);
+}
+
+TEST_F(Alarm, WhileTheWindowIsOpenLaterFindsAreDropped)
+{
+    insertar({hoy, QStringLiteral("10:00:00"), QStringLiteral("ahora")});
+    insertar({hoy, QStringLiteral("10:10:00"), QStringLiteral("primer aviso a la vez")});
+    insertar({hoy, QStringLiteral("10:00:05"), QStringLiteral("cinco segundos despues")});
+    tick(en(hoy, 10, 0, 0));
+    ASSERT_EQ(anuncios.size(), 1);
+    EXPECT_EQ(anuncios[0].actividad, en(hoy, 10, 0)); // the start wins over the warning of the same second
+    tick(en(hoy, 10, 0, 5));
+    EXPECT_EQ(anuncios.size(), 1);
+    EXPECT_EQ(FrmVerActvsAhora().actividadMostrada(), en(hoy, 10, 0));
+    EXPECT_EQ(FrmVerActvsAhora().FlxGrd0->TextMatrix(1, 3), "ahora");
+    // A dropped find is not caught up once the window closes.
+    FrmVerActvsAhora().Unload();
+    tick(en(hoy, 10, 0, 6));
+    EXPECT_EQ(anuncios.size(), 1);
+}
+
+TEST_F(Alarm, TheCheckLeavesTheMainHandleAndTheScratchRecordsetUnsetWhateverHappens)
+{
+    insertar({hoy, QStringLiteral("10:00:00")});
+    GL_DBPrincipal = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
+    db::Database anterior = GL_DBPrincipal;
+    tick(en(hoy, 10, 0, 0));
+    EXPECT_FALSE(GL_DBPrincipal.isSet());
+    EXPECT_FALSE(GL_RsConsulta.isSet());
+    // Dropped, not closed: whoever still holds the old handle can use it.
+    EXPECT_TRUE(anterior.isOpen());
+    anterior.close();
+    EXPECT_EQ(anuncios.size(), 1);
+
+    // A main database that cannot be opened finds nothing and says nothing.
+    FrmVerActvsAhora().Unload();
+    base.close();
+    QFile::rename(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), carpeta() + QStringLiteral("Dbase/otra.mdb"));
+    tick(en(hoy, 10, 0, 0).addDays(1));
+    db::Database db;
+    VerificarAvisos(db, QStringLiteral("DBTalven15"), {en(hoy, 10, 0)});
+    EXPECT_FALSE(db.isSet());
+    EXPECT_FALSE(GL_RsConsulta.isSet());
+    EXPECT_EQ(anuncios.size(), 1);
+    EXPECT_TRUE(fakes.dialogs.messages().isEmpty());
+}
+
+} // namespace
