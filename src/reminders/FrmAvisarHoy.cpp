@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
+#include "reminders/reminder_controls.h"
 #include "reminders/typed_time.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
@@ -35,30 +36,6 @@ constexpr int kAltoMinimo = 1000;
 const QString kInicioMensaje = QStringLiteral("HACER HOY: ");
 constexpr int kCritico = 0 + 16; // OK button, critical icon
 
-template <class T>
-T* crear(QWidget* padre, const char* nombre, int izq, int arriba, int ancho, int alto)
-{
-    auto* c = new T(padre);
-    c->setObjectName(QString::fromUtf8(nombre));
-    c->setGeometry(tw(izq, arriba, ancho, alto));
-    return c;
-}
-
-QFont fuente(const char* familia, double puntos)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSizeF(puntos);
-    f.setBold(true);
-    return f;
-}
-
-void colorTexto(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
-}
-
 void escribir(db::Recordset& rs, const char* nombre, const db::Variant& valor)
 {
     rs.Fields(QString::fromUtf8(nombre)).setValue(valor);
@@ -78,30 +55,30 @@ FrmAvisarHoyForm::FrmAvisarHoyForm() : Form(QStringLiteral("FrmAvisarHoy"))
 void FrmAvisarHoyForm::createControls(QWidget* w)
 {
     platform::fillBackground(w, Qt::white);
-    LblFechaHoy = crear<QLabel>(w, "LblFechaHoy", 0, 40, 4695, 240);
+    LblFechaHoy = createControlAt<QLabel>(w, "LblFechaHoy", 0, 40, 4695, 240);
     LblFechaHoy->setAlignment(Qt::AlignCenter);
-    QFont subrayada = fuente("Verdana", 9.75);
+    QFont subrayada = classicFace("Verdana", 9.75);
     subrayada.setUnderline(true);
     LblFechaHoy->setFont(subrayada);
-    colorTexto(LblFechaHoy, QColor(0, 128, 0));
+    setControlColours(LblFechaHoy, QColor(0, 128, 0));
     LblFechaHoy->setToolTip(QStringLiteral("<Click> Ver Resumen del dia seleccionado"));
 
-    Label1 = crear<QLabel>(w, "Label1", 1200, 405, 495, 255);
+    Label1 = createControlAt<QLabel>(w, "Label1", 1200, 405, 495, 255);
     Label1->setText(QStringLiteral("Hora"));
-    Label1->setFont(fuente("MS Sans Serif", 8.25));
-    colorTexto(Label1, QColor(0, 0, 128));
+    Label1->setFont(classicFace("MS Sans Serif", 8.25));
+    setControlColours(Label1, QColor(0, 0, 128));
 
-    CmbHora = crear<QComboBox>(w, "CmbHora", 1680, 360, 1680, 315);
+    CmbHora = createControlAt<QComboBox>(w, "CmbHora", 1680, 360, 1680, 315);
     CmbHora->setEditable(true);
     CmbHora->setInsertPolicy(QComboBox::NoInsert);
-    CmbHora->setFont(fuente("Verdana", 8.25));
+    CmbHora->setFont(classicFace("Verdana", 8.25));
     CmbHora->setToolTip(QStringLiteral("Ingrese la hora sin necesidad de separadores. ej: 1430"));
     for (int cuarto = 0; cuarto < 96; ++cuarto)
         CmbHora->addItem(QStringLiteral("%1:%2")
                              .arg(cuarto / 4, 2, 10, QLatin1Char('0'))
                              .arg(cuarto % 4 * 15, 2, 10, QLatin1Char('0')));
 
-    TxtMensaje = crear<QPlainTextEdit>(w, "TxtMensaje", 0, 720, 4695, 1035);
+    TxtMensaje = createControlAt<QPlainTextEdit>(w, "TxtMensaje", 0, 720, 4695, 1035);
     TxtMensaje->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxtMensaje->setTabChangesFocus(true);
     TxtMensaje->setToolTip(QStringLiteral("<Dbl.Click> Cierra el Detalle"));
@@ -113,7 +90,7 @@ void FrmAvisarHoyForm::createControls(QWidget* w)
     setDefaultButton(CmdSalir);
 
     // Only a new row goes through it: no arrows to move about the table.
-    DtActividad = crear<platform::DataControl>(w, "DtActividad", 120, 1800, 1260, 345);
+    DtActividad = createControlAt<platform::DataControl>(w, "DtActividad", 120, 1800, 1260, 345);
     DtActividad->hide();
 
     connect(CmdSalir, &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
@@ -257,14 +234,8 @@ void FrmAvisarHoyForm::Form_Unload(int& cancel)
 
 void FrmAvisarHoyForm::Form_Resize()
 {
-    if (WindowState() == platform::vbMinimized || m_ajustando || m_anchoPrevio == 0)
+    if (!keepLeastSize(*this, kAnchoMinimo, kAltoMinimo, m_anchoPrevio, m_ajustando))
         return;
-    m_ajustando = true;
-    if (Height() < kAltoMinimo)
-        setHeight(kAltoMinimo);
-    if (Width() < kAnchoMinimo)
-        setWidth(kAnchoMinimo);
-    m_ajustando = false;
     const int dW = Width() - m_anchoPrevio;
     const int dH = Height() - m_altoPrevio;
     skipOnError([&] { LblFechaHoy->resize(LblFechaHoy->width() + tw(dW), LblFechaHoy->height()); });

@@ -10,6 +10,7 @@
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/updown.h"
 #include "reminders/activity_pictures.h"
+#include "reminders/reminder_controls.h"
 #include "shared/ModProced.h"
 #include "shared/dialog_buttons.h"
 #include "shared/skip_on_error.h"
@@ -30,38 +31,9 @@ namespace {
 constexpr int kAnchoMinimo = 8640;
 constexpr int kAltoMinimo = 3360;
 
-template <class T>
-T* crear(QWidget* padre, const char* nombre, int izq, int arriba, int ancho, int alto)
-{
-    auto* c = new T(padre);
-    c->setObjectName(QString::fromUtf8(nombre));
-    c->setGeometry(tw(izq, arriba, ancho, alto));
-    return c;
-}
-
-QFont fuente(const char* familia, double puntos, bool negrita = true)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    return f;
-}
-
-void colores(QWidget* w, const QColor& texto, const QColor& fondo = QColor())
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, texto);
-    p.setColor(QPalette::Text, texto);
-    if (fondo.isValid()) {
-        p.setColor(QPalette::Base, fondo);
-        p.setColor(QPalette::Window, fondo);
-    }
-    w->setPalette(p);
-}
-
 QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int izq, int arriba, int ancho, int alto)
 {
-    auto* l = crear<QLabel>(padre, nombre, izq, arriba, ancho, alto);
+    auto* l = createControlAt<QLabel>(padre, nombre, izq, arriba, ancho, alto);
     l->setText(texto);
     return l;
 }
@@ -69,11 +41,11 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int i
 // A read-only box of the activity's phones and mail.
 QLineEdit* cajaDato(QWidget* padre, const char* nombre, int izq, int ancho)
 {
-    auto* c = crear<QLineEdit>(padre, nombre, izq, 2160, ancho, 285);
+    auto* c = createControlAt<QLineEdit>(padre, nombre, izq, 2160, ancho, 285);
     c->setReadOnly(true);
     c->setAlignment(Qt::AlignCenter);
-    c->setFont(fuente("MS Sans Serif", 8.25));
-    colores(c, QColor(0, 0, 128), Qt::white);
+    c->setFont(classicFace("MS Sans Serif", 8.25));
+    setControlColours(c, QColor(0, 0, 128), Qt::white);
     return c;
 }
 
@@ -107,28 +79,28 @@ void FrmVerActvsAhoraForm::createControls(QWidget* w)
 
 void FrmVerActvsAhoraForm::crearEncabezado(QWidget* w)
 {
-    Picture1 = crear<QWidget>(w, "Picture1", 0, 0, 8655, 375);
+    Picture1 = createControlAt<QWidget>(w, "Picture1", 0, 0, 8655, 375);
     platform::fillBackground(Picture1, QColor(192, 192, 192));
     LblAplica = etiqueta(Picture1, "LblAplica", QString(), 0, 45, 8535, 300);
     LblAplica->setAlignment(Qt::AlignCenter);
-    LblAplica->setFont(fuente("Arial", 14.25));
-    colores(LblAplica, QColor(0, 64, 0));
+    LblAplica->setFont(classicFace("Arial", 14.25));
+    setControlColours(LblAplica, QColor(0, 64, 0));
 
-    LblFechaHoy = crear<QLineEdit>(w, "LblFechaHoy", 0, 360, 8655, 375);
+    LblFechaHoy = createControlAt<QLineEdit>(w, "LblFechaHoy", 0, 360, 8655, 375);
     LblFechaHoy->setReadOnly(true);
     LblFechaHoy->setFrame(false);
     LblFechaHoy->setAlignment(Qt::AlignCenter);
-    LblFechaHoy->setFont(fuente("Verdana", 9.75));
+    LblFechaHoy->setFont(classicFace("Verdana", 9.75));
     LblFechaHoy->setFocusPolicy(Qt::NoFocus);
-    colores(LblFechaHoy, QColor(0, 128, 128), QColor(224, 224, 224));
+    setControlColours(LblFechaHoy, QColor(0, 128, 128), QColor(224, 224, 224));
 
-    FlxGrd0 = crear<platform::FlexGrid>(w, "FlxGrd0", 0, 720, 8655, 1455);
+    FlxGrd0 = createControlAt<platform::FlexGrid>(w, "FlxGrd0", 0, 720, 8655, 1455);
     FlxGrd0->setCols(4);
     FlxGrd0->setRows(2);
     FlxGrd0->setFixedRows(1);
     FlxGrd0->setFixedCols(1);
     FlxGrd0->setWordWrap(true);
-    FlxGrd0->setFont(fuente("Verdana", 8.25, false));
+    FlxGrd0->setFont(classicFace("Verdana", 8.25, false));
     FlxGrd0->setToolTip(QStringLiteral("<Btn.Der> Pegar como Recordatorio."));
 }
 
@@ -140,8 +112,8 @@ void FrmVerActvsAhoraForm::crearDatos(QWidget* w)
 
     LblHora = etiqueta(w, "LblHora", QString(), 120, 2520, 1335, 255);
     LblHora->setAlignment(Qt::AlignCenter);
-    LblHora->setFont(fuente("Verdana", 9.75));
-    colores(LblHora, QColor(0, 0, 128));
+    LblHora->setFont(classicFace("Verdana", 9.75));
+    setControlColours(LblHora, QColor(0, 0, 128));
 
     LblIdCnt = etiqueta(w, "LblIdCnt", QString(), 7080, 2520, 1440, 255);
     LblIdCnt->setAlignment(Qt::AlignCenter);
@@ -155,11 +127,11 @@ void FrmVerActvsAhoraForm::crearDatos(QWidget* w)
     setDefaultButton(CmdSalir);
     setCancelButton(CmdSalir);
 
-    ImgLogo = crear<platform::PictureBox>(w, "ImgLogo", 120, 2880, 1215, 375);
+    ImgLogo = createControlAt<platform::PictureBox>(w, "ImgLogo", 120, 2880, 1215, 375);
     ImgLogo->setPicture(logoPicture(tw(1215), tw(375)));
 
     // The row is reached through code only: no arrows to move off it.
-    DtActividad = crear<platform::DataControl>(w, "DtActividad", 7320, 3000, 1260, 345);
+    DtActividad = createControlAt<platform::DataControl>(w, "DtActividad", 7320, 3000, 1260, 345);
     DtActividad->hide();
     DtActividad->bind(TxtTelefono, QStringLiteral("ACT_TELEFONO"));
     DtActividad->bind(TxtCelular, QStringLiteral("ACT_CELULAR"));
@@ -169,37 +141,37 @@ void FrmVerActvsAhoraForm::crearDatos(QWidget* w)
 
 void FrmVerActvsAhoraForm::crearMostrar(QWidget* w)
 {
-    FraMostrar = crear<QFrame>(w, "FraMostrar", 1560, 2400, 5415, 975);
+    FraMostrar = createControlAt<QFrame>(w, "FraMostrar", 1560, 2400, 5415, 975);
     FraMostrar->setFrameShape(QFrame::StyledPanel);
     platform::fillBackground(FraMostrar, Qt::white);
 
-    ImgTAct = crear<platform::PictureBox>(FraMostrar, "ImgTAct", 120, 120, 350, 350);
+    ImgTAct = createControlAt<platform::PictureBox>(FraMostrar, "ImgTAct", 120, 120, 350, 350);
     ImgTAct->setAlignment(Qt::AlignCenter);
-    ImgVinCnt = crear<platform::PictureBox>(FraMostrar, "ImgVinCnt", 600, 120, 345, 315);
+    ImgVinCnt = createControlAt<platform::PictureBox>(FraMostrar, "ImgVinCnt", 600, 120, 345, 315);
     ImgVinCnt->setAlignment(Qt::AlignCenter);
     ImgVinCnt->setPicture(linkPicture(tw(300)));
     ImgVinCnt->setToolTip(QStringLiteral("<Click> Ingresa al contacto vinculado"));
     ImgVinCnt->hide();
 
     LblTipoActiv = etiqueta(FraMostrar, "LblTipoActiv", QString(), 1080, 150, 2175, 255);
-    LblTipoActiv->setFont(fuente("Arial", 9.75));
-    colores(LblTipoActiv, QColor(128, 0, 0));
-    ChkAvisar = crear<QCheckBox>(FraMostrar, "ChkAvisar", 3600, 150, 1695, 255);
+    LblTipoActiv->setFont(classicFace("Arial", 9.75));
+    setControlColours(LblTipoActiv, QColor(128, 0, 0));
+    ChkAvisar = createControlAt<QCheckBox>(FraMostrar, "ChkAvisar", 3600, 150, 1695, 255);
     ChkAvisar->setText(QStringLiteral("OK-Cumplido"));
-    ChkAvisar->setFont(fuente("Verdana", 8.25));
-    colores(ChkAvisar, QColor(0, 0, 128), Qt::white);
+    ChkAvisar->setFont(classicFace("Verdana", 8.25));
+    setControlColours(ChkAvisar, QColor(0, 0, 128), Qt::white);
     // "HOY" or "MAÑANA" under the number of days it names, clear of the
     // check box.
     LblDia = etiqueta(FraMostrar, "LblDia", QString(), 1500, 770, 1200, 200);
     LblDia->setAlignment(Qt::AlignCenter);
-    LblDia->setFont(fuente("MS Sans Serif", 8.25));
+    LblDia->setFont(classicFace("MS Sans Serif", 8.25));
 
     LblMostrarDs = etiqueta(FraMostrar, "LblMostrarDs", QStringLiteral("Mostrar dentro de:"), 120, 510, 1575, 255);
-    TxtDias = crear<QLineEdit>(FraMostrar, "TxtDias", 1800, 480, 375, 285);
+    TxtDias = createControlAt<QLineEdit>(FraMostrar, "TxtDias", 1800, 480, 375, 285);
     TxtDias->setAlignment(Qt::AlignCenter);
     TxtDias->setFrame(false);
-    TxtDias->setFont(fuente("Verdana", 9));
-    UpDwnDs = crear<platform::UpDown>(FraMostrar, "UpDwnDs", 2160, 495, 240, 285);
+    TxtDias->setFont(classicFace("Verdana", 9));
+    UpDwnDs = createControlAt<platform::UpDown>(FraMostrar, "UpDwnDs", 2160, 495, 240, 285);
     UpDwnDs->setMin(0);
     UpDwnDs->setMax(30);
     UpDwnDs->setIncrement(1);
@@ -207,10 +179,10 @@ void FrmVerActvsAhoraForm::crearMostrar(QWidget* w)
     Label2 = etiqueta(FraMostrar, "Label2", QStringLiteral(" (Dias)"), 2400, 510, 585, 255);
     LblMostrar = etiqueta(FraMostrar, "LblMostrar", QStringLiteral("a las"), 3000, 510, 495, 255);
 
-    CmbHora = crear<QComboBox>(FraMostrar, "CmbHora", 3600, 480, 1680, 315);
+    CmbHora = createControlAt<QComboBox>(FraMostrar, "CmbHora", 3600, 480, 1680, 315);
     CmbHora->setEditable(true);
     CmbHora->setInsertPolicy(QComboBox::NoInsert);
-    CmbHora->setFont(fuente("Verdana", 8.25));
+    CmbHora->setFont(classicFace("Verdana", 8.25));
     CmbHora->setToolTip(QStringLiteral("Ingrese la hora sin necesidad de separadores. ej: 1430"));
     for (int cuarto = 0; cuarto < 96; ++cuarto)
         CmbHora->addItem(QStringLiteral("%1:%2")
@@ -248,14 +220,8 @@ void FrmVerActvsAhoraForm::conectar()
 
 void FrmVerActvsAhoraForm::Form_Resize()
 {
-    if (WindowState() == platform::vbMinimized || m_ajustando || m_anchoPrevio == 0)
+    if (!keepLeastSize(*this, kAnchoMinimo, kAltoMinimo, m_anchoPrevio, m_ajustando))
         return;
-    m_ajustando = true;
-    if (Width() < kAnchoMinimo)
-        setWidth(kAnchoMinimo);
-    if (Height() < kAltoMinimo)
-        setHeight(kAltoMinimo);
-    m_ajustando = false;
     const int dW = Width() - m_anchoPrevio;
     const int dH = Height() - m_altoPrevio;
     if (dW == 0 && dH == 0)

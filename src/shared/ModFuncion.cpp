@@ -1,5 +1,6 @@
 #include "shared/ModFuncion.h"
 
+#include "platform/text_locale.h"
 #include "shared/globales.h"
 #include "shared/number_text.h"
 
@@ -83,9 +84,7 @@ QString FormatearHoraHM(const QString& texto)
 
 QString FormatearFechaLarga(const QDate& fecha)
 {
-    // Spanish whatever the desktop's language, as every other text.
-    static const QLocale espanol(QLocale::Spanish, QLocale::Spain);
-    return fecha.isValid() ? espanol.toString(fecha, QStringLiteral("dddd, d MMM yyyy")) : QString();
+    return fecha.isValid() ? platform::formatDate(fecha, QStringLiteral("dddd, d MMM yyyy")) : QString();
 }
 
 QString FormatearHoraHMS(const QString& texto)
