@@ -4,8 +4,36 @@
 #include "platform/db/sqlite_error.h"
 
 #include <sqlcipher/sqlite3.h>
+#include <atomic>
 
 namespace db {
+
+namespace {
+
+std::atomic<quint64> generation{0};
+std::atomic<quint64> rowReads{0};
+
+void onUpdate(void*, int, const char*, const char*, sqlite3_int64) { ++generation; }
+int onCommit(void*)
+{
+    ++generation;
+    return 0; // let the commit go on
+}
+void onRollback(void*) { ++generation; }
+
+} // namespace
+
+quint64 writeGeneration() { return generation.load(); }
+
+void watchWrites(sqlite3* handle)
+{
+    sqlite3_update_hook(handle, onUpdate, nullptr);
+    sqlite3_commit_hook(handle, onCommit, nullptr);
+    sqlite3_rollback_hook(handle, onRollback, nullptr);
+}
+
+quint64 rowReadStatements() { return rowReads.load(); }
+void countRowRead() { ++rowReads; }
 
 int TableInfo::indexOf(const QString& column) const
 {

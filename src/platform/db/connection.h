@@ -75,4 +75,16 @@ private:
 
 using ConnectionPtr = std::shared_ptr<Connection>;
 
+// Grows whenever any connection of this process changes, commits or rolls
+// back data. Rows read ahead of need are kept only while it stands still,
+// so that no write made in this process is ever hidden behind them.
+quint64 writeGeneration();
+// Makes every change on this connection move writeGeneration().
+void watchWrites(sqlite3* handle);
+
+// Statements run to read rows by key (one per row, or one per batch):
+// for tests that check how often reading touches the file.
+quint64 rowReadStatements();
+void countRowRead();
+
 } // namespace db

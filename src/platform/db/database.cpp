@@ -46,6 +46,7 @@ sqlite3* openKeyed(const QString& path, const QString& password, int flags, QStr
     if (rc != SQLITE_OK)
         return fail(QString::fromUtf8(sqlite3_errmsg(h)));
     registerSqlFunctions(h);
+    watchWrites(h);
     return h;
 }
 

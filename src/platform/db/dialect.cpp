@@ -146,6 +146,7 @@ struct Select {
     QStringList fields;
     QString where;
     QString orderBy;
+    QString orderByReversed;
     QVector<bool> moneyItems;
 };
 
@@ -167,6 +168,7 @@ public:
             st.fields = s.fields;
             st.where = s.where;
             st.orderBy = s.orderBy;
+            st.orderByReversed = s.orderByReversed;
             st.sql = s.sql;
             st.moneyItems = s.moneyItems;
         } else if (peek().isWord("DELETE")) {
@@ -484,16 +486,20 @@ private:
         if (peek().isWord("ORDER")) {
             take();
             expectWord("BY");
-            QStringList keys;
+            QStringList keys, reversed;
             do {
-                QString key = expression().sql;
-                if (acceptWord("DESC"))
-                    key += QStringLiteral(" DESC");
-                else
+                const QString key = expression().sql;
+                if (acceptWord("DESC")) {
+                    keys << key + QStringLiteral(" DESC");
+                    reversed << key;
+                } else {
                     acceptWord("ASC");
-                keys << key;
+                    keys << key;
+                    reversed << key + QStringLiteral(" DESC");
+                }
             } while (acceptSymbol(","));
             s.orderBy = keys.join(QStringLiteral(", "));
+            s.orderByReversed = reversed.join(QStringLiteral(", "));
             sql += QStringLiteral(" ORDER BY ") + s.orderBy;
         }
         if (!limit.isEmpty())

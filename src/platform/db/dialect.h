@@ -16,6 +16,7 @@ struct Statement {
     QStringList fields; // SimpleSelect field list; empty for *
     QString where;      // translated SQLite condition; may be empty
     QString orderBy;    // translated ORDER BY list without the keywords; may be empty
+    QString orderByReversed; // the same list with every key's direction turned
     QString sql;        // the whole statement translated to SQLite SQL
     // For a SELECT: one flag per item of the field list, up to the first *,
     // telling which computed items (Sum of a money field, a money field

@@ -8,7 +8,10 @@
 #include <QSet>
 #include <QtEndian>
 #include <sqlcipher/sqlite3.h>
+#include <algorithm>
+#include <climits>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -64,6 +67,42 @@ void runWrite(sqlite3* h, sqlite3_stmt* s, WriteKind kind, Touches touches)
         recordDeleted();
 }
 
+// A check and the write it guards, as one step for other connections:
+// inside the caller's transaction when there is one, else in a transaction
+// of their own that a failure rolls back.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(sqlite3* h) : h_(h), own_(sqlite3_get_autocommit(h) != 0)
+    {
+        if (own_)
+            run("BEGIN IMMEDIATE");
+    }
+    ~WriteTransaction()
+    {
+        if (own_ && !done_)
+            sqlite3_exec(h_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+    void commit()
+    {
+        if (own_)
+            run("COMMIT");
+        done_ = true;
+    }
+
+private:
+    void run(const char* sql)
+    {
+        const int rc = sqlite3_exec(h_, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            throwSqliteError(h_, rc, WriteKind::Update);
+    }
+    sqlite3* h_;
+    bool own_;
+    bool done_ = false;
+};
+
 [[noreturn]] void readOnly()
 {
     throw DbError(ErrReadOnly, QStringLiteral("El objeto es de sólo lectura"));
@@ -97,6 +136,31 @@ private:
     const std::deque<Field>& fields_;
 };
 
+// Rows read by one statement, kept undecoded until a value is asked for.
+struct RowBlock {
+    std::vector<qint64> keys;       // in the order read
+    std::vector<StoredCell> cells;  // keys.size() rows of `columns` cells
+    std::vector<std::pair<qint64, int>> byKey; // (key, row), sorted
+    QByteArray text;
+    int columns = 0;
+    quint64 generation = 0;
+
+    // -1 when the block does not hold the key.
+    int rowOf(qint64 key) const
+    {
+        auto it = std::lower_bound(byKey.begin(), byKey.end(), std::make_pair(key, INT_MIN));
+        return it != byKey.end() && it->first == key ? it->second : -1;
+    }
+    Variant value(int row, int column, FieldType type) const
+    {
+        return decodeStored(cells[size_t(row) * size_t(columns) + size_t(column)], text.constData(), type);
+    }
+};
+
+// Rows of one batch: enough that a walk costs few statements, few enough
+// that a short run of moves reads little it does not use.
+constexpr int kBatchRows = 64;
+
 } // namespace
 
 class RecordsetData {
@@ -111,7 +175,8 @@ public:
     TableInfo table;
     QVector<int> columnOf;
     QString keySql;
-    QString rowSql;
+    QString rowSql;   // one row by key
+    QString batchSql; // up to kBatchRows rows by key
 
     // Snapshot: materialised rows; keys index into them.
     std::vector<std::vector<Variant>> rows;
@@ -126,11 +191,24 @@ public:
 
     int editMode = Recordset::EditNone;
     std::vector<Variant> buffer;
+    std::vector<Variant> original; // Edit: the row as it was read
     std::vector<bool> dirty;
     qint64 editKey = 0;
 
     RecordsetObserver* observer = nullptr;
     bool notifying = false; // inside a notification: the watcher's own calls go unreported
+
+    // The current row as read when the recordset moved onto it: every field
+    // is served from it until the next move, Edit, Update, CancelUpdate,
+    // Delete or Requery.
+    std::shared_ptr<const RowBlock> current;
+    int currentRow = 0;
+    qint64 currentKey = 0;
+    // Rows a walk read ahead; used only while nothing in this process wrote.
+    std::shared_ptr<const RowBlock> ahead;
+    int lastRead = -2; // position of the row read last, for telling a walk
+    quint64 readAt = 0;    // writeGeneration() when the keys were read
+    bool appended = false; // rows added here since (they sit at the end)
 
     int count() const { return int(keys.size()); }
 
@@ -155,8 +233,11 @@ public:
     {
         editMode = Recordset::EditNone;
         buffer.clear();
+        original.clear();
         dirty.clear();
     }
+
+    void forgetCurrent() { current.reset(); }
 
     // ---- opening ------------------------------------------------------
 
@@ -227,7 +308,12 @@ public:
         // rowid last, so rows that tie keep one order across Requery.
         keySql += QStringLiteral(" ORDER BY ")
             + (statement.orderBy.trimmed().isEmpty() ? QStringLiteral("rowid") : statement.orderBy + QStringLiteral(", rowid"));
-        rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(QLatin1String(", ")), from);
+        rowSql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?1").arg(cols.join(QLatin1String(", ")), from);
+        QStringList params;
+        for (int i = 1; i <= kBatchRows; ++i)
+            params << QStringLiteral("?%1").arg(i);
+        batchSql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                       .arg(cols.join(QLatin1String(", ")), from, params.join(QLatin1Char(',')));
         snapshot = false;
         return true;
     }
@@ -309,28 +395,115 @@ public:
         pos = keys.empty() ? -1 : 0;
         onHole = false;
         cancelEdit();
+        forgetCurrent();
+        ahead.reset();
+        lastRead = -1; // a fresh set is mostly walked from its first row
+        readAt = writeGeneration();
+        appended = false;
     }
 
     // ---- reading --------------------------------------------------------
 
-    std::vector<Variant> readRow(qint64 key)
+    // Reads the rows of these keys with one statement.
+    std::shared_ptr<const RowBlock> readBlock(const std::vector<qint64>& wanted)
     {
-        if (snapshot)
-            return rows[size_t(key)];
         sqlite3* h = conn->handle();
-        sqlite3_stmt* s = conn->prepare(rowSql);
+        const bool one = wanted.size() == 1;
+        sqlite3_stmt* s = conn->prepare(one ? rowSql : batchSql);
         StatementGuard guard(s);
-        sqlite3_bind_int64(s, 1, key);
-        const int rc = sqlite3_step(s);
-        if (rc == SQLITE_DONE)
-            recordDeleted(); // deleted by another connection
-        if (rc != SQLITE_ROW)
+        for (size_t i = 0; i < wanted.size(); ++i)
+            sqlite3_bind_int64(s, int(i) + 1, wanted[i]); // unbound ones stay Null: they match nothing
+        countRowRead();
+        auto block = std::make_shared<RowBlock>();
+        block->columns = int(fields.size());
+        block->generation = writeGeneration();
+        block->cells.reserve(wanted.size() * fields.size());
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            block->byKey.emplace_back(sqlite3_column_int64(s, 0), int(block->keys.size()));
+            block->keys.push_back(sqlite3_column_int64(s, 0));
+            for (size_t i = 0; i < fields.size(); ++i)
+                block->cells.push_back(captureStored(s, int(i) + 1, fields[i].type_, &block->text));
+        }
+        if (rc != SQLITE_DONE)
             throwSqliteError(h, rc);
+        std::sort(block->byKey.begin(), block->byKey.end());
+        return block;
+    }
+
+    bool aheadHolds(qint64 key) const
+    {
+        return ahead && ahead->generation == writeGeneration() && ahead->rowOf(key) >= 0;
+    }
+
+    // Reads the rows from position `from` on, in the direction of `step`.
+    void readAhead(int from, int step)
+    {
+        std::vector<qint64> wanted;
+        for (int i = from; i >= 0 && i < count() && int(wanted.size()) < kBatchRows; i += step)
+            wanted.push_back(keys[size_t(i)]);
+        ahead = readBlock(wanted);
+    }
+
+    // The block and row holding the row at this position: from the rows
+    // read ahead when they hold it, else read now (with the rows after it
+    // when the recordset is walking, one row when it jumped).
+    std::pair<std::shared_ptr<const RowBlock>, int> fetch(int position, bool walking, int step)
+    {
+        const qint64 key = keys[size_t(position)];
+        if (!aheadHolds(key)) {
+            if (walking)
+                readAhead(position, step);
+            else {
+                auto block = readBlock({key});
+                const int row = block->rowOf(key);
+                if (row < 0)
+                    recordDeleted(); // deleted by another connection
+                return {block, row};
+            }
+        }
+        const int row = ahead->rowOf(key);
+        if (row < 0)
+            recordDeleted();
+        return {ahead, row};
+    }
+
+    const RowBlock& currentBlock()
+    {
+        const qint64 key = keys[size_t(pos)];
+        if (!current || currentKey != key) {
+            const bool walking = pos == lastRead + 1 || pos == lastRead - 1;
+            auto [block, row] = fetch(pos, walking, pos >= lastRead ? 1 : -1);
+            current = std::move(block);
+            currentRow = row;
+            currentKey = key;
+            lastRead = pos;
+        }
+        return *current;
+    }
+
+    // Every field of the current row (Edit's buffer).
+    std::vector<Variant> currentValues()
+    {
+        const RowBlock& b = currentBlock();
         std::vector<Variant> row;
         row.reserve(fields.size());
         for (size_t i = 0; i < fields.size(); ++i)
-            row.push_back(readStored(s, int(i), fields[i].type_));
+            row.push_back(b.value(currentRow, int(i), fields[i].type_));
         return row;
+    }
+
+    // Every field of the row at a position, without moving (grids).
+    std::vector<Variant> valuesAt(int position)
+    {
+        if (snapshot)
+            return rows[size_t(keys[size_t(position)])];
+        auto [block, row] = fetch(position, true, 1);
+        std::vector<Variant> values;
+        values.reserve(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i)
+            values.push_back(block->value(row, int(i), fields[i].type_));
+        return values;
     }
 
     Variant value(int index)
@@ -341,14 +514,7 @@ public:
         requireCurrent();
         if (snapshot)
             return rows[size_t(keys[size_t(pos)])][size_t(index)];
-        return readValue(keys[size_t(pos)], index);
-    }
-
-    // One column of one row.
-    Variant readValue(qint64 key, int index)
-    {
-        const std::vector<Variant> row = readRow(key);
-        return row[size_t(index)];
+        return currentBlock().value(currentRow, index, fields[size_t(index)].type_);
     }
 
     void setValue(int index, const Variant& v)
@@ -368,6 +534,7 @@ public:
     void moveTo(int target)
     {
         cancelEdit();
+        forgetCurrent();
         onHole = false;
         if (target < 0)
             pos = -1;
@@ -392,29 +559,6 @@ public:
             SnapshotSchema schema(fields);
             condition = dialect::translateCondition(criteria, &schema, QStringLiteral("snapshot"));
         }
-        QSet<qint64> matching;
-        {
-            sqlite3* h = conn->handle();
-            QString sql;
-            if (!snapshot)
-                sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(quoteIdentifier(table.name), condition);
-            else
-                // One flag per row, in the order the snapshot was read.
-                sql = QStringLiteral("SELECT CASE WHEN (%2) THEN 1 ELSE 0 END FROM (%1)").arg(statement.sql, condition);
-            sqlite3_stmt* s = conn->prepare(sql);
-            StatementGuard guard(s);
-            int rc;
-            qint64 row = 0;
-            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-                if (!snapshot)
-                    matching.insert(sqlite3_column_int64(s, 0));
-                else if (sqlite3_column_int(s, 0))
-                    matching.insert(row);
-                ++row;
-            }
-            if (rc != SQLITE_DONE)
-                throwSqliteError(h, rc);
-        }
         const int n = count();
         int start = 0, step = 1;
         switch (from) {
@@ -425,14 +569,82 @@ public:
         }
         if (start < 0 && step > 0)
             start = 0;
-        for (int i = start; i >= 0 && i < n; i += step) {
-            if (matching.contains(keys[size_t(i)])) {
-                moveTo(i);
-                noMatch = false;
-                return;
-            }
+        std::optional<int> found = findInOrder(condition, start, step);
+        if (!found)
+            found = findByScan(condition, start, step);
+        noMatch = *found < 0;
+        if (!noMatch)
+            moveTo(*found);
+    }
+
+    // While the set still stands as it was read (nothing in this process
+    // wrote since, nothing added here), its rows are in the order of its
+    // query: the matches come back in that order and the search stops at
+    // the first one at or past the start. Nullopt when it cannot tell.
+    std::optional<int> findInOrder(const QString& condition, int start, int step)
+    {
+        if (snapshot || appended || readAt != writeGeneration())
+            return std::nullopt;
+        const QString order = step > 0 ? statement.orderBy : statement.orderByReversed;
+        const QString rowOrder = step > 0 ? QStringLiteral("rowid") : QStringLiteral("rowid DESC");
+        QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE ").arg(quoteIdentifier(table.name));
+        if (!statement.where.trimmed().isEmpty())
+            sql += QStringLiteral("(%1) AND ").arg(statement.where);
+        sql += QStringLiteral("(%1) ORDER BY %2").arg(condition, order.trimmed().isEmpty() ? rowOrder : order + QStringLiteral(", ") + rowOrder);
+        sqlite3* h = conn->handle();
+        sqlite3_stmt* s = conn->prepare(sql);
+        StatementGuard guard(s);
+        const int n = count();
+        int i = step > 0 ? 0 : n - 1;
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            const qint64 key = sqlite3_column_int64(s, 0);
+            while (i >= 0 && i < n && keys[size_t(i)] != key)
+                i += step;
+            if (i < 0 || i >= n)
+                return std::nullopt; // a row the set does not hold, or out of its order
+            if (step > 0 ? i >= start : i <= start)
+                return i;
+            i += step;
         }
-        noMatch = true;
+        if (rc != SQLITE_DONE)
+            throwSqliteError(h, rc);
+        return -1;
+    }
+
+    // Every row's match, then the first in the set's order from the start.
+    int findByScan(const QString& condition, int start, int step)
+    {
+        QSet<qint64> matching;
+        sqlite3* h = conn->handle();
+        QString sql;
+        if (!snapshot)
+            sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(quoteIdentifier(table.name), condition);
+        else
+            // One flag per row, in the order the snapshot was read.
+            sql = QStringLiteral("SELECT CASE WHEN (%2) THEN 1 ELSE 0 END FROM (%1)").arg(statement.sql, condition);
+        {
+            sqlite3_stmt* s = conn->prepare(sql);
+            StatementGuard guard(s);
+            int rc;
+            qint64 row = 0;
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+                if (!snapshot) {
+                    matching.insert(sqlite3_column_int64(s, 0));
+                } else if (sqlite3_column_int(s, 0)) {
+                    if (step > 0 && row >= start && row < count())
+                        return int(row); // forward in a snapshot: the first at or past the start
+                    matching.insert(row);
+                }
+                ++row;
+            }
+            if (rc != SQLITE_DONE)
+                throwSqliteError(h, rc);
+        }
+        for (int i = start; i >= 0 && i < count(); i += step)
+            if (matching.contains(keys[size_t(i)]))
+                return i;
+        return -1;
     }
 
     // ---- writing --------------------------------------------------------
@@ -497,6 +709,7 @@ public:
             // that was current before AddNew (after the end stays after).
             const bool wasAfterEnd = pos >= count();
             keys.push_back(key);
+            appended = true;
             if (wasAfterEnd && !onHole && pos >= 0)
                 pos = count();
             lastModified = key;
@@ -514,17 +727,36 @@ public:
                 const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
                                         .arg(from, sets.join(QLatin1String(", ")))
                                         .arg(bound.size() + 1);
+                WriteTransaction transaction(h);
+                requireUnchangedSinceRead();
                 sqlite3_stmt* s = conn->prepare(sql);
                 StatementGuard guard(s);
                 for (int p = 0; p < bound.size(); ++p)
                     bindStored(s, p + 1, buffer[size_t(bound[p])], fields[size_t(bound[p])].type_);
                 sqlite3_bind_int64(s, bound.size() + 1, editKey);
                 runWrite(h, s, WriteKind::Update, Touches::OneRow);
+                transaction.commit();
             }
             lastModified = editKey;
             hasLastModified = true;
         }
         cancelEdit();
+        forgetCurrent();
+    }
+
+    // Another connection changed the row between Edit and now: writing the
+    // edit buffer would undo that change without a word.
+    void requireUnchangedSinceRead()
+    {
+        auto block = readBlock({editKey});
+        const int row = block->rowOf(editKey);
+        if (row < 0)
+            recordDeleted();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (block->value(row, int(i), fields[i].type_) != original[i])
+                throw DbError(ErrDataChanged,
+                              QStringLiteral("Otro usuario o proceso cambió los datos del registro después de leerlo"));
+        }
     }
 
     void remove()
@@ -538,6 +770,7 @@ public:
             QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdentifier(table.name)));
         StatementGuard guard(s);
         sqlite3_bind_int64(s, 1, keys[size_t(pos)]);
+        forgetCurrent();
         runWrite(h, s, WriteKind::Delete, Touches::OneRow);
         keys.erase(keys.begin() + pos);
         onHole = true; // pos now names the row after the deleted one
@@ -831,8 +1064,12 @@ void Recordset::Edit()
     d.requireUpdatable();
     d.requireCurrent();
     const qint64 key = d.keys[size_t(d.pos)];
-    std::vector<Variant> row = d.readRow(key);
+    // The row as this recordset read it: Update refuses to write over it
+    // if someone else has changed it since.
+    std::vector<Variant> row = d.currentValues();
     d.cancelEdit();
+    d.forgetCurrent();
+    d.original = row;
     d.buffer = std::move(row);
     d.dirty.assign(d.fields.size(), false);
     d.editKey = key;
@@ -854,6 +1091,7 @@ void Recordset::CancelUpdate()
     if (d.editMode == EditNone)
         throw DbError(ErrUpdateWithoutEdit, QStringLiteral("CancelUpdate sin AddNew o Edit"));
     d.cancelEdit();
+    d.forgetCurrent(); // the stored row shows again, as it now is
     changed(d, *this, RecordsetObserver::Change::Cancelled);
 }
 
@@ -894,7 +1132,7 @@ std::vector<Variant> Recordset::RowAt(int position) const
     RecordsetData& d = data();
     if (position < 0 || position >= d.count())
         throw DbError(ErrInvalidArgument, QStringLiteral("Posición no válida: %1").arg(position));
-    return d.readRow(d.keys[size_t(position)]);
+    return d.valuesAt(position);
 }
 
 void Recordset::setObserver(RecordsetObserver* observer)

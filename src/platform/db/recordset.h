@@ -3,11 +3,19 @@
 //
 // A dynaset (over a table or a one-table SELECT) keeps the keys of its rows
 // in order, taken when it opens and at Requery, and reads the current row
-// from the file whenever a value is asked for: no SQLite statement stays
-// open between calls, and writes committed through other connections show
-// at the next read. A row added here shows at the end until Requery; a row
-// deleted here leaves a hole that is current until the next move and
-// raises 3167 when read; a row another connection deleted raises 3167 too.
+// once when it moves onto it: every field is served from that read until
+// the next move, Edit, Update, CancelUpdate, Delete or Requery. A walk
+// (MoveNext or MovePrevious row after row, or a grid reading RowAt) reads
+// the rows ahead in batches, which serve only while no connection of this
+// process has written since. No SQLite statement stays open between calls,
+// so writes committed through other connections show at the next move. A
+// row added here shows at the end until Requery; a row deleted here leaves
+// a hole that is current until the next move and raises 3167 when read; a
+// row another connection deleted raises 3167 too.
+//
+// Update after Edit raises 3197, keeping the edit buffer, when another
+// connection changed the row after this recordset read it: the caller can
+// CancelUpdate to see the stored row, and edit again.
 //
 // Other queries (DISTINCT, GROUP BY, aggregates, joins) open as a read-only
 // snapshot of materialised values.

@@ -9,13 +9,6 @@ namespace db {
 
 namespace {
 
-QString columnText(sqlite3_stmt* s, int column)
-{
-    const void* p = sqlite3_column_text16(s, column);
-    const int bytes = sqlite3_column_bytes16(s, column);
-    return QString(reinterpret_cast<const QChar*>(p), bytes / int(sizeof(QChar)));
-}
-
 [[noreturn]] void mismatch(const ColumnInfo& c, const Variant& v)
 {
     throw DbError(ErrTypeMismatch,
@@ -38,45 +31,84 @@ qint64 wholeNumber(const ColumnInfo& c, const Variant& v)
 
 } // namespace
 
-Variant readStored(sqlite3_stmt* s, int column, FieldType type)
+namespace {
+
+bool readsText(FieldType type)
 {
-    const int st = sqlite3_column_type(s, column);
-    if (st == SQLITE_NULL)
+    return type == FieldType::Date || type == FieldType::Text || type == FieldType::Memo;
+}
+
+} // namespace
+
+StoredCell captureStored(sqlite3_stmt* s, int column, FieldType type, QByteArray* text)
+{
+    StoredCell c;
+    c.storage = sqlite3_column_type(s, column);
+    if (c.storage == SQLITE_NULL)
+        return c;
+    if (readsText(type)) {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+        c.bytes = sqlite3_column_bytes(s, column);
+        c.offset = int(text->size());
+        text->append(p, c.bytes);
+    } else if (c.storage == SQLITE_INTEGER) {
+        c.whole = sqlite3_column_int64(s, column);
+    } else {
+        // A number kept as a real, or a text in a numeric column: read both
+        // ways, as SQLite converts them.
+        c.whole = sqlite3_column_int64(s, column);
+        c.real = sqlite3_column_double(s, column);
+    }
+    return c;
+}
+
+Variant decodeStored(const StoredCell& c, const char* text, FieldType type)
+{
+    if (c.storage == SQLITE_NULL)
         return Variant::null();
     switch (type) {
     case FieldType::Boolean:
-        return Variant(sqlite3_column_int64(s, column) != 0);
-    case FieldType::Byte: {
-        Variant v = Variant::byteValue(0);
-        const qint64 x = sqlite3_column_int64(s, column);
-        return (x >= 0 && x <= 255) ? Variant::byteValue(int(x)) : Variant(x);
-    }
-    case FieldType::Integer: {
-        const qint64 x = sqlite3_column_int64(s, column);
-        return (x >= -32768 && x <= 32767) ? Variant::integerValue(int(x)) : Variant(x);
-    }
+        return Variant(c.whole != 0);
+    case FieldType::Byte:
+        return (c.whole >= 0 && c.whole <= 255) ? Variant::byteValue(int(c.whole)) : Variant(c.whole);
+    case FieldType::Integer:
+        return (c.whole >= -32768 && c.whole <= 32767) ? Variant::integerValue(int(c.whole)) : Variant(c.whole);
     case FieldType::Long:
-        return Variant(qint64(sqlite3_column_int64(s, column)));
+        return Variant(c.whole);
     case FieldType::Currency:
-        if (st == SQLITE_INTEGER)
-            return Variant::currency(sqlite3_column_int64(s, column));
+        if (c.storage == SQLITE_INTEGER)
+            return Variant::currency(c.whole);
         // Still ten-thousandths, only not whole ones: a mean, or an action
         // query that divided a money field.
-        return Variant::currency(qint64(std::nearbyint(sqlite3_column_double(s, column))));
+        return Variant::currency(qint64(std::nearbyint(c.real)));
     case FieldType::Single:
-        return Variant::single(float(sqlite3_column_double(s, column)));
+        return Variant::single(float(c.storage == SQLITE_INTEGER ? double(c.whole) : c.real));
     case FieldType::Double:
-        return Variant(sqlite3_column_double(s, column));
+        return Variant(c.storage == SQLITE_INTEGER ? double(c.whole) : c.real);
     case FieldType::Date: {
-        const QString t = columnText(s, column);
+        const QString t = QString::fromUtf8(text + c.offset, c.bytes);
         const Variant v = Variant::fromIsoText(t);
         return v.isNull() && !t.isEmpty() ? Variant(t) : v;
     }
     case FieldType::Text:
     case FieldType::Memo:
-        return Variant(columnText(s, column));
+        return Variant(QString::fromUtf8(text + c.offset, c.bytes));
     }
     return Variant::null();
+}
+
+Variant readStored(sqlite3_stmt* s, int column, FieldType type)
+{
+    if (readsText(type) && sqlite3_column_type(s, column) != SQLITE_NULL) {
+        // Decoded straight from the statement's own bytes, without a copy.
+        StoredCell c;
+        c.storage = SQLITE_TEXT;
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+        c.bytes = sqlite3_column_bytes(s, column);
+        return decodeStored(c, p, type);
+    }
+    QByteArray none;
+    return decodeStored(captureStored(s, column, type, &none), nullptr, type);
 }
 
 Variant coerceToField(const Variant& v, const ColumnInfo& c)

@@ -1,10 +1,12 @@
 #include "db_test_schema.h"
+#include "platform/db/connection.h"
 #include "platform/db/dberror.h"
 #include "platform/db/key_derivation.h"
 #include "support/db_fixture.h"
 
 #include <sqlcipher/sqlite3.h>
 #include <ctime>
+#include <functional>
 
 using db::Database;
 using db::DbError;
@@ -347,6 +349,49 @@ TEST_F(RecordsetTest, FindsInTheRecordsetsOwnOrder)
     EXPECT_EQ(rs.AbsolutePosition(), 3);
 }
 
+// The searches stop at the first match in the set's order; they must find
+// what a walk checking each row finds, in every direction, in orders with
+// ties and descending keys, and after a write has changed the table.
+TEST_F(RecordsetTest, FindsStopAtTheMatchAWalkWouldFind)
+{
+    d.BeginTrans();
+    for (int i = 10; i < 70; ++i)
+        d.execute(QStringLiteral("INSERT INTO People (P_ID, P_NAME, P_COUNT, P_BIG) VALUES (%1, 'N%1', %2, %3)")
+                      .arg(i).arg(i % 7).arg((i * 37) % 50));
+    d.CommitTrans();
+    struct Case { const char* criteria; std::function<bool(const Variant&, const Variant&)> holds; };
+    const Case cases[] = {
+        {"P_BIG >= 40", [](const Variant&, const Variant& big) { return !big.isNull() && big.toInt() >= 40; }},
+        {"P_COUNT = 3 AND P_BIG < 25", [](const Variant& c, const Variant& big) { return c.toInt() == 3 && !big.isNull() && big.toInt() < 25; }},
+        {"P_BIG = 1000", [](const Variant&, const Variant&) { return false; }},
+    };
+    for (const char* order : {"", " ORDER BY P_COUNT DESC, P_BIG", " ORDER BY P_COUNT"}) {
+        for (bool afterAWrite : {false, true}) {
+            Recordset rs = d.openRecordset(QStringLiteral("SELECT * FROM People WHERE P_ID <> 12") + QLatin1String(order));
+            if (afterAWrite)
+                d.execute(QStringLiteral("UPDATE People SET P_COUNT = 0, P_BIG = 45 WHERE P_ID = 13"));
+            for (const Case& c : cases) {
+                SCOPED_TRACE(QStringLiteral("%1 / %2 / %3").arg(QLatin1String(order), QLatin1String(c.criteria)).arg(afterAWrite).toStdString());
+                QList<int> expected;
+                for (int i = 0; i < rs.RecordCount(); ++i) {
+                    const std::vector<Variant> row = rs.RowAt(i);
+                    if (c.holds(row[7], row[8]))
+                        expected << i;
+                }
+                QList<int> forward, backward;
+                const QString criteria = QString::fromLatin1(c.criteria);
+                for (rs.FindFirst(criteria); !rs.NoMatch(); rs.FindNext(criteria))
+                    forward << rs.AbsolutePosition();
+                for (rs.FindLast(criteria); !rs.NoMatch(); rs.FindPrevious(criteria))
+                    backward.prepend(rs.AbsolutePosition());
+                EXPECT_EQ(forward, expected);
+                EXPECT_EQ(backward, expected);
+            }
+            d.execute(QStringLiteral("UPDATE People SET P_COUNT = 6, P_BIG = 31 WHERE P_ID = 13"));
+        }
+    }
+}
+
 TEST_F(RecordsetTest, ConnectionsSeeEachOthersCommittedWrites)
 {
     Database other = openDatabase(QStringLiteral("P.mdb"));
@@ -383,6 +428,95 @@ TEST_F(RecordsetTest, ConnectionsSeeEachOthersCommittedWrites)
     mine.MoveNext();
     other.execute(QStringLiteral("DELETE FROM People WHERE P_ID = %1").arg(mine.Fields(QStringLiteral("P_ID")).Value().toInt()));
     EXPECT_EQ(errorOf([&] { mine.Delete(); }), db::ErrRecordDeleted);
+}
+
+TEST_F(RecordsetTest, AMoveReadsTheRowOnceAndServesEveryFieldFromIt)
+{
+    Database other = openDatabase(QStringLiteral("P.mdb"));
+    Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+    quint64 before = db::rowReadStatements();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < mine.FieldCount(); ++i)
+            mine.Fields(i).Value();
+    EXPECT_EQ(db::rowReadStatements() - before, 1u);
+
+    // Until the next move the row is the one read; the move shows the change.
+    other.execute(QStringLiteral("UPDATE People SET P_NAME = 'Carlota' WHERE P_ID = 1"));
+    EXPECT_EQ(name(mine), QStringLiteral("Carla"));
+    mine.MoveNext();
+    mine.MovePrevious();
+    EXPECT_EQ(name(mine), QStringLiteral("Carlota"));
+    // CancelUpdate and Requery read the stored row again too.
+    other.execute(QStringLiteral("UPDATE People SET P_NAME = 'Carla' WHERE P_ID = 1"));
+    mine.Edit();
+    mine.CancelUpdate();
+    EXPECT_EQ(name(mine), QStringLiteral("Carla"));
+
+    // A walk reads its rows in batches; a write made meanwhile in this
+    // process still shows on the rows ahead.
+    d.BeginTrans();
+    for (int i = 10; i < 210; ++i)
+        d.execute(QStringLiteral("INSERT INTO People (P_ID, P_NAME) VALUES (%1, 'P%1')").arg(i));
+    d.CommitTrans();
+    mine.Requery();
+    before = db::rowReadStatements();
+    QStringList names = walk(mine);
+    EXPECT_EQ(names.size(), 203);
+    EXPECT_LE(db::rowReadStatements() - before, 5u);
+    mine.MoveFirst();
+    name(mine);
+    mine.MoveNext();
+    name(mine); // the rows ahead are read now
+    other.execute(QStringLiteral("UPDATE People SET P_NAME = 'Beatriz' WHERE P_ID = 10"));
+    mine.MoveNext();
+    mine.MoveNext();
+    EXPECT_EQ(name(mine), QStringLiteral("Beatriz"));
+    // A grid's rows by position, in batches as well.
+    before = db::rowReadStatements();
+    for (int i = 0; i < mine.RecordCount(); ++i)
+        EXPECT_EQ(mine.RowAt(i)[1].toString(), names[i] == QStringLiteral("P10") ? QStringLiteral("Beatriz") : names[i]);
+    EXPECT_LE(db::rowReadStatements() - before, 5u);
+}
+
+TEST_F(RecordsetTest, AnEditOverAnotherConnectionsChangeIsRefused)
+{
+    Database other = openDatabase(QStringLiteral("P.mdb"));
+    Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+    EXPECT_EQ(name(mine), QStringLiteral("Carla"));
+    // Changed there after it was read here, before the Edit or during it.
+    for (bool duringEdit : {false, true}) {
+        SCOPED_TRACE(duringEdit);
+        const QString theirs = duringEdit ? QStringLiteral("Carola") : QStringLiteral("Carlota");
+        if (!duringEdit)
+            other.execute(QStringLiteral("UPDATE People SET P_ACTIVE = 0, P_NAME = '%1' WHERE P_ID = 1").arg(theirs));
+        mine.Edit();
+        mine.Fields(QStringLiteral("P_AGE")).setValue(40);
+        if (duringEdit)
+            other.execute(QStringLiteral("UPDATE People SET P_NAME = '%1' WHERE P_ID = 1").arg(theirs));
+        EXPECT_EQ(errorOf([&] { mine.Update(); }), db::ErrDataChanged);
+        EXPECT_EQ(mine.EditMode(), Recordset::EditInProgress);
+        EXPECT_EQ(mine.Fields(QStringLiteral("P_AGE")).Value().toInt(), 40);
+        EXPECT_EQ(stored("SELECT P_NAME || '/' || IFNULL(P_AGE, '-') FROM People WHERE P_ID = 1"), theirs + QStringLiteral("/-"));
+        // Cancelling shows the stored row; the edit made again saves.
+        mine.CancelUpdate();
+        EXPECT_EQ(name(mine), theirs);
+        mine.Edit();
+        mine.Fields(QStringLiteral("P_AGE")).setValue(40);
+        mine.Update();
+        EXPECT_EQ(stored("SELECT P_NAME || '/' || P_AGE FROM People WHERE P_ID = 1"), theirs + QStringLiteral("/40"));
+        other.execute(QStringLiteral("UPDATE People SET P_AGE = NULL WHERE P_ID = 1"));
+        mine.MoveFirst();
+        name(mine);
+    }
+    // Inside a transaction of the caller's, the refusal leaves it open.
+    other.execute(QStringLiteral("UPDATE People SET P_NAME = 'Carla' WHERE P_ID = 1"));
+    mine.MoveFirst();
+    d.BeginTrans();
+    mine.Edit();
+    mine.Fields(QStringLiteral("P_AGE")).setValue(41);
+    mine.Update();
+    d.CommitTrans();
+    EXPECT_EQ(stored("SELECT P_NAME || '/' || P_AGE FROM People WHERE P_ID = 1"), QStringLiteral("Carla/41"));
 }
 
 TEST_F(RecordsetTest, FieldListsAndSnapshots)
