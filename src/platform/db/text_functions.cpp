@@ -4,7 +4,14 @@
 #include "platform/db/text_like.h"
 
 #include <QString>
+#ifdef TALVEN_SQLITE_EXTENSION
+// Built into the loadable extension too: there every SQLite call goes
+// through the table of routines the loading program hands over.
+#include <sqlcipher/sqlite3ext.h>
+SQLITE_EXTENSION_INIT3
+#else
 #include <sqlcipher/sqlite3.h>
+#endif
 
 #include <memory>
 
