@@ -1,5 +1,18 @@
 #include "contacts/contacts_wiring.h"
 
+#include "contacts/FrmAdmCnt.h"
+#include "contacts/FrmSecuen.h"
+#include "contacts/ModPrc.h"
+#include "frame/ModForms.h"
+#include "frame/frame_hooks.h"
+
 void registerContactsProcedures()
 {
+    registerFormFactory(QStringLiteral("FrmAdmCnt"), [] { return &FrmAdmCnt(); });
+    registerFormFactory(QStringLiteral("FrmSecuen"), [] { return &FrmSecuen(); });
+    // The printing of address labels asks whether a contact can be reached
+    // by post.
+    registerFrameProcedure(QStringLiteral("FaltaDireccion"), [](const QVariantList& args) {
+        return QVariant(FaltaDireccion(args.value(0).toString()));
+    });
 }

@@ -142,6 +142,9 @@ qint16 GL_MesColumna = 0;
 
 qint32 GL_FilasCorreo = 0;
 
+qint32 GL_NumeroContacto = 0;
+bool GL_CambioCumple = false;
+
 void resetGlobals()
 {
     GL_DBPrincipal = db::Database();
@@ -254,4 +257,7 @@ void resetGlobals()
     GL_MesColumna = 0;
 
     GL_FilasCorreo = 0;
+
+    GL_NumeroContacto = 0;
+    GL_CambioCumple = false;
 }

@@ -180,5 +180,11 @@ extern qint16 GL_MesColumna;
 // ---- mail window: row counter of the picked recipients
 extern qint32 GL_FilasCorreo;
 
+// ---- contacts: the number of the contact being added (32 bits, so the
+// five digits of an identifier never overflow it), and whether the birth
+// date changed in the edit being saved
+extern qint32 GL_NumeroContacto;
+extern bool GL_CambioCumple;
+
 // Returns every variable above (not the program folder) to its start value.
 void resetGlobals();

@@ -1,0 +1,269 @@
+// Saving and cancelling a contact being added or changed, the numbering of
+// a new contact, the birthday written into the anniversaries, and the
+// locality and country lists refilled for each edit.
+#include "contacts/FrmAdmCnt.h"
+
+#include "contacts/ModPrc.h"
+#include "platform/db/dberror.h"
+#include "platform/forms/controls.h"
+#include "platform/services/clock.h"
+#include "platform/services/messagebox.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/datepicker.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModMensajes.h"
+#include "shared/ModOpen.h"
+#include "shared/ModProced.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString kListaCompleta = QStringLiteral("Select * From DContactos Order by AGE_APELLIDO,AGE_NOMBRE");
+
+// The identifier's five digits hold numbers up to this one.
+constexpr qint32 kUltimoNumero = 99999;
+// An identifier found taken is tried with the next number this often at
+// most before the save gives up.
+constexpr int kReintentosIdentificador = 1000;
+
+QString identificador(qint32 numero)
+{
+    return QStringLiteral("ID") + QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0'));
+}
+
+void sinIdentificadoresLibres(const QString& categoria)
+{
+    platform::MsgBox(QStringLiteral("ATENCION: No quedan Identificadores libres en ") + categoria
+                         + QStringLiteral(".") + QStringLiteral("\r\n")
+                         + QStringLiteral("El ultimo Identificador posible es ") + identificador(kUltimoNumero)
+                         + QStringLiteral("."),
+                     0 + 64, QStringLiteral("Identificador de Contactos."));
+}
+
+QString hoyTexto() { return platform::today().toString(QStringLiteral("dd/MM/yyyy")); }
+
+// First character in upper case, the rest as typed.
+QString inicialMayuscula(const QString& s)
+{
+    return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1);
+}
+
+void aMayusculas(QLineEdit* caja)
+{
+    if (caja)
+        caja->setText(caja->text().toUpper());
+}
+
+} // namespace
+
+QString FrmAdmCntForm::textoCumple() const
+{
+    return CmbCumple->isNull() ? QString() : CmbCumple->date().toString(Qt::ISODate);
+}
+
+// ---- numbering ----------------------------------------------------------------------
+
+// The next contact number: one more than the number of the highest
+// identifier. The list is left in identifier order, on its last contact,
+// until the next activation or a cancel. False (after telling the user)
+// when the five digits are used up.
+bool FrmAdmCntForm::GenerarIdContacto()
+{
+    skipOnError([&] {
+        DtAgenda->setRecordSource(QStringLiteral("Select * From DContactos Order by AGE_IDENT"));
+        DtAgenda->Refresh();
+    });
+    GL_NumeroContacto = 0;
+    // Read from the table even for the first contact of an empty list: a
+    // filter that matched nothing is no empty table, and its first number
+    // would only clash.
+    skipOnError([&] {
+        db::Recordset& rs = DtAgenda->Recordset();
+        if (rs.RecordCount() == 0)
+            return;
+        rs.MoveLast();
+        bool ok = false;
+        const qint32 numero = rs.Fields(QStringLiteral("AGE_IDENT")).Value().toString().mid(2, 5).toInt(&ok);
+        if (ok)
+            GL_NumeroContacto = numero;
+    });
+    GL_NumeroContacto += 1;
+    if (GL_NumeroContacto > kUltimoNumero) {
+        sinIdentificadoresLibres(categoria());
+        return false;
+    }
+    return true;
+}
+
+// ---- the locality and country lists ---------------------------------------------------
+
+void FrmAdmCntForm::CargarCombosLugares()
+{
+    const std::pair<QComboBox*, db::Recordset*> listas[] = {
+        {CmbPartido[0], &GL_RsTLocalidades},
+        {CmbPais[0], &GL_RsTPaises},
+        {CmbPartido[1], &GL_RsTLocalidades},
+        {CmbPais[1], &GL_RsTPaises},
+    };
+    for (const auto& [combo, rs] : listas) {
+        const QString texto = combo->currentText();
+        platform::setTag(combo, texto);
+        LlenarLista(combo, *rs, 0, true);
+        combo->setEditText(texto);
+    }
+}
+
+// ---- save --------------------------------------------------------------------------------
+
+void FrmAdmCntForm::NormalizarNombres()
+{
+    aMayusculas(TxtApellido);
+    aMayusculas(TxtEmpresa);
+    TxtNombre->setText(inicialMayuscula(TxtNombre->text()));
+    for (int i = 0; i < 2; ++i) {
+        aMayusculas(TxtDpto[i]);
+        aMayusculas(TxtCodPos[i]);
+    }
+}
+
+// A second contact of the same surname and first name is refused while
+// adding; so is any contact while the check cannot be made.
+bool FrmAdmCntForm::DatosRepetidos()
+{
+    if (GL_ModoEdicion != ModoAgregar)
+        return false;
+    try {
+        if (!ExisteContacto(TxtApellido->text(), TxtNombre->text(), QStringLiteral(" DContactos ")))
+            return false;
+        AvisarDatoRepetido(apellidoNombre());
+    } catch (const db::DbError& e) {
+        MostrarErrorBase(qint16(e.number()), apellidoNombre());
+    }
+    return true;
+}
+
+// Nobody to write to: no e-mail address and no usable stored postal
+// address takes the contact out of the mailings.
+void FrmAdmCntForm::AplicarReglaMailing()
+{
+    if (TxtEmail[0]->text().size() < 2 && TxtEmail[1]->text().size() < 2 && FaltaDireccion(TxtIdent->text()))
+        ChkMail->setChecked(false);
+}
+
+void FrmAdmCntForm::CmdOK_Click()
+{
+    const bool agregando = GL_ModoEdicion == ModoAgregar;
+    db::Recordset& rs = DtAgenda->Recordset();
+    for (int intento = 0;; ++intento) {
+        GL_CambioCumple = textoCumple() != platform::tag(CmbCumple);
+        NormalizarNombres();
+        GL_Respuesta = -1;
+        if (DatosRepetidos()) {
+            GL_Respuesta = 0;
+            return; // the edit goes on with everything typed
+        }
+        GL_Respuesta = 6;
+        AplicarReglaMailing();
+        try {
+            rs.Fields(QStringLiteral("AGE_CUMPLE"))
+                .setValue(CmbCumple->isNull() ? db::Variant::null() : db::Variant(CmbCumple->date()));
+            LblFecMod->setText(hoyTexto());
+            rs.Update();
+            break;
+        } catch (const db::DbError& e) {
+            // Only a new contact's identifier can be taken (by another
+            // writer meanwhile): the next free number is tried.
+            if (e.number() != db::ErrDuplicateKey || !agregando) {
+                MostrarErrorBase(qint16(e.number()), apellidoNombre());
+                return;
+            }
+            if (GL_NumeroContacto >= kUltimoNumero) {
+                sinIdentificadoresLibres(categoria());
+                return;
+            }
+            if (intento + 1 >= kReintentosIdentificador) {
+                MostrarErrorBase(qint16(e.number()), TxtIdent->text());
+                return;
+            }
+            GL_GrabarSinPreguntar = true;
+            GL_NumeroContacto += 1;
+            TxtIdent->setText(identificador(GL_NumeroContacto));
+        }
+    }
+    if (agregando)
+        skipOnError([&] { rs.MoveLast(); });
+    // The birthday goes to the anniversaries only when there is one.
+    if (GL_CambioCumple && !CmbCumple->isNull()) {
+        const qint16 respuesta = ConfirmarActualizacion(QStringLiteral("Aniversario de:") + apellidoNombre());
+        if (respuesta == 6 || GL_GrabarSinPreguntar)
+            GrabarCumpleaños();
+    }
+    GL_TablaVacia = 0;
+    Refresh();
+    Activar();
+}
+
+void FrmAdmCntForm::CmdCancel_Click()
+{
+    skipOnError([&] { DtAgenda->Recordset().CancelUpdate(); });
+    skipOnError([&] {
+        DtAgenda->setRecordSource(kListaCompleta);
+        DtAgenda->Refresh();
+    });
+    Activar();
+}
+
+// ---- the birthday in the anniversaries ---------------------------------------------------
+
+// One yearly anniversary per contact name, found by its reason text and
+// linked back to the contact. Each field is written on its own; nothing is
+// reported.
+void FrmAdmCntForm::GrabarCumpleaños()
+{
+    const QString motivo = QStringLiteral("Cumpleaños de ") + apellidoNombre();
+    const QDate fecha = CmbCumple->date();
+    AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
+    try {
+        GL_RsConsulta = GL_DBPrincipal.openRecordset(QStringLiteral("DAniversario"));
+        bool encontrado = false;
+        if (GL_RsConsulta.RecordCount() > 0) {
+            GL_RsConsulta.FindFirst(QStringLiteral("ANI_MOTIVO = ") + TextoSQL(motivo));
+            encontrado = !GL_RsConsulta.NoMatch();
+        }
+        if (encontrado)
+            GL_RsConsulta.Edit();
+        else
+            GL_RsConsulta.AddNew();
+        const std::pair<const char*, db::Variant> campos[] = {
+            {"ANI_MES", fecha.month()},
+            {"ANI_NOMMES", ObtenerNombreMes(qint16(fecha.month()))},
+            {"ANI_DIA", fecha.day()},
+            {"ANI_AÑO", fecha.year()},
+            {"ANI_MOTIVO", motivo},
+            {"ANI_PRIOR", QStringLiteral("0-Normal")},
+            {"ANI_TELEFONO", TxtTelef[0]->text()},
+            {"ANI_CELULAR", TxtCelu->text()},
+            {"ANI_EMAIL", TxtEmail[0]->text()},
+            {"ANI_IDAPLICA", categoria()},
+            {"ANI_VINCULO", LblIdent->text()},
+            {"ANI_FECALT", platform::today()},
+            {"ANI_FECMOD", platform::today()},
+        };
+        for (const auto& [nombre, valor] : campos)
+            skipOnError([&] { GL_RsConsulta.Fields(QString::fromUtf8(nombre)).setValue(valor); });
+        GL_RsConsulta.Update();
+        GL_RsConsulta.Requery();
+    } catch (...) {
+        // A search that failed never touches another row; an update that
+        // failed writes nothing.
+        skipOnError([] { GL_RsConsulta.CancelUpdate(); });
+    }
+    CerrarBase(GL_DBPrincipal);
+    LiberarConsulta(GL_RsConsulta);
+}

@@ -1,0 +1,52 @@
+#include "contacts/ModPrc.h"
+
+#include "platform/db/dberror.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModOpen.h"
+#include "shared/globales.h"
+
+namespace {
+
+// A text field of the current row, "" for a field without value.
+QString texto(db::Recordset& rs, const char* campo)
+{
+    return rs.Fields(QString::fromLatin1(campo)).Value().toString();
+}
+
+bool largo(const QString& s) { return s.size() > 2; }
+
+} // namespace
+
+bool ExisteContacto(const QString& apellido, const QString& nombre, const QString& tabla)
+{
+    try {
+        if (!GL_DBCategoria.isSet())
+            throw db::DbError(db::ErrObjectClosed, QStringLiteral("La base de la categoría no está abierta"));
+        GL_RsConsulta = GL_DBCategoria.openRecordset(QStringLiteral("Select * From ") + tabla
+                                                     + QStringLiteral(" WHERE [AGE_APELLIDO]=") + TextoSQL(apellido)
+                                                     + QStringLiteral(" AND [AGE_NOMBRE] =") + TextoSQL(nombre));
+        const bool existe = GL_RsConsulta.RecordCount() > 0;
+        LiberarConsulta(GL_RsConsulta);
+        return existe;
+    } catch (...) {
+        LiberarConsulta(GL_RsConsulta);
+        throw;
+    }
+}
+
+bool FaltaDireccion(const QString& identificador)
+{
+    bool falta = true;
+    try {
+        GL_RsConsulta = GL_DBCategoria.openRecordset(QStringLiteral("Select * From DContactos"));
+        GL_RsConsulta.FindFirst(QStringLiteral("AGE_IDENT=") + TextoSQL(identificador));
+        if (!GL_RsConsulta.NoMatch()) {
+            const bool calle = largo(texto(GL_RsConsulta, "AGE_CALLE")) && largo(texto(GL_RsConsulta, "AGE_LOCALI"));
+            const bool provincia = largo(texto(GL_RsConsulta, "AGE_PROV")) && largo(texto(GL_RsConsulta, "AGE_CODPOS"));
+            falta = !(calle || provincia);
+        }
+    } catch (...) {
+    }
+    LiberarConsulta(GL_RsConsulta);
+    return falta;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Tests on the contacts of the current category database (GL_DBCategoria),
+// used by the contacts form's save, the category dialog and the printing of
+// address labels. Both read through the scratch recordset GL_RsConsulta and
+// leave it unset.
+#include <QString>
+
+// Whether the table (" DContactos " as the save passes it) already holds a
+// contact with this surname and first name, compared as the database
+// compares text (letter case ignored). A query that cannot be run throws
+// the database error (db::DbError) rather than answering: the caller must
+// refuse the contact and say why.
+bool ExisteContacto(const QString& apellido, const QString& nombre, const QString& tabla);
+
+// Whether the stored contact with this identifier has no postal address
+// that a letter could reach: street and locality, or province and
+// postcode, each of more than two characters. True as well when no contact
+// has the identifier or the table cannot be read.
+bool FaltaDireccion(const QString& identificador);

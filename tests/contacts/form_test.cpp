@@ -1,0 +1,192 @@
+// The contacts form as a whole: opening on a category, the first-contact
+// offer of an empty one, the activation that keeps the current contact, the
+// layout rule and unloading.
+#include "contacts_fixture.h"
+
+#include "frame/MDITalven.h"
+#include "frame/ModForms.h"
+#include "platform/services/messagebox.h"
+#include "platform/forms/controls.h"
+#include "platform/twips.h"
+#include "platform/widgets/bars.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/toolbar.h"
+#include "shared/globales.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QList<Contacto> kCuatro = {
+    {"ID00001", "RAMOS", "Elena"},
+    {"ID00002", "LOPEZ", "Ana"},
+    {"ID00003", "PEREZ", "Juan"},
+    {"ID00004", "MARTINEZ", "Luis"},
+};
+
+QAction* itemEdicion(int i)
+{
+    return qobject_cast<QAction*>(platform::findControl(MDITalven(), QStringLiteral("MnuEdicion"), i));
+}
+
+TEST_F(ContactsTest, OpensOnTheCategoryInSurnameOrderInsteadOfTheUnavailableNotice)
+{
+    guardar(kCuatro);
+    FrmAdmCntForm& f = abrir();
+    ASSERT_TRUE(f.IsLoaded());
+    EXPECT_TRUE(fakes.dialogs.messages().isEmpty());
+    EXPECT_EQ(f.Caption(), "Administracion de Contactos");
+    EXPECT_EQ(etiqueta("LblAplica")->text(), "GENERAL");
+    EXPECT_EQ(etiqueta("LblModulo")->text(), "CONTACTOS");
+    EXPECT_EQ(estado(), "Navegando en GENERAL");
+    EXPECT_EQ(actual(), "LOPEZ");
+    EXPECT_EQ(etiqueta("LblInforeg")->text(), "  <1> de <4> (25%)");
+    EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
+    // Registered with the main window, Edicion shown without Copiar.
+    EXPECT_EQ(MDITalven().LK_Form(), &f);
+    EXPECT_EQ(MDITalven().LK_Control(), platform::findControl(f, QStringLiteral("ImgCnt")));
+    EXPECT_FALSE(itemEdicion(3)->isVisible());
+    EXPECT_TRUE(itemEdicion(1)->isEnabled());
+    // Browsing: the card is shown and OK and Cancel are off.
+    EXPECT_TRUE(platform::findControl(f, QStringLiteral("PicDatos"))->property("visible").toBool());
+    EXPECT_FALSE(boton("CmdOK")->isEnabled());
+    EXPECT_FALSE(boton("CmdCancel")->isEnabled());
+    EXPECT_TRUE(barra("TBar")->ButtonValue(11));
+}
+
+TEST_F(ContactsTest, AnEmptyCategoryOffersTheFirstContactAtEveryActivation)
+{
+    fakes.dialogs.answer(platform::vbNo);
+    FrmAdmCntForm& f = abrir();
+    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
+    const auto& pregunta = fakes.dialogs.messages()[0];
+    EXPECT_EQ(pregunta.title, "Base sin Registros Activos.....");
+    EXPECT_EQ(pregunta.text, "ATENCION: No Hay Registros de GENERAL en la Base.\r\nElija '<Si>' Si desea Ingresar "
+                             "registros ahora....\r\nElija '<No>' Si lo desea hacer en otro momento...");
+    EXPECT_EQ(estado(), "Agregando PRIMER Contacto a GENERAL");
+    // Only adding is left.
+    platform::Toolbar* tb = barra("TBar");
+    EXPECT_TRUE(tb->ButtonEnabled(1));
+    for (int i : {2, 3, 4, 5, 6, 7, 8, 10, 11})
+        EXPECT_FALSE(tb->ButtonEnabled(i)) << i;
+    EXPECT_FALSE(itemEdicion(2)->isEnabled());
+    EXPECT_EQ(GL_TablaVacia, 0);
+
+    // Yes starts the first contact with the number 1.
+    fakes.dialogs.answer(platform::vbYes);
+    f.Activar();
+    EXPECT_EQ(fakes.dialogs.messages().size(), 2);
+    EXPECT_EQ(GL_ModoEdicion, ModoAgregar);
+    EXPECT_EQ(caja("TxtIdent")->text(), "ID00001");
+}
+
+TEST_F(ContactsTest, ActivationKeepsTheCurrentContactAndGoesToTheOneAskedForOnce)
+{
+    guardar(kCuatro);
+    FrmAdmCntForm& f = abrir();
+    boton("CmdSig")->click();
+    boton("CmdSig")->click();
+    ASSERT_EQ(actual(), "PEREZ");
+    f.Activar();
+    EXPECT_EQ(actual(), "PEREZ");
+    EXPECT_EQ(etiqueta("LblInforeg")->text(), "  <3> de <4> (75%)");
+
+    f.LK_Contacto = "ID00004";
+    f.Activar();
+    EXPECT_EQ(actual(), "MARTINEZ");
+    EXPECT_TRUE(f.LK_Contacto.isEmpty());
+
+    // One character is no identifier; an unknown one leaves the contact.
+    f.LK_Contacto = "I";
+    f.Activar();
+    EXPECT_EQ(actual(), "MARTINEZ");
+    f.LK_Contacto = "ID09999";
+    f.Activar();
+    EXPECT_EQ(actual(), "MARTINEZ");
+}
+
+TEST_F(ContactsTest, AMissingCategoryIsReportedAndTheFormUnloads)
+{
+    fakes.dialogs.answer(platform::vbOK);
+    FrmAdmCntForm& f = abrir("NOEXISTE");
+    EXPECT_FALSE(f.IsLoaded());
+    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages()[0].text, "ERROR: No se encontró la Categoría ingresada, \r\nVerifique el Nombre.... ;");
+    EXPECT_EQ(fakes.dialogs.messages()[0].title, "Error al Obtener una Categoría....");
+}
+
+TEST_F(ContactsTest, UnloadingKeepsTheCategoryForTheNextShowing)
+{
+    guardar(kCuatro);
+    FrmAdmCntForm& f = abrir();
+    boton("CmdSalir")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.IsLoaded());
+    EXPECT_EQ(f.LK_IdIni, "GENERAL");
+    EXPECT_FALSE(GL_DBCategoria.isSet());
+    EXPECT_FALSE(GL_RsDContactos.isSet());
+
+    GL_Categoria = "OTRA";
+    f.Show();
+    EXPECT_EQ(GL_Categoria, "GENERAL");
+    EXPECT_EQ(actual(), "LOPEZ");
+}
+
+TEST_F(ContactsTest, LayoutGrowsTheGridAndMovesTheCardByTheSameAmount)
+{
+    guardar(kCuatro);
+    FrmAdmCntForm& f = abrir();
+    // Never smaller than the smallest form.
+    f.Move(0, 0, 9000, 5000);
+    f.TamañoForm();
+    EXPECT_EQ(f.Width(), 11700);
+    EXPECT_EQ(f.Height(), 7395);
+
+    QWidget* ficha = qobject_cast<QWidget*>(platform::findControl(f, QStringLiteral("PicDatos")));
+    QWidget* grilla = qobject_cast<QWidget*>(platform::findControl(f, QStringLiteral("DBGrid0")));
+    QWidget* dia = qobject_cast<QWidget*>(platform::findControl(f, QStringLiteral("FrameGriAux")));
+    const QRect antesFicha = ficha->geometry();
+    const QRect antesGrilla = grilla->geometry();
+    EXPECT_TRUE(dia->isHidden()); // no room for today's grids
+
+    // As the main window's resize does it.
+    GL_DifAncho = 1500;
+    GL_DifAlto = 4500;
+    AjustarTamañoForm(&MDITalven(), &f);
+    EXPECT_EQ(f.WS_VarX, 1500);
+    EXPECT_EQ(f.WS_VarY, 4500);
+    EXPECT_EQ(ficha->x() - antesFicha.x(), platform::tw(1500));
+    EXPECT_EQ(ficha->y(), antesFicha.y());
+    EXPECT_EQ(grilla->width() - antesGrilla.width(), platform::tw(1500));
+    EXPECT_EQ(grilla->height() - antesGrilla.height(), platform::tw(4500));
+    EXPECT_FALSE(dia->isHidden());
+
+    // Nothing moves when the size did not change.
+    f.TamañoForm();
+    EXPECT_EQ(f.WS_VarX, 0);
+    EXPECT_EQ(f.WS_VarY, 0);
+    EXPECT_EQ(ficha->x() - antesFicha.x(), platform::tw(1500));
+}
+
+TEST_F(ContactsTest, ToolbarsEmptyTheStatusAndTheModuleBarOpensTheOtherModules)
+{
+    guardar(kCuatro);
+    abrir();
+    EXPECT_EQ(barra("TBarMod")->ButtonCount(), 4);
+    EXPECT_EQ(barra("TBar")->ButtonToolTip(13), "Cambiar Categoria. <F11>");
+    // The planner is not part of this build: the frame says so, the
+    // contacts stay.
+    fakes.dialogs.answer(platform::vbOK);
+    pulsar("TBarMod", 1);
+    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages()[0].text, "ATENCION: El módulo de Planificador todavía no está disponible.");
+    EXPECT_EQ(estado(), "");
+    EXPECT_TRUE(form->IsLoaded());
+}
+
+} // namespace
