@@ -438,6 +438,11 @@ void FrmAdmCntForm::conectarEventos()
     connect(TBar, &platform::Toolbar::ButtonClick, this, [this](int i) { TBar_ButtonClick(i); });
     connect(TBarMod, &platform::Toolbar::ButtonClick, this, [this](int i) { TBarMod_ButtonClick(i); });
 
+    // Enter saves and Esc gives up a contact being typed (both buttons are
+    // off while browsing).
+    setDefaultButton(CmdOK);
+    setCancelButton(CmdCancel);
+
     windowIfLoaded()->installEventFilter(this);
     PicDatos->installEventFilter(this);
     LblIdentV->installEventFilter(this);
