@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -326,10 +327,40 @@ QString BuscarValorMarcado(const QString& texto, db::Recordset& rs, qint16 campo
     }
 }
 
+namespace {
+
+// The latest date of a date column as the engine finds it in one query.
+// Dates are stored as ISO texts, whose order is the order of the dates; a
+// time alone (HH:MM:SS) would sort above them, so an answer that is no
+// date from 1950 on is left to the walk of every row.
+std::optional<QDate> fechaMaximaDirecta(db::Database& db, const QString& tabla, qint16 indiceCampo)
+{
+    GL_RsConsulta = db.openRecordset(QStringLiteral("Select * From ") + tabla + QStringLiteral(" Where False"));
+    const db::Field& campo = GL_RsConsulta.Fields(indiceCampo);
+    if (campo.Type() != db::FieldType::Date)
+        return std::nullopt;
+    const QString nombre = campo.Name();
+    GL_RsConsulta = db.openRecordset(QStringLiteral("Select Max([") + nombre + QStringLiteral("]) From ") + tabla);
+    const db::Variant valor = GL_RsConsulta.Fields(0).Value();
+    if (valor.isNull())
+        return QDate(1950, 1, 1);
+    bool ok = false;
+    const QDate fecha = valor.toDate(&ok);
+    if (ok && fecha >= QDate(1950, 1, 1))
+        return fecha;
+    return std::nullopt;
+}
+
+} // namespace
+
 QDate ObtenerFechaMaxima(db::Database db, const QString& tabla, qint16 indiceCampo)
 {
     QDate resultado(1950, 1, 1);
     try {
+        if (const auto directa = fechaMaximaDirecta(db, tabla, indiceCampo)) {
+            GL_RsConsulta = db::Recordset();
+            return *directa;
+        }
         GL_RsConsulta = db.openRecordset(QStringLiteral("Select * From ") + tabla);
         if (GL_RsConsulta.RecordCount() > 0) {
             GL_RsConsulta.MoveFirst();

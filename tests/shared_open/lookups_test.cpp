@@ -71,6 +71,10 @@ TEST_F(LookupsTest, ObtenerFechaMaximaNeverGoesBelow1950)
     EXPECT_FALSE(GL_RsConsulta.isSet());
     EXPECT_EQ(ObtenerFechaMaxima(base, "Vacia", 0), QDate(1950, 1, 1));
     EXPECT_EQ(ObtenerFechaMaxima(base, "NoHayTal", 0), QDate(1950, 1, 1));
+    // A time alone in the column is no date, though it sorts above them.
+    base.execute("INSERT INTO Canales (C_NUM, C_ALTA) VALUES (11, #23:59:59#)");
+    EXPECT_EQ(ObtenerFechaMaxima(base, "Canales", 4), QDate(2003, 2, 1));
+    EXPECT_EQ(ObtenerFechaMaxima(base, "Canales", 1), QDate(1950, 1, 1)); // a text column
     base.execute("DELETE FROM Canales WHERE C_NUM <> 2"); // only 1948 left
     EXPECT_EQ(ObtenerFechaMaxima(base, "Canales", 4), QDate(1950, 1, 1));
     EXPECT_FALSE(GL_RsConsulta.isSet());
