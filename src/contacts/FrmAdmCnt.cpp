@@ -5,6 +5,7 @@
 #include "contacts/FrmAdmCnt_medidas.h"
 #include "frame/ModTBar.h"
 #include "frame/ModTBarClick.h"
+#include "platform/forms/call_by_name.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/menubar.h"
@@ -383,6 +384,16 @@ bool FrmAdmCntForm::eventFilter(QObject* watched, QEvent* event)
         }
         if (me->button() == Qt::RightButton && (watched == windowIfLoaded() || watched == PicDatos)) {
             MostrarMenuEdicion();
+            return true;
+        }
+        // The linked contact and the category dialog are commands of their
+        // own, offered by name like the menus reach them.
+        if (me->button() == Qt::LeftButton && watched == LblIdentV) {
+            platform::callByName(this, "IrAContactos");
+            return true;
+        }
+        if (me->button() == Qt::LeftButton && watched == LblAplica) {
+            platform::callByName(this, "CopiarContacto");
             return true;
         }
     } else if (tipo == QEvent::MouseMove || tipo == QEvent::Enter) {

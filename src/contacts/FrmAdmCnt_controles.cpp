@@ -446,6 +446,7 @@ void FrmAdmCntForm::conectarEventos()
     windowIfLoaded()->installEventFilter(this);
     PicDatos->installEventFilter(this);
     LblIdentV->installEventFilter(this);
+    LblAplica->installEventFilter(this);
     for (QLabel* letra : LblIndice)
         letra->installEventFilter(this);
 }

@@ -6,7 +6,6 @@
 
 #include "frame/ModForms.h"
 #include "frame/ModTBarVinculados.h"
-#include "frame/frame_hooks.h"
 #include "platform/db/dberror.h"
 #include "platform/forms/controls.h"
 #include "platform/services/clock.h"
@@ -244,39 +243,5 @@ void FrmAdmCntForm::LblIndice_Click(int i)
 // ---- today's summary ----------------------------------------------------------------------
 
 // The windows of today's activities, anniversaries and due items, each only
-// when there is something of its kind today. A test that cannot read the
-// main database ends the summary there.
-void FrmAdmCntForm::VerResumenDia()
-{
-    struct Vista {
-        const char* prueba;
-        const char* ventana;
-        int top;
-    };
-    static const Vista vistas[] = {
-        {"HayActividadesDia", "FrmVerActvsDia", 800},
-        {"HayAniversariosDia", "FrmVerAnivDia", 1100},
-        {"HayVencimientosDia", "FrmVerVtosDia", 1400},
-    };
-    const QDate hoy = platform::today();
-    try {
-        for (const Vista& v : vistas) {
-            QVariant hay;
-            if (!callFrameProcedure(QString::fromLatin1(v.prueba), {QStringLiteral("DBTalven15"), hoy}, &hay)
-                || !hay.toBool())
-                continue;
-            platform::Form* ventana = formByName(QString::fromLatin1(v.ventana));
-            if (!ventana)
-                continue;
-            if (ventana->IsLoaded())
-                ventana->Unload();
-            FijarMiembro(ventana, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
-            FijarMiembro(ventana, "LK_DataBase", QStringLiteral("DBTalven15"));
-            FijarMiembro(ventana, "LK_MDIForm", QVariant::fromValue<QObject*>(ventanaPrincipal()));
-            FijarMiembro(ventana, "LK_Top", QVariant::fromValue<qint16>(qint16(v.top)));
-            FijarMiembro(ventana, "LK_Fecha", hoy);
-            ventana->Show();
-        }
-    } catch (...) {
-    }
-}
+// when there is something of its kind today.
+void FrmAdmCntForm::VerResumenDia() { MostrarVentanasDia(platform::today(), ventanaPrincipal()); }

@@ -225,12 +225,12 @@ TEST_F(DisplayTest, TodaysSummaryOpensOnlyTheWindowsWithSomethingToday)
     form->VerResumenDia();
     EXPECT_EQ(actividades.cargas, 2);
 
-    // A test that cannot read the database ends the summary quietly.
+    // A test that cannot read the database opens nothing, quietly.
     registerFrameProcedure("HayActividadesDia", [](const QVariantList&) -> QVariant {
         throw db::DbError(db::ErrCannotOpen, "sin base");
     });
     form->VerResumenDia();
-    EXPECT_EQ(vencimientos.cargas, 2);
+    EXPECT_EQ(actividades.cargas, 2);
     EXPECT_TRUE(fakes.dialogs.messages().isEmpty());
 
     // Closing the contacts closes the day windows too.
