@@ -9,7 +9,6 @@
 #include "frame/MDITalven.h"
 #include "frame/ModForms.h"
 #include "frame/frame_wiring.h"
-#include "frame/program_folder.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/widgets/data_control.h"
@@ -83,24 +82,18 @@ int main(int argc, char** argv)
     fakes.dialogs.acceptInformationBoxes(true);
 
     QTemporaryDir dir;
-    const QString carpeta = dir.path() + QStringLiteral("/");
-    QString error;
-    if (!programfolder::prepare(carpeta, &error)) {
-        std::printf("program folder: %s\n", qPrintable(error));
-        return 1;
-    }
-    FijarCarpetaPrograma(carpeta);
-    demo::fillContactos(carpeta, QStringLiteral("General"), kContactos, 2026);
-    const QString rutaPrincipal = carpeta + QStringLiteral("Dbase/DBTalven15.mdb");
-    {
-        // Linked records for the counts that follow every move.
-        db::Database principal = db::Database::open(rutaPrincipal, PasswordBases());
+    // Linked records in the main database for the counts that follow every
+    // move.
+    const QString rutaPrincipal = bench_support::carpetaLlena(dir, [](db::Database& principal) {
         demo::fillActividades(principal, 20000, 2027);
         demo::fillAniversarios(principal, 2000, 2028);
         demo::fillMovimientos(principal, 20000, 2029);
         demo::fillMateriales(principal, 5000, 2030);
-        principal.close();
-    }
+    });
+    if (rutaPrincipal.isEmpty())
+        return 1;
+    const QString carpeta = dir.path() + QStringLiteral("/");
+    demo::fillContactos(carpeta, QStringLiteral("General"), kContactos, 2026);
     const QString rutaCategoria = carpeta + QStringLiteral("Ids/General.mdb");
     registerFrameProcedures();
     registerContactsProcedures();
