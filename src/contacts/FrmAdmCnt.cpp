@@ -157,7 +157,7 @@ void FrmAdmCntForm::aplicarDisposicion()
     skipOnError([&] {
         DBGrid0->setColumnWidth(1, 2000 + dxTwips / 15);
         DBGrid0->setColumnWidth(5, 2200 + dxTwips / 3);
-        DBGrid1->setColumnWidth(1, std::max(1500, dia - (700 + 450 + 900)));
+        DBGrid1->setColumnWidth(1, std::max(1500, dia - (900 + 450 + 900)));
         DBGrid2->setColumnWidth(0, std::max(1500, dia - (400 + 500 + 1100 + 500)));
     });
 }

@@ -302,7 +302,7 @@ void FrmAdmCntForm::crearPanelDelDia(QWidget* w)
 
     const QString pegar = QStringLiteral("<Btn.Der.> Pegar Recordatorio.");
     DBGrid1 = grillaDeLectura(FrameGriAux, "DBGrid1", DtActividad);
-    DBGrid1->addColumn(columna("Hora", "ACT_HORAD", 700));
+    DBGrid1->addColumn(columna("Hora", "ACT_HORAD", 900));
     DBGrid1->addColumn(columna("Actividad", "ACT_ACTIVIDAD", 2400));
     DBGrid1->addColumn(columna("OK", "ACT_NOAVISAR", 450, "Yes/No"));
     DBGrid1->addColumn(columna("! Prior", "ACT_PRIOR", 900));

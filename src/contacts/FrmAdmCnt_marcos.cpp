@@ -88,8 +88,11 @@ void FrmAdmCntForm::crearMarcosDatos(QWidget* w)
 {
     TabStrpDatos = new platform::TabStrip(w);
     TabStrpDatos->setObjectName(QStringLiteral("TabStrpDatos"));
-    // Three long captions share the card's width.
-    TabStrpDatos->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; }"));
+    // Three long captions share the card's width; the selected tab stands
+    // out from the two behind it.
+    TabStrpDatos->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; border: 1px solid #a0a0a0;"
+                                               " border-bottom: none; background: #e4e4e4; margin-right: 1px; }"
+                                               "QTabBar::tab:selected { background: #ffffff; }"));
     QFont pestanias = TabStrpDatos->font();
     pestanias.setPointSizeF(7.5);
     TabStrpDatos->setFont(pestanias);
@@ -128,18 +131,18 @@ void FrmAdmCntForm::crearMarcoDomicilio(QGroupBox* marco, int i, int top)
 {
     int y = top;
     rotulo(marco, QStringLiteral("Calle:"), kRotulo, y, kTitulo);
-    caja(marco, nombre("TxtCalle", i), QStringLiteral("Calle.(Max.50 caracteres)"), kCaja, y, 1920);
-    rotulo(marco, QStringLiteral("Nº"), 3060, y, 240);
-    caja(marco, nombre("TxtAltura", i), QStringLiteral("Numero de Puerta, Altura. (Max.5 Caracteres)"), 3300, y, 540);
-    rotulo(marco, QStringLiteral("Piso"), 3870, y, 330);
+    caja(marco, nombre("TxtCalle", i), QStringLiteral("Calle.(Max.50 caracteres)"), kCaja, y, 1740);
+    rotulo(marco, QStringLiteral("Nº"), 2880, y, 240);
+    caja(marco, nombre("TxtAltura", i), QStringLiteral("Numero de Puerta, Altura. (Max.5 Caracteres)"), 3120, y, 540);
+    rotulo(marco, QStringLiteral("Piso"), 3690, y, 390);
     caja(marco, nombre("TxtPiso", i),
-         i == 0 ? QStringLiteral("Piso.(Maximo 3 Caracteres)") : QStringLiteral("Piso.(Max.3 Caracteres)"), 4200, y,
+         i == 0 ? QStringLiteral("Piso.(Maximo 3 Caracteres)") : QStringLiteral("Piso.(Max.3 Caracteres)"), 4080, y,
          420);
-    rotulo(marco, QStringLiteral("Dto"), 4650, y, 270);
+    rotulo(marco, QStringLiteral("Dto"), 4530, y, 360);
     TxtDpto[i] = caja(marco, nombre("TxtDpto", i),
                       i == 0 ? QStringLiteral("Departamento.(Max.3 Caracteres)")
                              : QStringLiteral("Departamente. (Max.3 Caracteres)"),
-                      4920, y, 450);
+                      4890, y, 480);
 
     y += kPaso;
     rotulo(marco, QStringLiteral("C.P.:"), kRotulo, y, kTitulo);
