@@ -346,11 +346,12 @@ void FrmAdmCntForm::crearBase(QWidget* w)
         ubicar(b, x, 45, 330, 300);
         x += 330;
     }
-    LblInforeg = campo(FrameBase, "LblInforeg", 1470, 75, 2550);
+    // Room for the widest position, "<99999> de <99999> (100%)".
+    LblInforeg = campo(FrameBase, "LblInforeg", 1470, 75, 2940);
     PBInfoReg = new platform::ProgressBar(FrameBase);
     PBInfoReg->setObjectName(QStringLiteral("PBInfoReg"));
     PBInfoReg->setTextVisible(false);
-    ubicar(PBInfoReg, 4080, 105, 1700, 180);
+    ubicar(PBInfoReg, 4440, 105, 1350, 180);
 
     TBarAcc = new platform::Toolbar(FrameBase);
     TBarAcc->setObjectName(QStringLiteral("TBarAcc"));

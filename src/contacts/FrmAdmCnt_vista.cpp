@@ -41,7 +41,7 @@ void fondo(QWidget* w, const QColor& color)
 }
 
 // The two looks of an index letter: selected (pale yellow on dark blue
-// text, flat) or normal (white on navy, raised).
+// text, sunken) or normal (white on navy, flat, as every letter starts).
 void aspectoLetra(QLabel* letra, bool marcada)
 {
     QPalette p = letra->palette();
@@ -49,7 +49,7 @@ void aspectoLetra(QLabel* letra, bool marcada)
     p.setColor(QPalette::WindowText, marcada ? QColor(39, 32, 128) : QColor(255, 255, 255));
     letra->setPalette(p);
     letra->setProperty("Apariencia", marcada ? 0 : 1);
-    letra->setFrameShadow(marcada ? QFrame::Plain : QFrame::Raised);
+    letra->setFrameShadow(marcada ? QFrame::Sunken : QFrame::Plain);
 }
 
 } // namespace

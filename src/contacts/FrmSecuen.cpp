@@ -16,9 +16,11 @@
 
 namespace {
 
-QLabel* etiqueta(QWidget* padre, const QString& texto, int left, int top, int width)
+QLabel* etiqueta(QWidget* padre, const QString& texto, int left, int top, int width, const char* nombre = nullptr)
 {
     auto* l = new QLabel(texto, padre);
+    if (nombre)
+        l->setObjectName(QString::fromLatin1(nombre));
     l->setGeometry(platform::tw(left, top, width, 285));
     return l;
 }
@@ -35,16 +37,16 @@ FrmSecuenForm::FrmSecuenForm() : Form(QStringLiteral("FrmSecuen"))
 void FrmSecuenForm::createControls(QWidget* w)
 {
     etiqueta(w, QStringLiteral("Categoría:"), 120, 120, 1800);
-    LblCategoria = etiqueta(w, QString(), 1920, 120, 3900);
+    LblCategoria = etiqueta(w, QString(), 1920, 120, 3900, "LblCategoria");
     etiqueta(w, QStringLiteral("Identificador Ant.:"), 120, 480, 1800);
-    LblAnterior = etiqueta(w, QString(), 1920, 480, 3900);
+    LblAnterior = etiqueta(w, QString(), 1920, 480, 3900, "LblAnterior");
     etiqueta(w, QStringLiteral("Nvo.Identificador:"), 120, 840, 1800);
-    LblNuevo = etiqueta(w, QString(), 1920, 840, 3900);
+    LblNuevo = etiqueta(w, QString(), 1920, 840, 3900, "LblNuevo");
     etiqueta(w, QStringLiteral("Apellido y Nombre:"), 120, 1200, 1800);
-    LblNombre = etiqueta(w, QString(), 1920, 1200, 3900);
+    LblNombre = etiqueta(w, QString(), 1920, 1200, 3900, "LblNombre");
     PBAvance = new platform::ProgressBar(w);
     PBAvance->setGeometry(platform::tw(120, 1620, 5700, 255));
-    LblContadores = etiqueta(w, QString(), 120, 1980, 5700);
+    LblContadores = etiqueta(w, QString(), 120, 1980, 5700, "LblContadores");
 
     DtSecuen = new platform::DataControl(w);
     DtSecuen->setObjectName(QStringLiteral("DtSecuen"));

@@ -143,6 +143,12 @@ TEST_F(DisplayTest, TheIndexMovesToTheFirstSurnameAtOrAfterTheLetter)
     clic('Q');
     EXPECT_EQ(actual(), "RAMOS");
     EXPECT_EQ(marcadas(), "R");
+    // The letter given up looks again like one never selected.
+    for (QLabel* l : {letra('M'), letra('Q')}) {
+        EXPECT_EQ(l->palette().color(QPalette::Window), letra('B')->palette().color(QPalette::Window));
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), letra('B')->palette().color(QPalette::WindowText));
+        EXPECT_EQ(l->frameShadow(), letra('B')->frameShadow());
+    }
     // Nothing at or after S: the list stays where it was, nothing said.
     clic('S');
     EXPECT_EQ(actual(), "RAMOS");
