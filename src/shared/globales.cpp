@@ -1,5 +1,7 @@
 #include "shared/globales.h"
 
+#include "platform/services/services.h"
+
 #include <algorithm>
 
 namespace {
@@ -23,6 +25,8 @@ void FijarCarpetaPrograma(const QString& carpeta)
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     programFolder() = folder;
+    // Printouts, workbooks and mail attachments go to the folder's Temp/.
+    platform::setScratchFolder(folder + QStringLiteral("Temp/"));
 }
 
 QColor ColorDe(const ColorRGB& color)

@@ -16,7 +16,8 @@
 
 // Folder the program works in, always ending in "/". Set once at start-up
 // (and by tests to a temporary folder); the configuration file, the
-// databases and the other files of the program are found under it.
+// databases and the other files of the program are found under it. Its
+// Temp/ becomes the platform's scratch folder.
 QString CarpetaPrograma();
 void FijarCarpetaPrograma(const QString& carpeta);
 

@@ -11,6 +11,7 @@ FakeServices::FakeServices()
     , m_prevClock(platform::setClock(&clock))
     , m_prevDesktop(platform::setDesktop(&desktop))
     , m_prevSerial(platform::setSerialPortFactory(&serial))
+    , m_prevClipboard(platform::setClipboard(&clipboard))
 {
 }
 
@@ -21,6 +22,7 @@ FakeServices::~FakeServices()
     platform::setClock(m_prevClock);
     platform::setDesktop(m_prevDesktop);
     platform::setSerialPortFactory(m_prevSerial);
+    platform::setClipboard(m_prevClipboard);
 }
 
 } // namespace testing_support

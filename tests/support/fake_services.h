@@ -2,6 +2,7 @@
 // Installs the fake seams for the lifetime of one object (normally a test
 // fixture member) and puts the previous ones back afterwards. At the end it
 // fails the test if scripted answers were left unused.
+#include "support/fake_clipboard.h"
 #include "support/fake_clock.h"
 #include "support/fake_desktop.h"
 #include "support/fake_dialogs.h"
@@ -20,12 +21,14 @@ public:
     FakeClock clock;
     FakeDesktop desktop;
     FakeSerialPorts serial;
+    FakeClipboard clipboard;
 
 private:
     platform::DialogService* m_prevDialogs;
     platform::Clock* m_prevClock;
     platform::Desktop* m_prevDesktop;
     platform::SerialPortFactory* m_prevSerial;
+    platform::Clipboard* m_prevClipboard;
 };
 
 } // namespace testing_support

@@ -1,9 +1,12 @@
 #include "platform/services/services.h"
 
+#include "platform/services/clipboard.h"
 #include "platform/services/clock.h"
 #include "platform/services/desktop.h"
 #include "platform/services/dialog_service.h"
 #include "platform/services/serial_port.h"
+
+#include <QDir>
 
 namespace platform {
 namespace {
@@ -16,6 +19,8 @@ struct Installed {
     Clock* clock = nullptr;
     Desktop* desktop = nullptr;
     SerialPortFactory* serial = nullptr;
+    Clipboard* clipboard = nullptr;
+    QString scratch;
 };
 
 Installed& installed()
@@ -61,10 +66,28 @@ SerialPortFactory& serialPorts()
     return installed().serial ? *installed().serial : realDefault<SystemSerialPortFactory, SerialPortFactory>();
 }
 
+Clipboard& clipboard()
+{
+    return installed().clipboard ? *installed().clipboard : realDefault<SystemClipboard, Clipboard>();
+}
+
 DialogService* setDialogService(DialogService* service) { return swap(installed().dialogs, service); }
 Clock* setClock(Clock* c) { return swap(installed().clock, c); }
 Desktop* setDesktop(Desktop* d) { return swap(installed().desktop, d); }
 SerialPortFactory* setSerialPortFactory(SerialPortFactory* f) { return swap(installed().serial, f); }
+Clipboard* setClipboard(Clipboard* c) { return swap(installed().clipboard, c); }
+
+QString scratchFolder()
+{
+    QString folder = installed().scratch.isEmpty() ? QDir::tempPath() : installed().scratch;
+    folder = QDir::fromNativeSeparators(folder);
+    if (!folder.endsWith('/'))
+        folder += '/';
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void setScratchFolder(const QString& folder) { installed().scratch = folder; }
 
 void installRealServices()
 {
@@ -72,6 +95,7 @@ void installRealServices()
     setClock(&realDefault<SystemClock, Clock>());
     setDesktop(&realDefault<SystemDesktop, Desktop>());
     setSerialPortFactory(&realDefault<SystemSerialPortFactory, SerialPortFactory>());
+    setClipboard(&realDefault<SystemClipboard, Clipboard>());
 }
 
 } // namespace platform

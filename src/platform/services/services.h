@@ -3,8 +3,11 @@
 // installed implementation, falling back to the real one, so code that runs
 // before installRealServices() still works. Tests swap in fakes through
 // tests/support/fake_services.h and restore the previous ones afterwards.
+#include <QString>
+
 namespace platform {
 
+class Clipboard;
 class DialogService;
 class Clock;
 class Desktop;
@@ -14,6 +17,7 @@ DialogService& dialogs();
 Clock& clock();
 Desktop& desktop();
 SerialPortFactory& serialPorts();
+Clipboard& clipboard();
 
 // Each setter returns the implementation it replaces (nullptr = the real
 // default) so a fixture can put it back. Passing nullptr restores the default.
@@ -21,6 +25,14 @@ DialogService* setDialogService(DialogService* service);
 Clock* setClock(Clock* clock);
 Desktop* setDesktop(Desktop* desktop);
 SerialPortFactory* setSerialPortFactory(SerialPortFactory* factory);
+Clipboard* setClipboard(Clipboard* clipboard);
+
+// The folder where the seams leave what they hand to the desktop (printed
+// PDF files, workbooks, saved mail attachments), ending in "/". The program
+// sets it to its own working folder; until then it is the system's
+// temporary folder. It is created when first asked for.
+QString scratchFolder();
+void setScratchFolder(const QString& folder);
 
 // Called once by main(): the real implementations for every seam.
 void installRealServices();

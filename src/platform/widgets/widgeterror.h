@@ -7,6 +7,9 @@
 namespace platform {
 
 enum WidgetErrorNumber : int {
+    ErrFileNotFound = 53,
+    ErrPathFileAccess = 75,
+    ErrInvalidFileFormat = 321,
     ErrSubscriptOutOfRange = 381,
     ErrInvalidPropertyValue = 380,
     ErrInvalidRow = 30009,
