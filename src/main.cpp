@@ -66,6 +66,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // The web view's engine shares its graphics context with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talven"));
     QLocale::setDefault(QLocale::system());

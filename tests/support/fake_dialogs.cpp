@@ -11,7 +11,8 @@ namespace testing_support {
 
 int FakeDialogs::unusedAnswers() const
 {
-    return static_cast<int>(m_answers.size() + m_inputs.size() + m_files.size() + m_fonts.size() + m_colors.size())
+    return static_cast<int>(m_answers.size() + m_inputs.size() + m_files.size() + m_fonts.size() + m_colors.size()
+                            + m_printers.size())
         + m_cancels;
 }
 
@@ -96,11 +97,15 @@ bool FakeDialogs::colorDialog(QColor& color)
     return true;
 }
 
-bool FakeDialogs::printerDialog(platform::PrinterRequest&)
+bool FakeDialogs::printerDialog(platform::PrinterRequest& request)
 {
     if (takeCancel())
         return false;
-    return true; // the default printer, as it was
+    if (!m_printers.empty()) {
+        request = m_printers.front();
+        m_printers.pop_front();
+    }
+    return true; // unscripted: the printer as it was
 }
 
 void FakeDialogs::runModal(platform::Form& form)

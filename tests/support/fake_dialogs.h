@@ -30,6 +30,8 @@ public:
     void cancelNextDialog() { m_cancels++; }
     void chooseFont(const platform::FontRequest& font) { m_fonts.push_back(font); }
     void chooseColor(const QColor& color) { m_colors.push_back(color); }
+    // Next printer dialog: what the user picks (unscripted: the printer as it was).
+    void choosePrinter(const platform::PrinterRequest& choice) { m_printers.push_back(choice); }
     // OK-only boxes answered without a script (for tests that do not care).
     void acceptInformationBoxes(bool on) { m_acceptInfo = on; }
     // What to do when a form named `name` is shown modally: act on it and
@@ -58,6 +60,7 @@ private:
     std::deque<std::pair<QString, int>> m_files;
     std::deque<platform::FontRequest> m_fonts;
     std::deque<QColor> m_colors;
+    std::deque<platform::PrinterRequest> m_printers;
     int m_cancels = 0;
     bool m_acceptInfo = false;
     QMap<QString, std::function<void(platform::Form&)>> m_modal;

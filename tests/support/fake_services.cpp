@@ -1,5 +1,6 @@
 #include "support/fake_services.h"
 
+#include "platform/services/printer.h"
 #include "platform/services/services.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,12 @@ FakeServices::FakeServices()
     , m_prevDesktop(platform::setDesktop(&desktop))
     , m_prevSerial(platform::setSerialPortFactory(&serial))
     , m_prevClipboard(platform::setClipboard(&clipboard))
+    , m_prevPrint(platform::setPrintService(&printers))
+    , m_prevWorkbooks(platform::setWorkbookWriter(&workbooks))
+    , m_prevMail(platform::setMailStore(&mail))
+    , m_prevWeb(platform::setWebEngineFactory(&web))
 {
+    platform::printer().reset();
 }
 
 FakeServices::~FakeServices()
@@ -23,6 +29,11 @@ FakeServices::~FakeServices()
     platform::setDesktop(m_prevDesktop);
     platform::setSerialPortFactory(m_prevSerial);
     platform::setClipboard(m_prevClipboard);
+    platform::printer().reset();
+    platform::setPrintService(m_prevPrint);
+    platform::setWorkbookWriter(m_prevWorkbooks);
+    platform::setMailStore(m_prevMail);
+    platform::setWebEngineFactory(m_prevWeb);
 }
 
 } // namespace testing_support

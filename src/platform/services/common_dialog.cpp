@@ -1,5 +1,6 @@
 #include "platform/services/common_dialog.h"
 
+#include "platform/services/printer.h"
 #include "platform/services/services.h"
 
 #include <QFileInfo>
@@ -76,11 +77,21 @@ bool CommonDialog::ShowPrinter()
     request.printerName = PrinterName;
     request.copies = Copies;
     request.landscape = Landscape;
+    request.toFile = PrintToFile;
     if (!dialogs().printerDialog(request))
         return cancelled();
     PrinterName = request.printerName;
     Copies = request.copies;
     Landscape = request.landscape;
+    PrintToFile = request.toFile;
+    if (PrinterDefault) {
+        Printer& target = printer();
+        target.setDeviceName(request.printerName);
+        target.setPrintToFile(request.toFile);
+        target.setOutputFile(request.outputFile);
+        target.setCopies(request.copies);
+        target.setOrientation(request.landscape ? Printer::vbPRORLandscape : Printer::vbPRORPortrait);
+    }
     return true;
 }
 

@@ -42,6 +42,10 @@ public:
     QString PrinterName;
     int Copies = 1;
     bool Landscape = false;
+    bool PrintToFile = false;
+    // When set, the printer dialog's choice becomes the program's Printer
+    // (device, copies, orientation), as the system's default printer would.
+    bool PrinterDefault = true;
 
     // Each returns true when the user chose; false on cancel. On cancel with
     // CancelError set, Err() is CancelErrorCode (the program tests it as the

@@ -36,9 +36,11 @@ struct FontRequest {
 };
 
 struct PrinterRequest {
-    QString printerName;
+    QString printerName;   // "" the default printer
     int copies = 1;
     bool landscape = false;
+    bool toFile = false;   // print to a PDF file instead
+    QString outputFile;    // the file the user named, if any
 };
 
 class DialogService {

@@ -101,15 +101,21 @@ bool QtDialogService::colorDialog(QColor& color)
 bool QtDialogService::printerDialog(PrinterRequest& request)
 {
     QPrinter printer;
-    if (!request.printerName.isEmpty())
+    if (request.toFile) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(request.outputFile);
+    } else if (!request.printerName.isEmpty()) {
         printer.setPrinterName(request.printerName);
+    }
     printer.setCopyCount(std::max(1, request.copies));
     printer.setPageOrientation(request.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     const ModalScope scope;
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    request.printerName = printer.printerName();
+    request.toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    request.outputFile = request.toFile ? printer.outputFileName() : QString();
+    request.printerName = request.toFile ? QString() : printer.printerName();
     request.copies = printer.copyCount();
     request.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
     return true;

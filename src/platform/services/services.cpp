@@ -4,9 +4,14 @@
 #include "platform/services/clock.h"
 #include "platform/services/desktop.h"
 #include "platform/services/dialog_service.h"
+#include "platform/services/mail_inbox.h"
+#include "platform/services/print_service.h"
 #include "platform/services/serial_port.h"
+#include "platform/services/web_engine.h"
+#include "platform/services/workbook.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace platform {
 namespace {
@@ -20,6 +25,10 @@ struct Installed {
     Desktop* desktop = nullptr;
     SerialPortFactory* serial = nullptr;
     Clipboard* clipboard = nullptr;
+    PrintService* print = nullptr;
+    WorkbookWriter* workbooks = nullptr;
+    MailStore* mail = nullptr;
+    WebEngineFactory* web = nullptr;
     QString scratch;
 };
 
@@ -71,11 +80,35 @@ Clipboard& clipboard()
     return installed().clipboard ? *installed().clipboard : realDefault<SystemClipboard, Clipboard>();
 }
 
+PrintService& printService()
+{
+    return installed().print ? *installed().print : realDefault<SystemPrintService, PrintService>();
+}
+
+WorkbookWriter& workbookWriter()
+{
+    return installed().workbooks ? *installed().workbooks : realDefault<XlsxWorkbookWriter, WorkbookWriter>();
+}
+
+MailStore& mailStore()
+{
+    return installed().mail ? *installed().mail : realDefault<MaildirStore, MailStore>();
+}
+
+WebEngineFactory& webEngines()
+{
+    return installed().web ? *installed().web : realDefault<SystemWebEngineFactory, WebEngineFactory>();
+}
+
 DialogService* setDialogService(DialogService* service) { return swap(installed().dialogs, service); }
 Clock* setClock(Clock* c) { return swap(installed().clock, c); }
 Desktop* setDesktop(Desktop* d) { return swap(installed().desktop, d); }
 SerialPortFactory* setSerialPortFactory(SerialPortFactory* f) { return swap(installed().serial, f); }
 Clipboard* setClipboard(Clipboard* c) { return swap(installed().clipboard, c); }
+PrintService* setPrintService(PrintService* p) { return swap(installed().print, p); }
+WorkbookWriter* setWorkbookWriter(WorkbookWriter* w) { return swap(installed().workbooks, w); }
+MailStore* setMailStore(MailStore* m) { return swap(installed().mail, m); }
+WebEngineFactory* setWebEngineFactory(WebEngineFactory* f) { return swap(installed().web, f); }
 
 QString scratchFolder()
 {
@@ -89,6 +122,25 @@ QString scratchFolder()
 
 void setScratchFolder(const QString& folder) { installed().scratch = folder; }
 
+QString freshOutputPath(const QString& baseName, const QString& extension)
+{
+    QString base = baseName;
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : base)
+        if (forbidden.contains(c) || c.unicode() < 0x20)
+            c = '_';
+    base = base.trimmed();
+    while (base.startsWith('.'))
+        base.remove(0, 1);
+    base = base.isEmpty() ? QStringLiteral("document") : base.left(100);
+    const QString folder = scratchFolder();
+    const QString dotted = extension.isEmpty() ? QString() : '.' + extension;
+    QString path = folder + base + dotted;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder + base + QStringLiteral(" (%1)").arg(n) + dotted;
+    return path;
+}
+
 void installRealServices()
 {
     setDialogService(&realDefault<QtDialogService, DialogService>());
@@ -96,6 +148,10 @@ void installRealServices()
     setDesktop(&realDefault<SystemDesktop, Desktop>());
     setSerialPortFactory(&realDefault<SystemSerialPortFactory, SerialPortFactory>());
     setClipboard(&realDefault<SystemClipboard, Clipboard>());
+    setPrintService(&realDefault<SystemPrintService, PrintService>());
+    setWorkbookWriter(&realDefault<XlsxWorkbookWriter, WorkbookWriter>());
+    setMailStore(&realDefault<MaildirStore, MailStore>());
+    setWebEngineFactory(&realDefault<SystemWebEngineFactory, WebEngineFactory>());
 }
 
 } // namespace platform

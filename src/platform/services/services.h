@@ -9,6 +9,10 @@ namespace platform {
 
 class Clipboard;
 class DialogService;
+class MailStore;
+class PrintService;
+class WorkbookWriter;
+class WebEngineFactory;
 class Clock;
 class Desktop;
 class SerialPortFactory;
@@ -18,6 +22,10 @@ Clock& clock();
 Desktop& desktop();
 SerialPortFactory& serialPorts();
 Clipboard& clipboard();
+PrintService& printService();
+MailStore& mailStore();
+WebEngineFactory& webEngines();
+WorkbookWriter& workbookWriter();
 
 // Each setter returns the implementation it replaces (nullptr = the real
 // default) so a fixture can put it back. Passing nullptr restores the default.
@@ -26,6 +34,10 @@ Clock* setClock(Clock* clock);
 Desktop* setDesktop(Desktop* desktop);
 SerialPortFactory* setSerialPortFactory(SerialPortFactory* factory);
 Clipboard* setClipboard(Clipboard* clipboard);
+PrintService* setPrintService(PrintService* service);
+MailStore* setMailStore(MailStore* store);
+WebEngineFactory* setWebEngineFactory(WebEngineFactory* factory);
+WorkbookWriter* setWorkbookWriter(WorkbookWriter* writer);
 
 // The folder where the seams leave what they hand to the desktop (printed
 // PDF files, workbooks, saved mail attachments), ending in "/". The program
@@ -33,6 +45,10 @@ Clipboard* setClipboard(Clipboard* clipboard);
 // temporary folder. It is created when first asked for.
 QString scratchFolder();
 void setScratchFolder(const QString& folder);
+// A path in the scratch folder for a new file of that name, never one in
+// use: "Listado.pdf", then "Listado (2).pdf" … Characters a file name
+// cannot hold become "_".
+QString freshOutputPath(const QString& baseName, const QString& extension);
 
 // Called once by main(): the real implementations for every seam.
 void installRealServices();

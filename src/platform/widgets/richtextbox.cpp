@@ -1,5 +1,7 @@
 #include "platform/widgets/richtextbox.h"
 
+#include "platform/services/printer.h"
+
 #include "platform/widgets/rtf_codepage.h"
 #include "platform/widgets/rtf_reader.h"
 #include "platform/widgets/rtf_writer.h"
@@ -12,6 +14,7 @@
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <functional>
 
 namespace platform {
@@ -331,6 +334,19 @@ void RichTextBox::setBackColor(const QColor& color)
     QPalette p = palette();
     p.setColor(QPalette::Base, color);
     setPalette(p);
+}
+
+void RichTextBox::SelPrint(Printer& printer)
+{
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) {
+        printer.PrintDocument(*document());
+        return;
+    }
+    QTextDocument part;
+    part.setDefaultFont(document()->defaultFont());
+    QTextCursor(&part).insertFragment(cursor.selection());
+    printer.PrintDocument(part);
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* event)

@@ -16,6 +16,8 @@
 
 namespace platform {
 
+class Printer;
+
 class RichTextBox : public QTextEdit {
     Q_OBJECT
 public:
@@ -71,6 +73,11 @@ public:
     void setBackColor(const QColor& color);
     QString Tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
+
+    // Prints the selection with its formatting, or the whole text when
+    // nothing is selected, as a document of its own on the printer's
+    // device. Raises the printer's error (482) when it fails.
+    void SelPrint(Printer& printer);
 
 signals:
     void Change();

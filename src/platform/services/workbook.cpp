@@ -1,0 +1,157 @@
+#include "platform/services/workbook.h"
+
+#include "platform/classic_error.h"
+#include "platform/services/desktop.h"
+#include "platform/services/print_service.h"
+#include "platform/services/services.h"
+#include "platform/services/workbook_template.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void sheetError(const QString& why)
+{
+    throw ClassicError(kSheetErrorNumber, why);
+}
+
+[[noreturn]] void subscriptError()
+{
+    throw ClassicError(kSubscriptErrorNumber, QStringLiteral("Subscript out of range"));
+}
+
+} // namespace
+
+SheetCell& CellRef::cell() { return sheet_.at(row_, column_); }
+
+QVariant CellRef::Value() const
+{
+    const SheetCell* c = sheet_.cellAt(row_, column_);
+    return c ? c->value : QVariant();
+}
+
+void CellRef::setValue(const QVariant& value) { cell().value = value; }
+
+bool CellRef::Bold() const
+{
+    const SheetCell* c = sheet_.cellAt(row_, column_);
+    return c && c->bold;
+}
+
+void CellRef::setBold(bool on) { cell().bold = on; }
+void CellRef::setFontColor(const QColor& color) { cell().fontColor = color; }
+
+void CellRef::setFontSize(double points)
+{
+    if (!(points >= 1 && points <= 409))
+        sheetError(QStringLiteral("Unable to set the Size property of the Font class"));
+    cell().fontSize = points;
+}
+
+void CellRef::setHorizontalAlignment(int alignment)
+{
+    if (alignment != xlGeneral && alignment != xlLeft && alignment != xlCenter && alignment != xlRight)
+        sheetError(QStringLiteral("Unable to set the HorizontalAlignment property of the Range class"));
+    cell().horizontalAlignment = alignment;
+}
+
+void CellRef::setVerticalAlignment(int alignment)
+{
+    if (alignment != xlTop && alignment != xlCenter && alignment != xlBottom)
+        sheetError(QStringLiteral("Unable to set the VerticalAlignment property of the Range class"));
+    cell().verticalAlignment = alignment;
+}
+
+void CellRef::setWrapText(bool on) { cell().wrapText = on; }
+
+CellRef Worksheet::Cells(int row, int column)
+{
+    if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
+        sheetError(QStringLiteral("Application-defined or object-defined error"));
+    return CellRef(*this, row, column);
+}
+
+SheetCell& Worksheet::at(int row, int column) { return cells_[{row, column}]; }
+
+const SheetCell* Worksheet::cellAt(int row, int column) const
+{
+    const auto it = cells_.constFind({row, column});
+    return it == cells_.constEnd() ? nullptr : &*it;
+}
+
+void Worksheet::setColumnWidth(int column, double characters)
+{
+    if (column < 1 || column > kMaxColumns || !(characters >= 0 && characters <= 255))
+        sheetError(QStringLiteral("Unable to set the ColumnWidth property of the Range class"));
+    widths_[column] = characters;
+}
+
+Worksheet& Workbook::Worksheets(int index)
+{
+    if (index < 1 || index > sheets.size())
+        subscriptError();
+    return sheets[index - 1];
+}
+
+const Worksheet& Workbook::Worksheets(int index) const
+{
+    if (index < 1 || index > sheets.size())
+        subscriptError();
+    return sheets[index - 1];
+}
+
+Workbook& Workbooks::Add()
+{
+    auto book = std::make_unique<Workbook>();
+    book->Name = QStringLiteral("Book%1").arg(++created_);
+    book->sheets.append(Worksheet{});
+    books_.push_back(std::move(book));
+    return *books_.back();
+}
+
+Workbook& Workbooks::Open(const QString& path, bool readOnly)
+{
+    Q_UNUSED(readOnly); // a template is never written back, whatever the caller asks
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        sheetError(QStringLiteral("'%1' could not be found").arg(path));
+    auto book = std::make_unique<Workbook>();
+    book->Name = QFileInfo(path).completeBaseName();
+    book->TemplatePath = path;
+    book->sheets.append(Worksheet{});
+    QString why;
+    if (!applyWorkbookTemplate(file.readAll(), *book, &why))
+        sheetError(QStringLiteral("'%1': %2").arg(path, why));
+    ++created_;
+    books_.push_back(std::move(book));
+    return *books_.back();
+}
+
+Workbook& Workbooks::Item(int index)
+{
+    if (index < 1 || index > Count())
+        subscriptError();
+    return *books_[index - 1];
+}
+
+void SpreadsheetApplication::setVisible(bool on)
+{
+    visible_ = on;
+    if (!on)
+        return;
+    for (int i = 1; i <= books_.Count(); ++i) {
+        Workbook& book = books_.Item(i);
+        if (!book.SavedPath.isEmpty())
+            continue;
+        const QString path = freshOutputPath(book.Name, QStringLiteral("xlsx"));
+        QString why;
+        if (!workbookWriter().write(book, path, &why))
+            sheetError(QStringLiteral("Cannot write '%1': %2").arg(path, why));
+        book.SavedPath = path;
+        desktop().openPath(path);
+    }
+}
+
+} // namespace platform

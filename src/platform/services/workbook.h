@@ -1,0 +1,157 @@
+#pragma once
+// Spreadsheets in the terms the program's export code was written against:
+// an application object holds workbooks (added new, or opened from a
+// template), a workbook holds sheets, a sheet holds cells addressed by row
+// and column from 1, each with a value and a format. Nothing touches the
+// disk while the sheet is filled; making the application visible writes
+// every workbook as an .xlsx file into the scratch folder and opens it with
+// the desktop's spreadsheet program, as a spreadsheet window would appear.
+//
+// Templates are our own small descriptors (see workbook_template.h).
+// Failures raise ClassicError: 1004 for a cell outside the sheet, a template
+// that cannot be read or a workbook that cannot be written, 9 for a
+// workbook or sheet number that does not exist.
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// Alignment values with their classic numbers.
+enum SheetAlignment : int {
+    xlGeneral = 1,
+    xlLeft = -4131,
+    xlCenter = -4108,
+    xlRight = -4152,
+    xlTop = -4160,
+    xlBottom = -4107,
+};
+
+constexpr int kSheetErrorNumber = 1004;
+constexpr int kSubscriptErrorNumber = 9;
+
+struct SheetCell {
+    // QString, a number (double or int), QDate, QDateTime, or nothing.
+    QVariant value;
+    bool bold = false;
+    double fontSize = 0;                // 0: the sheet's standard size
+    QColor fontColor;                   // invalid: automatic
+    int horizontalAlignment = xlGeneral;
+    int verticalAlignment = xlBottom;
+    std::optional<bool> wrapText;       // unset: as the whole sheet says
+    bool operator==(const SheetCell&) const = default;
+};
+
+class Worksheet;
+
+// One cell of a sheet, as Cells(row, column) gives it.
+class CellRef {
+public:
+    CellRef(Worksheet& sheet, int row, int column) : sheet_(sheet), row_(row), column_(column) {}
+    QVariant Value() const;
+    void setValue(const QVariant& value);
+    bool Bold() const;
+    void setBold(bool on);
+    void setFontColor(const QColor& color);
+    void setFontSize(double points);
+    void setHorizontalAlignment(int alignment);
+    void setVerticalAlignment(int alignment);
+    void setWrapText(bool on);
+
+private:
+    SheetCell& cell();
+    Worksheet& sheet_;
+    int row_;
+    int column_;
+};
+
+class Worksheet {
+public:
+    static constexpr int kMaxRows = 1048576;
+    static constexpr int kMaxColumns = 16384;
+
+    QString Name = QStringLiteral("Sheet1");
+
+    // Raises 1004 for a row or column outside the sheet.
+    CellRef Cells(int row, int column);
+    // The cells written so far, by (row, column).
+    const QMap<std::pair<int, int>, SheetCell>& cells() const { return cells_; }
+    const SheetCell* cellAt(int row, int column) const;
+
+    // Text wrapping of every cell that does not say otherwise.
+    bool WrapText() const { return wrapAll_; }
+    void setWrapText(bool on) { wrapAll_ = on; }
+    // Column widths in characters, by column number.
+    void setColumnWidth(int column, double characters);
+    const QMap<int, double>& columnWidths() const { return widths_; }
+
+private:
+    friend class CellRef;
+    SheetCell& at(int row, int column);
+    QMap<std::pair<int, int>, SheetCell> cells_;
+    QMap<int, double> widths_;
+    bool wrapAll_ = false;
+};
+
+class Workbook {
+public:
+    QString Name;          // the file name it is shown under, without extension
+    QString TemplatePath;  // the template it was made from, if any
+    QList<Worksheet> sheets;
+    // Sheets from 1; raises 9 for a number that does not exist.
+    Worksheet& Worksheets(int index);
+    const Worksheet& Worksheets(int index) const;
+    int SheetCount() const { return sheets.size(); }
+    // Where it was written when the application was shown ("" before).
+    QString SavedPath;
+};
+
+class Workbooks {
+public:
+    // A new workbook with one empty sheet.
+    Workbook& Add();
+    // A new workbook made from a template descriptor. Templates are always
+    // read-only: the file itself is never written. Raises 1004 when the
+    // file is missing or is not a template.
+    Workbook& Open(const QString& path, bool readOnly = true);
+    // Workbooks from 1; raises 9 for a number that does not exist.
+    Workbook& Item(int index);
+    int Count() const { return int(books_.size()); }
+
+private:
+    std::vector<std::unique_ptr<Workbook>> books_;
+    int created_ = 0;
+};
+
+class SpreadsheetApplication {
+public:
+    Workbooks& workbooks() { return books_; }
+    bool Visible() const { return visible_; }
+    // Showing writes each workbook not yet written into the scratch folder
+    // and opens it with the desktop. Raises 1004 when one cannot be written.
+    void setVisible(bool on);
+
+private:
+    Workbooks books_;
+    bool visible_ = false;
+};
+
+// The seam: writing a workbook as an .xlsx file.
+class WorkbookWriter {
+public:
+    virtual ~WorkbookWriter() = default;
+    // False with the reason in *error when the file cannot be written; no
+    // partial file is left behind.
+    virtual bool write(const Workbook& book, const QString& path, QString* error) = 0;
+};
+
+class XlsxWorkbookWriter : public WorkbookWriter {
+public:
+    bool write(const Workbook& book, const QString& path, QString* error) override;
+};
+
+} // namespace platform

@@ -1,0 +1,201 @@
+// The real workbook writer: libxlsxwriter.
+#include "platform/services/workbook.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <xlsxwriter.h>
+
+namespace platform {
+namespace {
+
+// What one cell needs of a format; libxlsxwriter keeps one format object
+// per distinct look, so equal looks share it.
+struct Look {
+    bool bold = false;
+    double size = 0;
+    QRgb color = 0;
+    bool hasColor = false;
+    int horizontal = xlGeneral;
+    int vertical = xlBottom;
+    bool wrap = false;
+    const char* numberFormat = nullptr;
+
+    QByteArray key() const
+    {
+        return QByteArray::number(bold) + '|' + QByteArray::number(size) + '|' + QByteArray::number(hasColor ? color : 0)
+            + '|' + QByteArray::number(hasColor) + '|' + QByteArray::number(horizontal) + '|'
+            + QByteArray::number(vertical) + '|' + QByteArray::number(wrap) + '|' + (numberFormat ? numberFormat : "");
+    }
+};
+
+constexpr const char* kDateFormat = "dd/mm/yyyy";
+constexpr const char* kDateTimeFormat = "dd/mm/yyyy hh:mm:ss";
+constexpr int kMaxTextLength = 32767; // what a spreadsheet cell holds
+
+class XlsxFile {
+public:
+    explicit XlsxFile(const QString& path)
+    {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_FALSE;
+        book_ = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+    }
+
+    ~XlsxFile()
+    {
+        if (book_)
+            workbook_close(book_);
+    }
+
+    bool ok() const { return book_ != nullptr; }
+
+    lxw_error close()
+    {
+        const lxw_error result = workbook_close(book_);
+        book_ = nullptr;
+        return result;
+    }
+
+    lxw_worksheet* addSheet(const QString& name)
+    {
+        const QByteArray utf8 = name.toUtf8();
+        lxw_worksheet* sheet = workbook_add_worksheet(book_, utf8.isEmpty() ? nullptr : utf8.constData());
+        return sheet ? sheet : workbook_add_worksheet(book_, nullptr); // a name the format refuses
+    }
+
+    lxw_format* format(const Look& look)
+    {
+        const QByteArray key = look.key();
+        if (lxw_format* known = formats_.value(key))
+            return known;
+        lxw_format* f = workbook_add_format(book_);
+        if (look.bold)
+            format_set_bold(f);
+        if (look.size > 0)
+            format_set_font_size(f, look.size);
+        if (look.hasColor)
+            format_set_font_color(f, look.color & 0xFFFFFF);
+        if (look.horizontal == xlLeft)
+            format_set_align(f, LXW_ALIGN_LEFT);
+        else if (look.horizontal == xlCenter)
+            format_set_align(f, LXW_ALIGN_CENTER);
+        else if (look.horizontal == xlRight)
+            format_set_align(f, LXW_ALIGN_RIGHT);
+        if (look.vertical == xlTop)
+            format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+        else if (look.vertical == xlCenter)
+            format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        if (look.wrap)
+            format_set_text_wrap(f);
+        if (look.numberFormat)
+            format_set_num_format(f, look.numberFormat);
+        formats_.insert(key, f);
+        return f;
+    }
+
+private:
+    lxw_workbook* book_ = nullptr;
+    QHash<QByteArray, lxw_format*> formats_;
+};
+
+lxw_datetime excelDateTime(const QDateTime& when)
+{
+    const QDate d = when.date();
+    const QTime t = when.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
+}
+
+lxw_error writeCell(XlsxFile& file, lxw_worksheet* sheet, int row, int column, const SheetCell& cell, bool sheetWrap)
+{
+    Look look;
+    look.bold = cell.bold;
+    look.size = cell.fontSize;
+    look.hasColor = cell.fontColor.isValid();
+    look.color = cell.fontColor.isValid() ? cell.fontColor.rgb() : 0;
+    look.horizontal = cell.horizontalAlignment;
+    look.vertical = cell.verticalAlignment;
+    look.wrap = cell.wrapText.value_or(sheetWrap);
+    const lxw_row_t r = lxw_row_t(row - 1);
+    const lxw_col_t c = lxw_col_t(column - 1);
+    const QVariant& v = cell.value;
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        if (!v.toDate().isValid() || v.toDate().year() < 1900)
+            break;
+        look.numberFormat = kDateFormat;
+        {
+            lxw_datetime when = excelDateTime(v.toDate().startOfDay());
+            return worksheet_write_datetime(sheet, r, c, &when, file.format(look));
+        }
+    case QMetaType::QDateTime:
+        if (!v.toDateTime().isValid() || v.toDateTime().date().year() < 1900)
+            break;
+        look.numberFormat = kDateTimeFormat;
+        {
+            lxw_datetime when = excelDateTime(v.toDateTime());
+            return worksheet_write_datetime(sheet, r, c, &when, file.format(look));
+        }
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        return worksheet_write_number(sheet, r, c, v.toDouble(), file.format(look));
+    case QMetaType::UnknownType:
+        return worksheet_write_blank(sheet, r, c, file.format(look));
+    default:
+        break;
+    }
+    const QString text = v.toString();
+    if (text.isEmpty())
+        return worksheet_write_blank(sheet, r, c, file.format(look));
+    return worksheet_write_string(sheet, r, c, text.left(kMaxTextLength).toUtf8().constData(), file.format(look));
+}
+
+bool fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+} // namespace
+
+bool XlsxWorkbookWriter::write(const Workbook& book, const QString& path, QString* error)
+{
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return fail(error, QStringLiteral("The folder does not exist"));
+    const QString partial = path + QStringLiteral(".part");
+    lxw_error result = LXW_NO_ERROR;
+    {
+        XlsxFile file(partial);
+        if (!file.ok())
+            return fail(error, QStringLiteral("The workbook could not be created"));
+        for (const Worksheet& sheet : book.sheets) {
+            lxw_worksheet* out = file.addSheet(sheet.Name);
+            for (auto it = sheet.columnWidths().begin(); it != sheet.columnWidths().end(); ++it)
+                worksheet_set_column(out, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
+            for (auto it = sheet.cells().begin(); it != sheet.cells().end() && result == LXW_NO_ERROR; ++it)
+                result = writeCell(file, out, it.key().first, it.key().second, it.value(), sheet.WrapText());
+        }
+        if (result == LXW_NO_ERROR)
+            result = file.close();
+    }
+    if (result != LXW_NO_ERROR || !QFileInfo::exists(partial)) {
+        QFile::remove(partial);
+        return fail(error, QString::fromUtf8(lxw_strerror(result)));
+    }
+    QFile::remove(path);
+    if (!QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        return fail(error, QStringLiteral("The workbook could not be moved into place"));
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,264 @@
+// Workbooks: the sheet model, templates, showing through the seam, and the
+// real .xlsx read back by openpyxl.
+#include "platform/services/services.h"
+#include "platform/services/workbook.h"
+#include "platform/services/workbook_template.h"
+#include "support/classic_error_of.h"
+#include "support/external_tool.h"
+#include "support/fake_services.h"
+#include "support/program_folder_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing_support::FakeServices;
+using testing_support::runTool;
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+const QByteArray kTemplate = R"({
+  "sheet": "Contactos",
+  "wrap": true,
+  "columns": { "A": 7, "B": 32 },
+  "cells": [ { "cell": "B2", "text": "TALVEN-H", "bold": true, "size": 16, "color": "#30802e", "align": "center" },
+             { "cell": "H3", "number": 2.5 } ]
+})";
+
+} // namespace
+
+TEST(Workbook, CellsHoldValuesAndFormatsAndRefusePlacesOutsideTheSheet)
+{
+    Worksheet sheet;
+    sheet.Cells(10, 2).setValue(QStringLiteral("Contactos"));
+    sheet.Cells(10, 2).setBold(true);
+    sheet.Cells(22, 3).setFontColor(QColor(36, 71, 128));
+    sheet.Cells(22, 3).setHorizontalAlignment(xlRight);
+    sheet.Cells(14, 1).setVerticalAlignment(xlTop);
+    EXPECT_EQ(sheet.Cells(10, 2).Value(), QVariant(QStringLiteral("Contactos")));
+    EXPECT_TRUE(sheet.Cells(10, 2).Bold());
+    EXPECT_FALSE(sheet.Cells(99, 9).Value().isValid()) << "reading a cell does not create it";
+    EXPECT_EQ(sheet.cells().size(), 3);
+    EXPECT_EQ(sheet.cellAt(22, 3)->horizontalAlignment, xlRight);
+
+    for (auto [row, column] : {std::pair{0, 1}, {1, 0}, {-3, 2}, {Worksheet::kMaxRows + 1, 1}, {1, Worksheet::kMaxColumns + 1}})
+        EXPECT_EQ(classicErrorOf([&] { sheet.Cells(row, column); }), kSheetErrorNumber) << row << "," << column;
+    EXPECT_EQ(classicErrorOf([&] { sheet.Cells(1, 1).setHorizontalAlignment(7); }), kSheetErrorNumber);
+    EXPECT_EQ(classicErrorOf([&] { sheet.Cells(1, 1).setVerticalAlignment(xlLeft); }), kSheetErrorNumber);
+
+    SpreadsheetApplication app;
+    EXPECT_EQ(classicErrorOf([&] { app.workbooks().Item(1); }), kSubscriptErrorNumber) << "no workbook yet";
+    Workbook& book = app.workbooks().Add();
+    EXPECT_EQ(&app.workbooks().Item(1), &book);
+    EXPECT_EQ(classicErrorOf([&] { book.Worksheets(2); }), kSubscriptErrorNumber);
+}
+
+TEST(Workbook, ATemplateDescriptorMakesTheNewWorkbookAndIsNeverWritten)
+{
+    FakeServices fakes;
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("Contactos.xls"), kTemplate);
+    SpreadsheetApplication app;
+    Workbook& book = app.workbooks().Open(path, true);
+    EXPECT_EQ(book.Name, QStringLiteral("Contactos"));
+    Worksheet& sheet = book.Worksheets(1);
+    EXPECT_EQ(sheet.Name, QStringLiteral("Contactos"));
+    EXPECT_TRUE(sheet.WrapText());
+    EXPECT_EQ(sheet.columnWidths().value(2), 32);
+    const SheetCell* title = sheet.cellAt(2, 2);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->value, QVariant(QStringLiteral("TALVEN-H")));
+    EXPECT_TRUE(title->bold);
+    EXPECT_EQ(title->fontSize, 16);
+    EXPECT_EQ(title->fontColor, QColor(48, 128, 46));
+    EXPECT_EQ(title->horizontalAlignment, xlCenter);
+    EXPECT_EQ(sheet.cellAt(3, 8)->value.toDouble(), 2.5);
+
+    sheet.Cells(10, 2).setValue(QStringLiteral("escrito"));
+    app.setVisible(true);
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), kTemplate);
+}
+
+TEST(Workbook, WhatIsNoTemplateIsRefused)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"binario.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00", 10)},
+        {"roto.xls", "{ \"sheet\": "},
+        {"lista.xls", "[1, 2]"},
+        {"celda.xls", R"({"cells": [{"cell": "ZZZZ1", "text": "x"}]})"},
+        {"columna.xls", R"({"columns": {"A1": 3}})"},
+        {"ancho.xls", R"({"columns": {"A": 999}})"},
+    };
+    SpreadsheetApplication app;
+    for (const Case& c : cases) {
+        const QString path = writeFile(dir, QString::fromLatin1(c.name), c.bytes);
+        EXPECT_EQ(classicErrorOf([&] { app.workbooks().Open(path); }), kSheetErrorNumber) << c.name;
+    }
+    EXPECT_EQ(classicErrorOf([&] { app.workbooks().Open(dir.filePath(QStringLiteral("falta.xls"))); }),
+              kSheetErrorNumber);
+    EXPECT_EQ(app.workbooks().Count(), 0) << "a refused template adds no workbook";
+}
+
+TEST(Workbook, ShowingWritesEachWorkbookOnceUnderAFreshNameAndOpensIt)
+{
+    FakeServices fakes;
+    QTemporaryDir dir;
+    const QString before = scratchFolder();
+    setScratchFolder(dir.filePath(QStringLiteral("Temp")));
+    const QString path = writeFile(dir, QStringLiteral("Contactos.xls"), kTemplate);
+
+    SpreadsheetApplication first;
+    first.workbooks().Open(path).Worksheets(1).Cells(10, 2).setValue(QStringLiteral("uno"));
+    first.workbooks().Add();
+    fakes.workbooks.setFailing(true);
+    EXPECT_EQ(classicErrorOf([&] { first.setVisible(true); }), kSheetErrorNumber);
+    EXPECT_EQ(fakes.desktop.count(QStringLiteral("open")), 0) << "nothing is shown when writing fails";
+    fakes.workbooks.setFailing(false);
+    first.setVisible(true);
+    first.setVisible(true); // already written: not again
+    ASSERT_EQ(fakes.workbooks.written().size(), 2);
+    EXPECT_EQ(fakes.workbooks.written()[0].path, scratchFolder() + QStringLiteral("Contactos.xlsx"));
+    EXPECT_EQ(fakes.workbooks.written()[1].path, scratchFolder() + QStringLiteral("Book2.xlsx"));
+    EXPECT_EQ(fakes.workbooks.written()[0].book.Worksheets(1).cellAt(10, 2)->value, QVariant(QStringLiteral("uno")));
+    EXPECT_EQ(fakes.desktop.count(QStringLiteral("open")), 2);
+
+    // A file of the same name already there (still open in the user's
+    // spreadsheet program, say) is left alone.
+    QFile(scratchFolder() + QStringLiteral("Contactos.xlsx")).open(QIODevice::WriteOnly);
+    SpreadsheetApplication second;
+    second.workbooks().Open(path);
+    second.setVisible(true);
+    EXPECT_EQ(fakes.workbooks.written().last().path, scratchFolder() + QStringLiteral("Contactos (2).xlsx"));
+    setScratchFolder(before);
+}
+
+TEST(Workbook, TheRealWriterIsReadBackByOpenpyxl)
+{
+    QTemporaryDir dir;
+    SpreadsheetApplication app;
+    Workbook& book = app.workbooks().Open(writeFile(dir, QStringLiteral("Consultas.xls"), kTemplate));
+    Worksheet& sheet = book.Worksheets(1);
+    sheet.setWrapText(false);
+    sheet.Cells(10, 2).setValue(QStringLiteral("Señora Muñoz"));
+    sheet.Cells(10, 2).setBold(true);
+    sheet.Cells(10, 10).setValue(QDate(2004, 3, 25));
+    sheet.Cells(11, 10).setValue(QStringLiteral("14:05:09"));
+    sheet.Cells(14, 1).setValue(1234.5);
+    sheet.Cells(14, 1).setHorizontalAlignment(xlCenter);
+    sheet.Cells(14, 1).setVerticalAlignment(xlTop);
+    sheet.Cells(15, 3).setValue(7);
+    sheet.Cells(21, 1).setValue(QStringLiteral("Mov.Consult.:"));
+    sheet.Cells(21, 1).setFontColor(QColor(48, 128, 46));
+    sheet.Cells(21, 1).setHorizontalAlignment(xlLeft);
+    sheet.Cells(21, 3).setFontColor(QColor(36, 71, 128));
+    sheet.Cells(21, 3).setHorizontalAlignment(xlRight);
+    sheet.Cells(21, 3).setValue(QStringLiteral("3"));
+    sheet.Cells(22, 4).setWrapText(true);
+    sheet.Cells(22, 4).setValue(QStringLiteral("texto largo que se parte"));
+    sheet.Cells(23, 5).setBold(true); // a format without a value
+
+    const QString out = dir.filePath(QStringLiteral("libro.xlsx"));
+    XlsxWorkbookWriter writer;
+    QString error;
+    ASSERT_TRUE(writer.write(book, out, &error)) << error.toStdString();
+
+    const char* script = R"(
+import json, sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+out = {"title": ws.title, "widthB": ws.column_dimensions["B"].width, "cells": {}}
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is None and not c.font.b:
+            continue
+        out["cells"][c.coordinate] = {
+            "value": str(c.value), "type": type(c.value).__name__, "bold": bool(c.font.b),
+            "color": c.font.color.rgb if c.font.color is not None and c.font.color.type == "rgb" else None,
+            "size": c.font.sz, "h": c.alignment.horizontal, "v": c.alignment.vertical, "wrap": bool(c.alignment.wrap_text)}
+print(json.dumps(out))
+)";
+    // Debian's own python carries python3-openpyxl, whatever else is on PATH.
+    const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                 : QStringLiteral("python3");
+    const auto run = runTool(python, {QStringLiteral("-c"), QString::fromLatin1(script), out});
+    ASSERT_TRUE(run.started);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString() << "\nis python3-openpyxl installed? (scripts/install-deps)";
+    const QJsonObject got = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(got.value("title").toString(), QStringLiteral("Contactos"));
+    EXPECT_NEAR(got.value("widthB").toDouble(), 32, 1.0);
+    const QJsonObject cells = got.value("cells").toObject();
+    auto cell = [&](const char* name) { return cells.value(QLatin1String(name)).toObject(); };
+
+    EXPECT_EQ(cell("B2").value("value").toString(), QStringLiteral("TALVEN-H"));
+    EXPECT_EQ(cell("B2").value("size").toDouble(), 16);
+    EXPECT_EQ(cell("B2").value("color").toString(), QStringLiteral("FF30802E"));
+    EXPECT_EQ(cell("B2").value("h").toString(), QStringLiteral("center"));
+    EXPECT_EQ(cell("B10").value("value").toString(), QStringLiteral("Señora Muñoz"));
+    EXPECT_EQ(cell("B10").value("type").toString(), QStringLiteral("str"));
+    EXPECT_TRUE(cell("B10").value("bold").toBool());
+    EXPECT_EQ(cell("J10").value("type").toString(), QStringLiteral("datetime"));
+    EXPECT_TRUE(cell("J10").value("value").toString().startsWith(QStringLiteral("2004-03-25")));
+    EXPECT_EQ(cell("J11").value("type").toString(), QStringLiteral("str"));
+    EXPECT_EQ(cell("A14").value("type").toString(), QStringLiteral("float"));
+    EXPECT_EQ(cell("A14").value("value").toString(), QStringLiteral("1234.5"));
+    EXPECT_EQ(cell("A14").value("h").toString(), QStringLiteral("center"));
+    EXPECT_EQ(cell("A14").value("v").toString(), QStringLiteral("top"));
+    EXPECT_EQ(cell("C15").value("value").toString(), QStringLiteral("7"));
+    EXPECT_EQ(cell("A21").value("color").toString(), QStringLiteral("FF30802E"));
+    EXPECT_EQ(cell("A21").value("h").toString(), QStringLiteral("left"));
+    EXPECT_EQ(cell("C21").value("color").toString(), QStringLiteral("FF244780"));
+    EXPECT_EQ(cell("C21").value("h").toString(), QStringLiteral("right"));
+    EXPECT_EQ(cell("C21").value("type").toString(), QStringLiteral("str")) << "texts stay texts";
+    EXPECT_TRUE(cell("D22").value("wrap").toBool());
+    EXPECT_FALSE(cell("B10").value("wrap").toBool());
+    EXPECT_TRUE(cell("E23").value("bold").toBool());
+}
+
+TEST(Workbook, AWorkbookThatCannotBeWrittenLeavesNoFile)
+{
+    QTemporaryDir dir;
+    SpreadsheetApplication app;
+    app.workbooks().Add().Worksheets(1).Cells(1, 1).setValue(QStringLiteral("x"));
+    XlsxWorkbookWriter writer;
+    QString error;
+    EXPECT_FALSE(writer.write(app.workbooks().Item(1), dir.filePath(QStringLiteral("no/hay/libro.xlsx")), &error));
+    EXPECT_FALSE(error.isEmpty());
+    const QString asFolder = dir.filePath(QStringLiteral("ocupado.xlsx"));
+    QDir().mkpath(asFolder + QStringLiteral("/dentro"));
+    EXPECT_FALSE(writer.write(app.workbooks().Item(1), asFolder, &error));
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.part")}).isEmpty());
+}
+
+class ShippedTemplates : public ProgramFolderFixture {};
+
+TEST_F(ShippedTemplates, EveryModuleTemplateIsInANewProgramFolderAndOpens)
+{
+    for (const char* name : {"Contactos.xls", "Actividades.xls", "Aniversarios.xls", "Ingresos y Egresos.xls",
+                             "Materiales.xls", "ConsultasGrales.xls"}) {
+        const QString path = carpeta() + QStringLiteral("Prototipos_XLS/") + QString::fromUtf8(name);
+        ASSERT_TRUE(QFileInfo::exists(path)) << name;
+        SpreadsheetApplication app;
+        EXPECT_EQ(classicErrorOf([&] { app.workbooks().Open(path); }), 0) << name;
+    }
+}
