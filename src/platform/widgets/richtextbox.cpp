@@ -125,14 +125,19 @@ QString RichTextBox::TextRTF() const
 
 void RichTextBox::replaceDocument(QTextDocument* fresh)
 {
-    // The fresh document is a child of the box, so the next replacement
-    // deletes it; the box's first document belongs to the box already.
-    fresh->setDefaultFont(document()->defaultFont());
+    // The fresh document is a child of the box. QTextEdit deletes only its
+    // own first document when it is replaced; an earlier replacement goes
+    // here, so a memo opened many times holds one document, not one a load.
+    QTextDocument* previous = document();
+    const bool ours = previous->parent() == this;
+    fresh->setDefaultFont(previous->defaultFont());
     {
         const QSignalBlocker quiet(this);
         setDocument(fresh);
         moveCursor(QTextCursor::Start);
     }
+    if (ours)
+        delete previous;
     emit Change();
 }
 

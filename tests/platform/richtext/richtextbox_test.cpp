@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -159,6 +160,12 @@ TEST(RichTextBox, SavesAndLoadsRichTextWhateverTheFileIsCalled)
     RichTextBox copy;
     copy.setTextRTF(box.TextRTF());
     EXPECT_EQ(copy.Text(), box.Text());
+
+    // A box loaded again and again keeps one document, not one per load.
+    for (int i = 0; i < 5; ++i)
+        other.LoadFile(path);
+    EXPECT_EQ(other.Text(), box.Text());
+    EXPECT_LE(other.findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly).size(), 1);
 
     // The plain-text save writes the text alone.
     box.SaveFile(dir.filePath(QStringLiteral("plano.txt")), RichTextBox::rtfText);
