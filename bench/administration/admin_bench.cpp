@@ -3,7 +3,8 @@
 // movement due today (load, activation with its query, start position and
 // display), and a quick search of a company over the eight searched fields.
 // Each figure is printed beside a bare SQLCipher baseline doing the same
-// database work in the same run.
+// database work in the same run. The three summaries follow over the same
+// folder (summaries_bench.cpp).
 #include "administration/FrmAdmAdm.h"
 #include "administration/administration_wiring.h"
 #include "frame/MDITalven.h"
@@ -18,6 +19,7 @@
 #include "support/demo/demo_data.h"
 #include "support/bench_timing.h"
 #include "support/fake_services.h"
+#include "summaries_bench.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -148,6 +150,8 @@ int main(int argc, char** argv)
     for (const auto& r : filas)
         std::printf("%-44s %12.2f %12.2f %7.2fx %10.1f  %s\n", r.que, r.ms, r.bare, r.ms / r.bare, r.meta,
                     r.ms < r.meta ? "ok" : "SLOW");
+    f.Unload();
+    medirResumenes(ruta);
     for (platform::Form* form : platform::Forms.lastToFirst())
         form->Unload();
     return 0;

@@ -13,7 +13,9 @@
 // FrmAdmAdm_controles.cpp the controls; FrmAdmAdm_movimiento.cpp field
 // rules, save and cancel; FrmAdmAdm_mostrar.cpp the current movement, the
 // grid and the day windows; FrmAdmAdm_comandos.cpp the record commands;
-// FrmAdmAdm_busqueda.cpp the quick search and the record sources.
+// FrmAdmAdm_busqueda.cpp the quick search and the record sources;
+// FrmAdmAdm_enlaces.cpp the contact link, the sticky note, the shared tools,
+// the openers of the three summaries and the lookup-table editors.
 #include "frame/module_form.h"
 #include "platform/forms/default_instance.h"
 #include "shared/globales.h"
@@ -21,6 +23,7 @@
 #include <QDate>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QtGlobal>
 #include <functional>
@@ -40,6 +43,7 @@ class Recordset;
 
 namespace platform {
 class CoolBar;
+class Form;
 class DataControl;
 class DatePicker;
 class DBGrid;
@@ -85,6 +89,27 @@ public:
     Q_INVOKABLE void Ver();
     Q_INVOKABLE void Buscar();
     Q_INVOKABLE void VerResumenDia();
+
+    // Links, notes and tools (FrmAdmAdm_enlaces.cpp).
+    Q_INVOKABLE void Vincular();
+    Q_INVOKABLE void DesVincular();
+    Q_INVOKABLE void IrAContactos();
+    Q_INVOKABLE void Recordatorio();
+    Q_INVOKABLE void NrosUtiles();
+    Q_INVOKABLE void AvisosHoy();
+    Q_INVOKABLE void PasarExcel();
+    Q_INVOKABLE void CopiarBases();
+    Q_INVOKABLE void InternetPersonal();
+    Q_INVOKABLE void LblAplica_Click();
+    // The summaries, opened on a company with this form's report parameters.
+    Q_INVOKABLE void VerSeleccion(const QString& LK_Codigo);
+    Q_INVOKABLE void VerIngresosEgresos(const QString& LK_Codigo);
+    Q_INVOKABLE void AcumuladoMensual(const QString& LK_Codigo);
+    // The lookup tables behind TBarTablas.
+    Q_INVOKABLE void EditarTablaEmpresas();
+    Q_INVOKABLE void EditarTablaFOPA();
+    Q_INVOKABLE void EditarTablaTiposDoc();
+    Q_INVOKABLE void EditarTablaBancos();
 
     // Other forms return this one to browsing through its activation.
     Q_INVOKABLE void Form_Activate() override;
@@ -184,6 +209,11 @@ private:
     QString condicionBusqueda(const QString& texto) const;
     void cambiarOrigen(const QString& origen);
     void pulsarBotonGrupo(int boton);
+
+    // ---- links, summaries, lookup tables (FrmAdmAdm_enlaces.cpp)
+    void AbrirContactos();
+    void abrirResumen(platform::Form* resumen, const char* miembroEmpresa, const QString& empresa);
+    void editarTabla(const QString& titulo, const QString& tabla, const QStringList& columnas, db::Recordset& rs);
 
     // ---- helpers
     db::Recordset movimientos() const;

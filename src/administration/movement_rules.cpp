@@ -27,10 +27,7 @@ std::optional<qint64> ImporteDeTexto(const QString& texto)
                                       std::numeric_limits<qint64>::max());
 }
 
-QString TextoImporte(qint64 diezmilesimos)
-{
-    return FormatearImporte(double(diezmilesimos) / 10000.0, QStringLiteral("$"));
-}
+QString TextoImporte(qint64 diezmilesimos) { return FormatearImporteExacto(diezmilesimos, QStringLiteral("$")); }
 
 QString NormalizarImporte(const QString& texto)
 {
@@ -57,6 +54,34 @@ QString MarcaMovimiento(qint64 aPagar, qint64 pagado)
 bool MovimientoPendiente(const QString& marca)
 {
     return marca == QLatin1String("NC") || marca == QLatin1String("CP");
+}
+
+bool MarcaListada(int codigo, const QString& marca)
+{
+    const QStringView m = QStringView(marca).left(2);
+    switch (codigo) {
+    case 0: return true;
+    case 1: return m == u"CT";
+    case 2: return m == u"CP" || m == u"NC";
+    case 3: return m == u"NC";
+    case 4: return m == u"CE";
+    case 5: return m == u"CP";
+    default: return false;
+    }
+}
+
+bool MarcaArrastrada(int codigo, const QString& marca)
+{
+    const QStringView m = QStringView(marca).left(2);
+    switch (codigo) {
+    case 0: return true;
+    case 1: return m == u"CP" || m == u"NC";
+    case 2: return m == u"NC";
+    case 3: return m == u"CT";
+    case 4: return m == u"CE";
+    case 5: return m == u"CP";
+    default: return false;
+    }
 }
 
 bool EsIdentificadorContacto(const QString& texto)

@@ -29,6 +29,16 @@ QString MarcaMovimiento(qint64 aPagar, qint64 pagado);
 // A movement is pending, and can be settled, while its mark is "NC" or "CP".
 bool MovimientoPendiente(const QString& marca);
 
+// The settlement-status codes of the summaries, 0 "Completo" to 5 "Solo
+// Cancelado parcial", read by the first two characters of the mark.
+// MarcaListada: the movements a summary lists and sums (0 every mark, 1
+// "CT", 2 "CP" or "NC", 3 "NC", 4 "CE", 5 "CP"). MarcaArrastrada: those whose
+// open part the selection brings forward from before its period, which
+// differ for codes 1 to 3 (1 "CP" or "NC", 2 "NC", 3 "CT"). Any other code
+// lets nothing through.
+bool MarcaListada(int codigo, const QString& marca);
+bool MarcaArrastrada(int codigo, const QString& marca);
+
 // A contact identifier is "ID" and five digits. Openers also hand the form a
 // company name in the same member; only an identifier may become a link.
 bool EsIdentificadorContacto(const QString& texto);

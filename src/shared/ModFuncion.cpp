@@ -199,6 +199,53 @@ std::optional<double> LeerImporte(const QString& texto)
     return number_text::wholeNumber(t);
 }
 
+std::optional<qint64> LeerImporteExacto(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.endsWith(QLatin1Char('$')))
+        t.chop(1);
+    t = t.trimmed();
+    const QString point = QLocale().decimalPoint();
+    if (point != QStringLiteral("."))
+        t.replace(point, QStringLiteral("."));
+    static const QRegularExpression forma(QStringLiteral("^[-+]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!forma.match(t).hasMatch())
+        return std::nullopt;
+    // Beyond what money holds the whole part alone tells.
+    const qsizetype punto = t.indexOf(QLatin1Char('.'));
+    const QString entero = (punto < 0 ? t : t.left(punto)).remove(QLatin1Char('-')).remove(QLatin1Char('+'));
+    if (entero.size() > 15 || (entero.size() == 15 && entero > QLatin1String("922337203685477")))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 valor = db::Variant(t).toCurrency(&ok);
+    if (!ok)
+        return std::nullopt;
+    return valor;
+}
+
+qint64 RedondearCentavos(qint64 diezmilesimos)
+{
+    const bool negativo = diezmilesimos < 0;
+    const quint64 magnitud = negativo ? quint64(-(diezmilesimos + 1)) + 1 : quint64(diezmilesimos);
+    quint64 centavos = (magnitud + 50) / 100;
+    // The last cent of the range cannot round up.
+    if (centavos > quint64(std::numeric_limits<qint64>::max()) / 100)
+        --centavos;
+    const qint64 redondeado = qint64(centavos * 100);
+    return negativo ? -redondeado : redondeado;
+}
+
+QString FormatearImporteExacto(qint64 diezmilesimos, const QString& signo)
+{
+    const bool negativo = diezmilesimos < 0;
+    const quint64 magnitud = negativo ? quint64(-(diezmilesimos + 1)) + 1 : quint64(diezmilesimos);
+    const quint64 centavos = (magnitud + 50) / 100;
+    QString text = QString::number(centavos / 100) + QLocale().decimalPoint() + twoDigits(qint64(centavos % 100));
+    if (negativo && centavos != 0)
+        text.prepend(QLatin1Char('-'));
+    return text + signo;
+}
+
 float LimitarAnchoColumna(float ancho)
 {
     if (ancho < 900.0f)

@@ -47,6 +47,17 @@ QString FormatearDecimal(double valor);
 // nullopt for an empty text or one that holds anything else.
 std::optional<double> LeerImporte(const QString& texto);
 
+// The same texts read and written exactly, in ten-thousandths of a unit
+// (the engine's money type), for totals that must not drift: no floating
+// point on the way. LeerImporteExacto takes what LeerImporte takes (a
+// fifth decimal rounds half to even); nullopt also beyond the money range.
+std::optional<qint64> LeerImporteExacto(const QString& texto);
+// "#####0.00" of the amount, halves of a cent away from zero as
+// FormatearImporte rounds, then signo.
+QString FormatearImporteExacto(qint64 diezmilesimos, const QString& signo);
+// The amount as its money text shows it: to the cent, halves away from zero.
+qint64 RedondearCentavos(qint64 diezmilesimos);
+
 // Column widths in twips held between 900 and 2500.
 float LimitarAnchoColumna(float ancho);
 

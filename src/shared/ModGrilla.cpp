@@ -26,8 +26,6 @@ db::Recordset recordsetOf(platform::Form& form, const QString& dataControlName)
     return db::Recordset();
 }
 
-std::optional<double> readAmount(const QString& text) { return LeerImporte(text); }
-
 std::optional<QString> boxText(QObject* box)
 {
     if (!box)

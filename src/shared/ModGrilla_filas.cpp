@@ -16,31 +16,59 @@ namespace {
 
 using grid_module::gridOf;
 
-// A field as its cell shows it: texts as stored, dates in the short date
-// form, nothing for a field without value.
-QString textoCampo(db::Recordset& rs, const char* campo)
-{
-    return rs.Fields(QString::fromLatin1(campo)).Value().toString();
-}
+// The current record, read from the file once: a summary row takes a dozen
+// of its fields, and each field asked of the recordset reads the row again.
+// A row that cannot be read at once is read field by field, so a field that
+// fails leaves only its own cell empty.
+class Registro {
+public:
+    explicit Registro(db::Recordset& rs) : rs_(rs)
+    {
+        try {
+            valores_ = rs.RowAt(rs.AbsolutePosition());
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                nombres_.push_back(rs.Fields(i).Name());
+        } catch (const std::exception&) {
+            valores_.clear();
+        }
+    }
 
-double importeCampo(db::Recordset& rs, const char* campo)
-{
-    return rs.Fields(QString::fromLatin1(campo)).Value().toDouble();
-}
+    // Throws, as the recordset does, for a field it cannot read.
+    db::Variant valor(const char* campo) const
+    {
+        const QLatin1String nombre(campo);
+        if (!valores_.empty() && valores_.size() == nombres_.size())
+            for (size_t i = 0; i < nombres_.size(); ++i)
+                if (nombres_[i].compare(nombre, Qt::CaseInsensitive) == 0)
+                    return valores_[i];
+        return rs_.Fields(QString(nombre)).Value();
+    }
 
-// Adds the amount shown in a cell to a total box. An empty cell adds
-// nothing; a box whose text is no number keeps its text.
-void sumarAlTotal(platform::Form& form, const QString& caja, const QString& textoCelda, double signo)
+    // As its cell shows it: texts as stored, dates in the short date form,
+    // nothing for a field without value.
+    QString texto(const char* campo) const { return valor(campo).toString(); }
+    // Money exactly, in ten-thousandths; nothing stored reads as zero.
+    qint64 importe(const char* campo) const { return valor(campo).toCurrency(); }
+
+private:
+    db::Recordset& rs_;
+    std::vector<db::Variant> valores_;
+    std::vector<QString> nombres_;
+};
+
+// Adds an amount (ten-thousandths) to a total box, exactly: the box holds
+// its running number as plain text with two decimals. A box whose text is
+// no number keeps its text.
+void sumarAlTotal(platform::Form& form, const QString& caja, qint64 importe, int signo)
 {
     QObject* box = platform::findControl(form, caja);
     const auto actual = grid_module::boxText(box);
     if (!actual)
         return;
-    const auto total = grid_module::readAmount(*actual);
-    const auto importe = grid_module::readAmount(textoCelda);
-    if (!total || !importe)
+    const auto total = LeerImporteExacto(*actual);
+    if (!total)
         return;
-    grid_module::setBoxText(box, FormatearDecimal(*total + signo * *importe));
+    grid_module::setBoxText(box, FormatearImporteExacto(*total + signo * importe, QString()));
 }
 
 // A new row at the end of the grid, kept in step with GL_Indice. False when
@@ -68,21 +96,39 @@ void resaltar(platform::FlexGrid& g, std::initializer_list<int> columnas)
         skipOnError([&] { ResaltarCelda(g, qint16(c), GL_Indice); });
 }
 
-void escribir(platform::FlexGrid& g, int col, db::Recordset& rs, const char* campo)
+void escribir(platform::FlexGrid& g, int col, const Registro& r, const char* campo)
 {
-    skipOnError([&] { g.setTextMatrix(GL_Indice, col, textoCampo(rs, campo)); });
+    skipOnError([&] { g.setTextMatrix(GL_Indice, col, r.texto(campo)); });
 }
 
-void escribirImporte(platform::FlexGrid& g, int col, db::Recordset& rs, const char* campo)
+// Writes the amount's money text into the cell and returns the amount as
+// shown, to the cent; nothing when the field cannot be read.
+std::optional<qint64> escribirImporte(platform::FlexGrid& g, int col, const Registro& r, const char* campo)
 {
-    skipOnError([&] { g.setTextMatrix(GL_Indice, col, FormatearImporte(importeCampo(rs, campo), QStringLiteral("$"))); });
+    std::optional<qint64> mostrado;
+    skipOnError([&] {
+        const qint64 importe = r.importe(campo);
+        g.setTextMatrix(GL_Indice, col, FormatearImporteExacto(importe, QStringLiteral("$")));
+        mostrado = RedondearCentavos(importe);
+    });
+    return mostrado;
 }
 
-QString tipoMovimiento(db::Recordset& rs)
+QString tipoMovimiento(const Registro& r)
 {
     QString tipo;
-    skipOnError([&] { tipo = textoCampo(rs, "DADM_TIPOMOV"); });
+    skipOnError([&] { tipo = r.texto("DADM_TIPOMOV"); });
     return tipo;
+}
+
+// Pending movements ("NC" not settled, "CP" settled in part) read in red.
+void marcarPendiente(platform::Form& form, platform::FlexGrid& g, const Registro& r)
+{
+    skipOnError([&] {
+        const QString marca = r.texto("DADM_MARCA").left(2);
+        if (marca == QLatin1String("NC") || marca == QLatin1String("CP"))
+            ColorearFila(&form, g, GL_Indice, 0, 255);
+    });
 }
 
 void filaSeleccion(platform::Form& form)
@@ -91,22 +137,26 @@ void filaSeleccion(platform::Form& form)
     db::Recordset rs = grid_module::recordsetOf(form, QStringLiteral("DTAdmin"));
     if (!g || !rs || !nuevaFila(*g))
         return;
+    const Registro r(rs);
     static const char* const campos[] = {"DADM_EMPRESA", "DADM_TIPOMOV", "DADM_DOCUM",  "DADM_TIPDOC", "DADM_TIPO",
                                          "DADM_FECDOC",  "DADM_FECVTO",  nullptr,       nullptr,       "DADM_FECPAG",
                                          "DADM_FOPA",    "DADM_CHEQUE",  "DADM_BANCO",  "DADM_MARCA"};
     for (int c = 0; c < 14; ++c)
         if (campos[c])
-            escribir(*g, c, rs, campos[c]);
-    escribirImporte(*g, 7, rs, "DADM_IMPAPAG");
-    escribirImporte(*g, 8, rs, "DADM_IMPPAGADO");
+            escribir(*g, c, r, campos[c]);
+    const std::optional<qint64> aPagar = escribirImporte(*g, 7, r, "DADM_IMPAPAG");
+    const std::optional<qint64> pagado = escribirImporte(*g, 8, r, "DADM_IMPPAGADO");
 
     // Income counts positive, expense negative: the boxes hold the net.
-    const QString tipo = tipoMovimiento(rs);
-    const double signo = tipo == QLatin1String("E") ? 1.0 : tipo == QLatin1String("S") ? -1.0 : 0.0;
-    if (signo != 0.0) {
-        skipOnError([&] { sumarAlTotal(form, QStringLiteral("TxtTotPer"), g->TextMatrix(GL_Indice, 7), signo); });
-        skipOnError([&] { sumarAlTotal(form, QStringLiteral("TxtTotal2"), g->TextMatrix(GL_Indice, 8), signo); });
+    const QString tipo = tipoMovimiento(r);
+    const int signo = tipo == QLatin1String("E") ? 1 : tipo == QLatin1String("S") ? -1 : 0;
+    if (signo != 0) {
+        if (aPagar)
+            skipOnError([&] { sumarAlTotal(form, QStringLiteral("TxtTotPer"), *aPagar, signo); });
+        if (pagado)
+            skipOnError([&] { sumarAlTotal(form, QStringLiteral("TxtTotal2"), *pagado, signo); });
     }
+    marcarPendiente(form, *g, r);
     resaltar(*g, {0, 6, 7, 8});
     seguirUltimaFila(*g, 16);
     skipOnError([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
@@ -118,14 +168,15 @@ void filaComparativo(platform::Form& form)
     db::Recordset rs = grid_module::recordsetOf(form, QStringLiteral("DTAdmin"));
     if (!g || !rs || !nuevaFila(*g))
         return;
+    const Registro r(rs);
     static const char* const campos[] = {"DADM_EMPRESA", "DADM_TIPOMOV", "DADM_DOCUM", "DADM_TIPDOC",
                                          "DADM_TIPO",    "DADM_FECDOC",  "DADM_FECVTO"};
     for (int c = 0; c < 7; ++c)
-        escribir(*g, c, rs, campos[c]);
-    escribir(*g, 11, rs, "DADM_MARCA");
+        escribir(*g, c, r, campos[c]);
+    escribir(*g, 11, r, "DADM_MARCA");
 
     // Income and expense kept apart, both as positive sums.
-    const QString tipo = tipoMovimiento(rs);
+    const QString tipo = tipoMovimiento(r);
     int colImporte = -1;
     QString cajaImporte, cajaCancelado;
     if (tipo == QLatin1String("E")) {
@@ -138,11 +189,14 @@ void filaComparativo(platform::Form& form)
         cajaCancelado = QStringLiteral("TxtTotal1(1)");
     }
     if (colImporte > 0) {
-        escribirImporte(*g, colImporte, rs, "DADM_IMPAPAG");
-        escribirImporte(*g, colImporte + 1, rs, "DADM_IMPPAGADO");
-        skipOnError([&] { sumarAlTotal(form, cajaImporte, g->TextMatrix(GL_Indice, colImporte), 1.0); });
-        skipOnError([&] { sumarAlTotal(form, cajaCancelado, g->TextMatrix(GL_Indice, colImporte + 1), 1.0); });
+        const std::optional<qint64> aPagar = escribirImporte(*g, colImporte, r, "DADM_IMPAPAG");
+        const std::optional<qint64> pagado = escribirImporte(*g, colImporte + 1, r, "DADM_IMPPAGADO");
+        if (aPagar)
+            skipOnError([&] { sumarAlTotal(form, cajaImporte, *aPagar, 1); });
+        if (pagado)
+            skipOnError([&] { sumarAlTotal(form, cajaCancelado, *pagado, 1); });
     }
+    marcarPendiente(form, *g, r);
     resaltar(*g, {0, 6, 7, 8, 9, 10});
     seguirUltimaFila(*g, 16);
     skipOnError([&] { SombrearFila(&form, *g, GL_Indice, 1, true); });
@@ -154,14 +208,15 @@ void filaMateriales(platform::Form& form)
     db::Recordset rs = grid_module::recordsetOf(form, QStringLiteral("DtMaterial"));
     if (!g || !rs || !nuevaFila(*g))
         return;
+    const Registro r(rs);
     static const char* const campos[] = {"DMAT_CODMAT", "DMAT_TITULO", "DMAT_TIPMAT", "DMAT_AUTOR",
                                          "DMAT_EDITOR", "DMAT_GENERO", nullptr,       "DMAT_INTRO"};
     for (int c = 0; c < 8; ++c)
         if (campos[c])
-            escribir(*g, c, rs, campos[c]);
+            escribir(*g, c, r, campos[c]);
     // A whole number without leading zeros; no copies shows nothing.
     skipOnError([&] {
-        const qint64 cantidad = rs.Fields(QStringLiteral("DMAT_CANTIDAD")).Value().toLongLong();
+        const qint64 cantidad = r.valor("DMAT_CANTIDAD").toLongLong();
         g->setTextMatrix(GL_Indice, 6, cantidad == 0 ? QString() : QString::number(cantidad));
     });
     resaltar(*g, {1, 3, 4});
@@ -177,12 +232,12 @@ void filaContactoCorreo(platform::Form& form, qint16 tipo)
     db::Recordset rs = grid_module::recordsetOf(form, QStringLiteral("DtTabla"));
     if (!g || !rs || !nuevaFila(*g))
         return;
+    const Registro r(rs);
     skipOnError([&] {
-        g->setTextMatrix(GL_Indice, 0,
-                         textoCampo(rs, "AGE_APELLIDO") + QStringLiteral(", ") + textoCampo(rs, "AGE_NOMBRE"));
+        g->setTextMatrix(GL_Indice, 0, r.texto("AGE_APELLIDO") + QStringLiteral(", ") + r.texto("AGE_NOMBRE"));
     });
-    escribir(*g, 1, rs, "AGE_EMAIL_PART");
-    escribir(*g, 2, rs, "AGE_IDENT");
+    escribir(*g, 1, r, "AGE_EMAIL_PART");
+    escribir(*g, 2, r, "AGE_IDENT");
     resaltar(*g, {0});
 }
 
@@ -210,15 +265,16 @@ void filaMensual(platform::Form& form)
     db::Recordset& rs = GL_RsDAdmin;
     if (!rs)
         return;
+    const Registro r(rs);
     QDate vencimiento;
-    skipOnError([&] { vencimiento = rs.Fields(QStringLiteral("DADM_FECVTO")).Value().toDate(); });
+    skipOnError([&] { vencimiento = r.valor("DADM_FECVTO").toDate(); });
     GL_MesColumna = qint16(vencimiento.isValid() ? vencimiento.month() : 0);
     const int col = columnaMensual(vencimiento);
     if (col == 0)
         return;
 
     QString empresa;
-    skipOnError([&] { empresa = textoCampo(rs, "DADM_EMPRESA"); });
+    skipOnError([&] { empresa = r.texto("DADM_EMPRESA"); });
     // The first movement always opens a row, so movements without a company
     // get one of their own instead of landing on the title row.
     if (empresa != GL_EmpresaCorte || GL_Indice == 0) {
@@ -238,25 +294,25 @@ void filaMensual(platform::Form& form)
         GL_EmpresaCorte = empresa;
     }
 
-    const QString tipo = tipoMovimiento(rs);
+    const QString tipo = tipoMovimiento(r);
     if (tipo == QLatin1String("E") || tipo == QLatin1String("S")) {
-        const double signo = tipo == QLatin1String("E") ? 1.0 : -1.0;
-        double aPagar = 0, pagado = 0;
-        skipOnError([&] { aPagar = importeCampo(rs, "DADM_IMPAPAG"); });
-        skipOnError([&] { pagado = importeCampo(rs, "DADM_IMPPAGADO"); });
-        const double importes[3] = {aPagar, pagado, aPagar - pagado};
+        const int signo = tipo == QLatin1String("E") ? 1 : -1;
+        qint64 aPagar = 0, pagado = 0;
+        skipOnError([&] { aPagar = r.importe("DADM_IMPAPAG"); });
+        skipOnError([&] { pagado = r.importe("DADM_IMPPAGADO"); });
+        // Each amount to the cent, as it is shown; summed exactly.
+        const qint64 importes[3] = {RedondearCentavos(aPagar), RedondearCentavos(pagado),
+                                    RedondearCentavos(aPagar - pagado)};
         for (int k = 0; k < 3; ++k) {
             platform::FlexGrid* g = gridOf(form, QString::fromLatin1(kGrillasMensuales[k]));
             if (!g)
                 continue;
             skipOnError([&] { g->setTextMatrix(GL_Indice, 0, GL_EmpresaCorte); });
             skipOnError([&] {
-                const auto actual = grid_module::readAmount(g->TextMatrix(GL_Indice, col));
+                const auto actual = LeerImporteExacto(g->TextMatrix(GL_Indice, col));
                 if (!actual)
                     return;
-                // Rounded to the cent, as each amount is shown.
-                const double importe = grid_module::readAmount(FormatearImporte(importes[k], QString())).value_or(0);
-                g->setTextMatrix(GL_Indice, col, FormatearImporte(*actual + signo * importe, QStringLiteral("$")));
+                g->setTextMatrix(GL_Indice, col, FormatearImporteExacto(*actual + signo * importes[k], QStringLiteral("$")));
             });
         }
     }
@@ -278,8 +334,9 @@ void CerrarFilaEmpresa(platform::Form& form)
             continue;
         skipOnError([&] {
             for (int c = 1; c <= GL_CantMeses; ++c)
-                GL_TotalesEmpresa[k] += grid_module::readAmount(g->TextMatrix(GL_Indice, c)).value_or(0);
-            g->setTextMatrix(GL_Indice, GL_CantMeses + 1, FormatearImporte(GL_TotalesEmpresa[k], QStringLiteral("$")));
+                GL_TotalesEmpresa[k] += LeerImporteExacto(g->TextMatrix(GL_Indice, c)).value_or(0);
+            g->setTextMatrix(GL_Indice, GL_CantMeses + 1,
+                             FormatearImporteExacto(GL_TotalesEmpresa[k], QStringLiteral("$")));
         });
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Plumbing shared by the grid module's files: controls of the calling form
-// by name, the record of a data control, money texts read back as numbers.
+// by name, the record of a data control, the text of a total box.
 #include "platform/db/recordset.h"
 #include "platform/forms/controls.h"
 #include "platform/widgets/flexgrid.h"
@@ -19,11 +19,6 @@ inline platform::FlexGrid* gridOf(platform::Form& form, const QString& name)
 // no such control. Data controls offer their recordset as an invokable
 // "Recordset" method.
 db::Recordset recordsetOf(platform::Form& form, const QString& dataControlName);
-
-// A number shown in a cell or a total box: blanks around it, the locale's
-// decimal separator (or "."), and a trailing "$" allowed. nullopt for an
-// empty text or one that holds anything else.
-std::optional<double> readAmount(const QString& text);
 
 // Text of a text box or any control with a "text" property.
 std::optional<QString> boxText(QObject* box);

@@ -141,8 +141,12 @@ qint32 GL_Mes = 0;
 qint16 GL_MesHoy = 0;
 qint16 GL_CantMeses = 0;
 QString GL_EmpresaCorte;
-double GL_TotalesEmpresa[3] = {0, 0, 0};
+qint64 GL_TotalesEmpresa[3] = {0, 0, 0};
 qint16 GL_MesColumna = 0;
+
+qint16 GL_OptFecha = 0;
+qint16 GL_OptEstado = 0;
+QDate GL_FechaMov;
 
 qint32 GL_FilasCorreo = 0;
 
@@ -259,6 +263,10 @@ void resetGlobals()
     GL_EmpresaCorte.clear();
     GL_TotalesEmpresa[0] = GL_TotalesEmpresa[1] = GL_TotalesEmpresa[2] = 0;
     GL_MesColumna = 0;
+
+    GL_OptFecha = 0;
+    GL_OptEstado = 0;
+    GL_FechaMov = QDate();
 
     GL_FilasCorreo = 0;
 

@@ -175,8 +175,15 @@ extern qint16 GL_CantMeses;
 // filled, the three row sums (to collect or pay, settled, pending) and the
 // month of the movement being added.
 extern QString GL_EmpresaCorte;
-extern double GL_TotalesEmpresa[3];
+extern qint64 GL_TotalesEmpresa[3]; // ten-thousandths, summed exactly
 extern qint16 GL_MesColumna;
+
+// ---- the administration summary on screen: date basis (0 document date,
+// 1 due date), settlement-status code (0 to 5) and the date of the
+// movement being judged
+extern qint16 GL_OptFecha;
+extern qint16 GL_OptEstado;
+extern QDate GL_FechaMov;
 
 // ---- mail window: row counter of the picked recipients
 extern qint32 GL_FilasCorreo;

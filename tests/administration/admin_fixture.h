@@ -48,6 +48,13 @@ struct Mov {
     QString vinculo;
     QString idAplica = QStringLiteral("GENERAL");
     QString docum;
+    // The summaries also judge these; the document date defaults to the
+    // due date.
+    QDate doc;
+    QString tipo = QStringLiteral("F");
+    QString tipDoc = QStringLiteral("FAC");
+    QString cheque;
+    QString banco;
 };
 
 // The locale a test runs under, put back afterwards.
@@ -120,13 +127,16 @@ protected:
         db::Database db = base();
         for (const Mov& m : movimientos) {
             const QString marca = m.marca.isEmpty() ? QStringLiteral("NC") : m.marca;
+            const QDate doc = m.doc.isValid() ? m.doc : m.vto;
             db.execute(QStringLiteral("INSERT INTO DAdmin (DADM_FECVTO, DADM_FECDOC, DADM_FECPAG, DADM_EMPRESA, "
                                       "DADM_TIPOMOV, DADM_TIPO, DADM_TIPDOC, DADM_DOCUM, DADM_IMPAPAG, DADM_IMPPAGADO, "
-                                      "DADM_FOPA, DADM_MARCA, DADM_IDAPLICA, DADM_VINCULO, DADM_FECALT) VALUES "
-                                      "(%1, %1, %2, %3, %4, 'F', 'FAC', %5, %6, %7, %8, %9, %10, %11, #1-2-2024#)")
-                           .arg(fecha(m.vto), fecha(m.vto.addDays(1)), texto(m.empresa), texto(m.tipoMov),
-                                texto(m.docum), importe(m.aPagar), importe(m.pagado), texto(m.fopa), texto(marca))
-                           .arg(texto(m.idAplica), texto(m.vinculo)));
+                                      "DADM_FOPA, DADM_MARCA, DADM_IDAPLICA, DADM_VINCULO, DADM_FECALT, DADM_CHEQUE, "
+                                      "DADM_BANCO) VALUES "
+                                      "(%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, #1-2-2024#, %15, %16)")
+                           .arg(fecha(m.vto), fecha(doc), fecha(m.vto.addDays(1)), texto(m.empresa), texto(m.tipoMov),
+                                texto(m.tipo), texto(m.tipDoc), texto(m.docum), importe(m.aPagar))
+                           .arg(importe(m.pagado), texto(m.fopa), texto(marca), texto(m.idAplica), texto(m.vinculo),
+                                texto(m.cheque), texto(m.banco)));
         }
         db.close();
     }

@@ -1,0 +1,124 @@
+// Speed of the three administration summaries over the main database of
+// the administration benchmark (100,000 movements over ten years): each
+// computed over the last year ("&Aceptar" with every filter empty and every
+// status; the monthly accumulation over 12 months), beside a bare SQLCipher
+// baseline that reads the same rows in the same order and judges them by
+// the same dates. Opening the selection, whose lists are filled from every
+// movement, is measured too.
+#include "summaries_bench.h"
+
+#include "administration/FrmAdmCIG.h"
+#include "administration/FrmAdmXEmp.h"
+#include "administration/FrmAdmXMes.h"
+#include "frame/MDITalven.h"
+#include "platform/forms/controls.h"
+#include "platform/services/clock.h"
+#include "platform/widgets/flexgrid.h"
+#include "support/bench_timing.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <sqlcipher/sqlite3.h>
+#include <cstdio>
+
+namespace {
+
+using bench_support::abrirBare;
+using bench_support::medianMs;
+
+constexpr int kVeces = 5;
+
+// Every row in the order given, the dates and amounts a summary judges
+// read from each, and the rows of the period read whole, as a grid shows
+// them.
+int leerBare(const QString& ruta, const char* orden, const QByteArray& desde, const QByteArray& hasta)
+{
+    sqlite3* h = abrirBare(ruta);
+    const QByteArray sql = QByteArray("SELECT rowid, DADM_FECVTO, DADM_EMPRESA, DADM_IMPAPAG, DADM_IMPPAGADO, "
+                                      "DADM_MARCA FROM DAdmin ORDER BY ")
+        + orden;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(h, sql.constData(), -1, &s, nullptr);
+    sqlite3_stmt* fila = nullptr;
+    sqlite3_prepare_v2(h, "SELECT * FROM DAdmin WHERE rowid = ?1", -1, &fila, nullptr);
+    int filas = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const char* vto = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        if (!vto || qstrcmp(vto, desde.constData()) < 0 || (!hasta.isEmpty() && qstrcmp(vto, hasta.constData()) > 0))
+            continue;
+        sqlite3_bind_int64(fila, 1, sqlite3_column_int64(s, 0));
+        if (sqlite3_step(fila) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(fila); ++c)
+                (void)sqlite3_column_text(fila, c);
+        sqlite3_reset(fila);
+        ++filas;
+    }
+    sqlite3_finalize(fila);
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+    return filas;
+}
+
+template <class F>
+F& mostrar(F& f, const QDate& desde, const QDate& hasta)
+{
+    f.LK_FecDesde = desde;
+    f.LK_FecHasta = hasta;
+    f.LK_OptFDef = 1;
+    f.LK_OptEDef = 0;
+    f.Show();
+    QCoreApplication::processEvents();
+    return f;
+}
+
+} // namespace
+
+void medirResumenes(const QString& ruta)
+{
+    const QDate hoy = platform::today();
+    const QDate desde = hoy.addDays(-365);
+    const QByteArray desdeIso = desde.toString(Qt::ISODate).toUtf8();
+    const QByteArray hastaIso = hoy.toString(Qt::ISODate).toUtf8();
+
+    FrmAdmXEmpForm& seleccion = FrmAdmXEmp();
+    const double abrirSeleccion = medianMs([&] { seleccion.Unload(); },
+                                           [&] { mostrar(seleccion, desde, hoy); }, kVeces);
+    const double seleccionMs = medianMs([] {}, [&] { seleccion.CmdOK_Click(); }, kVeces);
+    const int filasSeleccion = platform::control<platform::FlexGrid>(seleccion, QStringLiteral("FlxGrd0"))->Rows() - 1;
+    seleccion.Unload();
+    int filasBare = 0;
+    const double seleccionBare
+        = medianMs([] {}, [&] { filasBare = leerBare(ruta, "DADM_FECVTO", desdeIso, hastaIso); }, kVeces);
+
+    FrmAdmCIGForm& comparativo = mostrar(FrmAdmCIG(), desde, hoy);
+    const double comparativoMs = medianMs([] {}, [&] { comparativo.CmdOK_Click(); }, kVeces);
+    comparativo.Unload();
+
+    FrmAdmXMesForm& acumulado = mostrar(FrmAdmXMes(), desde, hoy);
+    const double acumuladoMs = medianMs([] {}, [&] { acumulado.CmdOK_Click(); }, kVeces);
+    const QString empresas = platform::control<QLineEdit>(acumulado, QStringLiteral("TxtTotMov"))->text();
+    const QByteArray primerMes = QDate(hoy.year(), hoy.month(), 1).addMonths(-11).toString(Qt::ISODate).toUtf8();
+    acumulado.Unload();
+    const double acumuladoBare
+        = medianMs([] {}, [&] { leerBare(ruta, "DADM_EMPRESA", primerMes, QByteArray()); }, kVeces);
+
+    std::printf("\nsummaries over the last year: %d rows selected (bare %d), %s companies accumulated\n",
+                filasSeleccion, filasBare, qPrintable(empresas));
+    std::printf("%-44s %12s %12s %8s %10s  %s\n", "figure", "form ms", "bare ms", "ratio", "goal ms", "result");
+    const struct {
+        const char* que;
+        double ms, bare, meta;
+    } filas[] = {
+        {"open the selection (lists filled)", abrirSeleccion, seleccionBare, 0},
+        {"movement selection over a year", seleccionMs, seleccionBare, 500},
+        {"income and expense comparison over a year", comparativoMs, seleccionBare, 500},
+        {"monthly accumulation over 12 months", acumuladoMs, acumuladoBare, 500},
+    };
+    for (const auto& r : filas) {
+        if (r.meta > 0)
+            std::printf("%-44s %12.2f %12.2f %7.2fx %10.1f  %s\n", r.que, r.ms, r.bare, r.ms / r.bare, r.meta,
+                        r.ms < r.meta ? "ok" : "SLOW");
+        else
+            std::printf("%-44s %12.2f %12.2f %7.2fx %10s  %s\n", r.que, r.ms, r.bare, r.ms / r.bare, "-", "-");
+    }
+}

@@ -1,0 +1,220 @@
+// What reaches outside the movement itself: the link to a contact and the
+// way to it, the due-item sticky note, the shared tools, the openers of the
+// three summaries and the editors of the four lookup tables.
+#include "administration/FrmAdmAdm.h"
+#include "administration/FrmAdmCIG.h"
+#include "administration/FrmAdmXEmp.h"
+#include "administration/FrmAdmXMes.h"
+
+#include "frame/ModForms.h"
+#include "frame/ModMenus.h"
+#include "frame/frame_hooks.h"
+#include "platform/db/recordset.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/dbgrid.h"
+#include "shared/FrmLibTablas.h"
+#include "shared/ModOpen.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <memory>
+
+namespace {
+
+platform::Form* ventana(const char* nombre) { return formByName(QLatin1String(nombre)); }
+
+} // namespace
+
+// ---- the contact link -----------------------------------------------------------
+
+void FrmAdmAdmForm::Vincular()
+{
+    // The picker writes the category and the contact into the current row.
+    platform::Form* selector = ventana("FrmVincular");
+    if (!selector)
+        return;
+    FijarMiembro(selector, "LK_Form", QVariant::fromValue<QObject*>(this));
+    selector->Show(platform::vbModal);
+}
+
+void FrmAdmAdmForm::DesVincular()
+{
+    // The category stays: the row keeps the one it was linked in.
+    db::Recordset rs = movimientos();
+    rs.Edit();
+    rs.Fields(QStringLiteral("DADM_VINCULO")).setValue(QString());
+    rs.Update();
+}
+
+void FrmAdmAdmForm::AbrirContactos()
+{
+    platform::Form* contactos = ventana("FrmAdmCnt");
+    if (!contactos)
+        return;
+    skipOnError([&] { FijarMiembro(contactos, "LK_MDIForm", QVariant::fromValue<QObject*>(VentanaPrincipal())); });
+    skipOnError([&] { FijarMiembro(contactos, "LK_IdIni", GL_Categoria); });
+    skipOnError([&] { contactos->Show(); });
+}
+
+void FrmAdmAdmForm::LblAplica_Click() { AbrirContactos(); }
+
+void FrmAdmAdmForm::IrAContactos()
+{
+    skipOnError([&] { DBGrid0->setEnabled(false); });
+    if (LblIdCnt && LblIdCnt->text().size() >= 2) {
+        // The contact lives in the category the movement was linked in.
+        skipOnError([&] {
+            if (movimientos().RecordCount() > 0)
+                GL_Categoria = movimientos().Fields(QStringLiteral("DADM_IDAPLICA")).Value().toString();
+        });
+        skipOnError([&] {
+            if (platform::Form* contactos = ventana("FrmAdmCnt")) {
+                if (contactos->IsLoaded())
+                    contactos->Unload();
+                FijarMiembro(contactos, "LK_Contacto", LblIdCnt->text());
+            }
+        });
+        AbrirContactos();
+    }
+    // With or without a link, the administration closes.
+    skipOnError([&] { CmdSalir_Click(); });
+}
+
+// ---- sticky note ------------------------------------------------------------------
+
+void FrmAdmAdmForm::Recordatorio()
+{
+    // Due date, company, what to do and what is still open, one a line; the
+    // open part as a plain number, as the due-date views write it.
+    db::Recordset rs = movimientos();
+    const db::Variant vto = rs.Fields(QStringLiteral("DADM_FECVTO")).Value();
+    const qint64 aPagar = rs.Fields(QStringLiteral("DADM_IMPAPAG")).Value().toCurrency();
+    const qint64 pagado = rs.Fields(QStringLiteral("DADM_IMPPAGADO")).Value().toCurrency();
+    const bool cobro = rs.Fields(QStringLiteral("DADM_TIPOMOV")).Value().toString() == QLatin1String("E");
+    const QString texto = vto.toString() + QStringLiteral("\r\n")
+        + rs.Fields(QStringLiteral("DADM_EMPRESA")).Value().toString() + QStringLiteral("\r\n")
+        + (cobro ? QStringLiteral("Cobrar") : QStringLiteral("Pagar")) + QStringLiteral("\r\n")
+        + db::Variant::currency(aPagar - pagado).toString() + QLatin1Char('$');
+    callFrameProcedure(QStringLiteral("CrearRecordatorio"), {texto});
+}
+
+// ---- tools -----------------------------------------------------------------------------
+
+void FrmAdmAdmForm::NrosUtiles()
+{
+    MostrarEstado(QStringLiteral("Numeros Utiles ") + LblAplica->text());
+    if (platform::Form* numeros = ventana("FrmNrosUtiles"))
+        numeros->Show();
+}
+
+void FrmAdmAdmForm::AvisosHoy()
+{
+    platform::Form* avisos = ventana("FrmAvisarHoy");
+    if (!avisos)
+        return;
+    // The handle may be unset: the window opens the database by its name.
+    FijarMiembro(avisos, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
+    FijarMiembro(avisos, "LK_DataBase", QStringLiteral("DBTalven15"));
+    FijarMiembro(avisos, "LK_IdAplica", LblAplica->text());
+    avisos->Show();
+}
+
+void FrmAdmAdmForm::PasarExcel()
+{
+    skipOnError([] { GL_LibroExcel = 0; });
+    skipOnError([] { callFrameProcedure(QStringLiteral("IniciarExcelDat")); });
+    // The list makes way for the please-wait label behind it.
+    skipOnError([&] { DBGrid0->hide(); });
+    skipOnError([&] { callFrameProcedure(QStringLiteral("PasarDatosExcel"), {formArgument(this)}); });
+    skipOnError([&] { DBGrid0->show(); });
+    skipOnError([] { callFrameProcedure(QStringLiteral("LiberarExcel")); });
+}
+
+void FrmAdmAdmForm::CopiarBases()
+{
+    MostrarEstado(QStringLiteral("Copias de ") + LblAplica->text());
+    if (platform::Form* copia = ventana("FrmCopiaBase"))
+        copia->Show(platform::vbModal);
+    Form_Activate();
+}
+
+void FrmAdmAdmForm::InternetPersonal()
+{
+    if (platform::Form* sitios = ventana("FrmIconWeb"))
+        sitios->Show();
+}
+
+// ---- the summaries -----------------------------------------------------------------------
+
+void FrmAdmAdmForm::abrirResumen(platform::Form* resumen, const char* miembroEmpresa, const QString& empresa)
+{
+    // Each summary opens with this form's period, date basis and status.
+    resumen->setProperty(miembroEmpresa, empresa);
+    resumen->setProperty("LK_FecDesde", LK_FecDesde);
+    resumen->setProperty("LK_FecHasta", LK_FecHasta);
+    resumen->setProperty("LK_OptFDef", LK_OptFDef);
+    resumen->setProperty("LK_OptEDef", LK_OptEDef);
+    resumen->Show();
+}
+
+void FrmAdmAdmForm::VerSeleccion(const QString& LK_Codigo) { abrirResumen(&FrmAdmXEmp(), "LK_Codigo", LK_Codigo); }
+
+void FrmAdmAdmForm::VerIngresosEgresos(const QString& LK_Codigo)
+{
+    abrirResumen(&FrmAdmCIG(), "LK_Empresa", LK_Codigo);
+}
+
+void FrmAdmAdmForm::AcumuladoMensual(const QString& LK_Codigo) { abrirResumen(&FrmAdmXMes(), "LK_Empresa", LK_Codigo); }
+
+// ---- lookup tables -------------------------------------------------------------------------
+
+void FrmAdmAdmForm::EditarTablaEmpresas()
+{
+    editarTabla(QStringLiteral("TABLA DE EMPRESAS"), QStringLiteral("TEmpresas"),
+                {QStringLiteral("Nombre"), QStringLiteral("Rubro/Denominacion")}, GL_RsTEmpresas);
+}
+
+void FrmAdmAdmForm::EditarTablaFOPA()
+{
+    editarTabla(QStringLiteral("TABLA DE F.DE PAGO/COBRO"), QStringLiteral("TFOPA"), {QStringLiteral("Denominacion")},
+                GL_RsTFOPA);
+}
+
+void FrmAdmAdmForm::EditarTablaTiposDoc()
+{
+    editarTabla(QStringLiteral("TABLA DE TIPOS DE DOCUMENTO"), QStringLiteral("TTipoDoc"),
+                {QStringLiteral("Codigo"), QStringLiteral("Denominacion")}, GL_RsTTipoDoc);
+}
+
+void FrmAdmAdmForm::EditarTablaBancos()
+{
+    editarTabla(QStringLiteral("TABLA DE BANCOS"), QStringLiteral("TBancos"),
+                {QStringLiteral("Codigo"), QStringLiteral("Nro.Suc."), QStringLiteral("Nombre Banco"),
+                 QStringLiteral("Nombre Sucursal"), QStringLiteral("T.Cuenta"), QStringLiteral("Nro.Cuenta"),
+                 QStringLiteral("Nro.CBU")},
+                GL_RsTBancos);
+}
+
+void FrmAdmAdmForm::editarTabla(const QString& titulo, const QString& tabla, const QStringList& columnas,
+                                db::Recordset& rs)
+{
+    OcultarMnuEdicion();
+    // The editor binds to the path recorded here.
+    AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
+    {
+        auto editor = std::make_unique<FrmLibTablas>();
+        editor->LK_Titulo = titulo;
+        editor->LK_Tabla = tabla;
+        editor->LK_TitCols = columnas;
+        skipOnError([&] { editor->Show(platform::vbModal); });
+        skipOnError([&] { editor->Unload(); });
+    }
+    // The lists show the changes from their next refill.
+    skipOnError([&] {
+        if (rs.isSet())
+            rs.Requery();
+    });
+    Form_Activate();
+}

@@ -1,0 +1,211 @@
+// Lifecycle of the income and expense comparison, its walk over the
+// movements, its nine totals and what the user's clicks do.
+#include "administration/FrmAdmCIG.h"
+#include "administration/movement_rules.h"
+
+#include "platform/classic_error.h"
+#include "platform/db/recordset.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/datepicker.h"
+#include "platform/widgets/flexgrid.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModGrilla.h"
+#include "shared/ModMensajes.h"
+#include "shared/ModOpen.h"
+#include "shared/ModProced.h"
+#include "shared/conexion.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kNombre = QStringLiteral("Movim.de Administracion");
+
+} // namespace
+
+FrmAdmCIGForm::FrmAdmCIGForm() : AdminSummaryForm(QStringLiteral("FrmAdmCIG")) { setDesignSize(11610, 7095); }
+
+void FrmAdmCIGForm::Form_Load()
+{
+    prepararCarga();
+    AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
+    AbrirConsulta(GL_DBPrincipal, GL_RsDAdmin, QStringLiteral("DAdmin"));
+    AbrirConsulta(GL_DBPrincipal, GL_RsTEmpresas, QStringLiteral("TEmpresas"));
+    AbrirConsulta(GL_DBPrincipal, GL_RsTFOPA, QStringLiteral("TFOPA"));
+    DTAdmin->setDatabaseName(GL_RutaBase);
+    DTAdmin->setPassword(PasswordBases());
+    DTAdmin->setRecordSource(QStringLiteral("DAdmin"));
+    CmbFDesde->setValue(LK_FecDesde);
+    CmbFHasta->setValue(LK_FecHasta);
+    seleccionarOpciones();
+}
+
+void FrmAdmCIGForm::Form_Activate()
+{
+    GL_ColorFila = ColorRGB{240, 255, 255};
+    try {
+        DTAdmin->setRecordSource(QStringLiteral("Select * From DAdmin ORDER BY [DADM_DOCUM]"));
+        DTAdmin->Refresh();
+        LlenarLista(CmbEmpresa, GL_RsTEmpresas, 0, true);
+        CmbEmpresa->setEditText(LK_Empresa);
+        fijarBotones();
+    } catch (const platform::ClassicError& e) {
+        MostrarErrorBase(qint16(e.number()), QStringLiteral("Movimientos de Ingresos/Egresos"));
+        Unload();
+    } catch (const std::exception&) {
+        MostrarErrorBase(-1, QStringLiteral("Movimientos de Ingresos/Egresos"));
+        Unload();
+    }
+}
+
+void FrmAdmCIGForm::Form_Unload(int&)
+{
+    skipOnError([&] { CerrarBaseControl(DTAdmin.data()); });
+}
+
+// ---- "&Aceptar" ---------------------------------------------------------------------
+
+void FrmAdmCIGForm::CmdOK_Click()
+{
+    CmdExcel->setEnabled(true);
+    skipOnError([&] {
+        FlxGrd0->Clear();
+        FlxGrd0->setRows(1);
+    });
+    TxtTotMov->setText(QStringLiteral("0"));
+    for (int k = 0; k < 2; ++k)
+        for (QLineEdit* caja : {TxtTotPer[k].data(), TxtTotal1[k].data(), TxtTotal2[k].data()})
+            caja->setText(QStringLiteral("0"));
+    for (const QPointer<QLineEdit>& caja : TxtTotFin)
+        caja->setText(QStringLiteral("0"));
+    GL_Indice = 0;
+    skipOnError([&] { ArmarGrilla(*this, 0); });
+    FlxGrd0->hide();
+    TotalizarComparativo();
+    if (IsLoaded())
+        FlxGrd0->show();
+}
+
+void FrmAdmCIGForm::SeleccionarComparativo()
+{
+    db::Recordset rs;
+    skipOnError([&] {
+        DTAdmin->setRecordSource(QStringLiteral("Select * From DAdmin ORDER BY [DADM_FECVTO]"));
+        DTAdmin->Refresh();
+        db::Recordset leido = DTAdmin->Recordset();
+        leido.MoveLast();
+        leido.MoveFirst();
+        rs = leido;
+    });
+    if (!rs.isSet())
+        return;
+    int cantidad = 0;
+    skipOnError([&] { cantidad = rs.RecordCount(); });
+    const CamposFila campos(rs);
+    const int fecha = campos.indice(GL_OptFecha == 0 ? "DADM_FECDOC" : "DADM_FECVTO");
+    const int campoEmpresa = campos.indice("DADM_EMPRESA");
+    const int campoTipo = campos.indice("DADM_TIPO");
+    const int campoMarca = campos.indice("DADM_MARCA");
+    const QString empresa = CmbEmpresa->currentText();
+    const QString tipo = CmbTipo->currentText();
+    const QDate desde = CmbFDesde->date();
+    const QDate hasta = CmbFHasta->date();
+    for (int i = 0; i < cantidad; ++i) {
+        std::vector<db::Variant> fila;
+        try {
+            fila = rs.RowAt(i);
+        } catch (const std::exception&) {
+            continue;
+        }
+        // A movement without a date on the chosen basis cannot be placed.
+        GL_FechaMov = CamposFila::valor(fila, fecha).toDate();
+        if (!GL_FechaMov.isValid() || GL_FechaMov < desde || GL_FechaMov > hasta)
+            continue;
+        if (!empresa.isEmpty() && CamposFila::valor(fila, campoEmpresa).toString() != empresa)
+            continue;
+        if (!tipo.isEmpty() && CamposFila::valor(fila, campoTipo).toString() != tipo)
+            continue;
+        if (!MarcaListada(GL_OptEstado, CamposFila::valor(fila, campoMarca).toString()))
+            continue;
+        skipOnError([&] {
+            rs.setAbsolutePosition(i);
+            AgregarFilaGrilla(*this, 0);
+        });
+    }
+}
+
+void FrmAdmCIGForm::TotalizarComparativo()
+{
+    try {
+        SeleccionarComparativo();
+        qint64 v[10] = {};
+        v[1] = LeerImporteExacto(TxtTotPer[0]->text()).value();
+        v[2] = LeerImporteExacto(TxtTotal1[0]->text()).value();
+        v[4] = LeerImporteExacto(TxtTotPer[1]->text()).value();
+        v[5] = LeerImporteExacto(TxtTotal1[1]->text()).value();
+        v[3] = v[1] - v[2];
+        v[6] = v[4] - v[5];
+        v[7] = v[1] - v[4];
+        v[8] = v[2] - v[5];
+        v[9] = v[3] - v[6];
+        QLineEdit* const cajas[10] = {nullptr,      TxtTotPer[0], TxtTotal1[0], TxtTotal2[0], TxtTotPer[1],
+                                      TxtTotal1[1], TxtTotal2[1], TxtTotFin[0], TxtTotFin[1], TxtTotFin[2]};
+        for (int n = 1; n <= 9; ++n)
+            cajas[n]->setText(TextoImporte(v[n]));
+        for (int n = 7; n <= 9; ++n)
+            summary_ui::colorearSaldo(cajas[n], v[n], QColor(0, 128, 0));
+        GL_CantRegistros = DTAdmin->Recordset().RecordCount();
+        const qint32 listados = FlxGrd0->Rows() - 1;
+        TxtTotMov->setText(QString::number(listados));
+        MostrarPosicionRegs(*this, GL_CantRegistros, listados, kNombre);
+    } catch (const std::exception&) {
+        MostrarErrorBase(10, kNombre);
+        Unload();
+    }
+}
+
+// ---- the grid and the parameters ---------------------------------------------------------
+
+void FrmAdmCIGForm::FlxGrd0_Click() { ordenarPorColumna(FlxGrd0, {5, 6}); }
+
+void FrmAdmCIGForm::FlxGrd0_DblClick()
+{
+    const int fila = FlxGrd0->Row();
+    if (fila <= 0)
+        return;
+    verSeleccionDe(FlxGrd0->TextMatrix(fila, 0));
+}
+
+void FrmAdmCIGForm::CmbEmpresa_Change() { CmdIrAdm->setEnabled(CmbEmpresa->currentText().size() > 1); }
+
+void FrmAdmCIGForm::CmbFDesde_LostFocus() { LK_FecDesde = CmbFDesde->date(); }
+
+void FrmAdmCIGForm::CmbFHasta_LostFocus() { LK_FecHasta = CmbFHasta->date(); }
+
+// ---- the moves -----------------------------------------------------------------------------
+
+void FrmAdmCIGForm::CmdIrAdm_Click()
+{
+    irAdministracion(CmbEmpresa->currentText(), CmbFDesde->date(), CmbFHasta->date());
+}
+
+void FrmAdmCIGForm::CmdSEmp_Click()
+{
+    cruzar(Destino::Seleccion, CmbEmpresa->currentText(), CmbFDesde->date(), CmbFHasta->date());
+}
+
+void FrmAdmCIGForm::CmdSMes_Click()
+{
+    cruzar(Destino::Acumulado, CmbEmpresa->currentText(), CmbFDesde->date(), CmbFHasta->date());
+}
+
+void FrmAdmCIGForm::CmdExcel_Click()
+{
+    exportarGrilla(FlxGrd0, QStringLiteral("Cuadro comparativo de Ingresos Vs. Gastos, Desde: ")
+                                + summary_ui::fechaCorta(CmbFDesde->date()) + QStringLiteral("; Hasta: ")
+                                + summary_ui::fechaCorta(CmbFHasta->date()));
+}

@@ -1,0 +1,145 @@
+// The scan of the movement selection: every movement in due-date order,
+// placed before, in or after the period by the chosen date; the open part
+// of the earlier ones that pass the filters brought forward, the ones of
+// the period that pass them listed; then the six totals.
+#include "administration/FrmAdmXEmp.h"
+#include "administration/movement_rules.h"
+
+#include "platform/db/recordset.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/datepicker.h"
+#include "platform/widgets/flexgrid.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModGrilla.h"
+#include "shared/ModMensajes.h"
+#include "shared/ModProced.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <array>
+
+namespace {
+
+const QString kNombre = QStringLiteral("Movim.de Administracion");
+
+// The fields a movement is judged by, in the order of the filter boxes:
+// company, concept, document type, entry or exit, cheque, bank, form of
+// payment (the seven the balance brought forward uses), then fixed or
+// variable (the rows' eighth).
+enum Campo { Empresa, Docum, TipDoc, TipoMov, Cheque, Banco, Fopa, Tipo, FecDoc, FecVto, ImpAPag, ImpPagado, Marca,
+             CantidadCampos };
+const char* const kCampos[CantidadCampos] = {"DADM_EMPRESA", "DADM_DOCUM",  "DADM_TIPDOC", "DADM_TIPOMOV",
+                                             "DADM_CHEQUE",  "DADM_BANCO",  "DADM_FOPA",   "DADM_TIPO",
+                                             "DADM_FECDOC",  "DADM_FECVTO", "DADM_IMPAPAG", "DADM_IMPPAGADO",
+                                             "DADM_MARCA"};
+
+// A box of one blank means no filter, and is emptied.
+void vaciarBlanco(QComboBox* combo)
+{
+    if (combo->currentText() == QLatin1String(" "))
+        combo->setEditText(QString());
+}
+
+} // namespace
+
+void FrmAdmXEmpForm::SeleccionarMovimientos()
+{
+    m_arrastre = 0;
+    db::Recordset rs;
+    skipOnError([&] {
+        DTAdmin->setRecordSource(QStringLiteral("Select * From DAdmin ORDER BY [DADM_FECVTO]"));
+        DTAdmin->Refresh();
+        db::Recordset leido = DTAdmin->Recordset();
+        leido.MoveLast();
+        leido.MoveFirst();
+        rs = leido;
+    });
+    if (!rs.isSet())
+        return;
+    int cantidad = 0;
+    skipOnError([&] { cantidad = rs.RecordCount(); });
+    const CamposFila campos(rs);
+    std::array<int, CantidadCampos> pos;
+    for (int c = 0; c < CantidadCampos; ++c)
+        pos[c] = campos.indice(kCampos[c]);
+
+    vaciarBlanco(CmbTipMov);
+    vaciarBlanco(CmbTipDoc);
+    const QComboBox* const cajas[] = {CmbEmpresa, CmbConcepto, CmbTipDoc, CmbTipMov,
+                                      CmbCheque,  CmbBanco,    CmbFOPA,   CmbTipo};
+    QString filtros[Tipo + 1];
+    for (int c = 0; c <= Tipo; ++c)
+        filtros[c] = cajas[c]->currentText();
+    const QDate desde = CmbFDesde->date();
+    const QDate hasta = CmbFHasta->date();
+    const int campoFecha = GL_OptFecha == 0 ? FecDoc : FecVto;
+
+    for (int i = 0; i < cantidad; ++i) {
+        // One read of the row; only a row that is listed becomes current.
+        std::vector<db::Variant> fila;
+        try {
+            fila = rs.RowAt(i);
+        } catch (const std::exception&) {
+            continue;
+        }
+        auto valor = [&](int campo) { return CamposFila::valor(fila, pos[campo]); };
+        // A movement without a date on the chosen basis cannot be placed.
+        GL_FechaMov = valor(campoFecha).toDate();
+        if (!GL_FechaMov.isValid())
+            continue;
+        const bool antes = desde.isValid() && GL_FechaMov < desde;
+        const bool dentro = !antes && (!desde.isValid() || GL_FechaMov >= desde)
+            && (!hasta.isValid() || GL_FechaMov <= hasta);
+        if (!antes && !dentro)
+            continue;
+        bool pasa = true;
+        for (int c = Empresa; c <= (dentro ? Tipo : Fopa) && pasa; ++c)
+            pasa = filtros[c].isEmpty() || filtros[c] == valor(c).toString();
+        if (!pasa)
+            continue;
+        const QString marca = valor(Marca).toString();
+        if (antes) {
+            if (!MarcaArrastrada(GL_OptEstado, marca))
+                continue;
+            const qint64 abierto = valor(ImpAPag).toCurrency() - valor(ImpPagado).toCurrency();
+            const QString tipo = valor(TipoMov).toString();
+            if (tipo == QLatin1String("E"))
+                m_arrastre += abierto;
+            else if (tipo == QLatin1String("S"))
+                m_arrastre -= abierto;
+        } else if (MarcaListada(GL_OptEstado, marca)) {
+            skipOnError([&] {
+                rs.setAbsolutePosition(i);
+                AgregarFilaGrilla(*this, 0);
+            });
+        }
+    }
+}
+
+void FrmAdmXEmpForm::TotalizarSeleccion()
+{
+    try {
+        SeleccionarMovimientos();
+        const qint64 inicial = m_arrastre;
+        const qint64 periodo = LeerImporteExacto(TxtTotPer->text()).value();
+        const qint64 cancelado = LeerImporteExacto(TxtTotal2->text()).value();
+        const qint64 aCancelar = inicial + periodo;
+        const qint64 pendiente = aCancelar - cancelado;
+        TxtTotIni->setText(TextoImporte(inicial));
+        TxtTotPer->setText(TextoImporte(periodo));
+        TxtTotFin->setText(TextoImporte(pendiente));
+        TxtTotal1->setText(TextoImporte(aCancelar));
+        TxtTotal2->setText(TextoImporte(cancelado));
+        summary_ui::colorearSaldo(TxtTotal1, aCancelar, QColor(0, 128, 0));
+        summary_ui::colorearSaldo(TxtTotFin, pendiente, QColor(0, 128, 0));
+        GL_CantRegistros = DTAdmin->Recordset().RecordCount();
+        const qint32 listados = FlxGrd0->Rows() - 1;
+        TxtTotMov->setText(QString::number(listados));
+        MostrarPosicionRegs(*this, GL_CantRegistros, listados, kNombre);
+    } catch (const std::exception&) {
+        MostrarErrorBase(10, kNombre);
+        Unload();
+    }
+}

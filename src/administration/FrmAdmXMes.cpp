@@ -1,0 +1,246 @@
+// Lifecycle of the monthly accumulation: the window of months, the walk of
+// the movements in company order with its control break, the monthly total
+// rows and the period totals, and the user's clicks.
+#include "administration/FrmAdmXMes.h"
+#include "administration/movement_rules.h"
+
+#include "platform/db/recordset.h"
+#include "platform/services/clock.h"
+#include "platform/widgets/bars.h"
+#include "platform/widgets/flexgrid.h"
+#include "platform/widgets/updown.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModGrilla.h"
+#include "shared/ModMensajes.h"
+#include "shared/ModOpen.h"
+#include "shared/ModProced.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString kNombre = QStringLiteral("Movimientos de Administracion");
+const QString kTotalMensual = QStringLiteral("Total Mensual.....-->");
+
+} // namespace
+
+FrmAdmXMesForm::FrmAdmXMesForm() : AdminSummaryForm(QStringLiteral("FrmAdmXMes")) { setDesignSize(11610, 7095); }
+
+void FrmAdmXMesForm::Form_Load()
+{
+    prepararCarga();
+    // The amounts option takes the status code handed on; the codes
+    // beyond the three grids name none of them.
+    if (LK_OptEDef > 2)
+        LK_OptEDef = 0;
+    AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
+    AbrirConsulta(GL_DBPrincipal, GL_RsDAdmin, QStringLiteral("DAdmin"));
+    // The walk needs the movements of one company together.
+    skipOnError([] {
+        GL_RsDAdmin = GL_DBPrincipal.openRecordset(QStringLiteral("Select * From DAdmin Order by DADM_EMPRESA"));
+    });
+    TxtFDesde->setText(summary_ui::fechaCorta(platform::today()));
+    for (platform::FlexGrid* g : FlxGrd)
+        skipOnError([&] {
+            g->Clear();
+            g->setRows(1);
+        });
+    // Its change works the window of months out.
+    TxtMeses->setText(QStringLiteral("12"));
+    LblMesAct->setText(ObtenerNombreMes(qint16(platform::today().month())));
+    const int opcion = LK_OptEDef;
+    Opcion[opcion]->setChecked(true);
+    Opcion_Click(opcion);
+}
+
+void FrmAdmXMesForm::Form_Activate()
+{
+    GL_ColorFila = ColorRGB{240, 255, 255};
+    fijarBotones();
+    TxtMeses->setFocus();
+}
+
+// ---- the window of months ------------------------------------------------------------
+
+QDate FrmAdmXMesForm::primerDia() const
+{
+    int mes = GL_MesHoy + 1 - GL_CantMeses;
+    int anio = platform::today().year();
+    if (mes < 1) {
+        mes += 12;
+        --anio;
+    }
+    return QDate(anio, mes, 1);
+}
+
+void FrmAdmXMesForm::TxtMeses_Change()
+{
+    // Each replacement changes the text and comes back here.
+    const QString texto = TxtMeses->text();
+    bool numero = false;
+    const double n = texto.trimmed().toDouble(&numero);
+    if (!numero) {
+        TxtMeses->setText(QStringLiteral("12"));
+        return;
+    }
+    if (n > 12) {
+        TxtMeses->setText(QStringLiteral("12"));
+        return;
+    }
+    if (n < 1) {
+        TxtMeses->setText(QStringLiteral("1"));
+        return;
+    }
+    GL_MesHoy = qint16(platform::today().month());
+    GL_CantMeses = qint16(n);
+    TxtFDesde->setText(summary_ui::fechaCorta(primerDia()));
+}
+
+void FrmAdmXMesForm::TxtMeses_GotFocus()
+{
+    if (GL_CantMeses >= 1 && GL_CantMeses <= 12)
+        TxtFDesde->setText(summary_ui::fechaCorta(primerDia()));
+    SeleccionarTexto(TxtMeses);
+}
+
+void FrmAdmXMesForm::Opcion_Click(int index)
+{
+    LK_OptEDef = qint16(index);
+    for (int i = 0; i < 3; ++i) {
+        FlxGrd[i]->setVisible(i == index);
+        TxtTotales[i]->setVisible(i == index);
+    }
+}
+
+// ---- "&Aceptar" -------------------------------------------------------------------------
+
+void FrmAdmXMesForm::CmdOK_Click()
+{
+    CmdExcel->setEnabled(true);
+    for (platform::FlexGrid* g : FlxGrd) {
+        g->hide();
+        skipOnError([&] {
+            g->Clear();
+            g->setRows(1);
+        });
+    }
+    TxtTotMov->setText(QStringLiteral("0"));
+    for (QLineEdit* caja : TxtTotales)
+        caja->setText(QStringLiteral("0"));
+    GL_Indice = 0;
+    skipOnError([&] { ArmarGrilla(*this, 0); });
+    TotalizarAcumulado();
+    if (!IsLoaded())
+        return;
+    for (int i = 0; i < 3; ++i)
+        if (Opcion[i]->isChecked())
+            FlxGrd[i]->show();
+}
+
+void FrmAdmXMesForm::AcumularMeses()
+{
+    GL_EmpresaCorte.clear();
+    GL_TotalesEmpresa[0] = GL_TotalesEmpresa[1] = GL_TotalesEmpresa[2] = 0;
+    db::Recordset& rs = GL_RsDAdmin;
+    const QDate desde = QDate::fromString(TxtFDesde->text(), QStringLiteral("dd/MM/yyyy"));
+    int cantidad = 0;
+    skipOnError([&] {
+        rs.MoveLast();
+        rs.MoveFirst();
+        cantidad = rs.RecordCount();
+    });
+    int vencimiento = -1;
+    skipOnError([&] { vencimiento = CamposFila(rs).indice("DADM_FECVTO"); });
+    for (int i = 0; i < cantidad; ++i) {
+        // One read of the row decides; only a movement of the window is
+        // made current for the row routine.
+        QDate vto;
+        skipOnError([&] { vto = CamposFila::valor(rs.RowAt(i), vencimiento).toDate(); });
+        if (!vto.isValid() || vto < desde)
+            continue;
+        skipOnError([&] {
+            rs.setAbsolutePosition(i);
+            AgregarFilaGrilla(*this, 0);
+        });
+    }
+    if (GL_Indice > 0)
+        CerrarFilaEmpresa(*this);
+    filasTotales();
+}
+
+void FrmAdmXMesForm::filasTotales()
+{
+    const int empresas = GL_Indice;
+    const int columnas = GL_CantMeses + 1;
+    ++GL_Indice;
+    for (int k = 0; k < 3; ++k) {
+        platform::FlexGrid* g = FlxGrd[k];
+        skipOnError([&] {
+            g->setRows(g->Rows() + 1);
+            for (int c = 1; c <= columnas; ++c)
+                g->setTextMatrix(GL_Indice, c, QStringLiteral("0"));
+            g->setTextMatrix(GL_Indice, 0, kTotalMensual);
+            // Summed exactly from the cells, each rewritten as it grows.
+            for (int c = 1; c <= columnas; ++c) {
+                qint64 suma = 0;
+                for (int r = 1; r <= empresas; ++r) {
+                    suma += LeerImporteExacto(g->TextMatrix(r, c)).value_or(0);
+                    g->setTextMatrix(GL_Indice, c, TextoImporte(suma));
+                }
+            }
+        });
+    }
+    TxtTotMov->setText(QString::number(FlxGrd[0]->Rows() - 2));
+    // The accumulated column stays out of the period totals.
+    for (int k = 0; k < 3; ++k) {
+        qint64 periodo = 0;
+        for (int c = 1; c <= GL_CantMeses; ++c)
+            periodo += LeerImporteExacto(FlxGrd[k]->TextMatrix(GL_Indice, c)).value_or(0);
+        TxtTotales[k]->setText(TextoImporte(periodo));
+    }
+}
+
+void FrmAdmXMesForm::TotalizarAcumulado()
+{
+    try {
+        AcumularMeses();
+        GL_CantRegistros = GL_RsDAdmin.RecordCount();
+        MostrarPosicionRegs(*this, GL_CantRegistros, FlxGrd[0]->Rows() - 2, kNombre);
+        TxtMeses_GotFocus();
+    } catch (const std::exception&) {
+        MostrarErrorBase(10, kNombre);
+        Unload();
+    }
+}
+
+// ---- drill-down and the moves -------------------------------------------------------------
+
+void FrmAdmXMesForm::FlxGrd0_DblClick()
+{
+    platform::FlexGrid* g = FlxGrd[0];
+    const int fila = g->Row();
+    // A company row; the monthly totals belong to no company.
+    if (fila <= 0 || g->TextMatrix(fila, 0) == kTotalMensual)
+        return;
+    verSeleccionDe(g->TextMatrix(fila, 0));
+}
+
+void FrmAdmXMesForm::CmdCIG_Click() { cruzar(Destino::Comparativo, LK_Empresa, LK_FecDesde, LK_FecHasta); }
+
+void FrmAdmXMesForm::CmdSEmp_Click() { cruzar(Destino::Seleccion, LK_Empresa, LK_FecDesde, LK_FecHasta); }
+
+void FrmAdmXMesForm::CmdExcel_Click()
+{
+    const char* const titulos[] = {"Estadistica de Mov.de Administracion(A Pagar/Cancelar) para los Ultimos ",
+                                   "Estadistica de Mov.de Administracion(Cancelados) para los Ultimos ",
+                                   "Estadistica de Mov.de Administracion(Diferencias) para los Ultimos "};
+    for (int k = 0; k < 3; ++k)
+        if (!FlxGrd[k]->isHidden())
+            exportarGrilla(FlxGrd[k], QString::fromLatin1(titulos[k]) + TxtMeses->text()
+                                          + QStringLiteral("meses, desde el ") + TxtFDesde->text());
+}

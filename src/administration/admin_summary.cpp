@@ -1,0 +1,394 @@
+#include "administration/admin_summary.h"
+
+#include "administration/FrmAdmAdm.h"
+#include "administration/FrmAdmXEmp.h"
+#include "administration/admin_layout.h"
+
+#include "frame/ModForms.h"
+#include "frame/frame_hooks.h"
+#include "frame/module_form.h"
+#include "platform/db/recordset.h"
+#include "platform/services/clock.h"
+#include "platform/twips.h"
+#include "platform/widgets/bars.h"
+#include "platform/widgets/colors.h"
+#include "platform/widgets/datepicker.h"
+#include "platform/widgets/flexgrid.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+using admin_layout::colocar;
+
+namespace {
+
+const char* const kFechas[] = {"Por Fec.Docum.", "Por Fec.Vencimto."};
+const char* const kEstados[] = {"Completo",
+                                "Solo Cancelado",
+                                "Pendientes",
+                                "Solo No Cancelados",
+                                "Solo Cancelado por Exceso",
+                                "SoloCancelado parcial"};
+
+QString nombreIndexado(const char* nombre, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i); }
+
+} // namespace
+
+AdminSummaryForm::AdminSummaryForm(const QString& name) : Form(name)
+{
+    setKind(Kind::TopLevel);
+    setBorder(Border::Fixed);
+}
+
+QPushButton* AdminSummaryForm::botonAceptar() const { return CmdOK; }
+
+QPushButton* AdminSummaryForm::botonSalir() const { return CmdSalir; }
+
+void AdminSummaryForm::Form_Deactivate() { Unload(); }
+
+void AdminSummaryForm::prepararCarga()
+{
+    skipOnError([&] {
+        if (platform::Form* mdi = VentanaPrincipal())
+            Move(mdi->Left() + 100, mdi->Top() + 600);
+    });
+    const QDate hoy = platform::today();
+    if (!LK_FecDesde.isValid())
+        LK_FecDesde = hoy.addDays(-365);
+    if (!LK_FecHasta.isValid())
+        LK_FecHasta = hoy;
+    if (LK_OptFDef < 0 || LK_OptFDef > 1)
+        LK_OptFDef = 1;
+    if (LK_OptEDef < 0)
+        LK_OptEDef = 0;
+}
+
+void AdminSummaryForm::fijarBotones()
+{
+    setDefaultButton(CmdOK);
+    setCancelButton(CmdSalir);
+}
+
+void AdminSummaryForm::CmdSalir_Click()
+{
+    FrmAdmAdm().LK_Empresa.clear();
+    Unload();
+}
+
+void AdminSummaryForm::CmdCalculadora_Click()
+{
+    skipOnError([] { callFrameProcedure(QStringLiteral("AbrirCalculadora")); });
+}
+
+// ---- moves to the other windows ---------------------------------------------------
+
+void AdminSummaryForm::cruzar(Destino destino, const QString& empresa, const QDate& desde, const QDate& hasta)
+{
+    FrmAdmAdmForm& adm = FrmAdmAdm();
+    adm.LK_Empresa = empresa;
+    adm.LK_FecDesde = desde;
+    adm.LK_FecHasta = hasta;
+    adm.LK_OptFDef = LK_OptFDef;
+    adm.LK_OptEDef = LK_OptEDef;
+    switch (destino) {
+    case Destino::Seleccion: adm.VerSeleccion(empresa); break;
+    case Destino::Comparativo: adm.VerIngresosEgresos(empresa); break;
+    case Destino::Acumulado: adm.AcumuladoMensual(empresa); break;
+    }
+}
+
+void AdminSummaryForm::irAdministracion(const QString& empresa, const QDate& desde, const QDate& hasta)
+{
+    FrmAdmAdmForm& adm = FrmAdmAdm();
+    adm.LK_Contacto = empresa;
+    adm.LK_Empresa = empresa;
+    adm.LK_FecDesde = desde;
+    adm.LK_FecHasta = hasta;
+    adm.LK_OptFDef = 1;
+    adm.LK_OptEDef = 0;
+    // A closed administration opens with these members; an open one runs
+    // its activation, which searches the company.
+    skipOnError([&] {
+        if (adm.IsLoaded())
+            adm.Form_Activate();
+        else
+            adm.Show();
+    });
+}
+
+void AdminSummaryForm::verSeleccionDe(const QString& empresa)
+{
+    FrmAdmXEmpForm& seleccion = FrmAdmXEmp();
+    seleccion.LK_Codigo = empresa;
+    seleccion.LK_FecDesde = LK_FecDesde;
+    seleccion.LK_FecHasta = LK_FecHasta;
+    seleccion.LK_OptFDef = LK_OptFDef;
+    seleccion.LK_OptEDef = LK_OptEDef;
+    seleccion.Show();
+}
+
+void AdminSummaryForm::exportarGrilla(platform::FlexGrid* grilla, const QString& titulo)
+{
+    skipOnError([&] {
+        if (!callFrameProcedure(QStringLiteral("IniciarExcel")))
+            return;
+        skipOnError([&] {
+            callFrameProcedure(QStringLiteral("PasarGrillaExcel"),
+                               {formArgument(this), QVariant::fromValue<QObject*>(grilla), titulo, 0});
+        });
+        callFrameProcedure(QStringLiteral("LiberarExcel"));
+    });
+}
+
+void AdminSummaryForm::ordenarPorColumna(platform::FlexGrid* g, std::initializer_list<int> columnasFecha)
+{
+    if (g->Row() != 1)
+        return;
+    const int col = g->Col();
+    const int filas = g->Rows();
+    const bool fechas = std::find(columnasFecha.begin(), columnasFecha.end(), col) != columnasFecha.end();
+    // Written year first, dates sort in time order across years; they are
+    // shown as dates again afterwards.
+    auto reescribir = [&](const QString& de, const QString& a) {
+        for (int r = 1; r < filas; ++r) {
+            const QDate d = QDate::fromString(g->TextMatrix(r, col), de);
+            if (d.isValid())
+                g->setTextMatrix(r, col, d.toString(a));
+        }
+    };
+    if (fechas)
+        reescribir(QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyyMMdd"));
+    skipOnError([&] {
+        g->setRow(1);
+        g->setCol(col);
+        g->setRowSel(filas - 1);
+        g->setColSel(col);
+        g->Sort(platform::flexSortGenericAscending);
+    });
+    if (fechas)
+        reescribir(QStringLiteral("yyyyMMdd"), QStringLiteral("dd/MM/yyyy"));
+}
+
+// ---- date basis and status ---------------------------------------------------------
+
+void AdminSummaryForm::OptSelFec_Click(int index)
+{
+    GL_OptFecha = qint16(index);
+    LK_OptFDef = qint16(index);
+}
+
+void AdminSummaryForm::OptSelEst_Click(int index)
+{
+    GL_OptEstado = qint16(index);
+    LK_OptEDef = qint16(index);
+}
+
+void AdminSummaryForm::crearOpcionesFecha(QWidget* padre, int left, int top)
+{
+    // The controls are made anew at every load.
+    OptSelFec.clear();
+    auto* grupo = new QButtonGroup(padre);
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(QString::fromLatin1(kFechas[i]), padre);
+        colocar(o, "", left, top + i * 270, 1800, 255);
+        o->setObjectName(nombreIndexado("OptSelFec", i));
+        grupo->addButton(o, i);
+        connect(o, &QRadioButton::clicked, this, [this, i] { OptSelFec_Click(i); });
+        OptSelFec.append(o);
+    }
+}
+
+void AdminSummaryForm::crearOpcionesEstado(QWidget* padre, int left, int top, int porFila, int ancho)
+{
+    OptSelEst.clear();
+    auto* grupo = new QButtonGroup(padre);
+    for (int i = 0; i < 6; ++i) {
+        auto* o = new QRadioButton(QString::fromLatin1(kEstados[i]), padre);
+        colocar(o, "", left + (i % porFila) * ancho, top + (i / porFila) * 270, ancho, 255);
+        o->setObjectName(nombreIndexado("OptSelEst", i));
+        grupo->addButton(o, i);
+        connect(o, &QRadioButton::clicked, this, [this, i] { OptSelEst_Click(i); });
+        OptSelEst.append(o);
+    }
+}
+
+void AdminSummaryForm::seleccionarOpciones()
+{
+    // Choosing an option at load stores it as a click by the user would.
+    const int fecha = LK_OptFDef;
+    if (fecha >= 0 && fecha < OptSelFec.size())
+        OptSelFec[fecha]->setChecked(true);
+    OptSelFec_Click(fecha);
+    const int estado = LK_OptEDef;
+    if (estado >= 0 && estado < OptSelEst.size())
+        OptSelEst[estado]->setChecked(true);
+    OptSelEst_Click(estado);
+}
+
+// ---- the bottom strip ----------------------------------------------------------------
+
+void AdminSummaryForm::crearPie(QWidget* padre, int top, bool conCancelar)
+{
+    using summary_ui::botonImagen;
+    auto* base = new QFrame(padre);
+    colocar(base, "FrameBase", 0, top, 11610, 615);
+    CmdCalculadora = botonImagen(base, "CmdCalculadora", QStringLiteral("accessories-calculator"),
+                                 QStringLiteral("Calculadora"), 60, 60, 495, 495);
+    CmdExcel = botonImagen(base, "CmdExcel", QStringLiteral("x-office-spreadsheet"), QStringLiteral("Genera Excel"),
+                           600, 60, 495, 495);
+    CmdExcel->setEnabled(false);
+    LblInforeg = summary_ui::etiqueta(base, "LblInforeg", QString(), 1200, 90, 6400, 255);
+    PBInfoReg = new platform::ProgressBar(base);
+    colocar(PBInfoReg, "PBInfoReg", 1200, 375, 6400, 120);
+    PBInfoReg->setTextVisible(false);
+    auto boton = [&](const char* nombre, const QString& texto, int left) {
+        auto* b = new QPushButton(texto, base);
+        colocar(b, nombre, left, 120, 975, 375);
+        b->setAutoDefault(false);
+        return b;
+    };
+    CmdOK = boton("CmdOK", QStringLiteral("&Aceptar"), 8400);
+    if (conCancelar)
+        CmdCancel = boton("CmdCancel", QStringLiteral("&Cancelar"), 9420);
+    CmdSalir = boton("CmdSalir", QStringLiteral("&Salir"), 10440);
+    connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
+    connect(CmdExcel, &QPushButton::clicked, this, [this] { CmdExcel_Click(); });
+    connect(CmdCalculadora, &QPushButton::clicked, this, [this] { CmdCalculadora_Click(); });
+    connect(CmdSalir, &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
+}
+
+// ---- fields of a row -------------------------------------------------------------------
+
+CamposFila::CamposFila(db::Recordset& rs)
+{
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        nombres_.push_back(rs.Fields(i).Name());
+}
+
+int CamposFila::indice(const char* campo) const
+{
+    for (size_t i = 0; i < nombres_.size(); ++i)
+        if (nombres_[i].compare(QLatin1String(campo), Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+db::Variant CamposFila::valor(const std::vector<db::Variant>& fila, int indice)
+{
+    return indice >= 0 && size_t(indice) < fila.size() ? fila[size_t(indice)] : db::Variant::null();
+}
+
+// ---- the makings -----------------------------------------------------------------------
+
+namespace summary_ui {
+
+QString fechaCorta(const QDate& fecha) { return fecha.toString(QStringLiteral("dd/MM/yyyy")); }
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int l, int t, int w, int h)
+{
+    auto* e = new QLabel(texto, padre);
+    colocar(e, nombre, l, t, w, h);
+    return e;
+}
+
+QLabel* etiquetaNegra(QWidget* padre, const char* nombre, const QString& texto, int l, int t, int w)
+{
+    QLabel* e = etiqueta(padre, nombre, texto, l, t, w, 240);
+    e->setAutoFillBackground(true);
+    e->setStyleSheet(QStringLiteral("QLabel { color: white; background: black; padding-left: 3px; }"));
+    return e;
+}
+
+QLabel* formula(QWidget* padre, const QString& texto, int l, int t, int w)
+{
+    QLabel* e = etiqueta(padre, "", texto, l, t, w, 195);
+    QFont f = e->font();
+    f.setPointSizeF(6.75);
+    f.setBold(true);
+    e->setFont(f);
+    e->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); }"));
+    return e;
+}
+
+QComboBox* filtro(QWidget* padre, const char* nombre, int l, int t, int w, const QString& ayuda)
+{
+    auto* c = new QComboBox(padre);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    // Every text filters as typed: no completion may change its case.
+    c->setCompleter(nullptr);
+    c->setToolTip(ayuda);
+    colocar(c, nombre, l, t, w, 315);
+    return c;
+}
+
+QLineEdit* total(QWidget* padre, const char* nombre, int l, int t, int w, const QColor& fondo, const QColor& letra)
+{
+    auto* e = new QLineEdit(QStringLiteral("0"), padre);
+    colocar(e, nombre, l, t, w, 330);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = e->font();
+    f.setBold(true);
+    e->setFont(f);
+    e->setProperty("letra", letra);
+    e->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; }").arg(fondo.name(), letra.name()));
+    return e;
+}
+
+void colorearSaldo(QLineEdit* caja, qint64 valor, const QColor& fondo)
+{
+    const QColor letra = caja->property("letra").value<QColor>();
+    const QColor color = valor < 0 ? QColor(255, 0, 0) : fondo;
+    caja->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; }").arg(color.name(), letra.name()));
+    caja->setProperty("fondo", color);
+}
+
+QPushButton* botonImagen(QWidget* padre, const char* nombre, const QString& icono, const QString& ayuda, int l, int t,
+                         int w, int h)
+{
+    auto* b = new QPushButton(padre);
+    b->setIcon(QIcon::fromTheme(icono));
+    b->setIconSize(QSize(platform::tw(w) * 2 / 3, platform::tw(h) * 2 / 3));
+    b->setToolTip(ayuda);
+    b->setAccessibleName(ayuda);
+    b->setAutoDefault(false);
+    colocar(b, nombre, l, t, w, h);
+    return b;
+}
+
+platform::DatePicker* fecha(QWidget* padre, const char* nombre, int l, int t, int w)
+{
+    auto* d = new platform::DatePicker(padre);
+    colocar(d, nombre, l, t, w, 315);
+    return d;
+}
+
+platform::FlexGrid* grilla(QWidget* padre, const char* nombre, int l, int t, int w, int h)
+{
+    auto* g = new platform::FlexGrid(padre);
+    colocar(g, nombre, l, t, w, h);
+    g->setRows(1);
+    g->setCols(2);
+    g->setFixedRows(1);
+    g->setFixedCols(0);
+    g->setBackColorFixed(platform::RGB(0, 128, 128));
+    g->setForeColorFixed(platform::RGB(255, 255, 255));
+    g->setForeColor(platform::RGB(0, 0, 128));
+    g->setBackColorSel(platform::RGB(0, 0, 192));
+    g->setForeColorSel(platform::RGB(255, 255, 255));
+    g->setGridColor(platform::RGB(192, 192, 192));
+    return g;
+}
+
+} // namespace summary_ui

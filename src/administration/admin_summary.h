@@ -1,0 +1,147 @@
+#pragma once
+// What the three administration summaries (the movement selection, the
+// income and expense comparison, the monthly accumulation) have in common:
+// the report parameters their opener sets, their place beside the main
+// window, closing as soon as another window of the program becomes active,
+// the moves to one another and to the administration form, the date basis
+// and status options, the Excel export of a grid and the calculator, and
+// the makings of their controls.
+#include "platform/db/variant.h"
+#include "platform/forms/form.h"
+
+#include <QDate>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QtGlobal>
+#include <initializer_list>
+#include <vector>
+
+namespace db {
+class Recordset;
+class Variant;
+}
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace platform {
+class DatePicker;
+class FlexGrid;
+class ProgressBar;
+}
+
+class AdminSummaryForm : public platform::Form {
+    Q_OBJECT
+    Q_PROPERTY(QDate LK_FecDesde MEMBER LK_FecDesde)
+    Q_PROPERTY(QDate LK_FecHasta MEMBER LK_FecHasta)
+    Q_PROPERTY(qint16 LK_OptFDef MEMBER LK_OptFDef)
+    Q_PROPERTY(qint16 LK_OptEDef MEMBER LK_OptEDef)
+
+public:
+    explicit AdminSummaryForm(const QString& name);
+
+    // The report parameters: the period, the date basis (0 document date,
+    // 1 due date) and the settlement-status code (0 to 5). A value no
+    // opener gave takes its default at load: the last year, 1 and 0.
+    QDate LK_FecDesde;
+    QDate LK_FecHasta;
+    qint16 LK_OptFDef = -1;
+    qint16 LK_OptEDef = -1;
+
+    // "&Aceptar" computes; the Excel button exports what was computed.
+    virtual void CmdOK_Click() = 0;
+    virtual void CmdExcel_Click() = 0;
+    void OptSelFec_Click(int index);
+    void OptSelEst_Click(int index);
+    void CmdCalculadora_Click();
+    // Closing by the button also forgets the company the administration
+    // form was handed.
+    void CmdSalir_Click();
+
+    QPushButton* botonAceptar() const;
+    QPushButton* botonSalir() const;
+
+protected:
+    // Another window of the program became active: the summary is done.
+    void Form_Deactivate() override;
+
+    // Beside the main window, and the parameters' defaults.
+    void prepararCarga();
+    // Enter runs the computation, Esc closes.
+    void fijarBotones();
+
+    enum class Destino { Seleccion, Comparativo, Acumulado };
+    // Hands the company, the period and the options to the administration
+    // form and has it open another summary with them.
+    void cruzar(Destino destino, const QString& empresa, const QDate& desde, const QDate& hasta);
+    // The "Adm" button: the administration form searches the company's
+    // movements, with the period and the default options.
+    void irAdministracion(const QString& empresa, const QDate& desde, const QDate& hasta);
+    // Drill-down: the movement selection of a company with this window's
+    // parameters.
+    void verSeleccionDe(const QString& empresa);
+    void exportarGrilla(platform::FlexGrid* grilla, const QString& titulo);
+    // A click that left the first row current (a click on a heading) sorts
+    // the rows by the current column, ascending; date columns in time order.
+    void ordenarPorColumna(platform::FlexGrid* grilla, std::initializer_list<int> columnasFecha);
+
+    // The date basis and status options, selected from the parameters.
+    void crearOpcionesFecha(QWidget* padre, int left, int top);
+    void crearOpcionesEstado(QWidget* padre, int left, int top, int porFila, int ancho);
+    void seleccionarOpciones();
+
+    // Calculator, Excel, position label and bar, then the buttons.
+    void crearPie(QWidget* padre, int top, bool conCancelar);
+
+    QList<QPointer<QRadioButton>> OptSelFec, OptSelEst;
+    QPointer<QPushButton> CmdCalculadora, CmdExcel, CmdOK, CmdCancel, CmdSalir;
+    QPointer<QLabel> LblInforeg;
+    QPointer<platform::ProgressBar> PBInfoReg;
+};
+
+// Where a recordset's fields sit in its rows. The summaries walk every
+// movement and judge each by several fields: reading the row once (RowAt)
+// and taking the fields from it spares a read of the file per field.
+class CamposFila {
+public:
+    explicit CamposFila(db::Recordset& rs);
+    // The position of a field, -1 when the recordset has none so named.
+    int indice(const char* campo) const;
+    // Null for a missing field.
+    static db::Variant valor(const std::vector<db::Variant>& fila, int indice);
+
+private:
+    std::vector<QString> nombres_;
+};
+
+// The pieces the summaries are built of, placed in twips and named.
+namespace summary_ui {
+
+// The short date the grids and titles show: 15/03/2024.
+QString fechaCorta(const QDate& fecha);
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int l, int t, int w, int h = 240);
+// A caption in white on black, as over the company box.
+QLabel* etiquetaNegra(QWidget* padre, const char* nombre, const QString& texto, int l, int t, int w);
+// A small navy caption under or beside a total: its number and formula.
+QLabel* formula(QWidget* padre, const QString& texto, int l, int t, int w);
+// An editable filter box: any text, or one picked from its list.
+QComboBox* filtro(QWidget* padre, const char* nombre, int l, int t, int w, const QString& ayuda);
+// A locked total box, right-aligned and bold, in the given colours.
+QLineEdit* total(QWidget* padre, const char* nombre, int l, int t, int w, const QColor& fondo, const QColor& letra);
+// The same box on red instead of its back colour while its total is
+// negative (the balances).
+void colorearSaldo(QLineEdit* caja, qint64 valor, const QColor& fondo);
+QPushButton* botonImagen(QWidget* padre, const char* nombre, const QString& icono, const QString& ayuda, int l, int t,
+                         int w, int h);
+platform::DatePicker* fecha(QWidget* padre, const char* nombre, int l, int t, int w);
+// A summary grid: a heading row, teal with white text, navy cells, a dark
+// blue selection and grey lines.
+platform::FlexGrid* grilla(QWidget* padre, const char* nombre, int l, int t, int w, int h);
+
+} // namespace summary_ui
