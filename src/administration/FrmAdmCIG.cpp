@@ -32,13 +32,7 @@ FrmAdmCIGForm::FrmAdmCIGForm() : AdminSummaryForm(QStringLiteral("FrmAdmCIG")) {
 void FrmAdmCIGForm::Form_Load()
 {
     prepararCarga();
-    AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
-    AbrirConsulta(GL_DBPrincipal, GL_RsDAdmin, QStringLiteral("DAdmin"));
-    AbrirConsulta(GL_DBPrincipal, GL_RsTEmpresas, QStringLiteral("TEmpresas"));
-    AbrirConsulta(GL_DBPrincipal, GL_RsTFOPA, QStringLiteral("TFOPA"));
-    DTAdmin->setDatabaseName(GL_RutaBase);
-    DTAdmin->setPassword(PasswordBases());
-    DTAdmin->setRecordSource(QStringLiteral("DAdmin"));
+    abrirDatos(DTAdmin, {{&GL_RsTEmpresas, "TEmpresas"}, {&GL_RsTFOPA, "TFOPA"}});
     CmbFDesde->setValue(LK_FecDesde);
     CmbFHasta->setValue(LK_FecHasta);
     seleccionarOpciones();
@@ -92,19 +86,10 @@ void FrmAdmCIGForm::CmdOK_Click()
 
 void FrmAdmCIGForm::SeleccionarComparativo()
 {
-    db::Recordset rs;
-    skipOnError([&] {
-        DTAdmin->setRecordSource(QStringLiteral("Select * From DAdmin ORDER BY [DADM_FECVTO]"));
-        DTAdmin->Refresh();
-        db::Recordset leido = DTAdmin->Recordset();
-        leido.MoveLast();
-        leido.MoveFirst();
-        rs = leido;
-    });
+    int cantidad = 0;
+    db::Recordset rs = movimientosPorVencimiento(DTAdmin, cantidad);
     if (!rs.isSet())
         return;
-    int cantidad = 0;
-    skipOnError([&] { cantidad = rs.RecordCount(); });
     const CamposFila campos(rs);
     const int fecha = campos.indice(GL_OptFecha == 0 ? "DADM_FECDOC" : "DADM_FECVTO");
     const int campoEmpresa = campos.indice("DADM_EMPRESA");

@@ -80,7 +80,7 @@ void FrmAdmCIGForm::crearParametros(QWidget* w)
 
     auto* estados = new QGroupBox(w);
     colocar(estados, "Frame2", 5880, 60, 5610, 1215);
-    crearOpcionesEstado(estados, 120, 150, 2, 2700);
+    crearOpcionesEstado(estados, 120, 150, {2700, 2700});
 }
 
 void FrmAdmCIGForm::crearTotales(QWidget* w)
@@ -88,9 +88,9 @@ void FrmAdmCIGForm::crearTotales(QWidget* w)
     FrameTotales = new QGroupBox(QStringLiteral("Totales"), w);
     colocar(FrameTotales, "Frame1", 0, 5070, 11610, 1395);
     QGroupBox* f = FrameTotales;
-    LblTotMov = etiqueta(f, "LblTotMov", QStringLiteral("Mov.Consult.:"), 120, 420, 1140);
+    LblTotMov = etiqueta(f, "LblTotMov", QStringLiteral("Mov.Consult.:"), 60, 420, 1260);
     LblTotMov->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); font-weight: bold; }"));
-    TxtTotMov = total(f, "TxtTotMov", 120, 660, 1080, QColor(192, 255, 192), QColor(128, 0, 0));
+    TxtTotMov = total(f, "TxtTotMov", 60, 660, 1020, QColor(192, 255, 192), QColor(128, 0, 0));
     TxtTotMov->setAlignment(Qt::AlignCenter);
 
     struct Caja {
@@ -112,17 +112,17 @@ void FrmAdmCIGForm::crearTotales(QWidget* w)
                                         {&TxtTotPer[1], &TxtTotal1[1], &TxtTotal2[1]}};
     for (int fila = 0; fila < 2; ++fila) {
         const int top = 210 + fila * 570;
-        QLabel* rotulo = etiqueta(f, "", fila == 0 ? QStringLiteral("Ingresos") : QStringLiteral("Egresos"), 1320,
-                                  top + 270, 900);
+        QLabel* rotulo = etiqueta(f, "", fila == 0 ? QStringLiteral("Ingresos") : QStringLiteral("Egresos"), 1380,
+                                  top + 270, 800);
         rotulo->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); font-weight: bold; }"));
         for (int k = 0; k < 3; ++k) {
             const int left = 2220 + k * 1860;
             const Caja& c = filas[fila][k];
-            QLabel* titulo = etiqueta(f, "", QString::fromLatin1(c.titulo), left, top, 1380, 225);
+            QLabel* titulo = etiqueta(f, "", QString::fromLatin1(c.titulo), left, top, 1500, 225);
             titulo->setAlignment(Qt::AlignCenter);
             titulo->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); }"));
-            *cajas[fila][k] = total(f, nombres[fila][k], left, top + 225, 1380, fondos[fila], c.letra);
-            formula(f, QString::fromLatin1(c.numero), left + 1400, top + 300, 440);
+            *cajas[fila][k] = total(f, nombres[fila][k], left, top + 225, 1500, fondos[fila], c.letra);
+            formula(f, QString::fromLatin1(c.numero), left + 1515, top + 300, 345);
         }
     }
 
@@ -131,16 +131,16 @@ void FrmAdmCIGForm::crearTotales(QWidget* w)
                                       {"Sdo Pendnte.", "9=3-6", "TxtTotFin(2)"}};
     for (int k = 0; k < 3; ++k) {
         const int top = 240 + k * 375;
-        QLabel* titulo = etiqueta(f, "", QString::fromLatin1(saldos[k][0]), 7860, top + 45, 1260);
+        QLabel* titulo = etiqueta(f, "", QString::fromLatin1(saldos[k][0]), 7890, top + 45, 1245);
         titulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        titulo->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); font-weight: bold; }"));
-        TxtTotFin[k] = total(f, saldos[k][2], 9180, top, 1560, QColor(0, 128, 0), Qt::white);
-        formula(f, QString::fromLatin1(saldos[k][1]), 10770, top + 60, 780);
+        titulo->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); font-weight: bold; font-size: 7.5pt; }"));
+        TxtTotFin[k] = total(f, saldos[k][2], 9150, top, 1620, QColor(0, 128, 0), Qt::white);
+        formula(f, QString::fromLatin1(saldos[k][1]), 10800, top + 60, 780);
     }
     for (QPointer<QLineEdit>* c : {&TxtTotPer[0], &TxtTotPer[1], &TxtTotal1[0], &TxtTotal1[1], &TxtTotal2[0],
                                    &TxtTotal2[1], &TxtTotFin[0], &TxtTotFin[1], &TxtTotFin[2]}) {
         QFont letra(QStringLiteral("Verdana"));
-        letra.setPointSizeF(9.75);
+        letra.setPointSizeF(8.25);
         letra.setBold(true);
         (*c)->setFont(letra);
     }

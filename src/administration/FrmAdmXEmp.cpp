@@ -31,15 +31,10 @@ FrmAdmXEmpForm::FrmAdmXEmpForm() : AdminSummaryForm(QStringLiteral("FrmAdmXEmp")
 void FrmAdmXEmpForm::Form_Load()
 {
     prepararCarga();
-    AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
-    AbrirConsulta(GL_DBPrincipal, GL_RsDAdmin, QStringLiteral("DAdmin"));
-    AbrirConsulta(GL_DBPrincipal, GL_RsTEmpresas, QStringLiteral("TEmpresas"));
-    AbrirConsulta(GL_DBPrincipal, GL_RsTFOPA, QStringLiteral("TFOPA"));
-    AbrirConsulta(GL_DBPrincipal, GL_RsTTipoDoc, QStringLiteral("TTipoDoc"));
-    AbrirConsulta(GL_DBPrincipal, GL_RsTBancos, QStringLiteral("TBancos"));
-    DTAdmin->setDatabaseName(GL_RutaBase);
-    DTAdmin->setPassword(PasswordBases());
-    DTAdmin->setRecordSource(QStringLiteral("DAdmin"));
+    abrirDatos(DTAdmin, {{&GL_RsTEmpresas, "TEmpresas"},
+                         {&GL_RsTFOPA, "TFOPA"},
+                         {&GL_RsTTipoDoc, "TTipoDoc"},
+                         {&GL_RsTBancos, "TBancos"}});
     CmbFDesde->setValue(LK_FecDesde);
     CmbFHasta->setValue(LK_FecHasta);
     seleccionarOpciones();

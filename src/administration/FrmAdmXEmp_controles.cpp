@@ -79,17 +79,17 @@ void FrmAdmXEmpForm::crearFiltros(QWidget* w)
 
 void FrmAdmXEmpForm::crearBandaEstado(QWidget* w)
 {
-    crearOpcionesEstado(w, 120, 1290, 3, 1800);
-    etiqueta(w, "Label7", QStringLiteral("Tip.Mov."), 5640, 1290, 600);
-    CmbTipMov = filtro(w, "CmbTipMov", 5640, 1530, 600, QStringLiteral("Filtro por Movimientos de Entrada p Salida."));
+    crearOpcionesEstado(w, 120, 1290, {1900, 2500, 2100});
+    etiqueta(w, "Label7", QStringLiteral("Tip.Mov."), 6660, 1290, 700);
+    CmbTipMov = filtro(w, "CmbTipMov", 6660, 1530, 700, QStringLiteral("Filtro por Movimientos de Entrada p Salida."));
     CmbTipMov->addItems({QStringLiteral("E"), QStringLiteral("S")});
     CmbTipMov->setEditText(QString());
-    etiqueta(w, "Label8", QStringLiteral("Forma de Pago/Cobro"), 6300, 1290, 2100);
-    CmbFOPA = filtro(w, "CmbFOPA", 6300, 1530, 2100, QStringLiteral("Filtro por la Forma o Instrumento de Pago/Cobro."));
-    etiqueta(w, "Label9", QStringLiteral("Cheque"), 8460, 1290, 1440);
-    CmbCheque = filtro(w, "CmbCheque", 8460, 1530, 1440, QStringLiteral("Filtro por un Nro.de Cheque."));
-    etiqueta(w, "Label10", QStringLiteral("Bco."), 9960, 1290, 1530);
-    CmbBanco = filtro(w, "CmbBanco", 9960, 1530, 1530, QStringLiteral("Filtro por el Banco"));
+    etiqueta(w, "Label8", QStringLiteral("Forma de Pago/Cobro"), 7410, 1290, 1740);
+    CmbFOPA = filtro(w, "CmbFOPA", 7410, 1530, 1710, QStringLiteral("Filtro por la Forma o Instrumento de Pago/Cobro."));
+    etiqueta(w, "Label9", QStringLiteral("Cheque"), 9180, 1290, 1140);
+    CmbCheque = filtro(w, "CmbCheque", 9180, 1530, 1140, QStringLiteral("Filtro por un Nro.de Cheque."));
+    etiqueta(w, "Label10", QStringLiteral("Bco."), 10380, 1290, 1140);
+    CmbBanco = filtro(w, "CmbBanco", 10380, 1530, 1140, QStringLiteral("Filtro por el Banco"));
 }
 
 void FrmAdmXEmpForm::crearTotales(QWidget* w)
@@ -103,8 +103,8 @@ void FrmAdmXEmpForm::crearTotales(QWidget* w)
         e->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); font-weight: bold; }"));
         return e;
     };
-    LblTotMov = rotulo("LblTotMov", QStringLiteral("Mov.Consult.:"), 60);
-    TxtTotMov = total(f, "TxtTotMov", 300, 450, 1020, QColor(192, 255, 192), QColor(128, 0, 0));
+    LblTotMov = rotulo("LblTotMov", QStringLiteral("Mov.Consult.:"), 0);
+    TxtTotMov = total(f, "TxtTotMov", 120, 450, 1020, QColor(192, 255, 192), QColor(128, 0, 0));
     TxtTotMov->setAlignment(Qt::AlignCenter);
 
     struct Caja {
@@ -125,15 +125,15 @@ void FrmAdmXEmpForm::crearTotales(QWidget* w)
     QPointer<QLabel>* etiquetas[] = {&LblTotIni, &LblTotPer, &LblTotal1, &LblTotal2, &LblTotFin};
     QPointer<QLineEdit>* totales[] = {&TxtTotIni, &TxtTotPer, &TxtTotal1, &TxtTotal2, &TxtTotFin};
     for (int i = 0; i < 5; ++i) {
-        const int left = 1500 + i * 1620;
+        const int left = 1260 + i * 1710;
         const Caja& c = cajas[i];
-        *etiquetas[i] = rotulo(c.etiqueta, QString::fromLatin1(c.texto), left);
-        *totales[i] = total(f, c.caja, left, 450, 1500, c.fondo, c.letra);
-        formula(f, QString::fromLatin1(c.formula), left, 780, 1500)->setAlignment(Qt::AlignCenter);
+        *etiquetas[i] = rotulo(c.etiqueta, QString::fromLatin1(c.texto), left + 60);
+        *totales[i] = total(f, c.caja, left, 450, 1650, c.fondo, c.letra);
+        formula(f, QString::fromLatin1(c.formula), left, 780, 1650)->setAlignment(Qt::AlignCenter);
     }
     for (QLineEdit* e : {TxtTotIni.data(), TxtTotPer.data(), TxtTotal1.data(), TxtTotal2.data(), TxtTotFin.data()}) {
         QFont letra = e->font();
-        letra.setPointSizeF(9);
+        letra.setPointSizeF(8.25);
         e->setFont(letra);
     }
 

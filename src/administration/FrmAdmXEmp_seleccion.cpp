@@ -47,19 +47,10 @@ void vaciarBlanco(QComboBox* combo)
 void FrmAdmXEmpForm::SeleccionarMovimientos()
 {
     m_arrastre = 0;
-    db::Recordset rs;
-    skipOnError([&] {
-        DTAdmin->setRecordSource(QStringLiteral("Select * From DAdmin ORDER BY [DADM_FECVTO]"));
-        DTAdmin->Refresh();
-        db::Recordset leido = DTAdmin->Recordset();
-        leido.MoveLast();
-        leido.MoveFirst();
-        rs = leido;
-    });
+    int cantidad = 0;
+    db::Recordset rs = movimientosPorVencimiento(DTAdmin, cantidad);
     if (!rs.isSet())
         return;
-    int cantidad = 0;
-    skipOnError([&] { cantidad = rs.RecordCount(); });
     const CamposFila campos(rs);
     std::array<int, CantidadCampos> pos;
     for (int c = 0; c < CantidadCampos; ++c)

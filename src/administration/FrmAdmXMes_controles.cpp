@@ -48,9 +48,9 @@ void FrmAdmXMesForm::createControls(QWidget* w)
 
 void FrmAdmXMesForm::crearParametros(QWidget* w)
 {
-    etiqueta(w, "Label1", QStringLiteral("Mostrar los Ultimos"), 120, 195, 1500);
+    etiqueta(w, "Label1", QStringLiteral("Mostrar los Ultimos"), 120, 195, 1680);
     TxtMeses = new QLineEdit(w);
-    colocar(TxtMeses, "TxtMeses", 1620, 120, 600, 375);
+    colocar(TxtMeses, "TxtMeses", 1800, 120, 600, 375);
     TxtMeses->setAlignment(Qt::AlignCenter);
     TxtMeses->setToolTip(QStringLiteral("Seleccion de la Cantidad de Meses a agrupar."));
     TxtMeses->setStyleSheet(QStringLiteral("QLineEdit { color: yellow; background: black; }"));
@@ -59,16 +59,16 @@ void FrmAdmXMesForm::crearParametros(QWidget* w)
     verdana.setBold(true);
     TxtMeses->setFont(verdana);
     UpDown1 = new platform::UpDown(w);
-    colocar(UpDown1, "UpDown1", 2220, 120, 255, 375);
+    colocar(UpDown1, "UpDown1", 2400, 120, 255, 375);
     UpDown1->setMin(1);
     UpDown1->setMax(12);
     UpDown1->setBuddy(TxtMeses);
-    etiqueta(w, "Label2", QStringLiteral("Meses"), 2580, 195, 600);
+    etiqueta(w, "Label2", QStringLiteral("Meses"), 2730, 195, 600);
     Label4 = etiqueta(w, "Label4", QStringLiteral("( Segun Fecha de Vencimiento )"), 120, 630, 3120);
     Label4->setStyleSheet(QStringLiteral("QLabel { color: rgb(128, 128, 128); }"));
 
     auto* opciones = new QGroupBox(w);
-    colocar(opciones, "Frame2", 3360, 30, 2460, 1080);
+    colocar(opciones, "Frame2", 3420, 30, 2460, 1080);
     auto* grupo = new QButtonGroup(opciones);
     const char* const textos[] = {"Imp.a Pagar/Cobrar", "Imp.Cancelados", "Saldos Pendientes"};
     for (int i = 0; i < 3; ++i) {
@@ -79,7 +79,7 @@ void FrmAdmXMesForm::crearParametros(QWidget* w)
         connect(Opcion[i], &QRadioButton::clicked, this, [this, i] { Opcion_Click(i); });
     }
 
-    LblMesAct = etiqueta(w, "LblMesAct", QString(), 5940, 240, 2460, 480);
+    LblMesAct = etiqueta(w, "LblMesAct", QString(), 5940, 240, 2280, 480);
     LblMesAct->setAlignment(Qt::AlignCenter);
     QFont grande(QStringLiteral("Verdana"));
     grande.setPointSizeF(14.25);
@@ -87,9 +87,9 @@ void FrmAdmXMesForm::crearParametros(QWidget* w)
     LblMesAct->setFont(grande);
     LblMesAct->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 128, 128); }"));
 
-    etiqueta(w, "Label3", QStringLiteral("Muestra Movim. desde F.de Vencimiento:"), 8520, 195, 3000);
+    etiqueta(w, "Label3", QStringLiteral("Muestra Movim. desde F.de Vencimiento:"), 8250, 195, 3330);
     TxtFDesde = new QLineEdit(w);
-    colocar(TxtFDesde, "TxtFDesde", 8520, 480, 1800, 345);
+    colocar(TxtFDesde, "TxtFDesde", 8250, 480, 1800, 345);
     TxtFDesde->setReadOnly(true);
     TxtFDesde->setFocusPolicy(Qt::NoFocus);
     TxtFDesde->setAlignment(Qt::AlignCenter);
@@ -101,9 +101,9 @@ void FrmAdmXMesForm::crearTotales(QWidget* w)
     FrameTotales = new QGroupBox(QStringLiteral("Totales"), w);
     colocar(FrameTotales, "Frame1", 0, 5460, 11610, 1005);
     QGroupBox* f = FrameTotales;
-    LblTotMov = etiqueta(f, "LblTotMov", QStringLiteral("Items Considerados:"), 120, 420, 1680);
+    LblTotMov = etiqueta(f, "LblTotMov", QStringLiteral("Items Considerados:"), 120, 420, 2040);
     LblTotMov->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); font-weight: bold; }"));
-    TxtTotMov = total(f, "TxtTotMov", 1860, 360, 1140, QColor(192, 255, 192), QColor(128, 0, 0));
+    TxtTotMov = total(f, "TxtTotMov", 2220, 360, 1020, QColor(192, 255, 192), QColor(128, 0, 0));
     TxtTotMov->setAlignment(Qt::AlignCenter);
     QLabel* periodo = etiqueta(f, "LblTotPer", QStringLiteral("Total del Periodo:"), 4500, 420, 1680);
     periodo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

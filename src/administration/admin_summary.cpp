@@ -14,6 +14,9 @@
 #include "platform/widgets/colors.h"
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/flexgrid.h"
+#include "platform/widgets/data_control.h"
+#include "shared/ModOpen.h"
+#include "shared/conexion.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
@@ -70,6 +73,35 @@ void AdminSummaryForm::prepararCarga()
         LK_OptFDef = 1;
     if (LK_OptEDef < 0)
         LK_OptEDef = 0;
+}
+
+void AdminSummaryForm::abrirDatos(platform::DataControl* dt, std::initializer_list<Tabla> tablas)
+{
+    AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
+    AbrirConsulta(GL_DBPrincipal, GL_RsDAdmin, QStringLiteral("DAdmin"));
+    for (const Tabla& t : tablas)
+        AbrirConsulta(GL_DBPrincipal, *t.rs, QLatin1String(t.nombre));
+    dt->setDatabaseName(GL_RutaBase);
+    dt->setPassword(PasswordBases());
+    dt->setRecordSource(QStringLiteral("DAdmin"));
+}
+
+db::Recordset AdminSummaryForm::movimientosPorVencimiento(platform::DataControl* dt, int& cantidad)
+{
+    cantidad = 0;
+    db::Recordset rs;
+    skipOnError([&] {
+        dt->setRecordSource(QStringLiteral("Select * From DAdmin ORDER BY [DADM_FECVTO]"));
+        dt->Refresh();
+        db::Recordset leido = dt->Recordset();
+        // To the end and back, so that the count is whole.
+        leido.MoveLast();
+        leido.MoveFirst();
+        rs = leido;
+    });
+    if (rs.isSet())
+        skipOnError([&] { cantidad = rs.RecordCount(); });
+    return rs;
 }
 
 void AdminSummaryForm::fijarBotones()
@@ -207,13 +239,18 @@ void AdminSummaryForm::crearOpcionesFecha(QWidget* padre, int left, int top)
     }
 }
 
-void AdminSummaryForm::crearOpcionesEstado(QWidget* padre, int left, int top, int porFila, int ancho)
+void AdminSummaryForm::crearOpcionesEstado(QWidget* padre, int left, int top, std::initializer_list<int> anchos)
 {
     OptSelEst.clear();
+    const std::vector<int> columnas(anchos);
+    const int porFila = int(columnas.size());
     auto* grupo = new QButtonGroup(padre);
     for (int i = 0; i < 6; ++i) {
         auto* o = new QRadioButton(QString::fromLatin1(kEstados[i]), padre);
-        colocar(o, "", left + (i % porFila) * ancho, top + (i / porFila) * 270, ancho, 255);
+        int x = left;
+        for (int c = 0; c < i % porFila; ++c)
+            x += columnas[size_t(c)];
+        colocar(o, "", x, top + (i / porFila) * 270, columnas[size_t(i % porFila)], 255);
         o->setObjectName(nombreIndexado("OptSelEst", i));
         grupo->addButton(o, i);
         connect(o, &QRadioButton::clicked, this, [this, i] { OptSelEst_Click(i); });

@@ -30,6 +30,7 @@ class QRadioButton;
 class QWidget;
 
 namespace platform {
+class DataControl;
 class DatePicker;
 class FlexGrid;
 class ProgressBar;
@@ -72,6 +73,16 @@ protected:
 
     // Beside the main window, and the parameters' defaults.
     void prepararCarga();
+    // The main database and the movements with the lookup tables named
+    // (each opened only while unset); the data control bound to the file.
+    struct Tabla {
+        db::Recordset* rs;
+        const char* nombre;
+    };
+    void abrirDatos(platform::DataControl* dt, std::initializer_list<Tabla> tablas);
+    // Every movement in due-date order through the data control, with their
+    // number; unset when they cannot be read.
+    static db::Recordset movimientosPorVencimiento(platform::DataControl* dt, int& cantidad);
     // Enter runs the computation, Esc closes.
     void fijarBotones();
 
@@ -92,7 +103,8 @@ protected:
 
     // The date basis and status options, selected from the parameters.
     void crearOpcionesFecha(QWidget* padre, int left, int top);
-    void crearOpcionesEstado(QWidget* padre, int left, int top, int porFila, int ancho);
+    // Two rows; anchos gives the width of each column, left to right.
+    void crearOpcionesEstado(QWidget* padre, int left, int top, std::initializer_list<int> anchos);
     void seleccionarOpciones();
 
     // Calculator, Excel, position label and bar, then the buttons.

@@ -156,6 +156,10 @@ TEST_F(Seleccion, TheEndsOfThePeriodAndTheDateBasis)
               {QDate(2023, 12, 15), "VTO", 4000, 0, "E", "", "NC", "", "GENERAL", "V-2", QDate(2024, 2, 1)}});
     base().execute("INSERT INTO DAdmin (DADM_FECVTO, DADM_EMPRESA, DADM_TIPOMOV, DADM_DOCUM, DADM_IMPAPAG, "
                    "DADM_IMPPAGADO, DADM_MARCA) VALUES (#12-20-2023#, 'SINDOC', 'E', 'S-1', 0.80, 0, 'NC')");
+    // Read right after V-1, whose document date is before the period: it
+    // must not borrow that date and be brought forward with it.
+    base().execute("INSERT INTO DAdmin (DADM_FECVTO, DADM_EMPRESA, DADM_TIPOMOV, DADM_DOCUM, DADM_IMPAPAG, "
+                   "DADM_IMPPAGADO, DADM_MARCA) VALUES (#2-10-2024#, 'SINDOC', 'E', 'S-2', 0.30, 0, 'NC')");
 
     FrmAdmXEmpForm& f = seleccion(QString(), 1, 0);
     aceptar(f);
@@ -169,6 +173,29 @@ TEST_F(Seleccion, TheEndsOfThePeriodAndTheDateBasis)
     // neither listed nor brought forward.
     EXPECT_EQ(columnaGrilla(grilla(f), 2), (QStringList{"D-1"}));
     EXPECT_EQ(texto(f, "TxtTotIni"), dinero("20.00$"));
+}
+
+TEST_F(Seleccion, MoreMovementsThanASixteenBitCountAreCountedAndSummedToTheCent)
+{
+    // 2^15 movements of one cent before the period, one movement in it.
+    insertar({{QDate(2023, 6, 1), "ALFA", 1, 0, "E", "", "NC"}});
+    db::Database db = base();
+    for (int i = 0; i < 15; ++i)
+        db.execute(QStringLiteral("INSERT INTO DAdmin SELECT * FROM DAdmin"));
+    db.close();
+    insertar({{QDate(2024, 1, 10), "GAMA", 5010, 0, "E", "", "NC", "", "GENERAL", "F-3"}});
+
+    FrmAdmXEmpForm& f = seleccion();
+    aceptar(f);
+    EXPECT_EQ(texto(f, "TxtTotIni"), dinero("327.68$"));
+    EXPECT_EQ(texto(f, "TxtTotFin"), dinero("377.78$"));
+    EXPECT_EQ(de<QLabel>(f, "LblInforeg")->text(), "  <1> de <32769> Regs. de Movim.de Administracion (0%)");
+    f.Unload();
+
+    FrmAdmCIGForm& c = comparativo();
+    c.CmdOK_Click();
+    EXPECT_EQ(texto(c, "TxtTotMov"), "1");
+    EXPECT_EQ(de<QLabel>(c, "LblInforeg")->text(), "  <1> de <32769> Regs. de Movim.de Administracion (0%)");
 }
 
 TEST_F(Seleccion, AMovementOfAnotherKindIsListedButCountsInNoTotal)
