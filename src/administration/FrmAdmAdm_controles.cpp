@@ -166,6 +166,8 @@ void FrmAdmAdmForm::crearBarraSuperior(QWidget* w)
     LblAplica->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblAplica->setStyleSheet(QStringLiteral("color: yellow;"));
     LblAplica->setToolTip(QStringLiteral("Ir a Contactos <Ctrl+F1>"));
+    // The label is a link: the pointer says so while it is over it.
+    LblAplica->setCursor(Qt::PointingHandCursor);
     CmdOK = botonImagen(Picture1, "CmdOK", QStringLiteral("dialog-ok-apply"), QStringLiteral("Aceptar"), 10200, 0, 495,
                         390);
     CmdCancel = botonImagen(Picture1, "CmdCancel", QStringLiteral("dialog-cancel"), QStringLiteral("Cancelar"), 10680,
