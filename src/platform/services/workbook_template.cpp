@@ -32,25 +32,25 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
-bool applyCell(const QJsonObject& spec, Worksheet& sheet, QString* error)
+bool applyCell(const QJsonObject& cellDesc, Worksheet& sheet, QString* error)
 {
     int row = 0;
     int column = 0;
-    const QString name = spec.value(QStringLiteral("cell")).toString();
+    const QString name = cellDesc.value(QStringLiteral("cell")).toString();
     if (!parseCellName(name, row, column))
         return fail(error, QStringLiteral("The template names no cell \"%1\"").arg(name));
     CellRef cell = sheet.Cells(row, column);
-    if (spec.contains(QStringLiteral("text")))
-        cell.setValue(spec.value(QStringLiteral("text")).toString());
-    else if (spec.value(QStringLiteral("number")).isDouble())
-        cell.setValue(spec.value(QStringLiteral("number")).toDouble());
-    cell.setBold(spec.value(QStringLiteral("bold")).toBool());
-    if (spec.value(QStringLiteral("size")).isDouble())
-        cell.setFontSize(spec.value(QStringLiteral("size")).toDouble());
-    const QColor color(spec.value(QStringLiteral("color")).toString());
+    if (cellDesc.contains(QStringLiteral("text")))
+        cell.setValue(cellDesc.value(QStringLiteral("text")).toString());
+    else if (cellDesc.value(QStringLiteral("number")).isDouble())
+        cell.setValue(cellDesc.value(QStringLiteral("number")).toDouble());
+    cell.setBold(cellDesc.value(QStringLiteral("bold")).toBool());
+    if (cellDesc.value(QStringLiteral("size")).isDouble())
+        cell.setFontSize(cellDesc.value(QStringLiteral("size")).toDouble());
+    const QColor color(cellDesc.value(QStringLiteral("color")).toString());
     if (color.isValid())
         cell.setFontColor(color);
-    const QString align = spec.value(QStringLiteral("align")).toString();
+    const QString align = cellDesc.value(QStringLiteral("align")).toString();
     if (align == QLatin1String("left"))
         cell.setHorizontalAlignment(xlLeft);
     else if (align == QLatin1String("center"))
