@@ -89,10 +89,22 @@ platform::Form* FrmAdmCntForm::ventanaPrincipal() const
     return VentanaPrincipal();
 }
 
+// Every move to another contact rewrites three of the main window's Edicion
+// items: each is looked up once for the main window's present window.
 QObject* FrmAdmCntForm::menuEdicion(int indice) const
 {
     platform::Form* mdi = ventanaPrincipal();
-    return mdi && mdi->IsLoaded() ? platform::findControl(*mdi, QStringLiteral("MnuEdicion"), indice) : nullptr;
+    QWidget* ventana = mdi && mdi->IsLoaded() ? mdi->windowIfLoaded() : nullptr;
+    if (!ventana)
+        return nullptr;
+    if (ventana != ventanaMenus_) {
+        menusEdicion_.clear();
+        ventanaMenus_ = ventana;
+    }
+    QPointer<QObject>& item = menusEdicion_[indice];
+    if (!item)
+        item = platform::findControl(*mdi, QStringLiteral("MnuEdicion"), indice);
+    return item;
 }
 
 void FrmAdmCntForm::createControls(QWidget* w)

@@ -185,6 +185,9 @@ private:
     QObject* menuEdicion(int indice) const;
 
     QPointer<QObject> LK_MDIForm;
+    // The main window's Edicion items found so far, for its window of now.
+    mutable QPointer<QWidget> ventanaMenus_;
+    mutable QHash<int, QPointer<QObject>> menusEdicion_;
 
     // The form's place for every control it lays out.
     struct Ubicacion {
