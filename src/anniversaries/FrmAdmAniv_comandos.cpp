@@ -307,9 +307,7 @@ void FrmAdmAnivForm::PasarExcel()
 void FrmAdmAnivForm::CopiarBases()
 {
     mostrarEstado(QStringLiteral("Copias de ") + categoria());
-    if (platform::Form* copia = ventana("FrmCopiaBase"))
-        copia->Show(platform::vbModal);
-    ActivarModulo();
+    MostrarModalSinOtrosForms(this, QStringLiteral("FrmCopiaBase"), [this] { ActivarModulo(); });
 }
 
 void FrmAdmAnivForm::InternetPersonal() { mostrar("FrmIconWeb"); }

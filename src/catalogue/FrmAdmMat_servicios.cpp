@@ -226,11 +226,7 @@ void FrmAdmMatForm::PasarExcel()
 void FrmAdmMatForm::CopiarBases()
 {
     fijarEstado(QStringLiteral("Copias de ") + LblAplica->text());
-    platform::Form* f = ventana("FrmCopiaBase");
-    if (!f)
-        return;
-    skipOnError([&] { f->Show(platform::vbModal); });
-    Activar();
+    skipOnError([&] { MostrarModalSinOtrosForms(this, QStringLiteral("FrmCopiaBase"), [this] { Activar(); }); });
 }
 
 void FrmAdmMatForm::InternetPersonal()

@@ -252,6 +252,25 @@ void DescargarOtrosForms(platform::Form* form)
     }
 }
 
+void MostrarModalSinOtrosForms(platform::Form* llamador, const QString& ventana,
+                               const std::function<void()>& reactivar)
+{
+    platform::Form* modal = formByName(ventana);
+    if (!modal)
+        return;
+    QPointer<platform::Form> modulo(llamador);
+    DescargarOtrosForms(modal);
+    modal->Show(platform::vbModal);
+    if (!modulo)
+        return;
+    if (modulo->IsLoaded()) {
+        if (reactivar)
+            reactivar();
+    } else {
+        modulo->Show();
+    }
+}
+
 void DescargarForms()
 {
     for (platform::Form* f : platform::Forms.lastToFirst())

@@ -67,5 +67,15 @@ void AjustarTamañoForm(platform::Form* mdi, platform::Form* form);
 // form and the sticky notes.
 void DescargarOtrosForms(platform::Form* form);
 
+// Shows from a module form a modal window that needs every other form
+// closed, the caller too (the backup window: no data source may keep a
+// database file open while it is copied or replaced). The caller is closed
+// here, before the modal window holds it open, and afterwards comes back
+// through its own activation: reactivar when it could not be closed, opened
+// afresh otherwise, so nothing runs on a window that is gone. Nothing
+// happens when no form of that name is registered.
+void MostrarModalSinOtrosForms(platform::Form* llamador, const QString& ventana,
+                               const std::function<void()>& reactivar);
+
 // Closes every form, the last opened first.
 void DescargarForms();

@@ -188,9 +188,7 @@ void FrmAdmActivForm::PasarExcel()
 void FrmAdmActivForm::CopiarBases()
 {
     MostrarEstado(QStringLiteral("Copias de ") + LblAplica->text());
-    if (platform::Form* copia = formByName(QStringLiteral("FrmCopiaBase")))
-        copia->Show(platform::vbModal);
-    Activar();
+    MostrarModalSinOtrosForms(this, QStringLiteral("FrmCopiaBase"), [this] { Activar(); });
 }
 
 void FrmAdmActivForm::InternetPersonal()

@@ -115,6 +115,18 @@ extern bool GL_GrabarSinPreguntar;
 extern qint16 GL_TablaVacia;
 extern qint16 GL_RespPrimerRegistro;
 extern QString GL_CarpetaImagenes;
+// Folder of the last picture list the viewer filled or of the last picture
+// picked in the chooser; the chooser's file list opens on it.
+extern QString GL_RutaImagenes;
+// Step of the slide show: 0 waiting, 1 next picture asked for, 2 a
+// single-picture window closed.
+extern qint16 GL_EstadoSlide;
+// Filter handed to the shared file dialog, the file last chosen in it, and
+// the source and destination of the last file copy.
+extern QString GL_Filtro;
+extern QString GL_ArchivoElegido;
+extern QString GL_ArchivoOrigen;
+extern QString GL_ArchivoDestino;
 extern QString GL_ArchivoMemo;
 extern qint32 GL_DifAncho; // twips
 extern qint32 GL_DifAlto;  // twips

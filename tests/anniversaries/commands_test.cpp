@@ -443,11 +443,14 @@ TEST_F(AnivTest, TheToolsOpenTheirWindowsWithTheFormsValues)
         SCOPED_TRACE(c.ventana);
         Suplente& s = suplente(c.ventana);
         if (c.modal)
-            fakes.dialogs.onModal(c.ventana, [this](platform::Form& v) {
-                EXPECT_EQ(estado(), "Copias de GENERAL");
+            // The backup window works with the module closed, so no data
+            // source of it keeps a database open; it comes back afterwards.
+            fakes.dialogs.onModal(c.ventana, [&f](platform::Form& v) {
+                EXPECT_FALSE(f.IsLoaded());
                 v.Unload();
             });
         c.comando();
+        EXPECT_TRUE(f.IsLoaded());
         EXPECT_EQ(s.mostrado, 1);
         EXPECT_EQ(fakes.dialogs.modalForms().contains(c.ventana), c.modal);
         if (s.IsLoaded())

@@ -1,0 +1,340 @@
+// Copies of the two databases and their restore: real SQLCipher files, the
+// window driven as a user drives it, and the live files checked byte for
+// byte whenever a restore is refused.
+#include "accessories/FrmCopiaBase.h"
+#include "accessories/accessories_wiring.h"
+#include "accessories/copia_verificada.h"
+#include "frame/ModForms.h"
+#include "frame/frame_hooks.h"
+#include "platform/db/database.h"
+#include "platform/db/path_resolver.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/controls.h"
+#include "platform/services/messagebox.h"
+#include "shared/conexion.h"
+#include "shared/globales.h"
+#include "support/fake_services.h"
+#include "support/program_folder_fixture.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray suma(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+int filas(const QString& ruta, const QString& tabla)
+{
+    db::Database base = db::Database::open(ruta, PasswordBases());
+    if (!base.isSet())
+        return -1;
+    db::Recordset rs = base.openRecordset(tabla);
+    int n = 0;
+    while (!rs.Eof()) {
+        ++n;
+        rs.MoveNext();
+    }
+    rs.Close();
+    base.close();
+    return n;
+}
+
+void agregarFilas(const QString& ruta, const QString& sql, int cuantas)
+{
+    db::Database base = db::Database::open(ruta, PasswordBases());
+    ASSERT_TRUE(base.isSet()) << ruta.toStdString();
+    for (int i = 0; i < cuantas; ++i)
+        base.execute(sql.arg(i));
+    base.close();
+}
+
+// Files beside the live ones that a copy may have left behind.
+QStringList sobrantes(const QString& carpeta)
+{
+    return QDir(carpeta).entryList(QStringList{QStringLiteral(".*.tmp"), QStringLiteral("*.tmp*")},
+                                   QDir::Files | QDir::Hidden);
+}
+
+class CopiaBases : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        clearFrameProcedures();
+        registerAccessoriesProcedures();
+        GL_Categoria = QStringLiteral("GENERAL");
+        categoria = db::resolveCaseInsensitive(carpeta() + QStringLiteral("Ids/GENERAL.mdb"));
+        principal = db::resolveCaseInsensitive(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"));
+        ASSERT_TRUE(QFile::exists(categoria));
+        ASSERT_TRUE(QFile::exists(principal));
+        agregarFilas(categoria,
+                     QStringLiteral("INSERT INTO DContactos (AGE_IDENT, AGE_APELLIDO) VALUES ('ID0000%1', 'Pérez')"), 3);
+        agregarFilas(principal, QStringLiteral("INSERT INTO DAdmin (DADM_EMPRESA) VALUES ('Empresa %1')"), 5);
+        ASSERT_TRUE(afuera.isValid());
+        fakes.dialogs.acceptInformationBoxes(true);
+    }
+    void TearDown() override
+    {
+        if (FrmCopiaBase().IsLoaded())
+            FrmCopiaBase().Unload();
+        clearFrameProcedures();
+        ProgramFolderFixture::TearDown();
+    }
+
+    FrmCopiaBaseForm& abrir()
+    {
+        FrmCopiaBaseForm& f = FrmCopiaBase();
+        f.Show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ctl<QPushButton>("CmdCopiar")->text() != "&Copiar"; }, 3000))
+            << "the backup window was not activated";
+        return f;
+    }
+    template <class T>
+    T* ctl(const char* nombre)
+    {
+        return platform::control<T>(FrmCopiaBase(), QLatin1String(nombre));
+    }
+    QString lejos(const QString& nombre) const { return afuera.filePath(nombre); }
+    QString paso() { return ctl<QLabel>("LblPrgrBar")->text(); }
+    bool habilitado(const char* boton) { return ctl<QPushButton>(boton)->isEnabled(); }
+
+    testing_support::FakeServices fakes;
+    QTemporaryDir afuera;
+    QString categoria, principal;
+};
+
+TEST_F(CopiaBases, OpeningShowsTheCategoryAndOffersBothOperations)
+{
+    FrmCopiaBaseForm& f = abrir();
+    EXPECT_EQ(f.Caption(), "Administracion de Bases de Datos p/TALVEN");
+    EXPECT_EQ(ctl<QLabel>("LblAplica")->text(), "GENERAL");
+    EXPECT_EQ(ctl<QPushButton>("CmdCopiar")->text(), "Copiar GENERAL a Otro Disco o PC");
+    EXPECT_EQ(ctl<QPushButton>("CmdRecuperar")->text(), "Recuperar GENERAL desde Otro Disco o PC");
+    EXPECT_EQ(f.defaultButton(), ctl<QPushButton>("CmdRecuperar"));
+    EXPECT_EQ(f.cancelButton(), ctl<QPushButton>("CmdSalir"));
+}
+
+TEST_F(CopiaBases, BothDatabasesGoOutAndComeBackWithTheirRows)
+{
+    FrmCopiaBaseForm& f = abrir();
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.chooseFile(lejos("GENERAL"));
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.chooseFile(lejos("DBTalven15.mdb"));
+    f.CmdCopiar_Click();
+
+    ASSERT_EQ(fakes.dialogs.messages().size(), 2);
+    EXPECT_EQ(fakes.dialogs.messages()[0].text, "ATENCION: Desea realizar la Copia de  GENERAL ?");
+    EXPECT_EQ(fakes.dialogs.messages()[0].title, "Copiar Contactos");
+    EXPECT_EQ(fakes.dialogs.messages()[1].text, "ATENCION: Desea realizar la Copia de la Base de Administración ahora ?");
+    ASSERT_EQ(fakes.dialogs.fileRequests().size(), 2);
+    EXPECT_EQ(fakes.dialogs.fileRequests()[0].fileName, "GENERAL");
+    EXPECT_EQ(fakes.dialogs.fileRequests()[0].title, "Copiar: GENERAL");
+    EXPECT_EQ(fakes.dialogs.fileRequests()[0].initialDir, QDir::homePath());
+    EXPECT_EQ(fakes.dialogs.fileRequests()[1].fileName, "DBTalven15.mdb");
+    EXPECT_EQ(paso(), "Finalizada la Copia........");
+    EXPECT_FALSE(habilitado("CmdCopiar"));
+    EXPECT_FALSE(habilitado("CmdRecuperar"));
+    EXPECT_TRUE(habilitado("CmdSalir"));
+    // The backups are whole databases, bare name and all.
+    EXPECT_EQ(filas(lejos("GENERAL"), "DContactos"), 3);
+    EXPECT_EQ(filas(lejos("DBTalven15.mdb"), "DAdmin"), 5);
+    EXPECT_EQ(suma(lejos("GENERAL")), suma(categoria));
+
+    // The live data changes, then the backups are restored over it.
+    agregarFilas(categoria, QStringLiteral("INSERT INTO DContactos (AGE_IDENT) VALUES ('ID0010%1')"), 4);
+    agregarFilas(principal, QStringLiteral("INSERT INTO DAdmin (DADM_EMPRESA) VALUES ('Otra %1')"), 2);
+    f.Unload();
+    FrmCopiaBaseForm& g = abrir();
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.chooseFile(lejos("GENERAL"));
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.chooseFile(lejos("DBTalven15.mdb"));
+    g.CmdRecuperar_Click();
+    EXPECT_EQ(fakes.dialogs.messages()[2].text, "ATENCION: Desea realizar la Recuperación de  GENERAL ?");
+    EXPECT_EQ(fakes.dialogs.messages()[2].title, "Recuperar Contactos");
+    EXPECT_EQ(fakes.dialogs.messages()[3].title, "Copiar Base de Administración");
+    EXPECT_EQ(fakes.dialogs.fileRequests()[2].title, "Recuperar: GENERAL");
+    EXPECT_EQ(paso(), "Finalizada la Recuperación........");
+    EXPECT_EQ(filas(categoria, "DContactos"), 3);
+    EXPECT_EQ(filas(principal, "DAdmin"), 5);
+    EXPECT_TRUE(sobrantes(carpeta() + "Ids").isEmpty());
+    EXPECT_TRUE(sobrantes(carpeta() + "Dbase").isEmpty());
+    EXPECT_FALSE(GL_DBCategoria.isSet());
+    EXPECT_FALSE(GL_DBPrincipal.isSet());
+}
+
+TEST_F(CopiaBases, NoToBothQuestionsFinishesAndACancelledDialogWritesNothing)
+{
+    FrmCopiaBaseForm& f = abrir();
+    fakes.dialogs.answer(platform::vbNo);
+    fakes.dialogs.answer(platform::vbNo);
+    f.CmdCopiar_Click();
+    EXPECT_EQ(paso(), "Finalizada la Copia........");
+    EXPECT_FALSE(habilitado("CmdCopiar"));
+    EXPECT_FALSE(habilitado("CmdRecuperar"));
+    f.Unload();
+
+    FrmCopiaBaseForm& g = abrir();
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.cancelNextDialog();
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.cancelNextDialog();
+    const QByteArray antes = suma(categoria);
+    g.CmdRecuperar_Click();
+    EXPECT_EQ(paso(), "Finalizada la Recuperación........");
+    EXPECT_EQ(suma(categoria), antes);
+    EXPECT_EQ(fakes.dialogs.messages().size(), 4);
+    EXPECT_TRUE(QDir(afuera.path()).isEmpty());
+}
+
+// Files that are not a backup of the category database, each refused with
+// the live file untouched and the window ready to try again.
+TEST_F(CopiaBases, ARestoreFromAnythingButABackupIsRefusedAndChangesNothing)
+{
+    const QString texto = lejos("notas.mdb");
+    {
+        QFile f(texto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Esto no es una base de datos, sino unas notas.\n");
+    }
+    const QString vacio = lejos("vacio.mdb");
+    QFile(vacio).open(QIODevice::WriteOnly);
+    const QString otraClave = lejos("otraclave.mdb");
+    QFile esquema(QStringLiteral(":/data/schema/categoria.sql"));
+    ASSERT_TRUE(esquema.open(QIODevice::ReadOnly));
+    const QString sqlCategoria = QString::fromUtf8(esquema.readAll());
+    ASSERT_TRUE(db::createDatabase(otraClave, QStringLiteral("otra-clave"), sqlCategoria));
+    const QString sinTablas = lejos("sintablas.mdb");
+    ASSERT_TRUE(db::createDatabase(sinTablas, PasswordBases(), QStringLiteral("CREATE TABLE DContactos (X TEXT(5))")));
+
+    struct Caso {
+        const char* nombre;
+        QString archivo;
+    };
+    const Caso casos[] = {{"texto", texto},
+                          {"vacío", vacio},
+                          {"otra clave", otraClave},
+                          {"faltan tablas", sinTablas},
+                          {"la base principal", principal}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QByteArray antes = suma(categoria);
+        const int mensajes = fakes.dialogs.messages().size();
+        FrmCopiaBaseForm& f = abrir();
+        fakes.dialogs.answer(platform::vbYes);
+        fakes.dialogs.chooseFile(c.archivo);
+        f.CmdRecuperar_Click();
+        ASSERT_EQ(fakes.dialogs.messages().size(), mensajes + 2);
+        const auto& error = fakes.dialogs.messages().last();
+        EXPECT_EQ(error.title, "Error al Recuperar una Categoría ....");
+        EXPECT_TRUE(error.text.startsWith("ERROR: El archivo " + c.archivo + " no es una copia válida de esta base."))
+            << error.text.toStdString();
+        EXPECT_EQ(error.style, 16);
+        EXPECT_EQ(suma(categoria), antes);
+        EXPECT_EQ(filas(categoria, "DContactos"), 3);
+        EXPECT_TRUE(sobrantes(carpeta() + "Ids").isEmpty());
+        // Failed: the sequence stopped and the user may try again.
+        EXPECT_TRUE(habilitado("CmdCopiar"));
+        EXPECT_TRUE(habilitado("CmdRecuperar"));
+        EXPECT_TRUE(habilitado("CmdSalir"));
+        f.Unload();
+    }
+}
+
+TEST_F(CopiaBases, AMissingFileOrTheLiveFileItselfIsRefused)
+{
+    const QByteArray antes = suma(categoria);
+    FrmCopiaBaseForm& f = abrir();
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.chooseFile(lejos("no-existe.mdb"));
+    f.CmdRecuperar_Click();
+    EXPECT_EQ(fakes.dialogs.messages().last().text,
+              "ERROR: No es posible realizar la Recuperación de esta base...\r\nNo se encuentra el archivo o no hay un "
+              "dispositivo válido en ("
+                  + afuera.path() + "/)");
+    EXPECT_EQ(suma(categoria), antes);
+
+    // A backup onto the live file, in another letter case, is the same file.
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.chooseFile(carpeta() + "Ids/general.MDB");
+    f.CmdCopiar_Click();
+    EXPECT_TRUE(fakes.dialogs.messages().last().text.startsWith(
+        "ERROR: El archivo elegido es la misma base que se quiere reemplazar"));
+    EXPECT_EQ(fakes.dialogs.messages().last().title, "Error al Copiar la Categoría a otro Dispositivo....");
+    EXPECT_EQ(suma(categoria), antes);
+    EXPECT_EQ(filas(categoria, "DContactos"), 3);
+}
+
+// A restore that dies between writing the copy and putting it in place:
+// the rename is the one step that touches the live file.
+TEST_F(CopiaBases, ARestoreThatFailsAtTheRenameLeavesTheLiveFileWhole)
+{
+    const QString copia = lejos("GENERAL.mdb");
+    ASSERT_EQ(CopiarBaseVerificada(categoria, copia, TablasBaseCategoria()), FalloCopia::Ninguno);
+    agregarFilas(categoria, QStringLiteral("INSERT INTO DContactos (AGE_IDENT) VALUES ('ID0020%1')"), 2);
+    const QByteArray antes = suma(categoria);
+    int intentos = 0;
+    const FalloCopia r = CopiarBaseVerificada(copia, categoria, TablasBaseCategoria(), [&](const QString&, const QString&) {
+        ++intentos;
+        return false;
+    });
+    EXPECT_EQ(r, FalloCopia::NoSeReemplazo);
+    EXPECT_EQ(intentos, 1);
+    EXPECT_EQ(suma(categoria), antes);
+    EXPECT_EQ(filas(categoria, "DContactos"), 5);
+    EXPECT_TRUE(sobrantes(carpeta() + "Ids").isEmpty());
+    EXPECT_TRUE(EsBaseValida(categoria, TablasBaseCategoria()));
+}
+
+// A module form that opened the backup window: closed while the window
+// works, so it keeps no database open, and opened afresh afterwards.
+class Modulo : public platform::Form {
+public:
+    Modulo() : platform::Form(QStringLiteral("FrmModuloPrueba")) {}
+    int cargas = 0;
+    bool negarse = false;
+
+protected:
+    void Form_Load() override { ++cargas; }
+    void Form_QueryUnload(int& cancel, int) override { cancel = negarse ? 1 : 0; }
+};
+
+TEST_F(CopiaBases, TheCallingFormIsReopenedAfreshOrReactivatedWhenItStayed)
+{
+    Modulo modulo;
+    modulo.Show();
+    QPointer<QWidget> ventanaVieja = modulo.window();
+    bool abiertoDurante = true;
+    fakes.dialogs.onModal("FrmCopiaBase", [&](platform::Form& v) {
+        abiertoDurante = modulo.IsLoaded();
+        v.Unload();
+    });
+    int reactivado = 0;
+    MostrarModalSinOtrosForms(&modulo, "FrmCopiaBase", [&] { ++reactivado; });
+    EXPECT_FALSE(abiertoDurante);
+    EXPECT_TRUE(modulo.IsLoaded());
+    EXPECT_EQ(modulo.cargas, 2);
+    EXPECT_NE(modulo.window(), ventanaVieja.data());
+    EXPECT_EQ(reactivado, 0);
+
+    modulo.negarse = true;
+    MostrarModalSinOtrosForms(&modulo, "FrmCopiaBase", [&] { ++reactivado; });
+    EXPECT_EQ(reactivado, 1);
+    EXPECT_EQ(modulo.cargas, 2);
+    modulo.negarse = false;
+    modulo.Unload();
+}
+
+} // namespace
