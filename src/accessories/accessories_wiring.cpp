@@ -1,9 +1,50 @@
 #include "accessories/accessories_wiring.h"
 
 #include "accessories/FrmCopiaBase.h"
+#include "accessories/FrmLibImgSel.h"
+#include "accessories/FrmLibImgVer.h"
+#include "accessories/FrmLibImgVisor.h"
+#include "accessories/ModProced_imagenes.h"
 #include "frame/ModForms.h"
+#include "frame/frame_hooks.h"
+
+#include <QPixmap>
+
+namespace {
+
+QObject* objeto(const QVariantList& args, int i) { return args.value(i).value<QObject*>(); }
+
+} // namespace
 
 void registerAccessoriesProcedures()
 {
     registerFormFactory(QStringLiteral("FrmCopiaBase"), [] { return &FrmCopiaBase(); });
+    registerFormFactory(QStringLiteral("FrmLibImgSel"), [] { return &FrmLibImgSel(); });
+    registerFormFactory(QStringLiteral("FrmLibImgVer"), [] { return &FrmLibImgVer(); });
+    registerFormFactory(QStringLiteral("FrmLibImgVisor"), [] { return &FrmLibImgVisor(); });
+
+    registerFrameProcedure(QStringLiteral("CopiarImagen"), [](const QVariantList& args) {
+        CopiarImagen(objeto(args, 0), args.value(1).toString());
+        return QVariant();
+    });
+    registerFrameProcedure(QStringLiteral("GuardarImagenComo"), [](const QVariantList& args) {
+        GuardarImagenComo(objeto(args, 0));
+        return QVariant();
+    });
+    registerFrameProcedure(QStringLiteral("EnviarImagen"), [](const QVariantList& args) {
+        EnviarImagen(objeto(args, 0));
+        return QVariant();
+    });
+    registerFrameProcedure(QStringLiteral("BorrarImagen"), [](const QVariantList& args) {
+        BorrarImagen(objeto(args, 0), args.value(1).toString());
+        return QVariant();
+    });
+    registerFrameProcedure(QStringLiteral("AbrirVisorImagenes"), [](const QVariantList& args) {
+        AbrirVisorImagenes(objeto(args, 0));
+        return QVariant();
+    });
+    registerFrameProcedure(QStringLiteral("MostrarImagenAmpliada"), [](const QVariantList& args) {
+        MostrarImagenAmpliada(objeto(args, 0), args.value(1).value<QPixmap>());
+        return QVariant();
+    });
 }

@@ -72,16 +72,11 @@ void FrmAdmMatForm::CmdElimImg_Click()
 
 void FrmAdmMatForm::ImgMat_DblClick()
 {
+    // A window of its own, modal: the program-wide single-picture window
+    // may be showing a slide show.
     skipOnError([&] {
-        platform::Form* visor = ventana("FrmLibImgVer");
-        if (!visor)
-            return;
-        FijarMiembro(visor, "LK_MDIForm", QVariant::fromValue<QObject*>(LK_MDIForm.data()));
-        FijarMiembro(visor, "LK_Form", QVariant::fromValue<QObject*>(this));
-        if (auto* imagen = platform::control<platform::PictureBox>(*visor, QStringLiteral("Image1")))
-            imagen->setPicture(ImgMat->Picture());
-        FijarMiembro(visor, "LK_SlideShow", false);
-        visor->Show(platform::vbModal);
+        callFrameProcedure(QStringLiteral("MostrarImagenAmpliada"),
+                           {QVariant::fromValue<QObject*>(this), QVariant::fromValue(ImgMat->Picture())});
     });
 }
 
