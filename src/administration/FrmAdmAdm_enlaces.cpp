@@ -50,12 +50,7 @@ void FrmAdmAdmForm::DesVincular()
 
 void FrmAdmAdmForm::AbrirContactos()
 {
-    platform::Form* contactos = ventana("FrmAdmCnt");
-    if (!contactos)
-        return;
-    skipOnError([&] { FijarMiembro(contactos, "LK_MDIForm", QVariant::fromValue<QObject*>(VentanaPrincipal())); });
-    skipOnError([&] { FijarMiembro(contactos, "LK_IdIni", GL_Categoria); });
-    skipOnError([&] { contactos->Show(); });
+    skipOnError([&] { MostrarModulo(QStringLiteral("Contactos"), this); });
 }
 
 void FrmAdmAdmForm::LblAplica_Click() { AbrirContactos(); }

@@ -231,12 +231,7 @@ void FrmAdmAnivForm::DesVincular()
 
 void FrmAdmAnivForm::AbrirContactos()
 {
-    platform::Form* contactos = ventana("FrmAdmCnt");
-    if (!contactos)
-        return;
-    skipOnError([&] { FijarMiembro(contactos, "LK_MDIForm", QVariant::fromValue<QObject*>(VentanaPrincipal())); });
-    skipOnError([&] { FijarMiembro(contactos, "LK_IdIni", GL_Categoria); });
-    skipOnError([&] { contactos->Show(); });
+    skipOnError([&] { MostrarModulo(QStringLiteral("Contactos"), this); });
 }
 
 void FrmAdmAnivForm::LblAplica_Click() { AbrirContactos(); }
