@@ -2,10 +2,9 @@
 // input.
 #include "platform/widgets/rtf_reader.h"
 #include "support/external_tool.h"
+#include "support/mutation.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -161,30 +160,14 @@ TEST(RtfReader, SurvivesThousandsOfMutatedFilesQuickly)
 {
     const QList<QByteArray> seeds = {fixture(QStringLiteral("carta_libreoffice.rtf")),
                                      fixture(QStringLiteral("notas_pandoc.rtf"))};
-    static const QByteArray pieces[] = {"{", "}", "\\", "\\'", "\\u", "\\uc9 ", "\\bin99999 ", "\\*", "\\par ",
-                                        "\\fs", "\\f-3 ", "\\cf999 ", "\\fonttbl", "\\colortbl", "\\'ff", "\\u-1 "};
-    QRandomGenerator random(20240229);
-    QElapsedTimer clock;
-    clock.start();
-    int runs = 0;
+    const QList<QByteArray> pieces = {"{", "}", "\\", "\\'", "\\u", "\\uc9 ", "\\bin99999 ", "\\*", "\\par ",
+                                      "\\fs", "\\f-3 ", "\\cf999 ", "\\fonttbl", "\\colortbl", "\\'ff", "\\u-1 "};
     // A few thousand cases, within a few seconds even on a slow machine.
-    while (runs < 5000 && clock.elapsed() < 4000) {
-        QByteArray data = seeds.at(runs % seeds.size());
-        const int edits = 1 + random.bounded(8);
-        for (int e = 0; e < edits && !data.isEmpty(); ++e) {
-            const int at = random.bounded(int(data.size()));
-            switch (random.bounded(4)) {
-            case 0: data[at] = char(random.bounded(256)); break;
-            case 1: data.insert(at, pieces[random.bounded(int(std::size(pieces)))]); break;
-            case 2: data.remove(at, random.bounded(40)); break;
-            default: data.truncate(at); break;
-            }
-        }
+    const int runs = testing_support::runMutations(seeds, pieces, 20240229, 5000, 4000, [](const QByteArray& data) {
         QTextDocument doc;
         QString error;
         if (!readRtf(data, doc, &error))
             EXPECT_TRUE(doc.isEmpty());
-        ++runs;
-    }
+    });
     EXPECT_GE(runs, 300) << "the reader is far slower than it should be";
 }
