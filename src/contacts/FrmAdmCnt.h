@@ -13,6 +13,7 @@
 //   FrmAdmCnt_grabar.cpp     saving, cancelling and the contact numbering
 //   FrmAdmCnt_vista.cpp      what follows a move to another contact, the
 //                            view switches, the A-Z index, today's summary
+//   FrmAdmCnt_enlaces.cpp    the category dialog and the link picker
 //
 // Openers set the LK_ members as properties by name and show the form; the
 // members keep their values across unload.
@@ -88,6 +89,9 @@ public slots:
     void Buscar();
     void Imprimir();
     void VerResumenDia();
+    // The category dialog and the link picker (FrmAdmCnt_enlaces.cpp).
+    void CopiarContacto();
+    void Vincular();
 
 protected:
     void createControls(QWidget* window) override;

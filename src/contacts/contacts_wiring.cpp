@@ -1,6 +1,8 @@
 #include "contacts/contacts_wiring.h"
 
 #include "contacts/FrmAdmCnt.h"
+#include "contacts/FrmCntId.h"
+#include "contacts/FrmVincular.h"
 #include "contacts/FrmSecuen.h"
 #include "contacts/ModPrc.h"
 #include "frame/ModForms.h"
@@ -10,6 +12,8 @@ void registerContactsProcedures()
 {
     registerFormFactory(QStringLiteral("FrmAdmCnt"), [] { return &FrmAdmCnt(); });
     registerFormFactory(QStringLiteral("FrmSecuen"), [] { return &FrmSecuen(); });
+    registerFormFactory(QStringLiteral("FrmCntId"), [] { return &FrmCntId(); });
+    registerFormFactory(QStringLiteral("FrmVincular"), [] { return &FrmVincular(); });
     // The printing of address labels asks whether a contact can be reached
     // by post.
     registerFrameProcedure(QStringLiteral("FaltaDireccion"), [](const QVariantList& args) {

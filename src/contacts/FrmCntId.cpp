@@ -1,0 +1,484 @@
+#include "contacts/FrmCntId.h"
+
+#include "contacts/ModCategorias.h"
+#include "frame/FrmSysLogin.h"
+#include "frame/ModCerrar.h"
+#include "frame/ModForms.h"
+#include "platform/db/database.h"
+#include "platform/db/dberror.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/keys.h"
+#include "platform/services/messagebox.h"
+#include "platform/twips.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/filelists.h"
+#include "platform/widgets/fonts.h"
+#include "shared/ModMensajes.h"
+#include "shared/ModOpen.h"
+#include "shared/dialog_buttons.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableView>
+
+namespace {
+
+const QString kListaOrdenada = QStringLiteral("Select * From DContactos Order by AGE_APELLIDO, AGE_NOMBRE");
+const QString kTituloCrear = QStringLiteral("Error al Crear una Nueva Categoría.....");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The file of the category folder that names this category, whatever the
+// letter case of its name on disk; empty when there is none.
+QString archivoDeCategoria(const QString& categoria)
+{
+    const QDir carpeta(CarpetaCategorias());
+    for (const QString& archivo : carpeta.entryList({QStringLiteral("*.mdb")}, QDir::Files))
+        if (archivo.compare(categoria + QStringLiteral(".mdb"), Qt::CaseInsensitive) == 0)
+            return carpeta.filePath(archivo);
+    return QString();
+}
+
+} // namespace
+
+FrmCntIdForm::FrmCntIdForm() : Form(QStringLiteral("FrmCntId"))
+{
+    setKind(Kind::ToolWindow);
+    setBorder(Border::Fixed);
+    setCaption(QStringLiteral("Seleccionar/Organizar Categorias"));
+    setDesignSize(8040, 6480);
+    setKeyPreview(true);
+}
+
+void FrmCntIdForm::createControls(QWidget* w)
+{
+    using platform::tw;
+    LblAplica = new QLabel(w);
+    LblAplica->setObjectName(QStringLiteral("LblAplica"));
+    LblAplica->setGeometry(tw(120, 120, 7800, 420));
+    LblAplica->setFont(platform::classicFont(QStringLiteral("Tahoma"), 12, true));
+    LblAplica->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
+    LblAplica->setAlignment(Qt::AlignCenter);
+
+    auto* marco = new QGroupBox(QStringLiteral("Lista de Categorías."), w);
+    marco->setObjectName(QStringLiteral("Frame1"));
+    marco->setGeometry(tw(120, 660, 2700, 4020));
+    auto* pista = new QLabel(QStringLiteral("Seleccione una Categoria"), marco);
+    pista->setGeometry(tw(120, 300, 2460, 285));
+    File1 = new platform::FileList(marco);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(tw(120, 600, 2460, 3300));
+
+    LblCntCnt = new QLabel(w);
+    LblCntCnt->setObjectName(QStringLiteral("LblCntCnt"));
+    LblCntCnt->setGeometry(tw(3000, 720, 4920, 285));
+    LblCntCnt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    DtAgendaO = new platform::DataControl(w);
+    DtAgendaO->setObjectName(QStringLiteral("DtAgendaO"));
+    DtAgendaO->hide();
+    DBGrid0 = CrearGrillaContactos(w, DtAgendaO, QStringLiteral("Id."));
+    DBGrid0->setGeometry(tw(3000, 1020, 4920, 3660));
+
+    TxtPath = new QLineEdit(w);
+    TxtPath->setObjectName(QStringLiteral("TxtPath"));
+    TxtPath->setGeometry(tw(120, 4800, 7800, 315));
+    TxtPath->setReadOnly(true);
+
+    CmdActivar = graphicButton(w, QStringLiteral("CmdActivar"), QStringLiteral("&Activar Categ."), QStringLiteral("dialog-ok"));
+    CmdActivar->setGeometry(tw(120, 5280, 2000, 495));
+    CmdCopiarId = graphicButton(w, QStringLiteral("CmdCopiarId"), QStringLiteral("&Copiar Categ."), QStringLiteral("edit-copy"));
+    CmdCopiarId->setGeometry(tw(2260, 5280, 2000, 495));
+    CmdKill = graphicButton(w, QStringLiteral("CmdKill"), QStringLiteral("&Borrar Categ."), QStringLiteral("edit-delete"));
+    CmdKill->setGeometry(tw(4400, 5280, 2000, 495));
+
+    LblOperacion = new QLabel(w);
+    LblOperacion->setObjectName(QStringLiteral("LblOperacion"));
+    LblOperacion->setGeometry(tw(120, 5940, 7800, 315));
+    LblOperacion->setFrameShape(QFrame::Panel);
+    LblOperacion->setFrameShadow(QFrame::Sunken);
+
+    connect(CmdActivar, &QPushButton::clicked, this, [this] { CmdActivar_Click(); });
+    connect(CmdCopiarId, &QPushButton::clicked, this, [this] { CmdCopiarId_Click(); });
+    connect(CmdKill, &QPushButton::clicked, this, [this] { CmdKill_Click(); });
+    // The keyboard chooses as the mouse does.
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (File1 && !File1->FileName().isEmpty())
+            File1_Click();
+    });
+    connect(File1, &platform::FileList::DblClick, this, [this] { CmdActivar_Click(); });
+    connect(File1, &platform::FileList::KeyDown, this, [this](int k, int s) { File1_KeyDown(k, s); });
+    connect(DBGrid0, &platform::DBGrid::DblClick, this, [this] { DBGrid0_DblClick(); });
+    connect(DBGrid0, &platform::DBGrid::KeyDown, this, [this](int k, int s) { DBGrid0_KeyDown(k, s); });
+    connect(DBGrid0, &platform::DBGrid::HeadClick, this, [this](int col) { OrdenarContactos(DtAgendaO, DBGrid0, col); });
+}
+
+void FrmCntIdForm::Form_Load()
+{
+    activado_ = false;
+    categoriaInicial_ = GL_Categoria;
+    skipOnError([&] { Move(0, 600); });
+    skipOnError([&] {
+        ListarCategorias(File1);
+        TxtPath->setText(CarpetaCategorias());
+    });
+    skipOnError([&] {
+        AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
+        AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
+        DtAgendaO->setDatabaseName(GL_RutaBase);
+        DtAgendaO->setRecordSource(QStringLiteral("Select * From DContactos"));
+    });
+    GL_CategoriaAnterior = GL_Categoria;
+    LblAplica->setText(GL_Categoria);
+    LblOperacion->clear();
+    Activar();
+}
+
+void FrmCntIdForm::Form_Activate() { Activar(); }
+
+// Nothing chosen: the list read again, the commands off, no contacts shown.
+void FrmCntIdForm::Activar()
+{
+    if (!IsLoaded())
+        return;
+    skipOnError([&] { ListarCategorias(File1); });
+    GL_CategoriaAnterior = GL_Categoria;
+    LblAplica->setText(GL_Categoria);
+    HabilitarComandos(false);
+    DBGrid0->hide();
+    LblCntCnt->hide();
+    File1->setFocus();
+}
+
+void FrmCntIdForm::Form_Unload(int& cancel)
+{
+    Q_UNUSED(cancel);
+    skipOnError([&] { CerrarBaseControl(DtAgendaO.data()); });
+    if (activado_)
+        return;
+    // Closed without activating: the contacts form keeps showing the
+    // category it showed, and that category is current again.
+    GL_Categoria = categoriaInicial_;
+    CerrarBaseCategoria();
+    skipOnError([&] {
+        AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
+        AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
+    });
+    if (platform::Form* f = contactos())
+        if (auto* etiqueta = platform::control<QLabel>(*f, QStringLiteral("LblAplica")))
+            etiqueta->setText(GL_Categoria);
+    ReenlazarContactos(false);
+}
+
+void FrmCntIdForm::Form_KeyDown(int& keyCode, int shift)
+{
+    Q_UNUSED(shift);
+    if (keyCode == platform::vbKeyEscape) {
+        keyCode = 0;
+        Unload();
+    }
+}
+
+// ---- helpers --------------------------------------------------------------------------
+
+platform::Form* FrmCntIdForm::contactos() const { return qobject_cast<platform::Form*>(LK_Form.data()); }
+
+platform::DataControl* FrmCntIdForm::datosContactos() const
+{
+    platform::Form* f = contactos();
+    return f && f->IsLoaded() ? platform::control<platform::DataControl>(*f, QStringLiteral("DtAgenda")) : nullptr;
+}
+
+void FrmCntIdForm::HabilitarComandos(bool si)
+{
+    CmdActivar->setEnabled(si);
+    CmdCopiarId->setEnabled(si);
+    CmdKill->setEnabled(si);
+}
+
+// The dialog's title and the contacts form's category label.
+void FrmCntIdForm::FijarTitulo(const QString& categoria)
+{
+    LblAplica->setText(categoria);
+    if (platform::Form* f = contactos(); f && f->IsLoaded())
+        if (auto* etiqueta = platform::control<QLabel>(*f, QStringLiteral("LblAplica")))
+            etiqueta->setText(categoria);
+}
+
+QString FrmCntIdForm::rutaSeleccionada() const
+{
+    return File1->Path() + QStringLiteral("/") + File1->FileName();
+}
+
+void FrmCntIdForm::ReenlazarContactos(bool siempre)
+{
+    platform::DataControl* datos = datosContactos();
+    if (!datos)
+        return;
+    skipOnError([&] {
+        AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
+        if (siempre || !MismoArchivo(datos->DatabaseName(), GL_RutaBase) || !datos->Database().isOpen())
+            MostrarContactos(datos, kListaOrdenada);
+    });
+}
+
+// ---- selecting and activating ---------------------------------------------------------
+
+void FrmCntIdForm::File1_Click()
+{
+    LblCntCnt->show();
+    DBGrid0->show();
+    HabilitarComandos(true);
+    const QString archivo = File1->FileName();
+    if (!archivo.isEmpty()) {
+        const QString categoria = NombreCategoria(archivo);
+        FijarTitulo(categoria);
+        GL_Categoria = categoria;
+        GL_CategoriaAnterior = categoria;
+    }
+    TxtPath->setText(rutaSeleccionada());
+    if (!ReabrirCategoria()) {
+        AvisarCategoriaNoEncontrada();
+        return;
+    }
+    skipOnError([&] {
+        MostrarContactos(DtAgendaO, kListaOrdenada);
+        LblCntCnt->setText(QString::number(DtAgendaO->Recordset().RecordCount()) + QStringLiteral(" Contactos"));
+    });
+}
+
+void FrmCntIdForm::CmdActivar_Click()
+{
+    const QString archivo = File1 ? File1->FileName() : QString();
+    if (!archivo.isEmpty()) {
+        const QString categoria = NombreCategoria(archivo);
+        FijarTitulo(categoria);
+        GL_Categoria = categoria;
+        GL_CategoriaAnterior = categoria;
+    }
+    GL_Categoria = GL_CategoriaAnterior;
+    CerrarBaseControl(DtAgendaO.data());
+    CerrarBaseCategoria();
+    AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
+    AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
+    if (!GL_DBCategoria.isSet()) {
+        AvisarCategoriaNoEncontrada();
+        return;
+    }
+    ReenlazarContactos(true);
+    activado_ = true;
+    Unload();
+}
+
+// The contact under the grid's cursor goes to the contacts form, which
+// shows it when it is next activated; an empty category activates without
+// one.
+void FrmCntIdForm::DBGrid0_DblClick()
+{
+    skipOnError([&] {
+        db::Recordset& rs = DtAgendaO->Recordset();
+        if (rs.RecordCount() > 0 && !rs.Eof() && !rs.Bof())
+            FijarMiembro(LK_Form, "LK_Contacto", rs.Fields(QStringLiteral("AGE_IDENT")).Value().toString());
+    });
+    CmdActivar_Click();
+}
+
+void FrmCntIdForm::File1_KeyDown(int keyCode, int shift)
+{
+    HabilitarComandos(true);
+    if (keyCode == platform::vbKeyReturn)
+        CmdActivar_Click();
+    else if (keyCode == platform::vbKeyA + 2 && (shift & 2))
+        CmdCopiarId_Click();
+    else if (keyCode == platform::vbKeyDelete)
+        CmdKill_Click();
+}
+
+void FrmCntIdForm::DBGrid0_KeyDown(int keyCode, int shift)
+{
+    Q_UNUSED(shift);
+    if (keyCode == platform::vbKeyReturn)
+        DBGrid0_DblClick();
+    else if (keyCode == platform::vbKeyF1 + 2)
+        BusquedaRapidaContactos(DtAgendaO, DBGrid0);
+}
+
+// ---- creating -----------------------------------------------------------------------------
+
+// A category name is a file name and a text of every record linked to it:
+// one the folder could not hold, or that would name another category
+// (a "." ends the name) or break a query (a quote), is refused; so is the
+// source's own name, which would copy the file onto itself.
+bool FrmCntIdForm::NombreNuevoAceptable(const QString& nuevo, const QString& origen)
+{
+    if (!EsNombreCategoriaValido(nuevo) || nuevo.contains(QLatin1Char('.')) || nuevo.contains(QLatin1Char('\''))) {
+        platform::MsgBox(QStringLiteral("ERROR: El nombre ") + nuevo + QStringLiteral(" no sirve para una Categoría, ") + kCrLf
+                             + QStringLiteral("no puede llevar comillas, puntos ni los signos \\ / : * ? \" < > |"),
+                         16, kTituloCrear);
+        return false;
+    }
+    if (nuevo.compare(origen, Qt::CaseInsensitive) == 0) {
+        platform::MsgBox(QStringLiteral("ERROR: La Nueva Categoría debe tener un nombre distinto de ") + origen, 16,
+                         kTituloCrear);
+        return false;
+    }
+    return true;
+}
+
+void FrmCntIdForm::CmdCopiarId_Click()
+{
+    const QString origen = GL_Categoria;
+    GL_CategoriaAnterior = origen;
+    const QString respuesta = platform::InputBox(QStringLiteral("Ingrese la Nueva Categoría : "),
+                                                 QStringLiteral("Categoría ."), origen)
+                                  .trimmed()
+                                  .toUpper();
+    if (respuesta.isEmpty()) {
+        GL_Categoria = origen;
+        return;
+    }
+    const QString nuevo = respuesta.left(25);
+    if (!NombreNuevoAceptable(nuevo, origen)) {
+        CopiaNoCompletada(origen, nuevo);
+        return;
+    }
+    GL_Categoria = nuevo;
+    LblOperacion->setText(QStringLiteral("Copiando ") + origen + QStringLiteral(" a otra Categoría (") + nuevo
+                          + QStringLiteral("), Espere........"));
+    QString destino = archivoDeCategoria(nuevo);
+    if (!destino.isEmpty()) {
+        GL_Respuesta = qint16(platform::MsgBox(
+            QStringLiteral("ATENCION: La Categoria Ingresada Ya Existe, desea Sobreescribirla?..."), 4 + 16, kTituloCrear));
+        if (GL_Respuesta != platform::vbYes) {
+            CopiaNoCompletada(origen, nuevo);
+            return;
+        }
+    } else {
+        destino = CarpetaCategorias() + nuevo + QStringLiteral(".mdb");
+    }
+    if (!CopiarCategoria(origen, nuevo, destino)) {
+        CopiaNoCompletada(origen, nuevo);
+        return;
+    }
+    GL_Respuesta = qint16(platform::MsgBox(
+        QStringLiteral("Se ha copiado ") + origen + QStringLiteral(" en ") + nuevo + kCrLf + kCrLf
+            + QStringLiteral("Elija <Si> para mantener los datos de ") + nuevo + kCrLf
+            + QStringLiteral("Elija <No> para eliminar los datos de ") + nuevo + kCrLf,
+        4 + 32, QStringLiteral("Copiar a una Nueva Categoría.....")));
+    if (GL_Respuesta == platform::vbNo)
+        VaciarContactos(nuevo);
+    LblOperacion->setText(QStringLiteral("Finalizada la Copia de ") + nuevo + QStringLiteral(" como Nueva Categoría."));
+    Activar();
+}
+
+// The whole file, copied while no writer is midway and put in place only
+// once complete; a file open in some window is not written over.
+bool FrmCntIdForm::CopiarCategoria(const QString& origen, const QString& nuevo, const QString& destino)
+{
+    CerrarBaseControl(DtAgendaO.data());
+    if (platform::DataControl* datos = datosContactos())
+        if (datos->Database().isOpen() && MismoArchivo(datos->Database().path(), destino))
+            CerrarBaseControl(datos);
+    CerrarBaseCategoria();
+    QString motivo;
+    bool copiado = false;
+    if (ArchivoDeCategoriaEnUso(destino))
+        motivo = QStringLiteral("La Categoría ") + nuevo + QStringLiteral(" está abierta en otra ventana.");
+    else
+        copiado = db::copyDatabaseFile(archivoDeCategoria(origen), destino, &motivo);
+    if (!copiado)
+        platform::MsgBox(QStringLiteral("ERROR: No se pudo copiar ") + origen + QStringLiteral(" a ") + nuevo
+                             + QStringLiteral(", ") + kCrLf + motivo,
+                         16, kTituloCrear);
+    return copiado;
+}
+
+// Only the contacts of the new copy go; its other tables keep the source's
+// rows, and the source is never opened for this.
+void FrmCntIdForm::VaciarContactos(const QString& nuevo)
+{
+    CerrarBaseCategoria();
+    try {
+        AbrirBase(GL_DBCategoria, nuevo, QStringLiteral("Ids"));
+        if (!GL_DBCategoria.isSet())
+            throw db::DbError(3024, nuevo);
+        GL_DBCategoria.execute(QStringLiteral("Delete From DContactos"));
+    } catch (const db::DbError& e) {
+        MostrarErrorBase(qint16(e.number()), nuevo);
+    }
+    CerrarBaseCategoria();
+}
+
+// A create that did not happen: the source current again and shown as when
+// it was selected; the contacts form's data source as it was.
+void FrmCntIdForm::CopiaNoCompletada(const QString& origen, const QString& nuevo)
+{
+    GL_Categoria = origen;
+    GL_CategoriaAnterior = origen;
+    LblOperacion->setText(QStringLiteral("No se completo la Copia de ") + nuevo + QStringLiteral(" como Nueva Categoría."));
+    if (platform::DataControl* datos = datosContactos(); datos && !datos->Database().isOpen())
+        skipOnError([&] { datos->Refresh(); });
+    if (!File1->FileName().isEmpty())
+        File1_Click();
+    else
+        skipOnError([&] { ReabrirCategoria(); });
+}
+
+// ---- deleting -----------------------------------------------------------------------------
+
+void FrmCntIdForm::RechazarBorrado()
+{
+    platform::MsgBox(QStringLiteral("ERROR:No se puede eliminar <General.mdb> o una categoría que estaba Activa., "), 16,
+                     QStringLiteral("Error al Borrar una categoría...."));
+}
+
+void FrmCntIdForm::CmdKill_Click()
+{
+    GL_CategoriaAnterior = GL_Categoria;
+    CerrarBaseControl(DtAgendaO.data());
+    CerrarBase(GL_DBCategoria);
+    LiberarConsulta(GL_RsDContactos);
+    const QString archivo = File1->FileName();
+    if (archivo.isEmpty())
+        return;
+    // The file the contacts form shows, or any window holds open, stays.
+    const QString ruta = rutaSeleccionada();
+    platform::DataControl* datos = datosContactos();
+    const bool delFormulario = datos && MismoArchivo(datos->DatabaseName(), ruta);
+    if (archivo.toUpper() == QLatin1String("GENERAL.MDB") || delFormulario || ArchivoDeCategoriaEnUso(ruta)) {
+        RechazarBorrado();
+        File1_Click();
+        return;
+    }
+    TxtPath->setText(ruta);
+    GL_Respuesta = ConfirmarEliminacion(NombreCategoria(archivo));
+    if (GL_Respuesta == platform::vbYes) {
+        if (!QFile::remove(ruta)) {
+            RechazarBorrado();
+            File1_Click();
+            return;
+        }
+        QFile::remove(ruta + QStringLiteral("-journal"));
+        ListarCategorias(File1);
+        CmdActivar->setEnabled(false);
+        CmdCopiarId->setEnabled(false);
+    }
+    // The second entry is shown, or the only one left.
+    const int entrada = std::min(1, File1->ListCount() - 1);
+    if (entrada < 0) {
+        Activar();
+        return;
+    }
+    {
+        const QSignalBlocker quieto(File1);
+        File1->setListIndex(entrada);
+    }
+    File1_Click();
+}

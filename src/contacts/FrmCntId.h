@@ -1,0 +1,88 @@
+#pragma once
+// The category dialog: the categories are the database files of the
+// category folder. The user browses them and their contacts, makes one the
+// current category of the contacts form, creates a category as a copy of
+// another (with or without its contacts) and deletes categories ("General"
+// never). Selecting a category in the list makes it current at once; the
+// contacts form follows when the category is activated. Closed without
+// activating, the dialog puts back the category current when it opened.
+#include "platform/forms/default_instance.h"
+#include "platform/forms/form.h"
+
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class DataControl;
+class DBGrid;
+class FileList;
+}
+
+class FrmCntIdForm : public platform::Form {
+    Q_OBJECT
+    Q_PROPERTY(QObject* LK_Form READ formulario WRITE setFormulario)
+
+public:
+    FrmCntIdForm();
+
+    // The contacts form: its category label, its LK_Contacto and its data
+    // source DtAgenda.
+    QPointer<QObject> LK_Form;
+    QObject* formulario() const { return LK_Form; }
+    void setFormulario(QObject* f) { LK_Form = f; }
+
+    // Handlers, public so the dialog can be driven as a user does.
+    void File1_Click();
+    void CmdActivar_Click();
+    void CmdCopiarId_Click();
+    void CmdKill_Click();
+    void DBGrid0_DblClick();
+
+protected:
+    void createControls(QWidget* window) override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+
+private:
+    void Activar();
+    void File1_KeyDown(int keyCode, int shift);
+    void DBGrid0_KeyDown(int keyCode, int shift);
+    void HabilitarComandos(bool si);
+    void FijarTitulo(const QString& categoria);
+    // The contacts form's data source, bound again to the category now
+    // current, when it is closed or shows another.
+    void ReenlazarContactos(bool siempre);
+    // Creating: the checks on the new name and the copy itself.
+    bool NombreNuevoAceptable(const QString& nuevo, const QString& origen);
+    bool CopiarCategoria(const QString& origen, const QString& nuevo, const QString& destino);
+    void VaciarContactos(const QString& nuevo);
+    void CopiaNoCompletada(const QString& origen, const QString& nuevo);
+    void RechazarBorrado();
+    QString rutaSeleccionada() const;
+    platform::Form* contactos() const;
+    platform::DataControl* datosContactos() const;
+
+    // The category current when the dialog opened, put back when it closes
+    // without activating.
+    QString categoriaInicial_;
+    bool activado_ = false;
+
+    QPointer<QLabel> LblAplica;
+    QPointer<platform::FileList> File1;
+    QPointer<QLineEdit> TxtPath;
+    QPointer<QPushButton> CmdActivar;
+    QPointer<QPushButton> CmdCopiarId;
+    QPointer<QPushButton> CmdKill;
+    QPointer<QLabel> LblCntCnt;
+    QPointer<platform::DataControl> DtAgendaO;
+    QPointer<platform::DBGrid> DBGrid0;
+    QPointer<QLabel> LblOperacion;
+};
+
+TALVEN_DEFAULT_FORM(FrmCntId, FrmCntIdForm)

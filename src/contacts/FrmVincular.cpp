@@ -1,0 +1,276 @@
+#include "contacts/FrmVincular.h"
+
+#include "contacts/ModCategorias.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/keys.h"
+#include "platform/twips.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/filelists.h"
+#include "platform/widgets/fonts.h"
+#include "shared/ModOpen.h"
+#include "shared/dialog_buttons.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+// Where each form keeps the record a link is written into: its data
+// source, the prefix of its fields, and whether the contact's surname,
+// phones and e-mail are copied along.
+struct Destino {
+    const char* formulario;
+    const char* datos;
+    const char* prefijo;
+    bool copiaDatos;
+};
+
+constexpr Destino kDestinos[] = {
+    {"FrmAdmActiv", "DtActividad", "ACT", true}, {"FrmAdmAniv", "DtAniversario", "ANI", true},
+    {"FrmAdmCnt", "DtAgenda", "AGE", false},     {"FrmAdmAdm", "DTAdmin", "DADM", false},
+    {"FrmAdmMat", "DtMaterial", "DMAT", false},  {"FrmLLamados", "DtLLamados", "MRC", false},
+};
+
+const Destino* destinoDe(const QString& formulario)
+{
+    for (const Destino& d : kDestinos)
+        if (formulario == QLatin1String(d.formulario))
+            return &d;
+    return nullptr;
+}
+
+QString campo(const Destino& d, const char* sufijo)
+{
+    return QLatin1String(d.prefijo) + QLatin1String(sufijo);
+}
+
+} // namespace
+
+FrmVincularForm::FrmVincularForm() : Form(QStringLiteral("FrmVincular"))
+{
+    setKind(Kind::ToolWindow);
+    setBorder(Border::Fixed);
+    setCaption(QStringLiteral("Vinculaciones con contactos"));
+    setDesignSize(8040, 6000);
+}
+
+void FrmVincularForm::createControls(QWidget* w)
+{
+    using platform::tw;
+    LblAplica = new QLabel(w);
+    LblAplica->setObjectName(QStringLiteral("LblAplica"));
+    LblAplica->setGeometry(tw(120, 120, 7800, 420));
+    LblAplica->setFont(platform::classicFont(QStringLiteral("Tahoma"), 12, true));
+    LblAplica->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
+    LblAplica->setAlignment(Qt::AlignCenter);
+
+    auto* marco = new QGroupBox(QStringLiteral("Lista de Categorías."), w);
+    marco->setObjectName(QStringLiteral("Frame1"));
+    marco->setGeometry(tw(120, 660, 2700, 4020));
+    auto* pista = new QLabel(QStringLiteral("Seleccione una Categoría"), marco);
+    pista->setGeometry(tw(120, 300, 2460, 285));
+    File1 = new platform::FileList(marco);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(tw(120, 600, 2460, 3300));
+
+    Label5 = new QLabel(w);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setGeometry(tw(3000, 660, 4920, 480));
+    Label5->setWordWrap(true);
+    DtAgendaO = new platform::DataControl(w);
+    DtAgendaO->setObjectName(QStringLiteral("DtAgendaO"));
+    DtAgendaO->hide();
+    DBGrid0 = CrearGrillaContactos(w, DtAgendaO, QStringLiteral("Id"));
+    DBGrid0->setGeometry(tw(3000, 1200, 4920, 3480));
+    DBGrid0->view()->installEventFilter(this);
+
+    TxtPath = new QLineEdit(w);
+    TxtPath->setObjectName(QStringLiteral("TxtPath"));
+    TxtPath->setGeometry(tw(120, 4800, 7800, 315));
+    TxtPath->setReadOnly(true);
+
+    CmdVincular = graphicButton(w, QStringLiteral("CmdVincular"), QStringLiteral("&Vincular con "), QStringLiteral("insert-link"));
+    CmdVincular->setGeometry(tw(120, 5280, 4200, 495));
+    CmdSalir = graphicButton(w, QStringLiteral("CmdSalir"), QStringLiteral("&Salir"), QStringLiteral("application-exit"));
+    CmdSalir->setGeometry(tw(6420, 5280, 1500, 495));
+    setCancelButton(CmdSalir);
+
+    connect(CmdVincular, &QPushButton::clicked, this, [this] { CmdVincular_Click(); });
+    connect(CmdSalir, &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (File1 && !File1->FileName().isEmpty())
+            File1_Click();
+    });
+    connect(DBGrid0, &platform::DBGrid::DblClick, this, [this] { CmdVincular_Click(); });
+    connect(DBGrid0, &platform::DBGrid::KeyDown, this, [this](int k, int s) { DBGrid0_KeyDown(k, s); });
+    connect(DBGrid0, &platform::DBGrid::HeadClick, this, [this](int col) { OrdenarContactos(DtAgendaO, DBGrid0, col); });
+}
+
+bool FrmVincularForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (DBGrid0 && watched == DBGrid0->view() && event->type() == QEvent::FocusIn)
+        DBGrid0_GotFocus();
+    return Form::eventFilter(watched, event);
+}
+
+void FrmVincularForm::Form_Load()
+{
+    categoriaAlAbrir_ = GL_Categoria;
+    skipOnError([&] { Move(0, 600); });
+    skipOnError([&] {
+        ListarCategorias(File1);
+        TxtPath->setText(CarpetaCategorias());
+    });
+    skipOnError([&] {
+        AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
+        AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
+        DtAgendaO->setDatabaseName(GL_RutaBase);
+        DtAgendaO->setRecordSource(QStringLiteral("Select * From DContactos"));
+    });
+    LblAplica->setText(GL_Categoria);
+    Form_Activate();
+}
+
+void FrmVincularForm::Form_Activate()
+{
+    if (!IsLoaded())
+        return;
+    skipOnError([&] { ListarCategorias(File1); });
+    CmdVincular->setText(QStringLiteral("&Vincular con ") + moduloLlamador());
+    CmdVincular->setEnabled(false);
+    GL_CategoriaAnterior = GL_Categoria;
+    DBGrid0->setEnabled(false);
+    DBGrid0->hide();
+    Label5->setText(instruccion());
+    Label5->hide();
+    File1->setFocus();
+}
+
+// Closing, linked or not: the picker's hold on the category database is
+// let go and the category current at opening is current again.
+void FrmVincularForm::Form_Unload(int& cancel)
+{
+    Q_UNUSED(cancel);
+    skipOnError([&] { CerrarBaseControl(DtAgendaO.data()); });
+    CerrarBase(GL_DBCategoria);
+    LiberarConsulta(GL_RsDContactos);
+    GL_Categoria = categoriaAlAbrir_;
+    GL_CategoriaAnterior = categoriaAlAbrir_;
+}
+
+QString FrmVincularForm::moduloLlamador() const
+{
+    auto* llamador = qobject_cast<platform::Form*>(LK_Form.data());
+    if (!llamador)
+        return QString();
+    auto* modulo = platform::control<QLabel>(*llamador, QStringLiteral("LblModulo"));
+    return modulo ? modulo->text() : QString();
+}
+
+QString FrmVincularForm::instruccion() const
+{
+    return QStringLiteral("Seleccione un Contacto de ") + GL_Categoria + QStringLiteral(" para vincularlo con ")
+        + moduloLlamador();
+}
+
+bool FrmVincularForm::hayContacto()
+{
+    try {
+        db::Recordset& rs = DtAgendaO->Recordset();
+        return rs.RecordCount() > 0 && !rs.Eof() && !rs.Bof();
+    } catch (...) {
+        return false;
+    }
+}
+
+// ---- choosing ---------------------------------------------------------------------------
+
+void FrmVincularForm::File1_Click()
+{
+    Label5->show();
+    DBGrid0->show();
+    const QString archivo = File1->FileName();
+    if (!archivo.isEmpty()) {
+        GL_Categoria = NombreCategoria(archivo);
+        LblAplica->setText(GL_Categoria);
+        Label5->setText(instruccion());
+    }
+    TxtPath->setText(File1->Path() + QStringLiteral("/") + archivo);
+    if (!ReabrirCategoria()) {
+        AvisarCategoriaNoEncontrada();
+        return;
+    }
+    skipOnError([&] {
+        MostrarContactos(DtAgendaO, QStringLiteral("Select * From DContactos Order by AGE_APELLIDO, AGE_NOMBRE;"));
+    });
+    DBGrid0->setEnabled(true);
+    // A category without contacts offers nobody to link to.
+    if (!hayContacto())
+        CmdVincular->setEnabled(false);
+}
+
+void FrmVincularForm::DBGrid0_GotFocus()
+{
+    if (hayContacto())
+        CmdVincular->setEnabled(true);
+}
+
+void FrmVincularForm::DBGrid0_KeyDown(int keyCode, int shift)
+{
+    Q_UNUSED(shift);
+    if (keyCode == platform::vbKeyReturn)
+        CmdVincular_Click();
+    else if (keyCode == platform::vbKeyF1 + 2)
+        BusquedaRapidaContactos(DtAgendaO, DBGrid0);
+}
+
+// ---- linking -------------------------------------------------------------------------------
+
+void FrmVincularForm::CmdVincular_Click()
+{
+    const QString archivo = File1 ? File1->FileName() : QString();
+    if (!archivo.isEmpty())
+        GL_Categoria = NombreCategoria(archivo);
+    skipOnError([&] { EscribirVinculo(); });
+    Unload();
+}
+
+// The caller's record gets the whole link or keeps what it had: a write
+// the engine refuses is given up rather than left half-made.
+void FrmVincularForm::EscribirVinculo()
+{
+    auto* llamador = qobject_cast<platform::Form*>(LK_Form.data());
+    const Destino* destino = llamador ? destinoDe(llamador->Name()) : nullptr;
+    if (!destino || !hayContacto())
+        return;
+    auto* datos = platform::control<platform::DataControl>(*llamador, QLatin1String(destino->datos));
+    if (!datos)
+        return;
+    db::Recordset& contacto = DtAgendaO->Recordset();
+    db::Recordset& rs = datos->Recordset();
+    rs.Edit();
+    try {
+        rs.Fields(campo(*destino, "_IDAPLICA")).setValue(GL_Categoria);
+        rs.Fields(campo(*destino, "_VINCULO")).setValue(contacto.Fields(QStringLiteral("AGE_IDENT")).Value());
+        if (destino->copiaDatos) {
+            rs.Fields(campo(*destino, "_APELLI")).setValue(contacto.Fields(QStringLiteral("AGE_APELLIDO")).Value());
+            rs.Fields(campo(*destino, "_TELEFONO")).setValue(contacto.Fields(QStringLiteral("AGE_TELEF_PART")).Value());
+            rs.Fields(campo(*destino, "_CELULAR")).setValue(contacto.Fields(QStringLiteral("AGE_CELU_PART")).Value());
+            rs.Fields(campo(*destino, "_EMAIL")).setValue(contacto.Fields(QStringLiteral("AGE_EMAIL_PART")).Value());
+        }
+        rs.Update();
+    } catch (...) {
+        skipOnError([&] { rs.CancelUpdate(); });
+        throw;
+    }
+}
+
+void FrmVincularForm::CmdSalir_Click() { Unload(); }

@@ -1,0 +1,163 @@
+#include "contacts/ModCategorias.h"
+
+#include "platform/db/recordset.h"
+#include "platform/forms/form.h"
+#include "platform/forms/forms_collection.h"
+#include "platform/forms/keys.h"
+#include "platform/services/messagebox.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/filelists.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModOpen.h"
+#include "shared/conexion.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTableView>
+
+namespace {
+
+platform::DBGridColumn columna(const QString& titulo, const char* campo, int ancho)
+{
+    platform::DBGridColumn c;
+    c.Caption = titulo;
+    c.DataField = QString::fromLatin1(campo);
+    c.Width = ancho;
+    c.Locked = true;
+    return c;
+}
+
+// Keeps F3 for the grid's quick search: the main window's menus use the
+// same key for their search, and would take it first.
+class TeclaPropia : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3)
+            event->accept();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+QString CarpetaCategorias()
+{
+    QString carpeta = CarpetaPrograma();
+    if (!carpeta.endsWith(QLatin1Char('/')))
+        carpeta += QLatin1Char('/');
+    return carpeta + QStringLiteral("Ids/");
+}
+
+QString NombreCategoria(const QString& archivo)
+{
+    return archivo.section(QLatin1Char('.'), 0, 0).toUpper();
+}
+
+void ListarCategorias(platform::FileList* lista)
+{
+    if (!lista)
+        return;
+    const QSignalBlocker quieto(lista);
+    lista->setPattern(QStringLiteral("*.mdb"));
+    // A missing folder lists no category.
+    if (!lista->setPath(CarpetaCategorias()))
+        lista->clear();
+    lista->Refresh();
+    lista->setListIndex(-1);
+}
+
+platform::DBGrid* CrearGrillaContactos(QWidget* padre, platform::DataControl* datos, const QString& tituloId)
+{
+    auto* g = new platform::DBGrid(padre);
+    g->setObjectName(QStringLiteral("DBGrid0"));
+    g->setAllowAddNew(false);
+    g->setAllowDelete(false);
+    g->setAllowUpdate(false);
+    g->setRecordSelectors(true);
+    g->view()->setTabKeyNavigation(false);
+    g->setDataSource(datos);
+    g->view()->installEventFilter(new TeclaPropia(g));
+    g->addColumn(columna(tituloId, "AGE_IDENT", 1000));
+    g->addColumn(columna(QStringLiteral("Apellido"), "AGE_APELLIDO", 1800));
+    g->addColumn(columna(QStringLiteral("Nombre"), "AGE_NOMBRE", 1400));
+    return g;
+}
+
+bool ReabrirCategoria()
+{
+    CerrarBase(GL_DBCategoria);
+    LiberarConsulta(GL_RsDContactos);
+    AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
+    AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
+    return GL_DBCategoria.isSet();
+}
+
+void AvisarCategoriaNoEncontrada()
+{
+    platform::MsgBox(QStringLiteral("ERROR: No se encontró la Categoría ingresada, ") + QStringLiteral("\r\n")
+                         + QStringLiteral("Verifique el Nombre.... ;"),
+                     16, QStringLiteral("Error al Obtener una Categoría...."));
+}
+
+void MostrarContactos(platform::DataControl* datos, const QString& origen)
+{
+    datos->setPassword(PasswordBases());
+    datos->setDatabaseName(GL_RutaBase);
+    datos->setRecordSource(origen);
+    datos->Refresh();
+}
+
+void OrdenarContactos(platform::DataControl* datos, platform::DBGrid* grilla, int columna)
+{
+    skipOnError([&] {
+        datos->setRecordSource(QStringLiteral("Select * From DContactos Order by ") + grilla->Columns(columna).DataField);
+        datos->Refresh();
+        grilla->setFirstRow(0);
+        grilla->setCol(columna);
+    });
+}
+
+void BusquedaRapidaContactos(platform::DataControl* datos, platform::DBGrid* grilla)
+{
+    const int col = std::max(0, grilla->Col());
+    OrdenarContactos(datos, grilla, col);
+    const QString respuesta = platform::InputBox(QStringLiteral("Ingrese el Argumento de Busqueda: "),
+                                                 QStringLiteral("Busqueda rapida."))
+                                  .toUpper();
+    // The answer is quoted, so an apostrophe in a surname is searched for
+    // like any other letter.
+    skipOnError([&] {
+        datos->Recordset().FindFirst(grilla->Columns(col).DataField + QStringLiteral(" >= ") + TextoSQL(respuesta));
+    });
+    grilla->view()->setFocus();
+}
+
+bool MismoArchivo(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0;
+}
+
+bool ArchivoDeCategoriaEnUso(const QString& ruta)
+{
+    for (platform::Form* f : platform::Forms.lastToFirst()) {
+        QWidget* ventana = f->windowIfLoaded();
+        if (!ventana)
+            continue;
+        for (platform::DataControl* d : ventana->findChildren<platform::DataControl*>()) {
+            const db::Database base = d->Database();
+            if (base.isOpen() && MismoArchivo(base.path(), ruta))
+                return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// What the category dialog and the link picker share: the folder of the
+// category databases, the category a listed file names, the list of
+// categories, and the grid of a chosen category's contacts with its sort
+// and its quick search.
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+class DataControl;
+class DBGrid;
+class FileList;
+class Form;
+}
+
+// The folder of the category databases under the program folder, ending
+// in "/".
+QString CarpetaCategorias();
+
+// The category a database file names: the file name up to its first ".",
+// in upper case ("Amigos.mdb" -> "AMIGOS", "Mi.Club.mdb" -> "MI").
+QString NombreCategoria(const QString& archivo);
+
+// Points the list at the category folder with the pattern "*.mdb" and
+// reads it again with nothing selected. The list says nothing about it:
+// selecting is the user's act.
+void ListarCategorias(platform::FileList* lista);
+
+// The read-only grid of a category's contacts: identifier, surname, first
+// name.
+platform::DBGrid* CrearGrillaContactos(QWidget* padre, platform::DataControl* datos, const QString& tituloId);
+
+// Drops the category database and its contacts recordset and opens both
+// again on GL_Categoria. False when the category's file cannot be opened.
+bool ReabrirCategoria();
+
+// The message of a category whose file cannot be opened.
+void AvisarCategoriaNoEncontrada();
+
+// Binds the data control to the database last opened (GL_RutaBase) with
+// this source and reads it.
+void MostrarContactos(platform::DataControl* datos, const QString& origen);
+
+// A click on a column header: the contacts sorted by that column's field,
+// the grid back at its first row, that column current. Errors ignored.
+void OrdenarContactos(platform::DataControl* datos, platform::DBGrid* grilla, int columna);
+
+// F3 in the grid: sorted by the current column, the user's answer asked
+// for, and the first contact whose field is at least that answer made
+// current.
+void BusquedaRapidaContactos(platform::DataControl* datos, platform::DBGrid* grilla);
+
+// Whether two paths name one file, letter case aside (the program matches
+// database file names so).
+bool MismoArchivo(const QString& a, const QString& b);
+
+// Whether a loaded form's data source holds this database file open (the
+// file name compared without regard to letter case). Such a file is never
+// deleted or written over: the form would go on working on a file that is
+// gone.
+bool ArchivoDeCategoriaEnUso(const QString& ruta);
