@@ -1,9 +1,12 @@
 #include "accessories/accessories_wiring.h"
 
 #include "accessories/FrmCopiaBase.h"
+#include "accessories/FrmHelp.h"
 #include "accessories/FrmLibImgSel.h"
 #include "accessories/FrmLibImgVer.h"
 #include "accessories/FrmLibImgVisor.h"
+#include "accessories/FrmLibMemo.h"
+#include "accessories/ModProced_accesorios.h"
 #include "accessories/ModProced_imagenes.h"
 #include "frame/ModForms.h"
 #include "frame/frame_hooks.h"
@@ -14,6 +17,14 @@ namespace {
 
 QObject* objeto(const QVariantList& args, int i) { return args.value(i).value<QObject*>(); }
 
+void sinArgumentos(const char* nombre, void (*procedimiento)())
+{
+    registerFrameProcedure(QString::fromLatin1(nombre), [procedimiento](const QVariantList&) {
+        procedimiento();
+        return QVariant();
+    });
+}
+
 } // namespace
 
 void registerAccessoriesProcedures()
@@ -22,6 +33,19 @@ void registerAccessoriesProcedures()
     registerFormFactory(QStringLiteral("FrmLibImgSel"), [] { return &FrmLibImgSel(); });
     registerFormFactory(QStringLiteral("FrmLibImgVer"), [] { return &FrmLibImgVer(); });
     registerFormFactory(QStringLiteral("FrmLibImgVisor"), [] { return &FrmLibImgVisor(); });
+    registerFormFactory(QStringLiteral("FrmHelp"), [] { return &FrmHelp(); });
+    registerFormFactory(QStringLiteral("FrmLibMemo"), [] { return &FrmLibMemo(); });
+
+    sinArgumentos("AbrirExplorador", AbrirExplorador);
+    sinArgumentos("AbrirCalculadora", AbrirCalculadora);
+    sinArgumentos("AbrirProgramaMail", AbrirProgramaMail);
+    sinArgumentos("AbrirNavegador", AbrirNavegador);
+    sinArgumentos("AbrirAyuda", AbrirAyuda);
+    sinArgumentos("AbrirMemo", AbrirMemo);
+    registerFrameProcedure(QStringLiteral("VerAcercaDe"), [](const QVariantList& args) {
+        VerAcercaDe(args.value(0).toString(), args.value(1).toString());
+        return QVariant();
+    });
 
     registerFrameProcedure(QStringLiteral("CopiarImagen"), [](const QVariantList& args) {
         CopiarImagen(objeto(args, 0), args.value(1).toString());

@@ -31,6 +31,8 @@ bool FakeDesktop::openPath(const QString& path)
 bool FakeDesktop::startProgram(const QString& program, const QStringList& arguments, const QString& workingDir)
 {
     m_calls.push_back({"start", QStringList{program} + arguments + QStringList{workingDir}, {}});
+    if (m_onlyInstalled && !m_installed.contains(program))
+        return false;
     return !m_failing;
 }
 

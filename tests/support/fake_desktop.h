@@ -17,6 +17,13 @@ struct DesktopCall {
 class FakeDesktop : public platform::Desktop {
 public:
     void setFailing(bool on) { m_failing = on; }
+    // From now on only these programs start (each as asked for: a full path
+    // or a bare name); the others fail as a missing program does.
+    void setInstalledPrograms(const QStringList& programs)
+    {
+        m_installed = programs;
+        m_onlyInstalled = true;
+    }
     const QList<DesktopCall>& calls() const { return m_calls; }
     int count(const QString& kind) const;
 
@@ -28,6 +35,8 @@ public:
 
 private:
     bool m_failing = false;
+    bool m_onlyInstalled = false;
+    QStringList m_installed;
     QList<DesktopCall> m_calls;
 };
 

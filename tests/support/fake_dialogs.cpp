@@ -33,7 +33,7 @@ int FakeDialogs::messageBox(const QString& prompt, int style, const QString& tit
 
 bool FakeDialogs::inputBox(const QString& prompt, const QString& title, QString& text)
 {
-    m_inputBoxes.push_back({prompt, 0, title});
+    m_inputBoxes.push_back({prompt, 0, title, text});
     if (m_inputs.empty()) {
         ADD_FAILURE() << "Unexpected input box: \"" << prompt.toStdString() << "\"";
         return false;

@@ -17,6 +17,7 @@ struct ShownBox {
     QString text;
     int style = 0;
     QString title;
+    QString defaultText; // input boxes: the text proposed
 };
 
 class FakeDialogs : public platform::DialogService {

@@ -1,0 +1,136 @@
+// The memo editor's commands on the whole memo: open, save, clear, print,
+// mail, find and revert.
+#include "accessories/FrmLibMemo.h"
+
+#include "frame/FrmSysLogin.h"
+#include "frame/frame_hooks.h"
+#include "platform/services/messagebox.h"
+#include "platform/services/printer.h"
+#include "shared/ModFuncion.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QLineEdit>
+
+void FrmLibMemoForm::prepararDialogo(bool guardar)
+{
+    GL_Filtro = QStringLiteral("Archivos con formato (*.rtf)|*.rtf|") + QStringLiteral("Archivos de texto (*.txt)|*.txt|")
+        + QStringLiteral("Todos los Archivos (*.*)|*.*");
+    ComDial.Filter = GL_Filtro;
+    ComDial.FilterIndex = 1;
+    ComDial.CancelError = true;
+    ComDial.DialogTitle.clear();
+    ComDial.DefaultExt.clear();
+    ComDial.Flags = guardar ? platform::CommonDialog::OverwritePrompt : platform::CommonDialog::FileMustExist;
+    TxtPathMemo->setText(GL_ArchivoMemo);
+    // The dialog opens where the current memo file lies.
+    ComDial.InitDir = ObtenerCarpeta(TxtPathMemo->text());
+}
+
+void FrmLibMemoForm::AbrirArchivoMemo()
+{
+    try {
+        prepararDialogo(false);
+        if (!ComDial.ShowOpen())
+            return;
+        GL_ArchivoElegido = ComDial.FileName;
+        RTFMemo->LoadFile(GL_ArchivoElegido);
+        TxtPathMemo->setText(GL_ArchivoElegido);
+        GL_ArchivoMemo = TxtPathMemo->text();
+        ponerTitulo();
+        GL_PosBusqueda = 1;
+        mostrarImagenBuscar(false);
+        modificado_ = true;
+        tomarInstantanea();
+        RTFMemo->setFocus();
+    } catch (...) {
+        // A file that cannot be read leaves the memo as it was.
+    }
+}
+
+FrmLibMemoForm::Grabacion FrmLibMemoForm::GuardarArchivoMemo()
+{
+    QString ruta;
+    try {
+        prepararDialogo(true);
+        ComDial.FileName = GL_ArchivoElegido;
+        if (!ComDial.ShowSave())
+            return Grabacion::Cancelado;
+        modificado_ = false;
+        GL_ArchivoElegido = ComDial.FileName;
+        ruta = GL_ArchivoElegido;
+        TxtPathMemo->setText(ruta);
+        GL_ArchivoMemo = ruta;
+        // Rich text whichever type the dialog showed: the format is kept.
+        RTFMemo->SaveFile(ruta, platform::RichTextBox::rtfRTF);
+        ponerTitulo();
+        GL_PosBusqueda = 1;
+        mostrarImagenBuscar(false);
+        tomarInstantanea();
+        volverAlTexto();
+        return Grabacion::Grabado;
+    } catch (...) {
+        modificado_ = true;
+        platform::MsgBox(QStringLiteral("ERROR: No se pudo grabar el Memo en ") + ruta + QStringLiteral(".\r\n")
+                             + QStringLiteral("Verifique la carpeta elegida, o grabe el Memo en otro archivo."),
+                         16, QStringLiteral("Error al Grabar el Memo...."));
+        return Grabacion::Fallido;
+    }
+}
+
+void FrmLibMemoForm::LimpiarMemo()
+{
+    // The snapshot stays, so "Deshacer " brings the text back.
+    RTFMemo->setText(QString());
+    GL_PosBusqueda = 1;
+    mostrarImagenBuscar(false);
+    modificado_ = true;
+    RTFMemo->setFocus();
+}
+
+void FrmLibMemoForm::ImprimirMemo()
+{
+    skipOnError([&] { RTFMemo->SelPrint(platform::printer()); });
+}
+
+void FrmLibMemoForm::EnviarMemoMail()
+{
+    // The file as last loaded or saved travels as the attachment, not the
+    // unsaved text; the text goes as the body.
+    const QVariant anfitrion = QVariant::fromValue<QObject*>(&FrmSysLogin());
+    callFrameProcedureContained(QStringLiteral("IniciarSesionMail"), {anfitrion, false});
+    callFrameProcedureContained(QStringLiteral("EnviarMail"), {anfitrion, QStringLiteral("Memo"), GL_CorreoDestino, 1,
+                                                               true, RTFMemo->Text(), TxtPathMemo->text()});
+    callFrameProcedureContained(QStringLiteral("CerrarSesionMail"), {anfitrion});
+}
+
+void FrmLibMemoForm::BuscarEnMemo()
+{
+    bool hallado = false;
+    try {
+        hallado = BuscarSiguiente(*RTFMemo, busqueda_);
+    } catch (...) {
+        hallado = false;
+    }
+    if (hallado)
+        mostrarImagenBuscar(true);
+    else
+        TerminarBusquedaMemo();
+}
+
+void FrmLibMemoForm::TerminarBusquedaMemo()
+{
+    GL_PosBusqueda = 1;
+    mostrarImagenBuscar(false);
+    RTFMemo->setFocus();
+}
+
+void FrmLibMemoForm::DeshacerMemo()
+{
+    GL_PosBusqueda = 1;
+    mostrarImagenBuscar(false);
+    RTFMemo->setText(RTFMemo->Tag());
+    skipOnError([&] { RTFMemo->setTextRTF(instantanea_); });
+    TBar->setButtonEnabled(9, false);
+    RTFMemo->setFocus();
+}
