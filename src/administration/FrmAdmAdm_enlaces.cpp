@@ -116,16 +116,7 @@ void FrmAdmAdmForm::AvisosHoy()
     avisos->Show();
 }
 
-void FrmAdmAdmForm::PasarExcel()
-{
-    skipOnError([] { GL_LibroExcel = 0; });
-    skipOnError([] { callFrameProcedure(QStringLiteral("IniciarExcelDat")); });
-    // The list makes way for the please-wait label behind it.
-    skipOnError([&] { DBGrid0->hide(); });
-    skipOnError([&] { callFrameProcedure(QStringLiteral("PasarDatosExcel"), {formArgument(this)}); });
-    skipOnError([&] { DBGrid0->show(); });
-    skipOnError([] { callFrameProcedure(QStringLiteral("LiberarExcel")); });
-}
+void FrmAdmAdmForm::PasarExcel() { ExportarAExcel({DBGrid0}, DBGrid0); }
 
 void FrmAdmAdmForm::CopiarBases()
 {

@@ -289,13 +289,7 @@ void FrmAdmAnivForm::AvisosHoy()
 
 void FrmAdmAnivForm::PasarExcel()
 {
-    skipOnError([] { GL_LibroExcel = 0; });
-    skipOnError([] { callFrameProcedure(QStringLiteral("IniciarExcelDat")); });
-    // The list makes way for the please-wait label behind it.
-    skipOnError([&] { DBGrid0->hide(); });
-    skipOnError([&] { callFrameProcedure(QStringLiteral("PasarDatosExcel"), {formArgument(this)}); });
-    skipOnError([&] { DBGrid0->show(); });
-    skipOnError([] { callFrameProcedure(QStringLiteral("LiberarExcel")); });
+    ExportarAExcel({DBGrid0}, DBGrid0);
     ActivarModulo();
 }
 

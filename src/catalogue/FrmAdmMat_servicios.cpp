@@ -205,18 +205,7 @@ void FrmAdmMatForm::AvisosHoy()
     });
 }
 
-void FrmAdmMatForm::PasarExcel()
-{
-    skipOnError([&] {
-        GL_LibroExcel = 0;
-        if (!callFrameProcedure(QStringLiteral("IniciarExcelDat")))
-            return;
-        DBGrid0->hide();
-        skipOnError([&] { callFrameProcedure(QStringLiteral("PasarDatosExcel"), {formArgument(this)}); });
-        DBGrid0->show();
-        callFrameProcedure(QStringLiteral("LiberarExcel"));
-    });
-}
+void FrmAdmMatForm::PasarExcel() { ExportarAExcel({DBGrid0}, DBGrid0); }
 
 void FrmAdmMatForm::CopiarBases()
 {

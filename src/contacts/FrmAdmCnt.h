@@ -88,6 +88,7 @@ public slots:
     void Ver();
     void Buscar();
     void Imprimir();
+    void PasarExcel();
     void VerResumenDia();
     // The category dialog and the link picker (FrmAdmCnt_enlaces.cpp).
     void CopiarContacto();
@@ -233,6 +234,7 @@ private:
     // Contacts grid
     QPointer<platform::DataControl> DtAgenda;
     QPointer<platform::DBGrid> DBGrid0;
+    QPointer<QLabel> Label39;
     // Side panel: calendar, photo and notes
     QPointer<QFrame> FrameInfoAux;
     QPointer<platform::MonthView> Calendar1;

@@ -5,6 +5,7 @@
 
 #include "frame/ModBarras.h"
 #include "frame/ModForms.h"
+#include "frame/frame_hooks.h"
 #include "platform/db/dberror.h"
 #include "platform/forms/call_by_name.h"
 #include "platform/forms/controls.h"
@@ -236,6 +237,8 @@ void FrmAdmCntForm::Imprimir()
     if (IsLoaded())
         MostrarEstado(QString());
 }
+
+void FrmAdmCntForm::PasarExcel() { ExportarAExcel({DBGrid0}, DBGrid0); }
 
 void FrmAdmCntForm::RestaurarContactos()
 {

@@ -226,6 +226,13 @@ void FrmAdmCntForm::crearGrillaContactos(QWidget* w)
     DtAgenda->setObjectName(QStringLiteral("DtAgenda"));
     DtAgenda->hide();
 
+    // Behind the grid: it shows while the grid is hidden for an export.
+    Label39 = new QLabel(QStringLiteral("Generando La Planilla Excel; Por favor espere...."), w);
+    Label39->setObjectName(QStringLiteral("Label39"));
+    Label39->setAlignment(Qt::AlignCenter);
+    ubicar(Label39, kModulosAncho + 30, kArriba, kIzqAncho - kModulosAncho - 30, kAuxArriba - 30 - kArriba,
+           CreceX | CreceY);
+
     DBGrid0 = grillaDeLectura(w, "DBGrid0", DtAgenda);
     DBGrid0->addColumn(columna("Apellido/R.Social", "AGE_APELLIDO", 1900));
     DBGrid0->addColumn(columna("Nombre/Rubro/CUIT", "AGE_NOMBRE", 2000));

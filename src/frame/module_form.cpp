@@ -271,6 +271,23 @@ void ModuleForm::ActivarModulo()
     }
 }
 
+void ModuleForm::ExportarAExcel(const QList<QWidget*>& ocultar, QWidget* mostrar)
+{
+    auto paso = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    paso([] { GL_LibroExcel = 0; });
+    paso([] { callFrameProcedure(QStringLiteral("IniciarExcelDat")); });
+    for (QWidget* w : ocultar)
+        paso([w] { w->hide(); });
+    paso([this] { callFrameProcedure(QStringLiteral("PasarDatosExcel"), {formArgument(this)}); });
+    paso([mostrar] { mostrar->show(); });
+    paso([] { callFrameProcedure(QStringLiteral("LiberarExcelDat")); });
+}
+
 void ModuleForm::PreguntarPrimerRegistro()
 {
     ignoreErrors([&] { MostrarEstado(TextoPrimerRegistro()); });

@@ -29,6 +29,7 @@
 // Its OK and Cancel buttons end with ActivarModulo() to return to browsing.
 #include "platform/forms/form.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -83,6 +84,12 @@ public:
     // Status text, question, GL_RespPrimerRegistro, GL_TablaVacia = 1, and
     // Agregar on yes.
     void PreguntarPrimerRegistro();
+    // The records of the form's data source into a workbook (the export
+    // procedures, reached by name): the controls in ocultar make way for
+    // the please-wait label behind them meanwhile and mostrar shows again
+    // afterwards. Every step goes past any failure, so the grid comes back
+    // and the export lets go of the workbook in every case.
+    void ExportarAExcel(const QList<QWidget*>& ocultar, QWidget* mostrar);
 
     // Lays the controls out to the form's size, never smaller than
     // 11700 x 7395 twips; the main window's resize calls it on every module.

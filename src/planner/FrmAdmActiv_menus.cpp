@@ -175,13 +175,7 @@ void FrmAdmActivForm::AvisosHoy()
 
 void FrmAdmActivForm::PasarExcel()
 {
-    skipOnError([] { callFrameProcedure(QStringLiteral("IniciarExcelDat")); });
-    for (QWidget* w : {static_cast<QWidget*>(DBGrid0.data()), static_cast<QWidget*>(DBGrid1.data()),
-                       static_cast<QWidget*>(FlxGrd0.data()), static_cast<QWidget*>(TxtActividad.data())})
-        skipOnError([&] { w->hide(); });
-    skipOnError([&] { callFrameProcedure(QStringLiteral("PasarDatosExcel"), {formArgument(this)}); });
-    skipOnError([&] { DBGrid0->show(); });
-    skipOnError([] { callFrameProcedure(QStringLiteral("LiberarExcel")); });
+    ExportarAExcel({DBGrid0, DBGrid1, FlxGrd0, TxtActividad}, DBGrid0);
     Activar();
 }
 

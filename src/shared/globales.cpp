@@ -1,6 +1,8 @@
 #include "shared/globales.h"
 
+#include "platform/forms/form.h"
 #include "platform/services/services.h"
+#include "platform/services/workbook.h"
 
 #include <algorithm>
 
@@ -131,6 +133,20 @@ qint32 GL_Dia = 0;
 ColorRGB GL_ColorFila;
 qint32 GL_PosBusqueda = 0;
 qint16 GL_LibroExcel = 0;
+PlanillaExcel GL_PlanillaDatos;
+PlanillaExcel GL_PlanillaGrilla;
+qint32 GL_FilaExcel = 0;
+qint32 GL_ColExcel = 0;
+QPointer<platform::Form> GL_FrmImp;
+qint16 GL_OrdenImp = 0;
+qint32 GL_InicX = 0;
+qint32 GL_InicY = 0;
+qint32 GL_SaltoX = 0;
+qint32 GL_SaltoY = 0;
+qint32 GL_PosX = 0;
+qint32 GL_PosY = 0;
+qint32 GL_CantImpresos = 0;
+qint32 GL_HojaNro = 0;
 
 qint16 GL_VistaPlanificador = 0;
 qint16 GL_DiaGrilla = 0;
@@ -257,6 +273,16 @@ void resetGlobals()
     GL_ColorFila = ColorRGB{};
     GL_PosBusqueda = 0;
     GL_LibroExcel = 0;
+    GL_PlanillaDatos = PlanillaExcel{};
+    GL_PlanillaGrilla = PlanillaExcel{};
+    GL_FilaExcel = 0;
+    GL_ColExcel = 0;
+    GL_FrmImp = nullptr;
+    GL_OrdenImp = 0;
+    GL_InicX = GL_InicY = GL_SaltoX = GL_SaltoY = 0;
+    GL_PosX = GL_PosY = 0;
+    GL_CantImpresos = 0;
+    GL_HojaNro = 0;
 
     GL_VistaPlanificador = 0;
     GL_DiaGrilla = 0;

@@ -10,9 +10,18 @@
 
 #include <QColor>
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <QTime>
 #include <QtGlobal>
+#include <memory>
+
+namespace platform {
+class Form;
+class SpreadsheetApplication;
+class Workbook;
+class Worksheet;
+} // namespace platform
 
 // Folder the program works in, always ending in "/". Set once at start-up
 // (and by tests to a temporary folder); the configuration file, the
@@ -164,6 +173,36 @@ extern QString GL_TextoCelda;
 extern qint32 GL_PosBusqueda;
 // The workbook the next spreadsheet export writes to.
 extern qint16 GL_LibroExcel;
+
+// ---- spreadsheet exports: the state of one export (the application, the
+// workbook and sheet written into, the template and start row chosen last),
+// one for the module records and one for the report grids, and the sheet
+// row and column being written
+struct PlanillaExcel {
+    std::shared_ptr<platform::SpreadsheetApplication> Aplicacion;
+    platform::Workbook* Libro = nullptr;
+    platform::Worksheet* Hoja = nullptr;
+    QString Archivo; // "" : a new empty workbook
+    qint16 FilaInicio = 0;
+};
+extern PlanillaExcel GL_PlanillaDatos;
+extern PlanillaExcel GL_PlanillaGrilla;
+extern qint32 GL_FilaExcel;
+extern qint32 GL_ColExcel;
+
+// ---- printed lists and labels: the print dialog that started the run, the
+// sort option, the label grid (start and steps, in twips), the place of the
+// next label or row, the records printed and the sheet number of a list
+extern QPointer<platform::Form> GL_FrmImp;
+extern qint16 GL_OrdenImp;
+extern qint32 GL_InicX;
+extern qint32 GL_InicY;
+extern qint32 GL_SaltoX;
+extern qint32 GL_SaltoY;
+extern qint32 GL_PosX;
+extern qint32 GL_PosY;
+extern qint32 GL_CantImpresos;
+extern qint32 GL_HojaNro;
 
 // ---- planner's agenda grid
 extern qint16 GL_VistaPlanificador;

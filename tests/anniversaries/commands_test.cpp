@@ -346,15 +346,15 @@ TEST_F(AnivTest, TheExportHidesTheListBehindItsNoticeAndShowsItAgainAfterAFailur
         EXPECT_EQ(texto("Label39"), "Generando La Planilla Excel; Por favor espere....");
         throw std::runtime_error("sin planilla");
     });
-    registerFrameProcedure("LiberarExcel", [&](const QVariantList&) {
-        pasos << "LiberarExcel";
+    registerFrameProcedure("LiberarExcelDat", [&](const QVariantList&) {
+        pasos << "LiberarExcelDat";
         return QVariant();
     });
     agregar({5, 1, 1980, "Uno"});
     abrir(QDate(2024, 5, 1));
     GL_LibroExcel = 1;
     barra("TBarCons")->buttonWidget(11)->click();
-    EXPECT_EQ(pasos, QStringList({"IniciarExcelDat", "PasarDatosExcel", "LiberarExcel"}));
+    EXPECT_EQ(pasos, QStringList({"IniciarExcelDat", "PasarDatosExcel", "LiberarExcelDat"}));
     EXPECT_EQ(GL_LibroExcel, 0);
     EXPECT_TRUE(ctl("DBGrid0")->isVisible());
 }

@@ -213,13 +213,13 @@ TEST_F(Servicios, MissingSubsystemsArePassedOverAndTheExportRunsWhenPresent)
         grillaOculta = ctl<platform::DBGrid>("DBGrid0")->isHidden();
         return QVariant();
     });
-    registerFrameProcedure("LiberarExcel", [&](const QVariantList&) {
-        pasos << "LiberarExcel";
+    registerFrameProcedure("LiberarExcelDat", [&](const QVariantList&) {
+        pasos << "LiberarExcelDat";
         return QVariant();
     });
     GL_LibroExcel = 3;
     consultas()->buttonWidget(11)->click();
-    EXPECT_EQ(pasos, (QStringList{"IniciarExcelDat", "PasarDatosExcel", "LiberarExcel"}));
+    EXPECT_EQ(pasos, (QStringList{"IniciarExcelDat", "PasarDatosExcel", "LiberarExcelDat"}));
     EXPECT_TRUE(grillaOculta);
     EXPECT_FALSE(ctl<platform::DBGrid>("DBGrid0")->isHidden());
     EXPECT_EQ(GL_LibroExcel, 0);

@@ -4,6 +4,8 @@
 #include "contacts_fixture.h"
 
 #include "frame/ModForms.h"
+#include "output/output_wiring.h"
+#include "platform/services/workbook.h"
 #include "platform/forms/controls.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/toolbar.h"
@@ -226,5 +228,27 @@ TEST_F(ContactsTest, PrintingHandsTheWholeTableToThePrintDialog)
 }
 
 } // namespace
+
+TEST_F(ContactsTest, GenerarExcelWritesTheListedContactsAndLetsTheWorkbookGo)
+{
+    guardar({{"ID00001", "Muñoz", "Eva"}, {"ID00002", "Ibáñez", "Ana"}});
+    registerOutputProcedures();
+    FrmAdmCntForm& f = abrir();
+    fakes.dialogs.answer(platform::vbOK);
+    fakes.dialogs.chooseFile(carpeta() + QStringLiteral("Prototipos_XLS/Contactos.xls"));
+    fakes.dialogs.type(QStringLiteral("10"));
+    pulsar("TBarCons", 11);
+    registerFormFactory(QStringLiteral("FrmImprimir"), {});
+    ASSERT_EQ(fakes.workbooks.written().size(), 1);
+    const platform::Worksheet& hoja = fakes.workbooks.written().first().book.Worksheets(1);
+    EXPECT_EQ(hoja.cellAt(10, 2)->value.toString(), QStringLiteral("Contactos"));
+    EXPECT_EQ(hoja.cellAt(11, 2)->value.toString(), QStringLiteral("GENERAL"));
+    const QStringList filas = {hoja.cellAt(14, 2)->value.toString(), hoja.cellAt(15, 2)->value.toString()};
+    EXPECT_TRUE(filas.contains(QStringLiteral("Muñoz; Eva"))) << filas.join(',').toStdString();
+    EXPECT_TRUE(filas.contains(QStringLiteral("Ibáñez; Ana")));
+    EXPECT_EQ(hoja.cellAt(17, 2)->value.toString(), QStringLiteral("Total de Registros en GENERAL: 2"));
+    EXPECT_FALSE(platform::control<QWidget>(f, QStringLiteral("DBGrid0"))->isHidden()) << "the grid is back";
+    EXPECT_FALSE(GL_PlanillaDatos.Aplicacion) << "the export holds nothing once the workbook is shown";
+}
 
 #include "commands_test.moc"

@@ -1,0 +1,214 @@
+#include "output/ModExcel.h"
+
+#include "frame/FrmSysLogin.h"
+#include "output/planilla_excel.h"
+#include "platform/classic_error.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/focus.h"
+#include "platform/services/messagebox.h"
+#include "platform/services/workbook.h"
+#include "platform/widgets/flexgrid.h"
+#include "shared/ModMensajes.h"
+#include "shared/globales.h"
+#include "shared/number_text.h"
+#include "shared/skip_on_error.h"
+
+#include <QColor>
+#include <QDate>
+
+using platform::xlCenter;
+using platform::xlLeft;
+using platform::xlRight;
+using platform::xlTop;
+
+namespace {
+
+const QColor kVerde(48, 128, 46);
+const QColor kAzul(36, 71, 128);
+
+platform::Worksheet& hoja() { return HojaDe(GL_PlanillaGrilla); }
+
+[[noreturn]] void noConvierte() { throw platform::ClassicError(13, QStringLiteral("Type mismatch")); }
+
+// The report grids write amounts with "#####0.00" and the user's decimal
+// separator, so a comma is the separator and never a thousands mark.
+double importeDe(QString texto)
+{
+    texto.chop(1);
+    texto.replace(QLatin1Char(','), QLatin1Char('.'));
+    const auto numero = number_text::wholeNumber(texto);
+    if (!numero)
+        noConvierte();
+    return *numero;
+}
+
+// A date of the short format (day/month/year); a two-digit year falls in
+// 1930..2029.
+QDate fechaDe(const QString& texto)
+{
+    for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy"}) {
+        const QDate d = QDate::fromString(texto.trimmed(), QLatin1String(formato));
+        if (d.isValid())
+            return d;
+    }
+    QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yy"));
+    if (!d.isValid())
+        noConvierte();
+    const int siglo = d.year() % 100 < 30 ? 2000 : 1900;
+    return QDate(siglo + d.year() % 100, d.month(), d.day());
+}
+
+QString textoDe(QObject* control)
+{
+    if (!control)
+        throw platform::ClassicError(424, QStringLiteral("Object required"));
+    return control->property("text").toString();
+}
+
+// ---- the totals: each statement on its own ----------------------------------------
+
+void poner(int fila, int columna, QObject* control)
+{
+    skipOnError([&] { hoja().Cells(fila, columna).setValue(textoDe(control)); });
+}
+
+void formatoFila(int fila, const QColor& color, int alineacion)
+{
+    for (int columna = 1; columna <= 9; ++columna)
+        skipOnError([&] {
+            platform::CellRef celda = hoja().Cells(fila, columna);
+            celda.setHorizontalAlignment(alineacion);
+            celda.setFontColor(color);
+            celda.setBold(true);
+        });
+}
+
+// A single control into its column; a control array's elements 0 and 1
+// into that column and the next. Which one the window has is told by the
+// names: an array's elements are "Name(0)", "Name(1)".
+void ponerPar(platform::Form& form, int fila, int columna, const QString& nombre)
+{
+    poner(fila, columna, platform::findControl(form, nombre));
+    poner(fila, columna, platform::findControl(form, nombre, 0));
+    poner(fila, columna + 1, platform::findControl(form, nombre, 1));
+}
+
+void ponerSiVisible(int fila, int columna, QObject* control)
+{
+    if (control && platform::isVisible(control))
+        poner(fila, columna, control);
+}
+
+} // namespace
+
+void IniciarExcel() { IniciarPlanilla(GL_PlanillaGrilla); }
+void LiberarExcel() { LiberarPlanilla(GL_PlanillaGrilla); }
+void ElegirPlantillaExcel() { ElegirPlantilla(GL_PlanillaGrilla, QStringLiteral("ConsultasGrales")); }
+void AbrirLibroExcel() { AbrirLibro(GL_PlanillaGrilla); }
+void TomarLibroExcel() { TomarLibro(GL_PlanillaGrilla); }
+void TomarHojaExcel() { TomarHoja(GL_PlanillaGrilla); }
+
+QVariant ValorCeldaGrilla(const QString& texto)
+{
+    if (texto.endsWith(QLatin1Char('$')))
+        return importeDe(texto);
+    if (texto.size() >= 3 && texto.at(2) == QLatin1Char('/'))
+        return fechaDe(texto);
+    return texto.isEmpty() ? QVariant() : QVariant(texto);
+}
+
+void TituloGrillaExcel(const QString& titulo)
+{
+    const int fila = GL_FilaExcel + GL_PlanillaGrilla.FilaInicio;
+    const QString usuario = textoDe(platform::findControl(FrmSysLogin(), QStringLiteral("lblCompanyProduct")));
+    const QVariant valores[2][2] = {{usuario, FechaDeHoy()}, {titulo, HoraActual()}};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            platform::CellRef celda = hoja().Cells(fila + i, j == 0 ? 2 : 10);
+            celda.setWrapText(false);
+            celda.setBold(true);
+            celda.setValue(valores[i][j]);
+        }
+    GL_FilaExcel = fila + 3;
+}
+
+void TotalesGrillaExcel(platform::Form* form)
+{
+    if (!form)
+        return;
+    const int t = GL_FilaExcel;
+    skipOnError([&] {
+        platform::CellRef celda = hoja().Cells(t + 2, 1);
+        celda.setHorizontalAlignment(xlLeft);
+        celda.setFontColor(kVerde);
+        celda.setBold(true);
+    });
+    poner(t + 2, 1, platform::findControl(*form, QStringLiteral("LblTotMov")));
+    skipOnError([&] {
+        platform::CellRef celda = hoja().Cells(t + 2, 3);
+        celda.setFontColor(kAzul);
+        celda.setBold(true);
+        celda.setHorizontalAlignment(xlRight);
+    });
+    poner(t + 2, 3, platform::findControl(*form, QStringLiteral("TxtTotMov")));
+
+    formatoFila(t + 4, kVerde, xlLeft);
+    formatoFila(t + 5, kAzul, xlCenter);
+
+    poner(t + 4, 1, platform::findControl(*form, QStringLiteral("LblTotIni")));
+    poner(t + 5, 1, platform::findControl(*form, QStringLiteral("TxtTotIni")));
+    ponerPar(*form, t + 4, 2, QStringLiteral("LblTotPer"));
+    // The monthly window shows one of three single boxes at a time.
+    for (const char* nombre : {"TxtTotPer", "TxtTotPerC", "TxtTotPerD"})
+        ponerSiVisible(t + 5, 2, platform::findControl(*form, QLatin1String(nombre)));
+    ponerSiVisible(t + 5, 2, platform::findControl(*form, QStringLiteral("TxtTotPer"), 0));
+    ponerSiVisible(t + 5, 3, platform::findControl(*form, QStringLiteral("TxtTotPer"), 1));
+    const char* const pares[][2] = {{"LblTotal1", "TxtTotal1"}, {"LblTotal2", "TxtTotal2"}, {"LblTotFin", "TxtTotFin"}};
+    int columna = 4;
+    for (const auto& par : pares) {
+        ponerPar(*form, t + 4, columna, QLatin1String(par[0]));
+        ponerPar(*form, t + 5, columna, QLatin1String(par[1]));
+        columna += 2;
+    }
+}
+
+void PasarGrillaExcel(platform::Form* form, platform::FlexGrid* grilla, const QString& titulo, bool ajuste)
+{
+    try {
+        GL_Respuesta = ConfirmarLibroExcel(QStringLiteral("Excel"));
+        if (GL_Respuesta == platform::vbOK) {
+            ElegirPlantillaExcel();
+            PedirFilaInicio(GL_PlanillaGrilla);
+            AbrirLibroExcel();
+        }
+        TomarLibroExcel();
+        TomarHojaExcel();
+        hoja().setWrapText(ajuste);
+        platform::setScreenMousePointer(platform::vbHourglass);
+        TituloGrillaExcel(titulo);
+        if (!grilla)
+            throw platform::ClassicError(424, QStringLiteral("Object required"));
+        for (int c = 0; c < grilla->Cols(); ++c) {
+            platform::CellRef celda = hoja().Cells(GL_FilaExcel, c + 1);
+            celda.setValue(grilla->TextMatrix(0, c).toUpper());
+            celda.setBold(true);
+        }
+        GL_FilaExcel++;
+        for (int r = 1; r < grilla->Rows(); ++r) {
+            for (int c = 0; c < grilla->Cols(); ++c) {
+                GL_ColExcel = c + 1;
+                platform::CellRef celda = hoja().Cells(GL_FilaExcel, GL_ColExcel);
+                celda.setHorizontalAlignment(xlCenter);
+                celda.setVerticalAlignment(xlTop);
+                celda.setValue(ValorCeldaGrilla(grilla->TextMatrix(r, c)));
+            }
+            GL_FilaExcel++;
+        }
+        TotalesGrillaExcel(form);
+        platform::setScreenMousePointer(platform::vbDefault);
+        MostrarPlanilla(GL_PlanillaGrilla);
+    } catch (...) {
+        platform::setScreenMousePointer(platform::vbDefault);
+        MostrarErrorExcel();
+    }
+}

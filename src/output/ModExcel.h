@@ -1,0 +1,41 @@
+#pragma once
+// A report window's summary grid written into a workbook made from the
+// "ConsultasGrales" template and shown to the user: a title block with the
+// user's name, the title, the date and the time, the grid's column titles
+// in capitals, its rows (amounts as numbers, dates as dates), and the
+// window's totals, read from its controls by name. The state of the export
+// is GL_PlanillaGrilla.
+//
+// The report windows call IniciarExcel, PasarGrillaExcel and LiberarExcel
+// by name.
+#include <QString>
+
+class QObject;
+
+namespace platform {
+class Form;
+class FlexGrid;
+} // namespace platform
+
+void IniciarExcel();
+// Any failure outside the totals ends the export with the Excel notice;
+// the answer to the question is left in GL_Respuesta. After Cancel the
+// grid goes into a workbook only when an earlier call of the same click
+// opened one (the application holds none otherwise, and that fails).
+void PasarGrillaExcel(platform::Form* form, platform::FlexGrid* grilla, const QString& titulo, bool ajuste = false);
+void LiberarExcel();
+
+// The steps, on GL_PlanillaGrilla.
+void ElegirPlantillaExcel();
+void AbrirLibroExcel();
+void TomarLibroExcel();
+void TomarHojaExcel();
+void TituloGrillaExcel(const QString& titulo);
+// Never fails: a total the window lacks is left out.
+void TotalesGrillaExcel(platform::Form* form);
+
+// The value a grid text becomes in its cell: a text ending in "$" the
+// amount as a number, a text whose third character is "/" the date it
+// reads as, anything else the text. Raises an error for an amount or a
+// date that cannot be read.
+QVariant ValorCeldaGrilla(const QString& texto);

@@ -1,0 +1,306 @@
+// The records of each module into a workbook from its template, read back
+// from the real .xlsx with openpyxl.
+#include "output/output_fixture.h"
+
+#include "frame/frame_hooks.h"
+#include "platform/services/messagebox.h"
+#include "platform/services/services.h"
+#include "platform/services/workbook.h"
+#include "platform/widgets/data_control.h"
+#include "shared/globales.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPregunta = QStringLiteral(
+    "ATENCION: Esta por abrir un nuevo libro para Excel de Excel.\r\n"
+    "Elija <Aceptar> para generar esta Informacion en Excel; o, \r\n"
+    "Elija <Cancelar> para No generar un informe en Excel. | Abrir libro de Excel....");
+const QString kError = QStringLiteral(
+    "ATENCION: Hubo un error al enviar datos a Excel.\r\n"
+    "Verifique que exista un libro activo en Excel; de lo contrario reinicie \r\n"
+    "el analisis, y vuelva a generar Excel; se recomienda No cerrar \r\n"
+    "ningun libro de Excel mientras exista un vuelco de informacion. | Error de Seleccion.....");
+
+class ExcelDatos : public OutputFixture {
+protected:
+    void SetUp() override
+    {
+        OutputFixture::SetUp();
+        fakes.clock.set(QDate(2004, 3, 25), QTime(9, 5, 7));
+    }
+
+    // The module form's export as its PasarExcel runs it, by name.
+    void exportar(platform::Form& form)
+    {
+        GL_LibroExcel = 0;
+        callFrameProcedure(QStringLiteral("IniciarExcelDat"));
+        callFrameProcedure(QStringLiteral("PasarDatosExcel"), {formArgument(&form)});
+        callFrameProcedure(QStringLiteral("LiberarExcelDat"));
+    }
+    // OK at the question, the module's template chosen, the start row typed.
+    void aceptar(const QString& plantilla, const QString& fila)
+    {
+        fakes.dialogs.answer(platform::vbOK);
+        fakes.dialogs.chooseFile(carpeta() + QStringLiteral("Prototipos_XLS/") + plantilla);
+        fakes.dialogs.type(fila);
+    }
+
+    QJsonObject celdas;
+    QJsonObject celda(const QString& nombre) const { return celdas.value(nombre).toObject(); }
+    QString valor(const QString& nombre) const { return celda(nombre).value("value").toVariant().toString(); }
+    QString tipo(const QString& nombre) const { return celda(nombre).value("type").toString(); }
+    bool negrita(const QString& nombre) const { return celda(nombre).value("bold").toBool(); }
+    void leer()
+    {
+        const QString libro = libroAbierto();
+        ASSERT_FALSE(libro.isEmpty()) << "no workbook was shown";
+        celdas = leerLibro(libro);
+    }
+
+};
+
+} // namespace
+
+TEST_F(ExcelDatos, ContactsFromRowOneHaveTheirTitleBlockTitlesRowsAndTotal)
+{
+    agregar(categoria(), QStringLiteral("DContactos"),
+            {{"AGE_IDENT", "ID00001"}, {"AGE_APELLIDO", "Muñoz"}, {"AGE_NOMBRE", "Ñandú"}, {"AGE_CALLE", "Av. Mayo"},
+             {"AGE_ALTURA", "1234"}, {"AGE_PISO", "3"}, {"AGE_DPTO", "B"}, {"AGE_TELEF_PART", "4555-1234"},
+             {"AGE_EXTEN_PART", "12"}, {"AGE_CELU_PART", "15-4444-0000"}, {"AGE_TELEF_EMPR", "4333-2222"},
+             {"AGE_EMAIL_PART", "munoz@example.org"}});
+    agregar(categoria(), QStringLiteral("DContactos"), {{"AGE_IDENT", "ID00002"}, {"AGE_APELLIDO", "Ibáñez"}});
+    agregar(categoria(), QStringLiteral("DContactos"),
+            {{"AGE_IDENT", "ID00003"}, {"AGE_APELLIDO", "Zárate"}, {"AGE_NOMBRE", "Ana"}});
+    ModuloSuplente& form = modulo(QStringLiteral("FrmAdmCnt"));
+    aceptar(QStringLiteral("Contactos.xls"), QStringLiteral("1"));
+    exportar(form);
+    ASSERT_EQ(cajas(), QStringList{kPregunta});
+    ASSERT_EQ(fakes.dialogs.fileRequests().size(), 1);
+    const platform::FileRequest& elegir = fakes.dialogs.fileRequests().first();
+    EXPECT_EQ(elegir.filter, QStringLiteral("Archivos con formato (*.xls)|*.xls|"));
+    EXPECT_EQ(elegir.initialDir, carpeta() + QStringLiteral("Prototipos_XLS/"));
+    EXPECT_EQ(elegir.fileName, QStringLiteral("Contactos.xls"));
+    ASSERT_EQ(fakes.dialogs.inputs().size(), 1);
+    EXPECT_EQ(fakes.dialogs.inputs().first().text, QStringLiteral("Ingrese FILA de Inicio en la Planilla...."));
+    EXPECT_EQ(fakes.dialogs.inputs().first().title, QStringLiteral("Inicio de Planilla"));
+    EXPECT_EQ(GL_Respuesta, platform::vbOK);
+    EXPECT_FALSE(GL_PlanillaDatos.Aplicacion) << "nothing is held once the workbook is the user's";
+    EXPECT_TRUE(libroAbierto().endsWith(QStringLiteral("/Temp/Contactos.xlsx"))) << libroAbierto().toStdString();
+    leer();
+
+    EXPECT_EQ(valor("B1"), QStringLiteral("Contactos"));
+    EXPECT_EQ(tipo("G1"), QStringLiteral("datetime")) << "today as a date value";
+    EXPECT_TRUE(valor("G1").startsWith(QStringLiteral("2004-03-25")));
+    EXPECT_EQ(valor("B2"), QStringLiteral("GENERAL"));
+    EXPECT_EQ(valor("G2"), QStringLiteral("09:05:07"));
+    for (const char* c : {"B1", "G1", "B2", "G2"})
+        EXPECT_TRUE(negrita(c)) << c;
+    EXPECT_FALSE(celdas.contains("A3")) << "row 3 stays empty";
+
+    const QStringList titulos = {"Sec.", "Apellido y Nombre", "Direccion", "Telefono", "Extens./Interno.",
+                                 "Celular", "Telef.Lab.", "E-Mail"};
+    for (int i = 0; i < titulos.size(); ++i) {
+        const QString c = QString(QChar('A' + i)) + QStringLiteral("4");
+        EXPECT_EQ(valor(c), titulos[i]) << c.toStdString();
+        EXPECT_TRUE(negrita(c)) << c.toStdString();
+    }
+    EXPECT_EQ(valor("A5"), QStringLiteral("ID00001"));
+    EXPECT_EQ(valor("B5"), QStringLiteral("Muñoz; Ñandú"));
+    EXPECT_TRUE(negrita("B5"));
+    EXPECT_EQ(valor("C5"), QStringLiteral("Av. Mayo 1234 * 3-B"));
+    EXPECT_EQ(valor("D5"), QStringLiteral("4555-1234"));
+    EXPECT_TRUE(negrita("D5"));
+    EXPECT_FALSE(negrita("C5"));
+    EXPECT_EQ(valor("E5"), QStringLiteral("12"));
+    EXPECT_EQ(valor("F5"), QStringLiteral("15-4444-0000"));
+    EXPECT_EQ(valor("G5"), QStringLiteral("4333-2222"));
+    EXPECT_EQ(valor("H5"), QStringLiteral("munoz@example.org"));
+    EXPECT_EQ(valor("B6"), QStringLiteral("Ibáñez; ")) << "a missing first name leaves the separator";
+    EXPECT_EQ(valor("C6"), QStringLiteral("  * -")) << "a missing address leaves the separators";
+    EXPECT_TRUE(celda("D6").value("value").isNull()) << "an empty field gives an empty cell";
+    EXPECT_EQ(valor("B7"), QStringLiteral("Zárate; Ana"));
+    EXPECT_FALSE(celdas.contains("A8"));
+    EXPECT_EQ(valor("B9"), QStringLiteral("Total de Registros en GENERAL: 3"));
+    EXPECT_EQ(celda("B9").value("h").toString(), QStringLiteral("left"));
+    EXPECT_TRUE(negrita("B9"));
+    EXPECT_EQ(GL_FilaExcel, 9);
+    EXPECT_TRUE(form.datos()->Recordset().Eof()) << "the data source stands past its last record";
+}
+
+TEST_F(ExcelDatos, EachOtherModuleWritesItsColumnsWithTypesFromRowTen)
+{
+    db::Database base = principal();
+    agregar(base, QStringLiteral("DActividad"),
+            {{"ACT_FECHA", QDate(2004, 3, 5)}, {"ACT_HORAD", QTime(8, 30)}, {"ACT_ACTIVIDAD", "Reunión"},
+             {"ACT_PRIOR", "2-Alta"}, {"ACT_NOAVISAR", true}, {"ACT_SEM", 1}});
+    agregar(base, QStringLiteral("DAniversario"),
+            {{"ANI_SEMANA", 12}, {"ANI_NOMMES", "Marzo"}, {"ANI_DIA", 25}, {"ANI_MOTIVO", "Cumpleaños de Íñigo"}});
+    agregar(base, QStringLiteral("DAdmin"),
+            {{"DADM_FECVTO", QDate(2004, 4, 10)}, {"DADM_EMPRESA", "Compañía Eléctrica"}, {"DADM_TIPOMOV", "S"},
+             {"DADM_TIPDOC", "FAC"}, {"DADM_DOCUM", "A-0001"}, {"DADM_IMPAPAG", 1234.5}, {"DADM_IMPPAGADO", 0.25},
+             {"DADM_FOPA", "Efectivo"}, {"DADM_MARCA", "CP"}});
+    agregar(base, QStringLiteral("DMaterial"),
+            {{"DMAT_CODMAT", "L0001"}, {"DMAT_TIPMAT", "LIBRO"}, {"DMAT_FECEDI", QDate(1967, 5, 30)},
+             {"DMAT_GENERO", "Novela"}, {"DMAT_TITULO", "Cien años de soledad"}, {"DMAT_AUTOR", "García Márquez"},
+             {"DMAT_EDITOR", "Sudamericana"}, {"DMAT_INTRO", "Macondo"}});
+
+    struct Caso {
+        const char* form;
+        const char* plantilla;
+        const char* titulo; // cell of the module title
+        const char* texto;
+        const char* fecha;  // cell of today's date
+        const char* total;  // cell of the count
+        QMap<QString, QVariant> fila; // row 14, expected value
+        QMap<QString, QString> tipos;
+        QStringList negritas;
+        QStringList centradas;
+    };
+    const Caso casos[] = {
+        {"FrmAdmActiv", "Actividades.xls", "C10", "Plan de Actividades", "G10", "C16",
+         {{"C13", "Semana"}, {"D13", "Fecha"}, {"H13", QVariant()}, {"C14", 0}, {"D14", "2004-03-05 00:00:00"},
+          {"E14", "08:30:00"}, {"F14", "Reunión"}, {"G14", "2-Alta"}, {"H14", "OK "}},
+         {{"C14", "int"}, {"D14", "datetime"}, {"E14", "str"}},
+         {"D14", "E14", "F14"},
+         {"C14", "D14", "E14"}},
+        {"FrmAdmAniv", "Aniversarios.xls", "C10", "Aniversarios", "G10", "B16",
+         {{"C13", "Semana"}, {"F13", "Motivo"}, {"C14", 12}, {"D14", "Marzo"}, {"E14", 25},
+          {"F14", "Cumpleaños de Íñigo"}},
+         {{"C14", "int"}, {"E14", "int"}},
+         {"D14", "E14", "F14"},
+         {"C14", "D14", "E14"}},
+        {"FrmAdmAdm", "Ingresos y Egresos.xls", "B10", "Administracion", "H10", "B16",
+         {{"A13", "Fec.Vto."}, {"I13", "Marca"}, {"A14", "2004-04-10 00:00:00"}, {"B14", "Compañía Eléctrica"},
+          {"C14", "S"}, {"D14", "FAC"}, {"E14", "A-0001"}, {"F14", 1234.5}, {"G14", 0.25}, {"H14", "Efectivo"},
+          {"I14", "CP"}},
+         {{"A14", "datetime"}, {"F14", "float"}, {"G14", "float"}},
+         {"A14", "B14", "F14", "G14"},
+         {"A14", "C14", "D14", "I14"}},
+        {"FrmAdmMat", "Materiales.xls", "C10", "Catalogo de Materiales", "G10", "B16",
+         {{"A13", "Cod.Material"}, {"H13", "Contenido"}, {"A14", "L0001"}, {"B14", "LIBRO"},
+          {"C14", "1967-05-30 00:00:00"}, {"D14", "Novela"}, {"E14", "Cien años de soledad"},
+          {"F14", "García Márquez"}, {"G14", "Sudamericana"}, {"H14", "Macondo"}},
+         {{"C14", "datetime"}},
+         {"A14", "E14"},
+         {"A14", "C14"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.form);
+        const auto cajasAntes = cajas().size();
+        const auto abiertosAntes = fakes.desktop.calls().size();
+        ModuloSuplente& form = modulo(QLatin1String(c.form));
+        aceptar(QLatin1String(c.plantilla), QStringLiteral("10"));
+        exportar(form);
+        EXPECT_EQ(cajas().size(), cajasAntes + 1) << cajas().join('\n').toStdString();
+        ASSERT_EQ(fakes.desktop.calls().size(), abiertosAntes + 1);
+        leer();
+        EXPECT_EQ(valor(c.titulo), QLatin1String(c.texto));
+        EXPECT_TRUE(negrita(c.titulo));
+        EXPECT_EQ(tipo(c.fecha), QStringLiteral("datetime"));
+        EXPECT_EQ(valor(QString(QLatin1String(c.titulo)).replace("10", "11")), QStringLiteral("GENERAL"));
+        for (auto it = c.fila.begin(); it != c.fila.end(); ++it) {
+            if (!it.value().isValid())
+                EXPECT_FALSE(celdas.contains(it.key())) << it.key().toStdString();
+            else
+                EXPECT_EQ(celda(it.key()).value("value").toVariant(), it.value()) << it.key().toStdString();
+        }
+        for (auto it = c.tipos.begin(); it != c.tipos.end(); ++it)
+            EXPECT_EQ(tipo(it.key()), it.value()) << it.key().toStdString();
+        for (const QString& n : c.negritas)
+            EXPECT_TRUE(negrita(n)) << n.toStdString();
+        for (const QString& n : c.centradas) {
+            EXPECT_EQ(celda(n).value("h").toString(), QStringLiteral("center")) << n.toStdString();
+        }
+        EXPECT_EQ(valor(c.total), QStringLiteral("Total de Registros en GENERAL: 1"));
+        EXPECT_EQ(celda(c.total).value("h").toString(), QStringLiteral("left"));
+    }
+}
+
+TEST_F(ExcelDatos, CancelAndUnusableStartRowsEndTheExportWithoutAWorkbook)
+{
+    agregar(categoria(), QStringLiteral("DContactos"), {{"AGE_IDENT", "ID00001"}, {"AGE_APELLIDO", "Muñoz"}});
+    ModuloSuplente& form = modulo(QStringLiteral("FrmAdmCnt"));
+
+    // Cancel at the question: nothing else is asked or shown.
+    fakes.dialogs.answer(platform::vbCancel);
+    exportar(form);
+    EXPECT_EQ(cajas(), QStringList{kPregunta});
+    EXPECT_TRUE(fakes.dialogs.fileRequests().isEmpty());
+    EXPECT_TRUE(fakes.dialogs.inputs().isEmpty());
+    EXPECT_EQ(GL_Respuesta, platform::vbCancel);
+
+    // A start row that is no number, empty, cancelled, or too big for a row
+    // number: the notice, and nothing shown.
+    const std::optional<QString> filas[] = {QStringLiteral("diez"), QStringLiteral(""), std::nullopt,
+                                            QStringLiteral("40000")};
+    for (const auto& fila : filas) {
+        fakes.dialogs.answer(platform::vbOK);
+        fakes.dialogs.chooseFile(carpeta() + QStringLiteral("Prototipos_XLS/Contactos.xls"));
+        fakes.dialogs.type(fila);
+        exportar(form);
+        EXPECT_EQ(cajas().last(), kError) << fila.value_or("<cancel>").toStdString();
+    }
+    // Row 0 opens the workbook, the first cell fails and the workbook is
+    // never shown.
+    aceptar(QStringLiteral("Contactos.xls"), QStringLiteral("0"));
+    exportar(form);
+    EXPECT_EQ(cajas().last(), kError);
+    EXPECT_TRUE(libroAbierto().isEmpty());
+    EXPECT_EQ(fakes.dialogs.inputs().size(), 5);
+}
+
+TEST_F(ExcelDatos, EmptyDataSourcesFailButTheCatalogueWritesItsCountOfNone)
+{
+    for (const char* nombre : {"FrmAdmCnt", "FrmAdmActiv", "FrmAdmAniv", "FrmAdmAdm"}) {
+        ModuloSuplente& form = modulo(QLatin1String(nombre));
+        aceptar(QStringLiteral("Contactos.xls"), QStringLiteral("10"));
+        exportar(form);
+        EXPECT_EQ(cajas().last(), kError) << nombre;
+    }
+    EXPECT_TRUE(libroAbierto().isEmpty());
+
+    ModuloSuplente& materiales = modulo(QStringLiteral("FrmAdmMat"));
+    aceptar(QStringLiteral("Materiales.xls"), QStringLiteral("10"));
+    exportar(materiales);
+    EXPECT_EQ(cajas().last(), kPregunta);
+    leer();
+    EXPECT_EQ(valor("A13"), QStringLiteral("Cod.Material"));
+    EXPECT_FALSE(celdas.contains("A14"));
+    EXPECT_EQ(valor("B15"), QStringLiteral("Total de Registros en GENERAL: 0"));
+
+    // A data source with no recordset at all: the catalogue still ends.
+    materiales.datos()->setRecordset(db::Recordset());
+    aceptar(QStringLiteral("Materiales.xls"), QStringLiteral("10"));
+    exportar(materiales);
+    EXPECT_EQ(cajas().last(), kError) << "the count cannot be read";
+}
+
+TEST_F(ExcelDatos, AnEmptyAmountFailsTheAdministrationAndAFilteredSourceExportsWhatItHolds)
+{
+    db::Database base = principal();
+    agregar(base, QStringLiteral("DAdmin"),
+            {{"DADM_FECVTO", QDate(2004, 4, 10)}, {"DADM_EMPRESA", "Gas"}, {"DADM_IMPPAGADO", 10}});
+    ModuloSuplente& admin = modulo(QStringLiteral("FrmAdmAdm"));
+    aceptar(QStringLiteral("Ingresos y Egresos.xls"), QStringLiteral("10"));
+    exportar(admin);
+    EXPECT_EQ(cajas().last(), kError);
+
+    for (const char* titulo : {"Rayuela", "Ficciones", "Martín Fierro"})
+        agregar(base, QStringLiteral("DMaterial"), {{"DMAT_CODMAT", QString::fromUtf8(titulo).left(3)}, {"DMAT_TITULO", titulo}});
+    ModuloSuplente& materiales =
+        modulo(QStringLiteral("FrmAdmMat"), QStringLiteral("Select * From DMaterial Where DMAT_TITULO Like '*r*' Order By DMAT_TITULO"));
+    // The template dialog closed without a choice: a new empty workbook.
+    fakes.dialogs.answer(platform::vbOK);
+    fakes.dialogs.cancelNextDialog();
+    fakes.dialogs.type(QStringLiteral("3"));
+    exportar(materiales);
+    EXPECT_TRUE(libroAbierto().endsWith(QStringLiteral("/Temp/Book1.xlsx"))) << libroAbierto().toStdString();
+    leer();
+    EXPECT_EQ(valor("E7"), QStringLiteral("Martín Fierro"));
+    EXPECT_EQ(valor("E8"), QStringLiteral("Rayuela"));
+    EXPECT_FALSE(celdas.contains("E9"));
+    EXPECT_EQ(valor("B10"), QStringLiteral("Total de Registros en GENERAL: 2"));
+}

@@ -1,0 +1,187 @@
+// A report window's grid and totals into a workbook, read back with
+// openpyxl.
+#include "output/output_fixture.h"
+
+#include "frame/frame_hooks.h"
+#include "output/ModExcel.h"
+#include "platform/forms/controls.h"
+#include "platform/services/messagebox.h"
+#include "platform/services/services.h"
+#include "platform/services/workbook.h"
+#include "platform/widgets/flexgrid.h"
+#include "shared/globales.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ExcelGrilla : public OutputFixture {
+protected:
+    void SetUp() override
+    {
+        OutputFixture::SetUp();
+        fakes.clock.set(QDate(2004, 3, 25), QTime(18, 0, 1));
+    }
+
+    platform::FlexGrid* grilla(platform::Form& f, const QList<QStringList>& filas)
+    {
+        auto* g = platform::control<platform::FlexGrid>(f, QStringLiteral("FlxGrd0"));
+        g->setRows(filas.size());
+        g->setCols(filas.first().size());
+        g->setFixedCols(0);
+        for (int r = 0; r < filas.size(); ++r)
+            for (int c = 0; c < filas[r].size(); ++c)
+                g->setTextMatrix(r, c, filas[r][c]);
+        return g;
+    }
+    // The click of the report window's CmdExcel, by name.
+    void exportar(platform::Form& f, platform::FlexGrid* g, const QString& titulo, int fila)
+    {
+        fakes.dialogs.answer(platform::vbOK);
+        fakes.dialogs.chooseFile(carpeta() + QStringLiteral("Prototipos_XLS/ConsultasGrales.xls"));
+        fakes.dialogs.type(QString::number(fila));
+        callFrameProcedure(QStringLiteral("IniciarExcel"));
+        callFrameProcedure(QStringLiteral("PasarGrillaExcel"),
+                           {formArgument(&f), QVariant::fromValue<QObject*>(g), titulo, 0});
+        callFrameProcedure(QStringLiteral("LiberarExcel"));
+    }
+
+    QJsonObject celdas;
+    QJsonObject celda(const char* n) const { return celdas.value(QLatin1String(n)).toObject(); }
+    QVariant valor(const char* n) const { return celda(n).value("value").toVariant(); }
+    QString color(const char* n) const { return celda(n).value("color").toString(); }
+
+};
+
+} // namespace
+
+TEST_F(ExcelGrilla, GridRowsBecomeNumbersDatesAndTextsAndTheArraysTotalsGoBelow)
+{
+    platform::Form& f = informe(QStringLiteral("FrmAdmCIG"));
+    platform::FlexGrid* g = grilla(f, {{"Empresa/Concepto", "Importe", "Fecha"},
+                                       {"Compañía", "1234,50$", "25/03/2004"},
+                                       {"Total Mensual.....-->", "-12,00$", "5/3/2004"},
+                                       {"", "0,00$", "25/03/04"}});
+    agregarControl<QLabel>(f, "LblTotMov", "Mov.Consult.:");
+    agregarControl<QLineEdit>(f, "TxtTotMov", "3");
+    const char* etiquetas[][3] = {{"LblTotPer", "Importe (Ing)", "Importe (Egr)"},
+                                  {"LblTotal1", "Total Canc.(Ing)", "Total Canc.(Egr)"},
+                                  {"LblTotal2", "Saldo Pend.(Ing)", "Saldo Pend.(Egr)"},
+                                  {"LblTotFin", "Sdo.Ing.- Egr.", "Sdo.Cancel."}};
+    int n = 1;
+    for (const auto& e : etiquetas) {
+        for (int i = 0; i < 2; ++i) {
+            agregarControl<QLabel>(f, platform::elementName(QLatin1String(e[0]), i), QString::fromUtf8(e[i + 1]));
+            QString caja = QLatin1String(e[0]);
+            caja.replace(0, 3, QStringLiteral("Txt"));
+            agregarControl<QLineEdit>(f, platform::elementName(caja, i), QString::number(n++) + QStringLiteral(",00$"));
+        }
+    }
+    agregarControl<QLabel>(f, "LblTotFin(2)", "Sdo Pendnte.");
+    agregarControl<QLineEdit>(f, "TxtTotFin(2)", "99,00$");
+
+    exportar(f, g, QStringLiteral("Cuadro comparativo de Ingresos Vs. Gastos, Desde: 01/03/2004; Hasta: 25/03/2004"), 10);
+    ASSERT_FALSE(libroAbierto().isEmpty()) << cajas().join('\n').toStdString();
+    celdas = leerLibro(libroAbierto());
+
+    EXPECT_EQ(valor("B10").toString(), QStringLiteral("USUARIO")) << "the start-up window's user label";
+    EXPECT_TRUE(valor("J10").toString().startsWith(QStringLiteral("2004-03-25")));
+    EXPECT_EQ(valor("B11").toString(),
+              QStringLiteral("Cuadro comparativo de Ingresos Vs. Gastos, Desde: 01/03/2004; Hasta: 25/03/2004"));
+    EXPECT_EQ(valor("J11").toString(), QStringLiteral("18:00:01"));
+    EXPECT_TRUE(celda("B11").value("bold").toBool());
+    EXPECT_EQ(valor("A13").toString(), QStringLiteral("EMPRESA/CONCEPTO"));
+    EXPECT_EQ(valor("C13").toString(), QStringLiteral("FECHA"));
+    EXPECT_TRUE(celda("A13").value("bold").toBool());
+
+    EXPECT_EQ(valor("A14").toString(), QStringLiteral("Compañía"));
+    EXPECT_EQ(celda("B14").value("type").toString(), QStringLiteral("float"));
+    EXPECT_DOUBLE_EQ(valor("B14").toDouble(), 1234.5);
+    EXPECT_EQ(celda("C14").value("type").toString(), QStringLiteral("datetime"));
+    EXPECT_EQ(valor("C14").toString(), QStringLiteral("2004-03-25 00:00:00"));
+    EXPECT_EQ(celda("B14").value("h").toString(), QStringLiteral("center"));
+    EXPECT_EQ(celda("B14").value("v").toString(), QStringLiteral("top"));
+    EXPECT_EQ(valor("A15").toString(), QStringLiteral("Total Mensual.....-->"));
+    EXPECT_DOUBLE_EQ(valor("B15").toDouble(), -12);
+    EXPECT_EQ(valor("C15").toString(), QStringLiteral("5/3/2004")) << "no \"/\" third: the text as it is";
+    EXPECT_EQ(valor("C16").toString(), QStringLiteral("2004-03-25 00:00:00")) << "two-digit year";
+
+    // T = 17: the count on row 19, the captions on 21 and the boxes on 22.
+    EXPECT_EQ(valor("A19").toString(), QStringLiteral("Mov.Consult.:"));
+    EXPECT_EQ(color("A19"), QStringLiteral("FF30802E"));
+    EXPECT_EQ(valor("C19").toString(), QStringLiteral("3"));
+    EXPECT_EQ(color("C19"), QStringLiteral("FF244780"));
+    EXPECT_EQ(celda("C19").value("h").toString(), QStringLiteral("right"));
+    const char* captions[] = {"B21", "C21", "D21", "E21", "F21", "G21", "H21", "I21"};
+    const char* textos[] = {"Importe (Ing)", "Importe (Egr)", "Total Canc.(Ing)", "Total Canc.(Egr)",
+                            "Saldo Pend.(Ing)", "Saldo Pend.(Egr)", "Sdo.Ing.- Egr.", "Sdo.Cancel."};
+    const char* cajasTot[] = {"B22", "C22", "D22", "E22", "F22", "G22", "H22", "I22"};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(valor(captions[i]).toString(), QString::fromUtf8(textos[i])) << captions[i];
+        EXPECT_EQ(valor(cajasTot[i]).toString(), QString::number(i + 1) + QStringLiteral(",00$")) << cajasTot[i];
+    }
+    EXPECT_TRUE(celda("A21").value("value").isNull()) << "the window has no LblTotIni";
+    EXPECT_EQ(color("A21"), QStringLiteral("FF30802E")) << "formats are set whether or not a value is written";
+    EXPECT_EQ(celda("A22").value("h").toString(), QStringLiteral("center"));
+    EXPECT_EQ(GL_FilaExcel, 17);
+}
+
+TEST_F(ExcelGrilla, SingleTotalsFillTheirOwnColumnsAndOnlyTheVisibleMonthlyBox)
+{
+    platform::Form& f = informe(QStringLiteral("FrmAdmXEmp"));
+    platform::FlexGrid* g = grilla(f, {{"Fecha", "Empresa"}});
+    const char* pares[][3] = {{"LblTotIni", "Sdo.Pend.Ant.", "TxtTotIni"},
+                              {"LblTotPer", "Total Periodo", "TxtTotPer"},
+                              {"LblTotal1", "Total a Cancelar", "TxtTotal1"},
+                              {"LblTotal2", "Total Cancelado", "TxtTotal2"},
+                              {"LblTotFin", "Saldo Pendiente", "TxtTotFin"}};
+    int n = 1;
+    for (const auto& p : pares) {
+        agregarControl<QLabel>(f, QLatin1String(p[0]), QLatin1String(p[1]));
+        agregarControl<QLineEdit>(f, QLatin1String(p[2]), QString::number(n++) + QStringLiteral(",50$"));
+    }
+    // Like the monthly window: of the three period boxes only one shows.
+    agregarControl<QLineEdit>(f, "TxtTotPerC", "ocultar")->hide();
+    agregarControl<QLineEdit>(f, "TxtTotPerD", "7,00$");
+    exportar(f, g, QStringLiteral("Informe de Administracion"), 1);
+    ASSERT_FALSE(libroAbierto().isEmpty()) << cajas().join('\n').toStdString();
+    celdas = leerLibro(libroAbierto());
+    // A grid with only its title row: titles on row 4, totals from row 7.
+    EXPECT_EQ(valor("B4").toString(), QStringLiteral("EMPRESA"));
+    EXPECT_EQ(valor("A9").toString(), QStringLiteral("Sdo.Pend.Ant."));
+    EXPECT_EQ(valor("B9").toString(), QStringLiteral("Total Periodo"));
+    EXPECT_EQ(valor("D9").toString(), QStringLiteral("Total a Cancelar"));
+    EXPECT_EQ(valor("F9").toString(), QStringLiteral("Total Cancelado"));
+    EXPECT_EQ(valor("H9").toString(), QStringLiteral("Saldo Pendiente"));
+    EXPECT_TRUE(celda("C9").value("value").isNull());
+    EXPECT_EQ(valor("A10").toString(), QStringLiteral("1,50$"));
+    EXPECT_EQ(valor("B10").toString(), QStringLiteral("7,00$")) << "the later visible box replaces the earlier";
+    EXPECT_EQ(valor("D10").toString(), QStringLiteral("3,50$"));
+    EXPECT_EQ(valor("H10").toString(), QStringLiteral("5,50$"));
+}
+
+TEST_F(ExcelGrilla, CancelOrABadAmountGivesTheNotice)
+{
+    platform::Form& f = informe(QStringLiteral("FrmMatXMat"));
+    platform::FlexGrid* g = grilla(f, {{"Codigo", "Precio"}, {"L1", "abc$"}});
+    fakes.dialogs.answer(platform::vbCancel);
+    callFrameProcedure(QStringLiteral("IniciarExcel"));
+    callFrameProcedure(QStringLiteral("PasarGrillaExcel"), {formArgument(&f), QVariant::fromValue<QObject*>(g),
+                                                            QStringLiteral("Resumen del Catalogo de Materiales: "), 0});
+    callFrameProcedure(QStringLiteral("LiberarExcel"));
+    ASSERT_EQ(cajas().size(), 2);
+    EXPECT_TRUE(cajas().last().endsWith(QStringLiteral("| Error de Seleccion.....")));
+    EXPECT_TRUE(fakes.dialogs.fileRequests().isEmpty());
+    EXPECT_TRUE(fakes.dialogs.inputs().isEmpty());
+
+    exportar(f, g, QStringLiteral("Resumen del Catalogo de Materiales: "), 10);
+    EXPECT_TRUE(cajas().last().endsWith(QStringLiteral("| Error de Seleccion.....")));
+    EXPECT_TRUE(libroAbierto().isEmpty());
+
+    for (const auto& [texto, esperado] : std::initializer_list<std::pair<QString, QVariant>>{
+             {QStringLiteral("1234.50$"), 1234.5}, {QStringLiteral("Total Mensual.....-->"), QStringLiteral("Total Mensual.....-->")},
+             {QStringLiteral("5/3/2004"), QStringLiteral("5/3/2004")}, {QStringLiteral("25/03/04"), QDate(2004, 3, 25)}})
+        EXPECT_EQ(ValorCeldaGrilla(texto), esperado) << texto.toStdString();
+}

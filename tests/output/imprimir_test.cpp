@@ -1,0 +1,370 @@
+// The print dialog and the printed lists and labels: exact places on the
+// fake printer, and real PDF files read back with pdftotext.
+#include "output/output_fixture.h"
+
+#include "frame/ModForms.h"
+#include "output/FrmImprimir.h"
+#include "platform/forms/controls.h"
+#include "platform/services/messagebox.h"
+#include "platform/services/printer.h"
+#include "platform/services/services.h"
+#include "shared/globales.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using testing_support::PrintedJob;
+using testing_support::PrintedText;
+
+namespace {
+
+class Imprimir : public OutputFixture {
+protected:
+    void TearDown() override
+    {
+        if (previo_)
+            platform::setPrintService(previo_);
+        OutputFixture::TearDown();
+    }
+
+    void contacto(const QString& ident, const QString& apellido, const QString& nombre, bool seleccionado = true,
+                  QMap<QString, QVariant> otros = {})
+    {
+        otros.insert(QStringLiteral("AGE_IDENT"), ident);
+        otros.insert(QStringLiteral("AGE_APELLIDO"), apellido);
+        if (!nombre.isEmpty())
+            otros.insert(QStringLiteral("AGE_NOMBRE"), nombre);
+        otros.insert(QStringLiteral("AGE_SELIMP"), seleccionado);
+        agregar(base_.isSet() ? base_ : (base_ = categoria()), QStringLiteral("DContactos"), otros);
+    }
+
+    // The dialog as the contacts or the catalogue form opens it; elegir runs
+    // once the ranges are ready, then "&Imprimir" is clicked.
+    void imprimir(const QString& modulo, const std::function<void(FrmImprimirForm&)>& elegir)
+    {
+        platform::Form* form = formByName(modulo);
+        ASSERT_NE(form, nullptr);
+        const bool contactos = modulo == QLatin1String("FrmAdmCnt");
+        fakes.dialogs.onModal(QStringLiteral("FrmImprimir"), [&](platform::Form& f) {
+            auto& d = static_cast<FrmImprimirForm&>(f);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return boton(d, "CmdOK")->isEnabled(); }, 3000));
+            elegir(d);
+            if (d.IsLoaded())
+                boton(d, "CmdOK")->click();
+            if (d.IsLoaded())
+                d.Unload();
+        });
+        platform::Form* dialogo = formByName(QStringLiteral("FrmImprimir"));
+        FijarMiembro(dialogo, "LK_Caption", contactos ? QStringLiteral("Contactos en GENERAL") : QStringLiteral("MATERIALES"));
+        FijarMiembro(dialogo, "LK_Form", QVariant::fromValue<QObject*>(form));
+        FijarMiembro(dialogo, "LK_FrmImp", QVariant::fromValue<QObject*>(dialogo));
+        FijarMiembro(dialogo, "LK_RS", QVariant::fromValue(contactos ? GL_RsDContactos : GL_RsDMaterial));
+        FijarMiembro(dialogo, "LK_Etiquetas", true);
+        FijarMiembro(dialogo, "LK_Fields",
+                     contactos ? QStringList{"AGE_IDENT", "AGE_APELLIDO", "AGE_NOMBRE"}
+                               : QStringList{"DMAT_CODMAT", "DMAT_TITULO", "DMAT_AUTOR", "DMAT_EDITOR", "DMAT_GENERO"});
+        FijarMiembro(dialogo, "LK_Tabla", contactos ? QStringLiteral("DContactos") : QStringLiteral("DMaterial"));
+        dialogo->Show(platform::vbModal);
+        dialogo->Unload();
+    }
+
+    static QPushButton* boton(platform::Form& d, const char* n) { return platform::control<QPushButton>(d, QLatin1String(n)); }
+    static QComboBox* combo(platform::Form& d, const char* n) { return platform::control<QComboBox>(d, QLatin1String(n)); }
+    static void opcion(platform::Form& d, const char* arreglo, int i)
+    {
+        platform::control<QRadioButton>(d, QLatin1String(arreglo), i)->click();
+    }
+    static QStringList entradas(QComboBox* c)
+    {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
+
+    // The one job that reached the printer.
+    PrintedJob trabajo()
+    {
+        const auto jobs = fakes.printers.printed();
+        EXPECT_EQ(jobs.size(), 1);
+        return jobs.isEmpty() ? PrintedJob{} : jobs.first();
+    }
+    static const PrintedText* en(const testing_support::PrintedPage& p, double x, double y)
+    {
+        for (const PrintedText& t : p.texts)
+            if (t.x == x && t.y == y)
+                return &t;
+        return nullptr;
+    }
+
+    // Prints to a real PDF in the scratch folder.
+    void aPdf()
+    {
+        previo_ = platform::setPrintService(&real_);
+        platform::printer().setPrintToFile(true);
+    }
+
+    db::Database base_;
+    platform::SystemPrintService real_;
+    platform::PrintService* previo_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(Imprimir, TheDialogListsTheRangesOfEachOrderAndResetsAtActivation)
+{
+    modulo(QStringLiteral("FrmAdmMat"));
+    db::Database base = principal();
+    const char* filas[][4] = {{"L02", "Rayuela", "Cortázar", "Sudamericana"},
+                              {"L01", "Ficciones", "Borges", "Emecé"},
+                              {"L03", "Ficciones", "Borges", "Alianza"}};
+    for (const auto& f : filas)
+        agregar(base, QStringLiteral("DMaterial"),
+                {{"DMAT_CODMAT", f[0]}, {"DMAT_TITULO", f[1]}, {"DMAT_AUTOR", f[2]}, {"DMAT_EDITOR", f[3]}});
+    imprimir(QStringLiteral("FrmAdmMat"), [&](FrmImprimirForm& d) {
+        EXPECT_EQ(d.Caption(), QStringLiteral("Informes Impresos. - MATERIALES"));
+        EXPECT_EQ(platform::control<QRadioButton>(d, QStringLiteral("OpcListas"), 3)->text(),
+                  QStringLiteral("Ordenado por Editor."));
+        EXPECT_TRUE(platform::control<QRadioButton>(d, QStringLiteral("OpcImpre"), 0)->isChecked());
+        EXPECT_FALSE(platform::control<QGroupBox>(d, QStringLiteral("Frame3"))->isEnabled());
+        EXPECT_EQ(entradas(combo(d, "CmbDesde")), (QStringList{"L01", "L02", "L03"}));
+        EXPECT_EQ(combo(d, "CmbHasta")->currentText(), QStringLiteral("L03"));
+        opcion(d, "OpcListas", 1);
+        EXPECT_EQ(entradas(combo(d, "CmbHasta")), (QStringList{"Ficciones", "Ficciones", "Rayuela"}))
+            << "titles are listed once per record";
+        EXPECT_EQ(combo(d, "CmbDesde")->currentText(), QStringLiteral("Ficciones"));
+        opcion(d, "OpcListas", 3);
+        EXPECT_EQ(entradas(combo(d, "CmbDesde")), (QStringList{"Alianza", "Emecé", "Sudamericana"}));
+        opcion(d, "OpcImpre", 1);
+        EXPECT_TRUE(platform::control<QGroupBox>(d, QStringLiteral("Frame3"))->isEnabled());
+        EXPECT_EQ(platform::control<QLineEdit>(d, QStringLiteral("TxtSaltoX"))->text(), QStringLiteral("70"));
+        boton(d, "CmdSalir")->click();
+    });
+    EXPECT_TRUE(fakes.printers.jobs().isEmpty());
+    EXPECT_TRUE(GL_RsDMaterial.isSet() == false) << "the module's own result set is never touched";
+}
+
+TEST_F(Imprimir, AContactsListBreaksAfterSixtyNineRowsAndCountsWhatItPrinted)
+{
+    modulo(QStringLiteral("FrmAdmCnt"));
+    for (int i = 1; i <= 72; ++i)
+        contacto(QStringLiteral("ID%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Apellido%1").arg(i, 2, 10, QLatin1Char('0')),
+                 QStringLiteral("Nombre"), i != 5);
+    struct Caso {
+        QString hasta;
+        int impresos;
+        int filasHoja2;
+    };
+    for (const Caso& c : {Caso{QStringLiteral("ID00070"), 69, 0}, Caso{QStringLiteral("ID00071"), 70, 1}}) {
+        SCOPED_TRACE(c.impresos);
+        const int antes = fakes.printers.printed().size();
+        imprimir(QStringLiteral("FrmAdmCnt"), [&](FrmImprimirForm& d) { combo(d, "CmbHasta")->setCurrentText(c.hasta); });
+        ASSERT_EQ(fakes.printers.printed().size(), antes + 1);
+        const PrintedJob job = fakes.printers.printed().last();
+        ASSERT_EQ(job.pages.size(), 2);
+        const auto& uno = job.pages[0];
+        EXPECT_EQ(uno.setup.paperSize, 9);
+        EXPECT_FALSE(uno.setup.landscape);
+        ASSERT_NE(en(uno, 0, 100), nullptr);
+        EXPECT_EQ(en(uno, 0, 100)->text, QStringLiteral("LISTA DE CONTACTOS DE: GENERAL"));
+        EXPECT_TRUE(en(uno, 0, 100)->bold);
+        EXPECT_EQ(en(uno, 0, 100)->size, 8);
+        EXPECT_EQ(en(uno, 8500, 500)->text, QStringLiteral("Hoja Nro.   : 1"));
+        EXPECT_EQ(en(uno, 0, 700)->text, QString(130, QLatin1Char('_')));
+        EXPECT_EQ(en(uno, 8100, 900)->text, QStringLiteral("E-Mail"));
+        EXPECT_EQ(en(uno, 0, 1300)->text, QStringLiteral("Apellido01"));
+        EXPECT_EQ(en(uno, 0, 1900)->text, QStringLiteral("Apellido04"));
+        EXPECT_EQ(en(uno, 0, 2100)->text, QStringLiteral("Apellido06")) << "not selected for printing: left out";
+        EXPECT_EQ(en(uno, 0, 14900)->text, QStringLiteral("Apellido70"));
+        EXPECT_EQ(en(uno, 0, 15100), nullptr);
+        const auto& dos = job.pages[1];
+        EXPECT_EQ(en(dos, 8500, 500)->text, QStringLiteral("Hoja Nro.   : 2"));
+        const int pie = 1300 + 200 * c.filasHoja2;
+        EXPECT_EQ(en(dos, 0, pie)->text, QString(130, QLatin1Char('_')));
+        EXPECT_EQ(en(dos, 0, pie + 200)->text, QStringLiteral("Cantidad de Registros Impresos: %1").arg(c.impresos));
+        EXPECT_EQ(en(dos, 0, pie + 400)->text, QString(130, QLatin1Char('_')));
+    }
+}
+
+TEST_F(Imprimir, TheRangeIsComparedByCharacterCodeAndEndsTheWalk)
+{
+    modulo(QStringLiteral("FrmAdmCnt"));
+    contacto("ID00001", "Gómez", "Luis");
+    contacto("ID00002", "Ibáñez", "Ana");
+    contacto("ID00003", "Iñíguez", "Íñigo");
+    contacto("ID00004", "Muñoz", "Eva");
+    contacto("ID00005", "núñez", "Río") ; // sorts before "Zárate" in the database, after it by code
+    contacto("ID00006", "Zárate", "Sol");
+    struct Caso {
+        const char* desde;
+        const char* hasta;
+        QStringList impresos;
+    };
+    const Caso casos[] = {
+        {"Ibáñez", "Muñoz", {"Ibáñez", "Iñíguez", "Muñoz"}},
+        {"A", "Zárate", {"Gómez", "Ibáñez", "Iñíguez", "Muñoz"}},
+        {"Muñoz", "Ibáñez", {}},
+        {"Texto que no está", "zz", {"núñez", "Zárate"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.desde);
+        const int antes = fakes.printers.printed().size();
+        imprimir(QStringLiteral("FrmAdmCnt"), [&](FrmImprimirForm& d) {
+            opcion(d, "OpcListas", 1);
+            EXPECT_EQ(entradas(combo(d, "CmbDesde")).size(), 6);
+            combo(d, "CmbDesde")->setCurrentText(QString::fromUtf8(c.desde));
+            combo(d, "CmbHasta")->setCurrentText(QString::fromUtf8(c.hasta));
+        });
+        ASSERT_EQ(fakes.printers.printed().size(), antes + 1);
+        QStringList impresos;
+        for (const PrintedText& t : fakes.printers.printed().last().pages.first().texts)
+            if (t.x == 0 && t.y >= 1300 && !t.text.startsWith(QLatin1Char('_')) && !t.text.startsWith(QStringLiteral("Cantidad")))
+                impresos << t.text;
+        EXPECT_EQ(impresos, c.impresos);
+    }
+}
+
+TEST_F(Imprimir, ContactLabelsFillTheGridOfTheDefaultMeasuresAndSkipUnreachableContacts)
+{
+    modulo(QStringLiteral("FrmAdmCnt"));
+    const QMap<QString, QVariant> direccion = {{"AGE_CHKMAIL", true}, {"AGE_CALLE", "Calle Larga del Puerto Viejo"},
+                                               {"AGE_ALTURA", "12"}, {"AGE_LOCALI", "Córdoba"}, {"AGE_PROV", "Córdoba"}};
+    for (int i = 1; i <= 26; ++i)
+        contacto(QStringLiteral("ID%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Peña%1").arg(i), "José", true, direccion);
+    QMap<QString, QVariant> sinCorreo = direccion;
+    sinCorreo.insert("AGE_CHKMAIL", false);
+    contacto("ID00027", "Sin correo", "", true, sinCorreo);
+    contacto("ID00028", "Sin dirección", "", true, {{"AGE_CHKMAIL", true}, {"AGE_CALLE", "Av"}});
+    contacto("ID00029", "Por provincia", "", true, {{"AGE_CHKMAIL", true}, {"AGE_PROV", "Jujuy"}, {"AGE_CODPOS", "4600"}});
+
+    imprimir(QStringLiteral("FrmAdmCnt"), [&](FrmImprimirForm& d) { opcion(d, "OpcImpre", 1); });
+    EXPECT_EQ(GL_InicX, 171);
+    EXPECT_EQ(GL_SaltoX, 3990);
+    EXPECT_EQ(GL_SaltoY, 1881);
+    const PrintedJob job = trabajo();
+    ASSERT_EQ(job.pages.size(), 2);
+    const auto& uno = job.pages[0];
+    EXPECT_EQ(en(uno, 171, 171)->text, QStringLiteral("Peña1, José"));
+    EXPECT_TRUE(en(uno, 171, 171)->bold);
+    EXPECT_EQ(en(uno, 171, 171)->size, 9);
+    EXPECT_EQ(en(uno, 171, 421)->text, QStringLiteral("Calle Larga del Puer 12 -")) << "first 20 of the street";
+    EXPECT_EQ(en(uno, 171, 1071)->text, QStringLiteral("CP: ()"));
+    EXPECT_EQ(en(uno, 2471, 1071)->text, QStringLiteral("Sec: ID00001"));
+    EXPECT_EQ(en(uno, 4161, 171)->text, QStringLiteral("Peña2, José"));
+    EXPECT_EQ(en(uno, 8151, 171)->text, QStringLiteral("Peña3, José"));
+    EXPECT_EQ(en(uno, 171, 2052)->text, QStringLiteral("Peña4, José"));
+    EXPECT_EQ(en(uno, 8151, 13338)->text, QStringLiteral("Peña24, José"));
+    const auto& dos = job.pages[1];
+    EXPECT_EQ(en(dos, 171, 171)->text, QStringLiteral("Peña25, José"));
+    EXPECT_EQ(en(dos, 8151, 171)->text, QStringLiteral("Por provincia, ")) << "province and postcode make an address";
+    int etiquetas = 0;
+    for (const auto& p : job.pages)
+        for (const PrintedText& t : p.texts)
+            etiquetas += t.text.startsWith(QStringLiteral("Sec: "));
+    EXPECT_EQ(etiquetas, 27);
+    EXPECT_EQ(GL_CantImpresos, 27);
+}
+
+TEST_F(Imprimir, LabelMeasuresConvertToTwipsAndUnusableOnesAreRefused)
+{
+    struct Caso {
+        const char* texto;
+        std::optional<qint32> twips;
+    };
+    const Caso casos[] = {{"3", 171}, {"70", 3990}, {"33", 1881}, {"2,5", 142}, {"2.5", 142}, {"0", 0},
+                          {"574", 32718}, {"", std::nullopt}, {"abc", std::nullopt}, {"600", std::nullopt}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(FrmImprimirForm::MilimetrosATwips(QString::fromUtf8(c.texto)), c.twips) << c.texto;
+
+    modulo(QStringLiteral("FrmAdmCnt"));
+    contacto("ID00001", "Muñoz", "Eva");
+    fakes.dialogs.answer(platform::vbOK);
+    imprimir(QStringLiteral("FrmAdmCnt"), [&](FrmImprimirForm& d) {
+        opcion(d, "OpcImpre", 1);
+        platform::control<QLineEdit>(d, QStringLiteral("TxtSaltoY"))->setText(QStringLiteral("mucho"));
+        boton(d, "CmdOK")->click();
+        EXPECT_TRUE(d.IsLoaded()) << "the dialog stays for the measure to be mended";
+        boton(d, "CmdCancel")->click();
+    });
+    EXPECT_EQ(cajas(), QStringList{QStringLiteral("ERROR: La medida de Salto entre etiquetas ( Vertical ) no es valida.\r\n"
+                                                  "Ingrese un numero de milimetros no mayor de 574. | Error de Datos..")});
+    EXPECT_TRUE(fakes.printers.jobs().isEmpty());
+}
+
+TEST_F(Imprimir, AnEmptyTablePrintsAHeaderAndACountOfNoneAndNoLabels)
+{
+    modulo(QStringLiteral("FrmAdmMat"));
+    imprimir(QStringLiteral("FrmAdmMat"), [&](FrmImprimirForm& d) {
+        EXPECT_EQ(combo(d, "CmbDesde")->count(), 0);
+        EXPECT_TRUE(combo(d, "CmbHasta")->currentText().isEmpty());
+    });
+    const PrintedJob job = trabajo();
+    ASSERT_EQ(job.pages.size(), 1);
+    EXPECT_EQ(en(job.pages[0], 0, 100)->text, QStringLiteral("LISTA DEL CATALOGO DE MATERIALES: "));
+    EXPECT_EQ(en(job.pages[0], 0, 1500)->text, QStringLiteral("Cantidad de Registros Impresos: 0"));
+    imprimir(QStringLiteral("FrmAdmMat"), [&](FrmImprimirForm& d) { opcion(d, "OpcImpre", 1); });
+    EXPECT_EQ(fakes.printers.printed().size(), 1) << "labels of nothing print nothing";
+}
+
+// ---- real PDF files ---------------------------------------------------------------------
+
+TEST_F(Imprimir, AContactsListGoesToAPdfInOrderWithItsRangeAndPages)
+{
+    modulo(QStringLiteral("FrmAdmCnt"));
+    contacto("ID00001", "Gómez", "Luis");
+    contacto("ID00002", "Ibáñez", "Ana María", true, {{"AGE_TELEF_PART", "4555-1234"}, {"AGE_EMAIL_PART", "ana@example.org"}});
+    contacto("ID00003", "Iñíguez", "Íñigo", true, {{"AGE_CALLE", "Peñaloza"}, {"AGE_ALTURA", "77"}});
+    contacto("ID00004", "Muñoz", "Eva");
+    contacto("ID00005", "Núñez", "Río");
+    aPdf();
+    imprimir(QStringLiteral("FrmAdmCnt"), [&](FrmImprimirForm& d) {
+        opcion(d, "OpcListas", 1);
+        combo(d, "CmbDesde")->setCurrentText(QStringLiteral("Ibáñez"));
+        combo(d, "CmbHasta")->setCurrentText(QStringLiteral("Muñoz"));
+    });
+    const QString pdf = pdfAbierto();
+    ASSERT_TRUE(pdf.endsWith(QStringLiteral("/Temp/Listado de Contactos.pdf"))) << pdf.toStdString();
+    const QStringList paginas = paginasPdf(pdf);
+    ASSERT_EQ(paginas.size(), 1);
+    const QString p = paginas.first();
+    EXPECT_TRUE(p.contains(QRegularExpression(QStringLiteral("LISTA DE CONTACTOS DE: GENERAL +Fec\\.Emision")))) << p.toStdString();
+    EXPECT_TRUE(p.contains(QRegularExpression(QStringLiteral("Hoja Nro\\. +: 1"))));
+    EXPECT_TRUE(p.contains(QRegularExpression(QStringLiteral("Ibáñez +Ana María .*4555-1234 +ana@example\\.org"))));
+    EXPECT_TRUE(p.contains(QRegularExpression(QStringLiteral("Iñíguez +Íñigo +Peñaloza 77"))));
+    EXPECT_LT(p.indexOf(QStringLiteral("Ibáñez")), p.indexOf(QStringLiteral("Iñíguez")));
+    EXPECT_LT(p.indexOf(QStringLiteral("Iñíguez")), p.indexOf(QStringLiteral("Muñoz")));
+    EXPECT_FALSE(p.contains(QStringLiteral("Gómez")));
+    EXPECT_FALSE(p.contains(QStringLiteral("Núñez")));
+    EXPECT_TRUE(p.contains(QStringLiteral("Cantidad de Registros Impresos: 3")));
+}
+
+TEST_F(Imprimir, MaterialLabelsGoToAPdfThreeToARow)
+{
+    modulo(QStringLiteral("FrmAdmMat"));
+    db::Database base = principal();
+    const char* filas[][6] = {{"L01", "Cien años de soledad", "García Márquez", "Sudamericana", "Novela", "LIBRO"},
+                              {"L02", "Rayuela", "Cortázar", "Alfaguara", "Novela", "LIBRO"},
+                              {"V01", "La ciénaga", "Martel", "Lita Stantic", "Drama", "VIDEO"},
+                              {"V02", "Nueve reinas", "Bielinsky", "Patagonik", "Policial", "DVD"}};
+    for (const auto& f : filas)
+        agregar(base, QStringLiteral("DMaterial"),
+                {{"DMAT_CODMAT", f[0]}, {"DMAT_TITULO", f[1]}, {"DMAT_AUTOR", f[2]}, {"DMAT_EDITOR", f[3]},
+                 {"DMAT_GENERO", f[4]}, {"DMAT_TIPMAT", f[5]}, {"DMAT_DURACION", "120 min"}, {"DMAT_SELIMP", true}});
+    aPdf();
+    imprimir(QStringLiteral("FrmAdmMat"), [&](FrmImprimirForm& d) { opcion(d, "OpcImpre", 1); });
+    const QStringList paginas = paginasPdf(pdfAbierto());
+    ASSERT_EQ(paginas.size(), 1);
+    const QString p = paginas.first();
+    EXPECT_TRUE(p.contains(QRegularExpression(QStringLiteral("Cien años de soledad +Rayuela +La ciénaga")))) << p.toStdString();
+    EXPECT_TRUE(p.contains(QRegularExpression(QStringLiteral("García Márquez +Cortázar +Martel"))));
+    EXPECT_TRUE(p.contains(QRegularExpression(QStringLiteral("\\(LIBRO\\) +Cod: L01"))));
+    EXPECT_LT(p.indexOf(QStringLiteral("La ciénaga")), p.indexOf(QStringLiteral("Nueve reinas")));
+    EXPECT_TRUE(p.contains(QStringLiteral("D/T: 120 min")));
+}
