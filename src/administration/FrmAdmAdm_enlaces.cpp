@@ -189,18 +189,6 @@ void FrmAdmAdmForm::editarTabla(const QString& titulo, const QString& tabla, con
     OcultarMnuEdicion();
     // The editor binds to the path recorded here.
     AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
-    {
-        auto editor = std::make_unique<FrmLibTablas>();
-        editor->LK_Titulo = titulo;
-        editor->LK_Tabla = tabla;
-        editor->LK_TitCols = columnas;
-        skipOnError([&] { editor->Show(platform::vbModal); });
-        skipOnError([&] { editor->Unload(); });
-    }
-    // The lists show the changes from their next refill.
-    skipOnError([&] {
-        if (rs.isSet())
-            rs.Requery();
-    });
+    EditarTablaAuxiliar(titulo, tabla, columnas, rs);
     Form_Activate();
 }

@@ -269,23 +269,12 @@ void FrmAdmMatForm::editarTabla(const QString& titulo, const QString& tabla)
     OcultarMnuEdicion();
     // The editor binds to the path recorded here.
     AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
-    {
-        auto editor = std::make_unique<FrmLibTablas>();
-        editor->LK_Titulo = titulo;
-        editor->LK_Tabla = tabla;
-        editor->LK_TitCols = QStringList{QStringLiteral("Denominacion")};
-        skipOnError([&] { editor->Show(platform::vbModal); });
-        // The boxes see the edits at their next refill.
-        db::Recordset* rs = tabla == QLatin1String("TTipoMat")  ? &GL_RsTTipoMat
-            : tabla == QLatin1String("TAutores")                ? &GL_RsTAutores
-            : tabla == QLatin1String("TEditores")               ? &GL_RsTEditores
-                                                                : &GL_RsTGenero;
-        skipOnError([&] {
-            if (rs->isSet())
-                rs->Requery();
-        });
-        skipOnError([&] { editor->Unload(); });
-    }
+    // The boxes see the edits at their next refill.
+    db::Recordset* rs = tabla == QLatin1String("TTipoMat")  ? &GL_RsTTipoMat
+        : tabla == QLatin1String("TAutores")                ? &GL_RsTAutores
+        : tabla == QLatin1String("TEditores")               ? &GL_RsTEditores
+                                                            : &GL_RsTGenero;
+    EditarTablaAuxiliar(titulo, tabla, {QStringLiteral("Denominacion")}, *rs);
     Activar();
 }
 

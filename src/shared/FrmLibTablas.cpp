@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <algorithm>
+#include <memory>
 
 using db::FieldType;
 
@@ -198,4 +199,20 @@ void FrmLibTablas::Form_Unload(int& cancel)
 {
     Q_UNUSED(cancel);
     skipOnError([&] { CerrarBaseControl(DtTabla); });
+}
+
+void EditarTablaAuxiliar(const QString& titulo, const QString& tabla, const QStringList& columnas, db::Recordset& rs)
+{
+    {
+        auto editor = std::make_unique<FrmLibTablas>();
+        editor->LK_Titulo = titulo;
+        editor->LK_Tabla = tabla;
+        editor->LK_TitCols = columnas;
+        skipOnError([&] { editor->Show(platform::vbModal); });
+        skipOnError([&] { editor->Unload(); });
+    }
+    skipOnError([&] {
+        if (rs.isSet())
+            rs.Requery();
+    });
 }

@@ -18,6 +18,10 @@
 class QFrame;
 class QPushButton;
 
+namespace db {
+class Recordset;
+}
+
 namespace platform {
 class DataControl;
 class DBGrid;
@@ -61,3 +65,10 @@ private:
     // Minimum window size, then the panel's top and width and Aceptar's left.
     GridDialogSizer tamanio_{4100, 6700, 5040, 4000, 2520};
 };
+
+// One use of the editor as the module forms make it: a fresh editor on the
+// table, shown modal over the database recorded last, then the caller's
+// recordset of the table requeried when it holds one, so the caller's
+// lists show the edits at their next refill. Errors are ignored.
+void EditarTablaAuxiliar(const QString& titulo, const QString& tabla, const QStringList& columnas,
+                         db::Recordset& rs);
