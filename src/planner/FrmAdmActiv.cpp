@@ -12,6 +12,7 @@
 #include "platform/forms/call_by_name.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/services/clock.h"
 #include "platform/text_locale.h"
@@ -223,13 +224,14 @@ void FrmAdmActivForm::activarSegundaMitad()
             if (LK_Actividad.size() >= 2) {
                 if (LK_Origen != QLatin1String("LLAMAR")) {
                     Buscar();
+                    CmbBusca_KeyDown(platform::vbKeyReturn, -1);
                     CmbBusca->setFocus();
                 } else {
                     Agregar();
                     CmbTipoAct->setFocus();
                 }
             } else if (LK_Vinculo.size() >= 2) {
-                platform::callByName(static_cast<QObject*>(this), "VerVinculadas");
+                VerVinculadas();
             }
             if (DBGrid0->isEnabled() && DBGrid0->isVisible())
                 DBGrid0->view()->setFocus();

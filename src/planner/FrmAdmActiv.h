@@ -4,8 +4,10 @@
 // layout, unload), FrmAdmActiv_controles.cpp (the controls, one function per
 // panel), FrmAdmActiv_comandos.cpp (the record commands), FrmAdmActiv_editor.cpp
 // (how the editor's fields react), FrmAdmActiv_grabar.cpp (OK, the range
-// insert and Cancel) and FrmAdmActiv_vistas.cpp (the lists and the record
-// display).
+// insert and Cancel), FrmAdmActiv_vistas.cpp (the lists and the record
+// display), FrmAdmActiv_tipos.cpp (the type box and the detail frames),
+// FrmAdmActiv_buscar.cpp (the search box and the linked activities) and
+// FrmAdmActiv_menus.cpp (the bars and the menu commands).
 //
 // Openers set the LK_ members as properties by name and then show the form;
 // the members keep their values across unload, so a member an opener does
@@ -18,6 +20,7 @@
 #include <QDate>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QCheckBox;
@@ -205,6 +208,31 @@ private:
     void Calendar1_DateClick(const QDate& fecha);
     void DBGrid0_KeyDown(int tecla, int shift);
 
+    // ---- activity types and detail frames (FrmAdmActiv_tipos.cpp)
+    void crearMarcosTipo(QWidget* w);
+    void conectarMarcosTipo();
+    void CmbTipoAct_GotFocus();
+    void CmbTipoAct_LostFocus();
+    void CmbEmpresa_GotFocus(int indice);
+    void aprenderValor(QComboBox* combo, db::Recordset& rs, const QString& campo);
+    void CmbCanal_Change();
+    void CmdMasDatos_Click(int indice);
+    bool enfocarMarcoTipo();
+
+    // ---- bars, pointers and the lookup tables (FrmAdmActiv_menus.cpp)
+    void TBarTablas_ButtonClick(int boton);
+    void editarTabla(const QString& titulo, const QString& tabla, const QStringList& columnas, db::Recordset& rs);
+    void LblAplica_Click();
+    void fijarPunteros();
+
+    // ---- search (FrmAdmActiv_buscar.cpp)
+    void conectarBusqueda();
+    void CmbBusca_GotFocus();
+    bool CmbBusca_KeyDown(int tecla, int shift);
+    void BuscarTexto();
+    void VerVinculadas();
+    void listarConsulta(const QString& consulta);
+
     // ---- lists and record display
 public:
     struct VistaLista;
@@ -283,6 +311,17 @@ public:
     QPointer<platform::StatusBar> StBar;
     QPointer<platform::ImageList> ImgListTablas;
 
+    // The seven detail frames and their fields (control arrays share their
+    // elements between frames, so an index is not always the frame's).
+    QPointer<QGroupBox> FrameTAct[7];
+    QPointer<QPushButton> CmdMasDatos[7];
+    QPointer<QComboBox> CmbEmpresa[4];
+    QPointer<QLineEdit> TxtConvoca[3];
+    QPointer<QLineEdit> TxtTema[6];
+    QPointer<QLineEdit> TxtDurac[6];
+    QPointer<QLineEdit> TxtParticipan, TxtPrograma, TxtNCanal, TxtLugar;
+    QPointer<QComboBox> CmbGenero, CmbCanal, CmbEvento, CmbProyecto, CmbCurso, CmbDocente;
+
 private:
     // ---- form state
     int m_anchoPrevio = 0, m_altoPrevio = 0; // size of the last layout, twips
@@ -294,6 +333,10 @@ private:
     // each box last got the focus on that row.
     QString m_deshacerActiv, m_deshacerTelefono, m_deshacerCelular, m_deshacerEmail;
     bool m_enEliminarTodo = false;
+    // The text an add was begun with: the types chosen during the add keep
+    // it in the description even when the add used up LK_Actividad (an
+    // activity started from the call log). Emptied when the edit ends.
+    QString m_textoAlAgregar;
 };
 
 TALVEN_DEFAULT_FORM(FrmAdmActiv, FrmAdmActivForm)

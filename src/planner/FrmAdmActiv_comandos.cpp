@@ -141,6 +141,7 @@ void FrmAdmActivForm::entrarEditorAgregar()
     ChkNoAvisar->setChecked(false);
     Opt[0]->setChecked(true);
     Opt_Click(0);
+    m_textoAlAgregar = LK_Actividad;
     if (llamada) {
         LK_Actividad.clear();
         LK_Origen.clear();

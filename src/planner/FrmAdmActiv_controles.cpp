@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QRadioButton>
 #include <tuple>
+#include <type_traits>
 
 using platform::tw;
 
@@ -91,6 +92,7 @@ void FrmAdmActivForm::createControls(QWidget* w)
     crearBarras(w);
     crearEncabezado(w);
     crearEditor(w);
+    crearMarcosTipo(w);
     crearPrioridad(w);
     crearContacto(w);
     crearDia(w);
@@ -99,6 +101,7 @@ void FrmAdmActivForm::createControls(QWidget* w)
     crearPie(w);
     enlazarCampos();
     conectarEditor();
+    conectarMarcosTipo();
     conectarDia();
     conectarBotones();
     // A right click on the form's own surface pops the Edicion menu up.
@@ -183,11 +186,14 @@ void FrmAdmActivForm::crearEncabezado(QWidget* w)
 
     ImgListTablas = new platform::ImageList(this);
     ImgListTablas->setObjectName(QStringLiteral("ImgListTablas"));
+    // 1 to 6 and 13, 14: the lookup tables' buttons (2 to 5 also the
+    // pictures of the types their tables feed); 7 to 12: the other types'
+    // pictures; 15, 16: compress and expand the agenda grid.
     static const char* const tablas[] = {
-        "view-calendar-tasks", "system-users",       "folder-documents", "view-calendar-upcoming-events",
-        "video-television",    "media-optical",      "text-x-generic",   "user-group-new",
-        "call-start",          "mail-send",          "view-calendar-birthday", "accessories-text-editor",
-        "view-calendar-journal", "emblem-important", "zoom-out", "zoom-in",
+        "view-calendar-tasks",   "system-users",  "folder-documents", "view-calendar-upcoming-events",
+        "video-television",      "media-optical", "text-x-generic",   "user-group-new",
+        "view-calendar-birthday", "call-start",   "mail-send",        "x-office-presentation",
+        "view-calendar-journal", "user-identity", "zoom-out",         "zoom-in",
     };
     int semilla = 10;
     for (const char* nombre : tablas)
@@ -243,6 +249,120 @@ void FrmAdmActivForm::crearEditor(QWidget* w)
     TxtCntDias->setAlignment(Qt::AlignCenter);
     CmdUnDo = boton(w, "CmdUnDo", QStringLiteral("Deshacer"), QStringLiteral("Deshacer"), 7020, 1620, 1200, 360);
     CmdUnDo->setEnabled(false);
+}
+
+// ---- detail frames ---------------------------------------------------------
+
+namespace {
+
+// The frames lie over the description and the column beside it: two
+// columns of fields, each caption above its box, and the duration with the
+// ">" button at the bottom right.
+constexpr int kColIzq = 90, kColDer = 1950, kAnchoCol = 1800;
+constexpr int kFilas[] = {240, 765, 1290}; // caption tops; the box follows
+constexpr int kAltoEtiqueta = 180, kAltoCaja = 300;
+
+QLabel* etiquetaMarco(QWidget* marco, const QString& nombre, const char* texto, int col, int fila, int ancho = kAnchoCol)
+{
+    auto* l = new QLabel(QString::fromUtf8(texto), marco);
+    l->setObjectName(nombre);
+    l->setGeometry(tw(col, kFilas[fila], ancho, kAltoEtiqueta));
+    QFont f = l->font();
+    f.setPointSize(7);
+    l->setFont(f);
+    return l;
+}
+
+template <class T>
+T* cajaMarco(QWidget* marco, const QString& nombre, int col, int fila, int ancho = kAnchoCol)
+{
+    auto* c = new T(marco);
+    c->setObjectName(nombre);
+    c->setGeometry(tw(col, kFilas[fila] + kAltoEtiqueta, ancho, kAltoCaja));
+    if constexpr (std::is_same_v<T, QComboBox>) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
+    return c;
+}
+
+QString elemento(const char* nombre, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i); }
+
+} // namespace
+
+void FrmAdmActivForm::crearMarcosTipo(QWidget* w)
+{
+    static const char* const titulos[] = {"Reunion", "Entrevista", "Pgm.de TV/ Cable.", "Evento",
+                                          "Tarea",   "Cumpleaños", "Cursos/Examenes"};
+    for (int i = 0; i < 7; ++i) {
+        FrameTAct[i] = crear<QGroupBox>(w, "", 4440, 870, 3840, 1920);
+        FrameTAct[i]->setObjectName(elemento("FrameTAct", i));
+        FrameTAct[i]->setTitle(QString::fromUtf8(titulos[i]));
+        FrameTAct[i]->setAutoFillBackground(true);
+        FrameTAct[i]->hide();
+        CmdMasDatos[i] = boton(FrameTAct[i], "", QStringLiteral(">"), QStringLiteral("Mas Datos...."), 3330,
+                               kFilas[2] + kAltoEtiqueta, 420, kAltoCaja);
+        CmdMasDatos[i]->setObjectName(elemento("CmdMasDatos", i));
+    }
+    int etiquetas = 0;
+    auto izq = [&](int marco, const char* texto, int fila) {
+        etiquetaMarco(FrameTAct[marco], elemento("Label5", etiquetas++), texto, kColIzq, fila);
+    };
+    // The theme (or the guests) at the top right, the duration below it.
+    auto tema = [&](int marco, int i, const char* texto) {
+        etiquetaMarco(FrameTAct[marco], elemento("Label8", i), texto, kColDer, 0);
+        TxtTema[i] = cajaMarco<QLineEdit>(FrameTAct[marco], elemento("TxtTema", i), kColDer, 0);
+    };
+    auto duracion = [&](int marco, int i, const char* texto) {
+        etiquetaMarco(FrameTAct[marco], elemento("Label4", marco), texto, kColDer, 2, 1320);
+        TxtDurac[i] = cajaMarco<QLineEdit>(FrameTAct[marco], elemento("TxtDurac", i), kColDer, 2, 1320);
+    };
+    auto empresa = [&](int marco, int i, int fila) {
+        CmbEmpresa[i] = cajaMarco<QComboBox>(FrameTAct[marco], elemento("CmbEmpresa", i), kColIzq, fila);
+    };
+    auto convoca = [&](int marco, int i, int fila) {
+        TxtConvoca[i] = cajaMarco<QLineEdit>(FrameTAct[marco], elemento("TxtConvoca", i), kColIzq, fila);
+    };
+
+    izq(0, "Empresa o Lugar", 0), empresa(0, 0, 0);
+    izq(0, "Convoca", 1), convoca(0, 0, 1);
+    izq(0, "Participan", 2);
+    TxtParticipan = cajaMarco<QLineEdit>(FrameTAct[0], QStringLiteral("TxtParticipan(0)"), kColIzq, 2);
+    tema(0, 0, "Tema"), duracion(0, 0, "Duracion estimada");
+
+    izq(1, "Empresa o Lugar", 0), empresa(1, 1, 0);
+    izq(1, "Con", 1), convoca(1, 1, 1);
+    tema(1, 1, "Tema"), duracion(1, 1, "Duracion estimada");
+
+    izq(2, "Programa", 0);
+    TxtPrograma = cajaMarco<QLineEdit>(FrameTAct[2], QStringLiteral("TxtPrograma"), kColIzq, 0, 3660);
+    izq(2, "Tipo/Genero", 1);
+    CmbGenero = cajaMarco<QComboBox>(FrameTAct[2], QStringLiteral("CmbGenero"), kColIzq, 1);
+    etiquetaMarco(FrameTAct[2], QStringLiteral("Label9(0)"), "Canal", kColDer, 1);
+    CmbCanal = cajaMarco<QComboBox>(FrameTAct[2], QStringLiteral("CmbCanal"), kColDer, 1, 660);
+    TxtNCanal = cajaMarco<QLineEdit>(FrameTAct[2], QStringLiteral("TxtNCanal"), kColDer + 690, 1, kAnchoCol - 690);
+    TxtNCanal->setReadOnly(true);
+
+    izq(3, "Tipo", 0);
+    CmbEvento = cajaMarco<QComboBox>(FrameTAct[3], QStringLiteral("CmbEvento"), kColIzq, 0);
+    izq(3, "Lugar", 1);
+    TxtLugar = cajaMarco<QLineEdit>(FrameTAct[3], QStringLiteral("TxtLugar"), kColIzq, 1);
+    tema(3, 2, "Tema o Actividad"), duracion(3, 2, "Duracion Estimada");
+
+    izq(4, "Proyecto", 0);
+    CmbProyecto = cajaMarco<QComboBox>(FrameTAct[4], QStringLiteral("CmbProyecto"), kColIzq, 0);
+    tema(4, 3, "Tema o Actividad"), duracion(4, 3, "Duracion estimada");
+
+    izq(5, "de", 0), convoca(5, 2, 0);
+    izq(5, "En", 1), empresa(5, 2, 1);
+    tema(5, 4, "Invitados destacados"), duracion(5, 4, "Duracion estimada");
+
+    izq(6, "Nombre", 0);
+    CmbCurso = cajaMarco<QComboBox>(FrameTAct[6], QStringLiteral("CmbCurso(0)"), kColIzq, 0);
+    izq(6, "Instituto/ Establecim.", 1), empresa(6, 3, 1);
+    izq(6, "Docente", 2);
+    CmbDocente = cajaMarco<QComboBox>(FrameTAct[6], QStringLiteral("CmbDocente(0)"), kColIzq, 2);
+    tema(6, 5, "Tema/Materia/Instancia"), duracion(6, 5, "Duracion estimada");
 }
 
 void FrmAdmActivForm::crearPrioridad(QWidget* w)
@@ -388,8 +508,19 @@ void FrmAdmActivForm::crearListas(QWidget* w)
 void FrmAdmActivForm::crearPie(QWidget* w)
 {
     Picture3 = crear<QWidget>(w, "Picture3", 1350, 6330, 3570, 420);
-    etiqueta(Picture3, "Label3", QStringLiteral("TABLAS"), 30, 60, 720, 300);
-    TBarTablas = crear<platform::Toolbar>(Picture3, "TBarTablas", 750, 0, 2790, 420);
+    etiqueta(Picture3, "Label3", QStringLiteral("TABLAS"), 30, 60, 660, 300);
+    TBarTablas = crear<platform::Toolbar>(Picture3, "TBarTablas", 690, 0, 2880, 420);
+    // Eight buttons in the strip beside the range pickers: no room between them.
+    TBarTablas->setIconSize(QSize(16, 16));
+    TBarTablas->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; border: 0px; } "
+                                             "QToolButton { padding: 1px; margin: 0px; }"));
+    TBarTablas->setImageList(ImgListTablas);
+    const std::pair<int, const char*> tablas[] = {
+        {1, "Tipos de Actividad"}, {2, "Empresas y Lugares"}, {3, "Proyectos"},        {4, "Eventos"},
+        {5, "Canales de TV"},      {6, "Generos"},            {13, "Clases y Cursos"}, {14, "Docentes"},
+    };
+    for (const auto& [imagen, ayuda] : tablas)
+        TBarTablas->AddButton(platform::tbrDefault, imagen, QString(), QString::fromUtf8(ayuda));
 
     // The range's captions sit in the strip between the grids and the
     // pickers, in a smaller face so neither covers the other.

@@ -7,6 +7,7 @@
 #include "frame/frame_hooks.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
@@ -25,6 +26,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -88,7 +91,12 @@ void FrmAdmActivForm::conectarEditor()
 bool FrmAdmActivForm::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (tipo == QEvent::MouseButtonDblClick) {
+    if (tipo == QEvent::KeyPress && CmbBusca && (objeto == CmbBusca || objeto == CmbBusca->lineEdit())) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const int codigo = platform::classicKeyCode(tecla->key() == Qt::Key_Enter ? int(Qt::Key_Return) : tecla->key());
+        if (codigo && CmbBusca_KeyDown(codigo, platform::shiftState(tecla->modifiers() & ~Qt::KeypadModifier)))
+            return true;
+    } else if (tipo == QEvent::MouseButtonDblClick) {
         if (objeto == TxtTelefono || objeto == TxtCelular)
             Telefono_DblClick(static_cast<QLineEdit*>(objeto));
         else if (objeto == TxteMail)
@@ -104,6 +112,8 @@ bool FrmAdmActivForm::eventFilter(QObject* objeto, QEvent* evento)
             } else {
                 platform::setMousePointer(caja, platform::vbDefault);
             }
+        } else if (objeto == ImgTAct) {
+            ImgTAct->setToolTip(QStringLiteral("<Click> para filtrar por este tipo de Actividad"));
         } else if (objeto == LblIdCnt) {
             const bool vinculado = LblIdCnt->text().size() > 1;
             LblIdCnt->setToolTip(vinculado ? QStringLiteral("<Click> Ir al Contacto Vinculado (") + LblApelli->text()
@@ -121,7 +131,11 @@ bool FrmAdmActivForm::eventFilter(QObject* objeto, QEvent* evento)
             LblFechaHoy_Click();
         else if (objeto == ImgLogo && raton->button() == Qt::LeftButton)
             ImgLogo_Click();
-        else if (objeto == windowIfLoaded() && raton->button() == Qt::RightButton)
+        else if (objeto == LblAplica && raton->button() == Qt::LeftButton)
+            LblAplica_Click();
+        else if (objeto == ImgTAct && ImgTAct->isEnabled() && raton->button() == Qt::LeftButton)
+            ImgTAct_Click();
+        else if ((objeto == windowIfLoaded() || objeto == Frame1) && raton->button() == Qt::RightButton)
             menuContextual();
         else if (objeto->property("calendarioPlanificador").toBool() && raton->button() == Qt::LeftButton)
             QMetaObject::invokeMethod(this, [this] { Calendar1_MouseUp(); }, Qt::QueuedConnection);
@@ -249,6 +263,7 @@ void FrmAdmActivForm::refrescarVistaTrasMarca()
 void FrmAdmActivForm::TxtActiv_GotFocus()
 {
     habilitarItemEdicion(8, false);
+    skipOnError([&] { enfocarMarcoTipo(); });
     m_deshacerActiv = TxtActiv->toPlainText();
     fijarBotonDefecto(false);
 }

@@ -134,6 +134,7 @@ void FrmAdmActivForm::CmdOK_Click()
     VerunDia2();
     LK_Actividad.clear();
     LK_Contacto.clear();
+    m_textoAlAgregar.clear();
     Activar();
 }
 
@@ -267,6 +268,7 @@ void FrmAdmActivForm::CmdCancel_Click()
     skipOnError([&] { DtActividad->Refresh(); });
     LK_Actividad.clear();
     LK_Contacto.clear();
+    m_textoAlAgregar.clear();
     PrimeraLista = false;
     Activar();
 }

@@ -9,6 +9,7 @@
 #include "frame/frame_hooks.h"
 #include "platform/forms/call_by_name.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/focus.h"
 #include "platform/services/clock.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
@@ -16,12 +17,15 @@
 #include "platform/widgets/flexgrid.h"
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/toolbar.h"
+#include "shared/FrmLibTablas.h"
+#include "shared/ModOpen.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,6 +50,9 @@ void FrmAdmActivForm::conectarBotones()
     for (platform::Toolbar* barra : {TBarCons.data(), TBarAcc.data()})
         connect(barra, &platform::Toolbar::ButtonClick, this, [this] { MostrarEstado(QString()); });
     ConectarTBarComunes(*this);
+    connect(TBarTablas, &platform::Toolbar::ButtonClick, this, [this](int boton) { TBarTablas_ButtonClick(boton); });
+    fijarPunteros();
+    conectarBusqueda();
 
     connect(CmdPri, &QPushButton::clicked, this, [this] { skipOnError([&] { IrPrimero(*this, DtActividad->Recordset()); }); });
     connect(CmdAnt, &QPushButton::clicked, this, [this] { skipOnError([&] { IrAnterior(*this, DtActividad->Recordset()); }); });
@@ -63,12 +70,78 @@ void FrmAdmActivForm::conectarBotones()
     conectarListas();
 }
 
-void FrmAdmActivForm::Buscar()
+// The bars, the category label and the type picture act on a click: they
+// show the program's pointer while the mouse is over them.
+void FrmAdmActivForm::fijarPunteros()
 {
-    CmbBusca->setEnabled(true);
-    if (!LK_Contacto.isEmpty())
-        CmbBusca->setEditText(LK_Contacto);
-    CmbBusca->setFocus();
+    const QPixmap puntero = Image1->Picture();
+    for (QWidget* w : {static_cast<QWidget*>(TBarMod.data()), static_cast<QWidget*>(TBar.data()),
+                       static_cast<QWidget*>(TBarCons.data()), static_cast<QWidget*>(TBarAcc.data()),
+                       static_cast<QWidget*>(TBarTablas.data()), static_cast<QWidget*>(LblAplica.data()),
+                       static_cast<QWidget*>(ImgTAct.data())})
+        platform::setMousePointer(w, platform::vbCustom, puntero);
+    for (QWidget* w : {static_cast<QWidget*>(LblAplica.data()), static_cast<QWidget*>(ImgTAct.data()),
+                       static_cast<QWidget*>(Frame1.data())})
+        w->installEventFilter(this);
+}
+
+// The contacts form opens on the current category; the planner stays.
+void FrmAdmActivForm::LblAplica_Click()
+{
+    skipOnError([&] { AbrirModulo(QStringLiteral("Contactos"), this); });
+}
+
+// ---- the lookup tables --------------------------------------------------------
+
+void FrmAdmActivForm::TBarTablas_ButtonClick(int boton)
+{
+    switch (boton) {
+    case 1:
+        // Not modal: the type box's list is refilled by the next add.
+        skipOnError([] {
+            if (platform::Form* tipos = formByName(QStringLiteral("FrmTipoAct")))
+                tipos->Show();
+        });
+        break;
+    case 2:
+        editarTabla(QStringLiteral("EMPRESAS Y LUGARES"), QStringLiteral("TEntrevistas"), {QStringLiteral("Nombre")},
+                    GL_RsTEntrevistas);
+        break;
+    case 3:
+        editarTabla(QStringLiteral("PROYECTOS"), QStringLiteral("TProyectos"), {QStringLiteral("Descripcion")},
+                    GL_RsTProyectos);
+        break;
+    case 4:
+        editarTabla(QStringLiteral("EVENTOS"), QStringLiteral("TEventos"), {QStringLiteral("Descripcion")},
+                    GL_RsTEventos);
+        break;
+    case 5:
+        editarTabla(QStringLiteral("CANALES DE TV."), QStringLiteral("TCanales"),
+                    {QStringLiteral("# Canal"), QStringLiteral("Nombre")}, GL_RsTCanales);
+        break;
+    case 6:
+        editarTabla(QStringLiteral("GENEROS"), QStringLiteral("TGenero"), {QStringLiteral("Denominacion")},
+                    GL_RsTGenero);
+        break;
+    case 7:
+        editarTabla(QStringLiteral("CLASES/CURSOS"), QStringLiteral("TCursos"), {QStringLiteral("Denominacion")},
+                    GL_RsTCursos);
+        break;
+    case 8:
+        editarTabla(QStringLiteral("DOCENTES"), QStringLiteral("TDocentes"), {QStringLiteral("Nombre y Apellido")},
+                    GL_RsTDocentes);
+        break;
+    default: break;
+    }
+}
+
+void FrmAdmActivForm::editarTabla(const QString& titulo, const QString& tabla, const QStringList& columnas,
+                                  db::Recordset& rs)
+{
+    // The editor binds to the database recorded last: another form may have
+    // opened a category's since, and these tables live in the main one.
+    skipOnError([&] { AbrirBase(LK_DB, LK_DataBase.isEmpty() ? QStringLiteral("DBTalven15") : LK_DataBase); });
+    skipOnError([&] { EditarTablaAuxiliar(titulo, tabla, columnas, rs); });
 }
 
 void FrmAdmActivForm::ImgTAct_Click()
@@ -84,10 +157,17 @@ void FrmAdmActivForm::Restaurar()
     PeriodoConsultado = 0;
     skipOnError([&] { TBar->setButtonValue(10, true); });
     skipOnError([&] { TxtActividad->hide(); });
+    // The commands follow the whole list, which an empty search may have
+    // left locked.
+    habilitarBarrasRegistro();
     skipOnError([&] {
         DtActividad->Refresh();
         DtActividad->setRecordSource(QStringLiteral("Select * From DActividad Order by ACT_FECHA, ACT_HORAD"));
         DtActividad->Refresh();
+    });
+    skipOnError([&] {
+        if (!hayRegistros())
+            InhibirSinActividades();
     });
     skipOnError([&] { LblFechaHoy->setText(TextoFechaLarga(CmbFecha->date())); });
     skipOnError([&] { CmbBusca->setEnabled(false); });
@@ -147,13 +227,16 @@ void FrmAdmActivForm::IrAContactos()
 
 void FrmAdmActivForm::Recordatorio()
 {
+    const QString dia = TextoFecha(CmbFecha->date()) + QStringLiteral(" - \r\n");
     if (DBGrid0->isVisible()) {
         db::Recordset& rs = DtActividad->Recordset();
         callFrameProcedure(QStringLiteral("CrearRecordatorio"),
-                           {TextoFecha(CmbFecha->date()) + QStringLiteral(" - \r\n")
-                            + rs.Fields(QStringLiteral("ACT_HORAD")).Value().toString() + QStringLiteral("\r\n")
+                           {dia + rs.Fields(QStringLiteral("ACT_HORAD")).Value().toString() + QStringLiteral("\r\n")
                             + rs.Fields(QStringLiteral("ACT_ACTIVIDAD")).Value().toString()});
     }
+    if (FlxGrd0->isVisible())
+        callFrameProcedure(QStringLiteral("CrearRecordatorio"),
+                           {dia + FlxGrd0->TextMatrix(FlxGrd0->RowSel(), FlxGrd0->ColSel())});
 }
 
 void FrmAdmActivForm::NrosUtiles()

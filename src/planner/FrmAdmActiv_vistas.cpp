@@ -8,6 +8,7 @@
 #include "frame/ModForms.h"
 #include "frame/ModMenus.h"
 #include "planner/activity_fields.h"
+#include "planner/activity_types.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/keys.h"
 #include "platform/services/clock.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/flexgrid.h"
+#include "platform/widgets/classickeys.h"
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/monthview.h"
 #include "platform/widgets/picturebox.h"
@@ -27,7 +29,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,17 +59,6 @@ const Vista kDesdeunDia{true, false, true, true, true};
 const Vista kDesdeunDia2{true, true, false, true, true};
 const Vista kunDia{false, false, true, true, false};
 const Vista kunDia2{false, true, false, false, false};
-
-// The type picture's place in ImgListTablas.
-int imagenTipo(const QString& tipo)
-{
-    static const QHash<QString, int> imagenes{
-        {QStringLiteral("REUNION"), 2},    {QStringLiteral("ENTREVISTA"), 8},    {QStringLiteral("PGM-TV"), 5},
-        {QStringLiteral("EVENTO"), 4},     {QStringLiteral("TAREA"), 3},         {QStringLiteral("CUMPLEAÑOS"), 9},
-        {QStringLiteral("CURSO/EXAMEN"), 12}, {QStringLiteral("LLAMAR"), 10},     {QStringLiteral("ENVIAR CORREO"), 11},
-    };
-    return imagenes.value(tipo.toUpper(), 7);
-}
 
 } // namespace
 
@@ -236,7 +226,7 @@ void FrmAdmActivForm::DtActividad_Reposition()
             TBarCons->setButtonMenuEnabled(6, 3, vinculado);
         }
     });
-    paso([&] { ImgTAct->setPicture(ImgListTablas->picture(imagenTipo(LblTipoActiv->text()))); });
+    paso([&] { ImgTAct->setPicture(ImgListTablas->picture(activityTypePicture(LblTipoActiv->text()))); });
     paso([&] { MostrarEstadoActividad(); });
     paso([&] {
         CmdUnDo->setEnabled(false);
@@ -290,6 +280,9 @@ void FrmAdmActivForm::Calendar1_DateClick(const QDate& fecha)
     // another day would write or drop the row being edited.
     if (GL_ModoEdicion >= ModoAgregar && GL_ModoEdicion <= ModoCopiando)
         return;
+    // The commands follow the new list: back for its activities (an empty
+    // list before locked them), locked again below when it has none.
+    habilitarBarrasRegistro();
     paso([&] {
         GL_Fecha = fecha;
         PeriodoConsultado = 0;
@@ -307,6 +300,10 @@ void FrmAdmActivForm::Calendar1_DateClick(const QDate& fecha)
         listarDia(fecha, true);
         CmdDiaAnt->setEnabled(false);
         CmdDiaSig->setEnabled(false);
+    });
+    paso([&] {
+        if (!hayRegistros())
+            InhibirSinActividades();
     });
     paso([&] {
         CmbFechaD_Change();
@@ -348,6 +345,17 @@ void FrmAdmActivForm::conectarListas()
     connect(DtActividad, &platform::DataControl::Reposition, this, [this] { DtActividad_Reposition(); });
     connect(DBGrid0, &platform::DBGrid::KeyDown, this, [this](int k, int s) { DBGrid0_KeyDown(k, s); });
     connect(DBGrid0, &platform::DBGrid::DblClick, this, [this] { VerDesdeunDia(); });
+    connect(DBGrid0, &platform::DBGrid::MouseUp, this, [this](int boton, int, int, int) {
+        if (boton == platform::MouseRight)
+            menuContextual();
+    });
+    // Enter in an edited cell is the OK button's, except in the description,
+    // where it stays with the cell.
+    connect(DBGrid0, &platform::DBGrid::AfterColUpdate, this, [this](int col) {
+        CmdUnDo->setEnabled(true);
+        fijarBotonDefecto(col != 2);
+    });
+    connect(DBGrid0, &platform::DBGrid::LostFocus, this, [this] { fijarBotonDefecto(true); });
 }
 
 // ---- day summaries --------------------------------------------------------

@@ -50,6 +50,12 @@ TEST_F(PlannerTest, EachEditingModeEnablesItsControlsAndEnterAndEscEndIt)
         EXPECT_EQ(f.DBGrid0->isEnabled(), c.listaHabilitada);
         EXPECT_TRUE(f.DBGrid1->isVisible()); // the day being edited beside the editor
 
+        // Esc in the type box belongs to the box; elsewhere it cancels.
+        if (c.tipoVisible) {
+            tecla(f, Qt::Key_Escape);
+            EXPECT_EQ(GL_ModoEdicion, c.modo);
+            f.TxtTelefono->setFocus();
+        }
         tecla(f, Qt::Key_Escape);
         EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
         EXPECT_FALSE(f.Frame1->isEnabled());
@@ -60,6 +66,8 @@ TEST_F(PlannerTest, EachEditingModeEnablesItsControlsAndEnterAndEscEndIt)
     EXPECT_EQ(cuenta(), 1);
 
     f.Agregar();
+    f.CmbTipoAct->setEditText(QStringLiteral("LLAMAR")); // a type without details
+    f.TxtTelefono->setFocus();
     f.TxtActiv->setPlainText(QStringLiteral("Con Enter"));
     f.CmbHora->setEditText(QStringLiteral("1600"));
     f.CmdOK->setFocus();

@@ -38,6 +38,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <utility>
 
 struct FilaActividad {
     QDate fecha;
@@ -49,6 +53,20 @@ struct FilaActividad {
     QString vinculo;
     QDate desde, hasta; // the range; the day itself when invalid
     QDate alta;
+    QString tipo = QStringLiteral("TAREA");
+    QString categoria = QStringLiteral("GENERAL");
+    QString celular, correo;
+};
+
+// A window of another subsystem standing in under its real name, counting
+// its showings.
+class FormSuplente : public platform::Form {
+public:
+    explicit FormSuplente(const QString& nombre) : platform::Form(nombre) {}
+    int mostrada = 0;
+
+protected:
+    void Form_Load() override { ++mostrada; }
 };
 
 class PlannerTest : public ProgramFolderFixture {
@@ -84,7 +102,19 @@ protected:
         clearFrameProcedures();
         registerFormFactory(QStringLiteral("FrmAdmActiv"), {});
         registerFormFactory(QStringLiteral("MDITalven"), {});
+        for (auto& [nombre, s] : suplentes)
+            registerFormFactory(nombre, {});
         ProgramFolderFixture::TearDown();
+    }
+
+    FormSuplente& suplente(const QString& nombre)
+    {
+        auto s = std::make_unique<FormSuplente>(nombre);
+        FormSuplente& ref = *s;
+        suplentes[nombre] = std::move(s);
+        platform::Form* p = &ref;
+        registerFormFactory(nombre, [p] { return p; });
+        return ref;
     }
 
     void insertar(const FilaActividad& a)
@@ -92,13 +122,16 @@ protected:
         const QDate desde = a.desde.isValid() ? a.desde : a.fecha;
         const QDate hasta = a.hasta.isValid() ? a.hasta : a.fecha;
         auto fecha = [](const QDate& d) { return QStringLiteral("#%1-%2-%3#").arg(d.month()).arg(d.day()).arg(d.year()); };
-        auto texto = [](const QString& t) { return t.isEmpty() ? QStringLiteral("Null") : QLatin1Char('\'') + t + QLatin1Char('\''); };
+        auto texto = [](QString t) {
+            return t.isEmpty() ? QStringLiteral("Null") : QLatin1Char('\'') + t.replace("'", "''") + QLatin1Char('\'');
+        };
         base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, ACT_PRIOR, "
-                                    "ACT_NOAVISAR, ACT_TELEFONO, ACT_VINCULO, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS, "
-                                    "ACT_FECALT, ACT_DIA, ACT_MES, [ACT_AÑO], ACT_SEM) VALUES (")
-                     + fecha(a.fecha) + ", #" + a.hora + "#, 'TAREA', " + texto(a.texto) + ", " + texto(a.prioridad)
-                     + ", " + (a.hecha ? "True" : "False") + ", " + texto(a.telefono) + ", " + texto(a.vinculo)
-                     + ", 'GENERAL', " + fecha(desde) + ", " + fecha(hasta) + ", "
+                                    "ACT_NOAVISAR, ACT_TELEFONO, ACT_CELULAR, ACT_EMAIL, ACT_VINCULO, ACT_IDAPLICA, "
+                                    "ACT_FECDES, ACT_FECHAS, ACT_FECALT, ACT_DIA, ACT_MES, [ACT_AÑO], ACT_SEM) VALUES (")
+                     + fecha(a.fecha) + ", #" + a.hora + "#, " + texto(a.tipo) + ", " + texto(a.texto) + ", "
+                     + texto(a.prioridad) + ", " + (a.hecha ? "True" : "False") + ", " + texto(a.telefono) + ", "
+                     + texto(a.celular) + ", " + texto(a.correo) + ", " + texto(a.vinculo) + ", " + texto(a.categoria)
+                     + ", " + fecha(desde) + ", " + fecha(hasta) + ", "
                      + (a.alta.isValid() ? fecha(a.alta) : QStringLiteral("Null"))
                      + QStringLiteral(", %1, %2, %3, %4)")
                            .arg(a.fecha.day())
@@ -126,6 +159,18 @@ protected:
         MDITalvenForm& mdi = MDITalven();
         mdi.Show();
         MostrarModulo(QStringLiteral("Planificador"), &mdi);
+        return esperarActivacion();
+    }
+    // Opens the planner as an opener that sets members does: the members
+    // first (the main database's name always), then the form shown.
+    FrmAdmActivForm& abrirCon(std::initializer_list<std::pair<const char*, QVariant>> miembros)
+    {
+        MDITalven().Show();
+        FrmAdmActivForm& f = FrmAdmActiv();
+        f.setProperty("LK_DataBase", QStringLiteral("DBTalven15"));
+        for (const auto& [nombre, valor] : miembros)
+            f.setProperty(nombre, valor);
+        f.Show();
         return esperarActivacion();
     }
     FrmAdmActivForm& esperarActivacion()
@@ -163,4 +208,5 @@ protected:
 
     testing_support::FakeServices fakes;
     db::Database base;
+    std::map<QString, std::unique_ptr<FormSuplente>> suplentes;
 };

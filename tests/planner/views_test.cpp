@@ -14,20 +14,8 @@
 
 #include <QMenu>
 #include <QTableView>
-#include <map>
-#include <memory>
 
 namespace {
-
-// A day window of the reminders standing in under its real name.
-class VentanaDia : public platform::Form {
-public:
-    explicit VentanaDia(const QString& nombre) : platform::Form(nombre) {}
-    int mostrada = 0;
-
-protected:
-    void Form_Load() override { ++mostrada; }
-};
 
 class VistasTest : public PlannerTest {
 protected:
@@ -36,19 +24,7 @@ protected:
         for (const char* p : {"HayActividadesDia", "HayAniversariosDia", "HayVencimientosDia"})
             registerFrameProcedure(QString::fromLatin1(p), {});
         PlannerTest::TearDown();
-        for (auto& [nombre, v] : ventanas)
-            registerFormFactory(nombre, {});
     }
-    VentanaDia& ventana(const QString& nombre)
-    {
-        auto v = std::make_unique<VentanaDia>(nombre);
-        VentanaDia& ref = *v;
-        ventanas[nombre] = std::move(v);
-        platform::Form* p = &ref;
-        registerFormFactory(nombre, [p] { return p; });
-        return ref;
-    }
-    std::map<QString, std::unique_ptr<VentanaDia>> ventanas;
 };
 
 TEST_F(VistasTest, EmptyListsLockTheRecordCommandsAndOnlyOneDayListsStep)
@@ -124,9 +100,9 @@ TEST_F(VistasTest, TheDayWindowsOpenForTheChosenDayAndForToday)
             return QVariant(nombre != QLatin1String("HayAniversariosDia"));
         });
     }
-    VentanaDia& actividades = ventana(QStringLiteral("FrmVerActvsDia"));
-    VentanaDia& aniversarios = ventana(QStringLiteral("FrmVerAnivDia"));
-    VentanaDia& vencimientos = ventana(QStringLiteral("FrmVerVtosDia"));
+    FormSuplente& actividades = suplente(QStringLiteral("FrmVerActvsDia"));
+    FormSuplente& aniversarios = suplente(QStringLiteral("FrmVerAnivDia"));
+    FormSuplente& vencimientos = suplente(QStringLiteral("FrmVerVtosDia"));
     FrmAdmActivForm& f = abrir();
     f.CmbFecha->setValue(QDate(2024, 3, 20));
     QTest::mouseClick(f.LblFechaHoy, Qt::LeftButton);
@@ -152,7 +128,7 @@ TEST_F(VistasTest, TheDayWindowsOpenForTheChosenDayAndForToday)
 TEST_F(VistasTest, ARightClickOnTheFormPopsTheEdicionMenuAndTheLogoOpensTheMakersPanel)
 {
     insertar({QDate(2024, 3, 15), "09:00:00", "Hoy"});
-    VentanaDia& panel = ventana(QStringLiteral("FrmZUVSys"));
+    FormSuplente& panel = suplente(QStringLiteral("FrmZUVSys"));
     FrmAdmActivForm& f = abrir();
     QMenu* edicion = MDITalven().Menus()->menu(2);
     ASSERT_NE(edicion, nullptr);
@@ -174,7 +150,7 @@ TEST_F(VistasTest, ARightClickOnTheFormPopsTheEdicionMenuAndTheLogoOpensTheMaker
 TEST_F(VistasTest, LeavingClosesTheWindowsItOpenedAndReleasesTheDatabases)
 {
     insertar({QDate(2024, 3, 15), "09:00:00", "Hoy"});
-    VentanaDia& actividades = ventana(QStringLiteral("FrmVerActvsDia"));
+    FormSuplente& actividades = suplente(QStringLiteral("FrmVerActvsDia"));
     FrmAdmActivForm& f = abrir();
     actividades.Show();
     FrmLibMsg().LK_Mensaje = QStringLiteral("x");

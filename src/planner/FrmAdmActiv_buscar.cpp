@@ -1,0 +1,153 @@
+// Finding activities: the search box matches a text anywhere in seven
+// fields, and the activities linked to one contact are listed when the
+// contacts form opens the planner on them.
+#include "planner/FrmAdmActiv.h"
+
+#include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/flexgrid.h"
+#include "platform/widgets/toolbar.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModProced.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+// The text as a Like pattern open at both ends. The quoting helper keeps an
+// apostrophe inside the literal; the pattern characters the user types
+// keep their meaning.
+QString contiene(const char* campo, const QString& texto)
+{
+    return QLatin1Char('[') + QLatin1String(campo) + QStringLiteral("] Like ")
+           + TextoSQL(QLatin1Char('*') + texto + QLatin1Char('*'));
+}
+
+const QString kOrdenBusqueda = QStringLiteral(" Order by ACT_FECHA desc, ACT_HORAD ;");
+
+} // namespace
+
+void FrmAdmActivForm::conectarBusqueda()
+{
+    CmbBusca->setInsertPolicy(QComboBox::NoInsert);
+    platform::onGotFocus(CmbBusca, [this] { CmbBusca_GotFocus(); });
+    // The box's keys reach the form before the box, which would otherwise
+    // keep Enter to itself.
+    CmbBusca->installEventFilter(this);
+    if (CmbBusca->lineEdit())
+        CmbBusca->lineEdit()->installEventFilter(this);
+}
+
+void FrmAdmActivForm::Buscar()
+{
+    MostrarEstado(QStringLiteral("Buscando Actividades desde ") + LblAplica->text());
+    skipOnError([&] { pulsarVista(10); });
+    skipOnError([&] {
+        FlxGrd0->hide();
+        DBGrid1->hide();
+        DBGrid0->show();
+    });
+    CmbBusca->setEnabled(true);
+    if (!LK_Contacto.isEmpty())
+        CmbBusca->setEditText(LK_Contacto);
+    CmbBusca->setFocus();
+}
+
+void FrmAdmActivForm::CmbBusca_GotFocus()
+{
+    habilitarItemEdicion(8, false);
+    skipOnError([&] { SeleccionarTexto(CmbBusca); });
+}
+
+// True when the key was the box's command and is used up.
+bool FrmAdmActivForm::CmbBusca_KeyDown(int tecla, int shift)
+{
+    if (!CmbBusca->isEnabled())
+        return false;
+    if (tecla == platform::vbKeyA + ('R' - 'A') && shift == platform::vbCtrlMask) {
+        Restaurar();
+        return true;
+    }
+    if (tecla == platform::vbKeyEscape) {
+        VerDesdeunDia();
+        return true;
+    }
+    if (tecla == platform::vbKeyReturn) {
+        // Every search is kept in the box's list, repeats and blanks too.
+        CmbBusca->addItem(CmbBusca->currentText());
+        BuscarTexto();
+        skipOnError([&] {
+            if (DBGrid0->isEnabled() && DBGrid0->isVisible())
+                DBGrid0->view()->setFocus();
+        });
+        skipOnError([&] { MostrarPosicion(*this, DtActividad->Recordset()); });
+        return true;
+    }
+    return false;
+}
+
+void FrmAdmActivForm::BuscarTexto()
+{
+    const QString t = CmbBusca->currentText();
+    static const char* const campos[] = {"ACT_ACTIVIDAD", "ACT_TELEFONO", "ACT_CELULAR", "ACT_EMAIL",
+                                         "ACT_PRIOR",     "ACT_IDAPLICA", "ACT_VINCULO"};
+    QStringList condiciones;
+    for (const char* campo : campos)
+        condiciones << contiene(campo, t);
+    listarConsulta(QStringLiteral("Select * From DActividad Where ") + condiciones.join(QStringLiteral(" OR "))
+                   + kOrdenBusqueda);
+}
+
+void FrmAdmActivForm::VerVinculadas()
+{
+    skipOnError([&] {
+        CmbBusca->setEnabled(true);
+        CmbBusca->setEditText(LK_Vinculo);
+    });
+    listarConsulta(QStringLiteral("Select * From DActividad Where ") + contiene("ACT_IDAPLICA", LK_IdAplica)
+                   + QStringLiteral(" AND ") + contiene("ACT_VINCULO", LK_Vinculo) + kOrdenBusqueda);
+    LK_Vinculo.clear();
+    skipOnError([&] {
+        if (DBGrid0->isEnabled() && DBGrid0->isVisible())
+            DBGrid0->view()->setFocus();
+    });
+    skipOnError([&] { MostrarPosicion(*this, DtActividad->Recordset()); });
+}
+
+// A search's list in place of the one shown. The record commands come back
+// for the new list (an earlier empty result locked them) and are locked
+// again when nothing is found. A query the engine refuses lists nothing.
+void FrmAdmActivForm::listarConsulta(const QString& consulta)
+{
+    skipOnError([&] { pulsarVista(10); });
+    PeriodoConsultado = 0;
+    skipOnError([&] {
+        FlxGrd0->hide();
+        DBGrid1->hide();
+        DBGrid0->show();
+    });
+    habilitarBarrasRegistro();
+    try {
+        DtActividad->setRecordSource(consulta);
+        DtActividad->Refresh();
+    } catch (...) {
+        skipOnError([&] {
+            DtActividad->setRecordSource(QStringLiteral("Select * From DActividad Where False"));
+            DtActividad->Refresh();
+        });
+    }
+    skipOnError([&] {
+        if (hayRegistros())
+            DtActividad->Recordset().MoveFirst();
+        else
+            InhibirSinActividades();
+    });
+}
