@@ -151,6 +151,22 @@ TEST_F(MarcosTest, AnAddFromTheCallLogKeepsTheCallsTextThroughTheFirstType)
     EXPECT_EQ(f.TxtActiv->toPlainText(), "LLAMAR: ");
 }
 
+// OK and Cancel take the type box away while it may still have the focus;
+// that is no leaving by the user, and the row then shown keeps its text.
+TEST_F(MarcosTest, TheTypeBoxTakenAwayByTheEndOfAnAddChangesNoStoredRow)
+{
+    FrmAdmActivForm& f = agregar();
+    insertar({QDate(2024, 3, 15), "08:00:00", "Antes"});
+    f.CmbTipoAct->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.CmbTipoAct->hasFocus(); }, 2000));
+    f.CmdCancel_Click();
+    ASSERT_EQ(GL_ModoEdicion, ModoNavegar);
+    f.CmdUlti->click();
+    f.CmdPri->click();
+    EXPECT_EQ(cuenta("Where [ACT_ACTIVIDAD]='Antes'"), 1);
+    EXPECT_EQ(cuenta("Where [ACT_ACTIVIDAD]='Ya estaba'"), 1);
+}
+
 TEST_F(MarcosTest, MasDatosWritesEachFramesDetailsAsLabelledLines)
 {
     FrmAdmActivForm& f = agregar();
