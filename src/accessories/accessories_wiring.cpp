@@ -1,11 +1,13 @@
 #include "accessories/accessories_wiring.h"
 
+#include "accessories/FrmCalc1.h"
 #include "accessories/FrmCopiaBase.h"
 #include "accessories/FrmHelp.h"
 #include "accessories/FrmLibImgSel.h"
 #include "accessories/FrmLibImgVer.h"
 #include "accessories/FrmLibImgVisor.h"
 #include "accessories/FrmLibMemo.h"
+#include "accessories/FrmZUVSys.h"
 #include "accessories/ModProced_accesorios.h"
 #include "accessories/ModProced_imagenes.h"
 #include "frame/ModForms.h"
@@ -35,6 +37,8 @@ void registerAccessoriesProcedures()
     registerFormFactory(QStringLiteral("FrmLibImgVisor"), [] { return &FrmLibImgVisor(); });
     registerFormFactory(QStringLiteral("FrmHelp"), [] { return &FrmHelp(); });
     registerFormFactory(QStringLiteral("FrmLibMemo"), [] { return &FrmLibMemo(); });
+    registerFormFactory(QStringLiteral("FrmCalc1"), [] { return &FrmCalc1(); });
+    registerFormFactory(QStringLiteral("FrmZUVSys"), [] { return &FrmZUVSys(); });
 
     sinArgumentos("AbrirExplorador", AbrirExplorador);
     sinArgumentos("AbrirCalculadora", AbrirCalculadora);
