@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <cmath>
 
@@ -163,6 +164,14 @@ void FrmCalc1Form::crearTeclado(QWidget* marco)
 
 void FrmCalc1Form::Form_Load()
 {
+    if (QMdiSubWindow* marco = subWindow(); marco && !marco->isVisible()) {
+        // Inside the main window: a fixed frame without minimise or maximise
+        // box, around a client area of the keypad's size.
+        marco->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        const QSize bordes = marco->size() - window()->size();
+        marco->setFixedSize(platform::twSize(6435, 3150) + bordes);
+    }
     Move(0, 0);
     iniciar();
 }

@@ -1,7 +1,7 @@
 #include "accessories/FrmHelp.h"
 
+#include "accessories/ModProced_accesorios.h"
 #include "frame/FrmSysLogin.h"
-#include "frame/frame_hooks.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/keys.h"
 #include "platform/services/printer.h"
@@ -156,12 +156,7 @@ void FrmHelpForm::CmdFinBuscar_Click() { TerminarBusqueda(); }
 
 void FrmHelpForm::LblConsulta_Click()
 {
-    const QVariant anfitrion = QVariant::fromValue<QObject*>(&FrmSysLogin());
-    callFrameProcedureContained(QStringLiteral("IniciarSesionMail"), {anfitrion, false});
-    callFrameProcedureContained(QStringLiteral("EnviarMail"),
-                                {anfitrion, QStringLiteral("Consulta, Informacion sobre TALVEN..."), GL_CorreoDestino,
-                                 1, true, QString(), QString()});
-    callFrameProcedureContained(QStringLiteral("CerrarSesionMail"), {anfitrion});
+    EnviarCorreoDesde(&FrmSysLogin(), QStringLiteral("Consulta, Informacion sobre TALVEN..."));
 }
 
 void FrmHelpForm::CmdPrint_Click()

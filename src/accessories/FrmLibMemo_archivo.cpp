@@ -2,8 +2,8 @@
 // mail, find and revert.
 #include "accessories/FrmLibMemo.h"
 
+#include "accessories/ModProced_accesorios.h"
 #include "frame/FrmSysLogin.h"
-#include "frame/frame_hooks.h"
 #include "platform/services/messagebox.h"
 #include "platform/services/printer.h"
 #include "shared/ModFuncion.h"
@@ -97,11 +97,7 @@ void FrmLibMemoForm::EnviarMemoMail()
 {
     // The file as last loaded or saved travels as the attachment, not the
     // unsaved text; the text goes as the body.
-    const QVariant anfitrion = QVariant::fromValue<QObject*>(&FrmSysLogin());
-    callFrameProcedureContained(QStringLiteral("IniciarSesionMail"), {anfitrion, false});
-    callFrameProcedureContained(QStringLiteral("EnviarMail"), {anfitrion, QStringLiteral("Memo"), GL_CorreoDestino, 1,
-                                                               true, RTFMemo->Text(), TxtPathMemo->text()});
-    callFrameProcedureContained(QStringLiteral("CerrarSesionMail"), {anfitrion});
+    EnviarCorreoDesde(&FrmSysLogin(), QStringLiteral("Memo"), RTFMemo->Text(), TxtPathMemo->text());
 }
 
 void FrmLibMemoForm::BuscarEnMemo()

@@ -74,6 +74,11 @@ void FrmLibMemoForm::crearBarra(QWidget* marco)
     TBar->setImageList(ImgList);
     TBar->setGeometry(tw(120, 240, 3315, 330));
     TBar->setIconSize(QSize(16, 16));
+    // Eight buttons and three separators in the width the bar has: no room
+    // for the style's padding.
+    TBar->setContentsMargins(0, 0, 0, 0);
+    TBar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; border: none; }"
+                                       "QToolButton { padding: 1px; margin: 0px; }"));
     TBar->AddButton(platform::tbrDefault, 1, QString(), QStringLiteral("Abrir"));
     TBar->AddButton(platform::tbrDefault, 2, QString(), QStringLiteral("Guardar"));
     TBar->AddButton(platform::tbrDefault, 3, QString(), QStringLiteral("Limpiar Memo"));
@@ -104,10 +109,11 @@ void FrmLibMemoForm::crearFormato(QWidget* marco)
     TxtFontName = new QLineEdit(marco);
     TxtFontName->setObjectName(QStringLiteral("TxtFontName"));
     TxtFontName->setReadOnly(true);
-    TxtFontName->setGeometry(tw(4380, 240, 2295, 315));
+    TxtFontName->setGeometry(tw(4380, 240, 2115, 315));
     Label1 = new QLabel(QStringLiteral("Tamaño"), marco);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(tw(6780, 270, 660, 255));
+    Label1->setGeometry(tw(6540, 270, 840, 255));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CmbSize = new QComboBox(marco);
     CmbSize->setObjectName(QStringLiteral("CmbSize"));
     CmbSize->setEditable(true);

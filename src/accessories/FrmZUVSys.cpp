@@ -1,7 +1,7 @@
 #include "accessories/FrmZUVSys.h"
 
+#include "accessories/ModProced_accesorios.h"
 #include "frame/FrmSysLogin.h"
-#include "frame/frame_hooks.h"
 #include "platform/forms/focus.h"
 #include "platform/twips.h"
 #include "platform/widgets/classicprops.h"
@@ -114,12 +114,7 @@ void FrmZUVSysForm::Form_Activate()
 
 void FrmZUVSysForm::TxtDemo_Click()
 {
-    const QVariant anfitrion = QVariant::fromValue<QObject*>(this);
-    callFrameProcedureContained(QStringLiteral("IniciarSesionMail"), {anfitrion, false});
-    callFrameProcedureContained(QStringLiteral("EnviarMail"),
-                                {anfitrion, QStringLiteral("Solicito Informacion sobre..."), GL_CorreoDestino, 1, true,
-                                 QString(), QString()});
-    callFrameProcedureContained(QStringLiteral("CerrarSesionMail"), {anfitrion});
+    EnviarCorreoDesde(this, QStringLiteral("Solicito Informacion sobre..."));
     Form_Activate();
 }
 

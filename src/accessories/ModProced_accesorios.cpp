@@ -2,6 +2,7 @@
 
 #include "frame/FrmSysLogin.h"
 #include "frame/ModForms.h"
+#include "frame/frame_hooks.h"
 #include "platform/forms/form.h"
 #include "platform/services/desktop.h"
 #include "platform/services/messagebox.h"
@@ -104,6 +105,14 @@ void VerAcercaDe(const QString& nombre, const QString& version)
         + QStringLiteral("Este programa se entrega tal como está, sin garantías de ninguna clase.") + salto
         + QStringLiteral("Consultas y sugerencias: ") + CorreoDelAutor();
     platform::MsgBox(texto, 48, QStringLiteral("Informacion sobre ") + nombre);
+}
+
+void EnviarCorreoDesde(QObject* anfitrion, const QString& asunto, const QString& cuerpo, const QString& adjunto)
+{
+    const QVariant host = QVariant::fromValue(anfitrion);
+    callFrameProcedureContained(QStringLiteral("IniciarSesionMail"), {host, false});
+    callFrameProcedureContained(QStringLiteral("EnviarMail"), {host, asunto, GL_CorreoDestino, 1, true, cuerpo, adjunto});
+    callFrameProcedureContained(QStringLiteral("CerrarSesionMail"), {host});
 }
 
 void AbrirAyuda()

@@ -4,6 +4,7 @@
 // browser the configuration names, the information box, the manual and the
 // memo. They keep no state; an outside program is started and left to run
 // on its own, never waited for.
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,12 @@ void VerAcercaDe(const QString& nombre, const QString& version);
 // when open).
 void AbrirAyuda();
 void AbrirMemo();
+
+// One mail to GL_CorreoDestino through the mail controls of the host window:
+// a session, the message shown in the mail program's compose window, the
+// session closed.
+void EnviarCorreoDesde(QObject* anfitrion, const QString& asunto, const QString& cuerpo = QString(),
+                       const QString& adjunto = QString());
 
 // The calculator programs looked for, in order of preference.
 QStringList ProgramasCalculadora();
