@@ -3,6 +3,7 @@
 #include "accessories/FrmCalc1.h"
 #include "accessories/FrmCopiaBase.h"
 #include "accessories/FrmHelp.h"
+#include "accessories/FrmHMundo.h"
 #include "accessories/FrmLibImgSel.h"
 #include "accessories/FrmLibImgVer.h"
 #include "accessories/FrmLibImgVisor.h"
@@ -50,6 +51,7 @@ void registerAccessoriesProcedures()
         VerAcercaDe(args.value(0).toString(), args.value(1).toString());
         return QVariant();
     });
+    registerFormFactory(QStringLiteral("FrmHMundo"), [] { return &FrmHMundo(); });
 
     registerFrameProcedure(QStringLiteral("CopiarImagen"), [](const QVariantList& args) {
         CopiarImagen(objeto(args, 0), args.value(1).toString());
@@ -69,6 +71,10 @@ void registerAccessoriesProcedures()
     });
     registerFrameProcedure(QStringLiteral("AbrirVisorImagenes"), [](const QVariantList& args) {
         AbrirVisorImagenes(objeto(args, 0));
+        return QVariant();
+    });
+    registerFrameProcedure(QStringLiteral("AbrirHorasMundo"), [](const QVariantList&) {
+        AbrirHorasMundo();
         return QVariant();
     });
     registerFrameProcedure(QStringLiteral("MostrarImagenAmpliada"), [](const QVariantList& args) {
