@@ -40,6 +40,7 @@ void BulkWriter::execute(const QString& sql) { db_.execute(sql); }
 void fillFolder(const QString& carpeta, const Scale& scale, quint32 seed)
 {
     fillContactos(carpeta, QStringLiteral("GENERAL"), scale.contactos, seed);
+    fillFavoritos(carpeta, QStringLiteral("General"));
     if (scale.contactosSegunda > 0) {
         const QString segunda = carpeta + QStringLiteral("Ids/Trabajo.mdb");
         if (!QFile::exists(segunda) && !db::copyDatabaseFile(carpeta + QStringLiteral("Ids/General.mdb"), segunda))

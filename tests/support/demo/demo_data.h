@@ -83,5 +83,8 @@ void fillActividades(db::Database& principal, int cantidad, quint32 seed);
 void fillAniversarios(db::Database& principal, int cantidad, quint32 seed);
 void fillMovimientos(db::Database& principal, int cantidad, quint32 seed);
 void fillMateriales(db::Database& principal, int cantidad, quint32 seed);
+// The favourite-site tiles of a category, with their pictures under
+// Imagenes/Sitios/.
+void fillFavoritos(const QString& carpeta, const QString& categoria);
 
 } // namespace demo
