@@ -121,9 +121,7 @@ void FrmAdmAdmForm::PasarExcel() { ExportarAExcel({DBGrid0}, DBGrid0); }
 void FrmAdmAdmForm::CopiarBases()
 {
     MostrarEstado(QStringLiteral("Copias de ") + LblAplica->text());
-    if (platform::Form* copia = ventana("FrmCopiaBase"))
-        copia->Show(platform::vbModal);
-    Form_Activate();
+    MostrarModalSinOtrosForms(this, QStringLiteral("FrmCopiaBase"), [this] { Form_Activate(); });
 }
 
 void FrmAdmAdmForm::InternetPersonal()

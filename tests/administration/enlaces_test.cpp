@@ -227,7 +227,11 @@ TEST_F(Enlaces, TheToolsOpenTheirWindows)
     Suplente& avisos = suplente("FrmAvisarHoy");
     Suplente& sitios = suplente("FrmIconWeb");
     Suplente& copia = suplente("FrmCopiaBase");
-    fakes.dialogs.onModal("FrmCopiaBase", [](platform::Form& d) { d.Hide(); });
+    bool abiertoDuranteCopia = true;
+    fakes.dialogs.onModal("FrmCopiaBase", [&](platform::Form& d) {
+        abiertoDuranteCopia = FrmAdmAdm().IsLoaded();
+        d.Hide();
+    });
     abrir();
     EjecutarMenuMDI("MnuHerr", 3);
     EXPECT_EQ(numeros.mostrada, 1);
@@ -241,6 +245,11 @@ TEST_F(Enlaces, TheToolsOpenTheirWindows)
     EjecutarMenuMDI("MnuHerr", 6);
     EXPECT_EQ(copia.mostrada, 1);
     EXPECT_EQ(fakes.dialogs.modalForms(), QStringList{"FrmCopiaBase"});
+    // The backup works with this form closed, so none of its data sources
+    // holds a database open; the form is opened afresh afterwards.
+    EXPECT_FALSE(abiertoDuranteCopia);
+    EXPECT_TRUE(FrmAdmAdm().IsLoaded());
+    EXPECT_EQ(ctl<platform::StatusBar>("StBar")->PanelText(1), "Navegando en Administracion");
 }
 
 } // namespace
