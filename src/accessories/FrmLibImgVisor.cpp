@@ -20,6 +20,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -32,6 +34,8 @@ namespace {
 const QString kPatronImagenes = QStringLiteral("*.bmp;*.ico;*.jpg;*.gif");
 constexpr int kAnchoMinimo = 11400;
 constexpr int kAltoMinimo = 6840;
+// The window as designed, inside its frame.
+constexpr int kDisenoAncho = 11520, kDisenoAlto = 6735;
 
 QToolButton* botonImagen(QWidget* padre, const char* nombre, const char* icono, const QString& ayuda, int l, int t,
                          int lado)
@@ -56,13 +60,6 @@ QLabel* rotulo(QWidget* padre, const char* nombre, int t, bool negrita)
     return e;
 }
 
-void mover(QWidget* w, int dx, int dy, int dw, int dh)
-{
-    if (!w)
-        return;
-    const QRect g = w->geometry();
-    w->setGeometry(g.x() + tw(dx), g.y() + tw(dy), g.width() + tw(dw), g.height() + tw(dh));
-}
 
 } // namespace
 
@@ -189,6 +186,15 @@ void FrmLibImgVisorForm::Form_Load()
             setWidth(mdi->Width() - 210);
             setHeight(mdi->Height() - 1155);
         }
+        // The main window's menus and bars may take more than that: the
+        // window never starts taller or wider than the room inside it.
+        if (QMdiSubWindow* marco = subWindow(); marco && marco->mdiArea()) {
+            const QSize hueco = marco->mdiArea()->viewport()->size();
+            if (hueco.width() > 0 && marco->width() > hueco.width())
+                setWidth(platform::toTwips(hueco.width()));
+            if (hueco.height() > 0 && marco->height() > hueco.height())
+                setHeight(platform::toTwips(hueco.height()));
+        }
     });
     skipOnError([&] { TamanoForm(); });
     skipOnError([&] { Move(0, 0); });
@@ -218,25 +224,58 @@ void FrmLibImgVisorForm::Form_Unload(int& cancel)
 
 void FrmLibImgVisorForm::TamanoForm()
 {
-    if (!IsLoaded() || WindowState() == platform::vbMinimized)
+    if (!IsLoaded() || WindowState() == platform::vbMinimized || m_ajustando)
         return;
+    m_ajustando = true;
     // Sizes are of the inside of the window, so the thumbnail area is the
-    // same whatever frame the window system draws around it.
-    if (ScaleWidth() < kAnchoMinimo)
-        setWidth(Width() + kAnchoMinimo - ScaleWidth());
-    if (ScaleHeight() < kAltoMinimo)
-        setHeight(Height() + kAltoMinimo - ScaleHeight());
-    const int dw = ScaleWidth() - m_ancho, dh = ScaleHeight() - m_alto;
-    mover(Frame1, 0, 0, 0, dh);
-    mover(Dir1, 0, 0, 0, dh);
-    mover(FrameImgs, 0, 0, dw, dh);
-    mover(Image4, 0, 0, dw, dh);
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtImgPath, LblNFiles, LblFile, PrgrBar, CmdAnt, CmdSig,
-                                                      CmdRefresh, Frame2})
-        mover(w, 0, dh, 0, 0);
+    // same whatever frame the window system draws around it. A maximised
+    // window cannot grow: it is laid out in the room it has.
+    if (WindowState() != platform::vbMaximized) {
+        if (ScaleWidth() < kAnchoMinimo)
+            setWidth(Width() + kAnchoMinimo - ScaleWidth());
+        if (ScaleHeight() < kAltoMinimo)
+            setHeight(Height() + kAltoMinimo - ScaleHeight());
+    }
+    colocar(ScaleWidth(), ScaleHeight());
     m_ancho = ScaleWidth();
     m_alto = ScaleHeight();
+    m_ajustando = false;
     Refrescar();
+}
+
+void FrmLibImgVisorForm::colocar(int ancho, int alto)
+{
+    if (!Frame1 || !Frame2)
+        return;
+    // Placed from the inside size each time rather than moved by the last
+    // change, so no frame drawn around the window can push the commands
+    // at the foot out of sight. The folder list takes what height there
+    // is to spare, or gives it up.
+    const int dw = ancho - kDisenoAncho, dh = alto - kDisenoAlto;
+    auto poner = [](QWidget* w, int l, int t, int a, int h) {
+        if (w)
+            w->setGeometry(tw(l, t, qMax(0, a), qMax(0, h)));
+    };
+    poner(Frame1, 0, 0, 4215, 5175 + dh);
+    poner(Dir1, 120, 600, 3975, 3240 + dh);
+    poner(TxtImgPath, 120, 3840 + dh, 3975, 285);
+    poner(LblFile, 120, 4200 + dh, 3975, 255);
+    poner(LblNFiles, 120, 4560 + dh, 3975, 255);
+    poner(PrgrBar, 120, 4800 + dh, 3195, 255);
+    poner(CmdRefresh, 3360, 4800 + dh, 255, 255);
+    poner(CmdAnt, 3630, 4800 + dh, 255, 255);
+    poner(CmdSig, 3880, 4800 + dh, 255, 255);
+    poner(Frame2, 0, 5160 + dh, 4215, 1575);
+    poner(Image4, 4440, 360, 6855 + dw, 6135 + dh);
+    poner(FrameImgs, 4560, 480, 6615 + dw, 5895 + dh);
+}
+
+void FrmLibImgVisorForm::Form_Resize()
+{
+    // Maximised, restored or sized by the main window: laid out again
+    // whenever the inside size is not the one laid out last.
+    if (IsLoaded() && !m_ajustando && (ScaleWidth() != m_ancho || ScaleHeight() != m_alto))
+        TamanoForm();
 }
 
 void FrmLibImgVisorForm::Drive1_Change()

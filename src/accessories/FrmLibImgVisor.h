@@ -74,6 +74,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+    void Form_Resize() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -86,6 +87,8 @@ private:
 
     void crearUbicacion(QWidget* w);
     void crearComandos(QWidget* w);
+    // Every control placed for an inside size of ancho x alto twips.
+    void colocar(int ancho, int alto);
     void Refrescar();
     void CargarGrupo();
     void habilitarComandos(bool hay);
@@ -103,6 +106,7 @@ private:
     int m_primero = 0;
     int m_contador = 0;
     bool m_mover = false;
+    bool m_ajustando = false;
     int m_slidePos = -1;
     QPointer<QTimer> m_slide;
     QVector<Miniatura> m_miniaturas;

@@ -6,6 +6,8 @@
 
 #include "platform/forms/forms_collection.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QTest>
 
 namespace {
@@ -82,6 +84,34 @@ TEST_F(Visor, GroupsOfZeroOneTwelveAndAHundredPictures)
         }
         v.Unload();
     }
+}
+
+TEST_F(Visor, ItsCommandsStayInSightWhateverSizeItIsGiven)
+{
+    FrmLibImgVisorForm& v = abrir(100);
+    QWidget* w = v.windowIfLoaded();
+    auto* marco = ctl<QGroupBox>(v, "Frame2");
+    auto* salir = ctl<QToolButton>(v, "CmdSalir");
+    auto* area = ctl<QFrame>(v, "FrameImgs");
+    const auto alPie = [&] {
+        // The commands' frame sits at the foot of the inside, whole.
+        EXPECT_NEAR(marco->geometry().bottom(), w->height() - 1, 1);
+        EXPECT_LE(salir->mapTo(w, QPoint(0, salir->height())).y(), w->height());
+        EXPECT_LE(area->geometry().right(), w->width());
+    };
+    alPie();
+    const int antes = v.miniaturasVisibles();
+    // Grown by the user or the main window: laid out and filled again.
+    v.setHeight(v.Height() + 2600);
+    v.setWidth(v.Width() + 2100);
+    alPie();
+    EXPECT_GT(v.miniaturasVisibles(), antes);
+    v.setWindowState(platform::vbMaximized);
+    QTest::qWait(0);
+    alPie();
+    v.setWindowState(platform::vbNormal);
+    QTest::qWait(0);
+    alPie();
 }
 
 TEST_F(Visor, PagingSharesOnePictureForwardAndGoesBackSixtyNine)
