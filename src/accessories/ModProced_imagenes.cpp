@@ -6,6 +6,8 @@
 #include "frame/frame_hooks.h"
 #include "frame/module_form.h"
 #include "platform/forms/controls.h"
+#include "platform/services/clipboard.h"
+#include "platform/services/services.h"
 #include "platform/widgets/filelists.h"
 #include "platform/widgets/picturebox.h"
 #include "shared/ModFuncion.h"
@@ -14,11 +16,9 @@
 #include "shared/skip_on_error.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QUuid>
 
@@ -26,10 +26,6 @@
 #include <memory>
 
 namespace {
-
-// The clipboard through Qt's own object; one place to change when the
-// platform layer offers its own.
-QClipboard* portapapeles() { return QGuiApplication::clipboard(); }
 
 platform::Form* comoForm(QObject* o) { return qobject_cast<platform::Form*>(o); }
 
@@ -89,16 +85,14 @@ bool CopiarArchivoImagen(const QString& origen, const QString& destino)
 
 void CopiarImagen(QObject* control, const QString& ruta)
 {
-    QClipboard* clip = portapapeles();
     bool copiada = false;
     skipOnError([&] {
-        if (clip)
-            clip->clear();
+        platform::Clipboard& clip = platform::clipboard();
+        clip.clear();
         auto* imagen = qobject_cast<platform::PictureBox*>(control);
-        if (!clip || !imagen || imagen->Picture().isNull())
+        if (!imagen || imagen->Picture().isNull())
             return;
-        clip->setPixmap(imagen->Picture());
-        copiada = true;
+        copiada = clip.setPicture(imagen->Picture().toImage());
     });
     if (!copiada)
         MostrarErrorDatos(18, QStringLiteral(" ( *.") + ruta.right(3) + QStringLiteral(" )"));

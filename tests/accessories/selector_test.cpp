@@ -2,8 +2,6 @@
 // procedures, over real picture files.
 #include "imagenes_fixture.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCryptographicHash>
 #include <QTest>
 
@@ -129,17 +127,23 @@ TEST_F(Selector, CopyingToTheClipboardNeedsAPicture)
     escribirFotos(carpeta, 1);
     GL_CarpetaImagenes = carpeta;
     fakes.dialogs.acceptInformationBoxes(true);
+    fakes.clipboard.setText(QStringLiteral("lo que habia"));
     FrmLibImgSelForm& s = abrir();
     ctl<QLineEdit>(s, "TxtImgPath")->setText(carpeta + "/icono.ico");
     s.CmdCopiar_Click();
     ASSERT_EQ(fakes.dialogs.messages().size(), 1);
     EXPECT_EQ(fakes.dialogs.messages()[0].text, "ERROR: No es un formato valido para copiar. \r\n ( *.ico )");
     EXPECT_EQ(fakes.dialogs.messages()[0].title, "Error al copiar al Portapapeles..");
+    // Cleared all the same, as the copy always begins.
+    EXPECT_EQ(fakes.clipboard.clears(), 1);
+    EXPECT_EQ(fakes.clipboard.text(), "");
 
     elegir(s, "foto000.bmp");
     s.CmdCopiar_Click();
     EXPECT_EQ(fakes.dialogs.messages().size(), 1);
-    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(24, 18));
+    const QImage copiada = fakes.clipboard.picture();
+    EXPECT_EQ(copiada.size(), QSize(24, 18));
+    EXPECT_EQ(copiada.pixel(0, 0), QColor::fromHsv(0, 200, 220).rgb());
 }
 
 TEST_F(Selector, SaveAsCopiesReplacesAndRefusesThePictureItself)
