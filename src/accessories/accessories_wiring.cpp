@@ -10,6 +10,7 @@
 #include "accessories/FrmLibMemo.h"
 #include "accessories/FrmZUVSys.h"
 #include "accessories/ModProced_accesorios.h"
+#include "accessories/FrmTaco.h"
 #include "accessories/ModProced_imagenes.h"
 #include "frame/ModForms.h"
 #include "frame/frame_hooks.h"
@@ -53,6 +54,10 @@ void registerAccessoriesProcedures()
     });
     registerFormFactory(QStringLiteral("FrmHMundo"), [] { return &FrmHMundo(); });
 
+    registerFrameProcedure(QStringLiteral("CrearRecordatorio"), [](const QVariantList& args) {
+        CrearRecordatorio(args.value(0).toString());
+        return QVariant();
+    });
     registerFrameProcedure(QStringLiteral("CopiarImagen"), [](const QVariantList& args) {
         CopiarImagen(objeto(args, 0), args.value(1).toString());
         return QVariant();

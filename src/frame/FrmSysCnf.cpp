@@ -1,6 +1,7 @@
 #include "frame/FrmSysCnf.h"
 
 #include "frame/FrmSysLogin.h"
+#include "frame/modem_port_search.h"
 #include "platform/forms/controls.h"
 #include "platform/twips.h"
 #include "platform/services/common_dialog.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -631,61 +630,7 @@ void FrmSysCnfForm::CmdBuscarPuerto_Click()
 
 qint16 FrmSysCnfForm::searchModemPort()
 {
-    GL_Respuesta = static_cast<qint16>(
-        platform::MsgBox(QStringLiteral("Buscando Puerto......"), 1 + 64, QStringLiteral("Buscar Puerto")));
-    if (GL_Respuesta == platform::vbCancel)
-        return 0;
-    auto* lbl = control<QLabel>(*this, QStringLiteral("LblBuscar"));
-    auto* bar = control<platform::ProgressBar>(*this, QStringLiteral("PrgrBar"));
-    if (lbl) {
-        lbl->setText(QStringLiteral("Buscando Puerto..."));
-        lbl->show();
-    }
-    if (bar) {
-        bar->setMin(0);
-        bar->setMax(16);
-        bar->setValue(0);
-        bar->show();
-    }
-    platform::CommControl& comm = commLine();
-    qint16 encontrado = 0;
-    for (qint16 puerto = 1; puerto <= 16; ++puerto) {
-        if (lbl)
-            lbl->setText(QStringLiteral("Buscando Puerto... (%1)").arg(puerto));
-        if (bar)
-            bar->setValue(puerto);
-        if (comm.PortOpen())
-            comm.setPortOpen(false);
-        comm.clearErr();
-        // A port that is missing or busy is passed over.
-        if (!comm.setCommPort(puerto) || !comm.setPortOpen(true))
-            continue;
-        comm.setInBufferCount(0);
-        comm.setOutBufferCount(0);
-        comm.Output(QStringLiteral("ATZ\r"));
-        // A modem needs a moment to answer; the window keeps painting.
-        QElapsedTimer espera;
-        espera.start();
-        bool respondio = comm.InBufferCount() > 0;
-        while (!respondio && espera.elapsed() < modemWaitMs) {
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-            QThread::msleep(10);
-            respondio = comm.InBufferCount() > 0;
-        }
-        if (respondio) {
-            encontrado = puerto;
-            platform::MsgBox(QStringLiteral("Se ha encontrado COM%1, como puerto para el modem..").arg(puerto), 48,
-                             QStringLiteral("Buscar Puerto"));
-            break;
-        }
-    }
-    if (!encontrado && comm.PortOpen())
-        comm.setPortOpen(false);
-    if (lbl)
-        lbl->hide();
-    if (bar)
-        bar->hide();
-    return encontrado;
+    return ::searchModemPort(commLine(), 0, this, modemWaitMs);
 }
 
 void FrmSysCnfForm::browseProgram(const char* boxName, const QString& saved)

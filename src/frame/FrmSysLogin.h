@@ -28,7 +28,7 @@ QString CorreoDelAutor();
 // characters file names may not hold.
 bool EsNombreCategoriaValido(const QString& nombre);
 
-class FrmSysLoginForm : public platform::Form {
+class FrmSysLoginForm : public platform::Form, public platform::MailHost {
     Q_OBJECT
 public:
     FrmSysLoginForm();
@@ -36,8 +36,8 @@ public:
     // The host controls. Using one while the dialog is unloaded loads it
     // again, hidden (its load steps run; it is not shown).
     platform::CommonDialog& ComDial();
-    platform::MailSessionControl& MAPISes();
-    platform::MailMessageControl& MAPIMsg();
+    platform::MailSessionControl& MAPISes() override;
+    platform::MailMessageControl& MAPIMsg() override;
     platform::CommControl& Comm1();
 
     // Event handlers, public so the dialog can be driven as a user does.

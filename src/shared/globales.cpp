@@ -115,6 +115,12 @@ bool GL_HayMapas = false;
 qint16 GL_LargoNombre = 0;
 QString GL_NumeroMarcar;
 QString GL_NombreMarcar;
+QString GL_MotivoMarcar;
+bool GL_MarcandoTelefono = false;
+qint32 GL_ContadorMemos = 0;
+qint32 GL_MemosAbiertos = 0;
+qint32 GL_LeftMemo = 0;
+qint32 GL_TopMemo = 0;
 bool GL_RelojAbierto = false;
 bool GL_ComaDecimal = false;
 
@@ -255,6 +261,12 @@ void resetGlobals()
     GL_LargoNombre = 0;
     GL_NumeroMarcar.clear();
     GL_NombreMarcar.clear();
+    GL_MotivoMarcar.clear();
+    GL_MarcandoTelefono = false;
+    GL_ContadorMemos = 0;
+    GL_MemosAbiertos = 0;
+    GL_LeftMemo = 0;
+    GL_TopMemo = 0;
     GL_RelojAbierto = false;
     GL_ComaDecimal = false;
 

@@ -146,6 +146,10 @@ extern bool GL_HayMapas;
 extern qint16 GL_LargoNombre;
 extern QString GL_NumeroMarcar; // last number any dialling command set
 extern QString GL_NombreMarcar; // who that number belongs to
+extern QString GL_MotivoMarcar; // the call reason the dialler proposes next
+// A dial is waiting for the modem: the one serial line is in use, and a
+// second dial started meanwhile (the wait lets other windows run) is refused.
+extern bool GL_MarcandoTelefono;
 extern bool GL_RelojAbierto;    // the world clock is open
 // The user's locale writes decimals with a comma (seen in the money text of
 // zero); amounts typed with a point are then read with a comma.
@@ -235,6 +239,13 @@ extern qint16 GL_MesColumna;
 extern qint16 GL_OptFecha;
 extern qint16 GL_OptEstado;
 extern QDate GL_FechaMov;
+
+// ---- sticky notes: notes made in this run (never lowered, so numbers are
+// not reused), notes open now, and where the last one opened (twips)
+extern qint32 GL_ContadorMemos;
+extern qint32 GL_MemosAbiertos;
+extern qint32 GL_LeftMemo;
+extern qint32 GL_TopMemo;
 
 // ---- mail window: row counter of the picked recipients
 extern qint32 GL_FilasCorreo;

@@ -48,12 +48,52 @@ void keepSeparatorCaption(QAction* action)
 MenuBar::MenuBar(QWidget* window, const QString& titleArray)
     : QObject(window)
     , m_bar(new QMenuBar(window))
+    , m_home(window)
     , m_titleArray(titleArray)
 {
     m_bar->setObjectName(QStringLiteral("MenuBar"));
     m_bar->setNativeMenuBar(false);
     if (window && window->layout())
         window->layout()->setMenuBar(m_bar);
+}
+
+MenuBar::~MenuBar()
+{
+    // A bar still lent lives in the other window: give that one its own bar
+    // back and take this one with us.
+    if (!m_host)
+        return;
+    if (QLayout* layout = m_host->layout(); layout && layout->menuBar() == m_bar)
+        layout->setMenuBar(m_replaced);
+    if (m_replaced)
+        m_replaced->show();
+    delete m_bar;
+}
+
+void MenuBar::showInPlaceOf(QWidget* window)
+{
+    if (window == m_host)
+        return;
+    if (m_host) {
+        if (QLayout* layout = m_host->layout(); layout && layout->menuBar() == m_bar)
+            layout->setMenuBar(m_replaced);
+        if (m_replaced)
+            m_replaced->show();
+        m_bar->hide();
+        m_bar->setParent(m_home);
+        m_replaced = nullptr;
+        m_host = nullptr;
+    }
+    QLayout* layout = window ? window->layout() : nullptr;
+    if (!layout)
+        return;
+    m_host = window;
+    m_replaced = layout->menuBar();
+    m_bar->setParent(window);
+    layout->setMenuBar(m_bar);
+    if (m_replaced)
+        m_replaced->hide();
+    m_bar->show();
 }
 
 QAction* MenuBar::addTitle(int index, const QString& caption, const QString& itemArray)

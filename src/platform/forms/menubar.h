@@ -27,6 +27,7 @@ public:
     // Builds a QMenuBar into `window` (set with QMainWindow-less layouts by
     // the caller via bar()).
     explicit MenuBar(QWidget* window, const QString& titleArray = QStringLiteral("MnuCabecera"));
+    ~MenuBar() override;
 
     QMenuBar* bar() const { return m_bar; }
     QString titleArray() const { return m_titleArray; }
@@ -58,6 +59,13 @@ public:
 
     void setHandler(std::function<void(const QString& itemArray, int index)> handler) { m_handler = std::move(handler); }
 
+    // Shows this bar in another window in place of that window's own bar:
+    // an MDI child's menus take over the main window's bar while the child
+    // is active. Null gives the other window its bar back and takes this
+    // one home, hidden. The other window's bar keeps all its states.
+    void showInPlaceOf(QWidget* window);
+    QWidget* shownIn() const { return m_host; }
+
 signals:
     void clicked(const QString& itemArray, int index);
 
@@ -72,6 +80,9 @@ private:
     void onTriggered(QAction* action);
 
     QMenuBar* m_bar;
+    QPointer<QWidget> m_home;
+    QPointer<QWidget> m_host;
+    QPointer<QWidget> m_replaced;
     QString m_titleArray;
     QMap<int, QPointer<QMenu>> m_titles;
     QMap<int, QString> m_itemArrays;

@@ -10,7 +10,12 @@ namespace platform {
 
 QUrl mailtoUrl(const QString& address)
 {
-    return QUrl(QStringLiteral("mailto:") + address.trimmed(), QUrl::TolerantMode);
+    // The address is the URL's path, percent-encoded: a "?", "&" or "#" in
+    // it cannot add a subject, a body or other headers to the message.
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address.trimmed(), QUrl::DecodedMode);
+    return url;
 }
 
 QStringList xdgEmailArguments(const MailDraft& draft)

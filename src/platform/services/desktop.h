@@ -39,7 +39,8 @@ public:
     void beep() override;
 };
 
-// "mailto:" + address (an empty address opens the mail handler alone).
+// "mailto:" + address, percent-encoded (an empty address opens the mail
+// handler alone).
 QUrl mailtoUrl(const QString& address);
 // The xdg-email arguments for a draft, in a fixed order.
 QStringList xdgEmailArguments(const MailDraft& draft);

@@ -38,8 +38,10 @@ bool MailMessageControl::Send(bool showDialog)
     if (SessionID == 0)
         return false;
     MailDraft draft;
-    if (!RecipAddress.isEmpty())
-        draft.to << RecipAddress;
+    QStringList& recipients = RecipType == mapBccList ? draft.bcc : RecipType == mapCcList ? draft.cc : draft.to;
+    for (const QString& address : RecipAddress.split(QLatin1Char(';')))
+        if (!address.trimmed().isEmpty())
+            recipients << address.trimmed();
     draft.subject = MsgSubject;
     draft.body = MsgNoteText;
     if (!AttachmentPathName.isEmpty())

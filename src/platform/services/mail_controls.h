@@ -33,6 +33,8 @@ private:
 
 class MailMessageControl {
 public:
+    enum RecipientType { mapToList = 1, mapCcList = 2, mapBccList = 3 };
+
     static constexpr int MailFailure = 32002;
     static constexpr int InvalidSession = 32053;
     static constexpr int InvalidIndex = 381;
@@ -57,7 +59,8 @@ public:
     // Starts a new message (MsgIndex -1), emptying the fields.
     void Compose();
     // Hands the message to the user's mail program; false when it could not.
-    // Without a session nothing is sent.
+    // Without a session nothing is sent. RecipAddress may hold several
+    // addresses separated by ";"; they all go as RecipType says.
     bool Send(bool showDialog);
 
     // Reads the inbox, oldest first. Raises ClassicError InvalidSession
@@ -84,6 +87,15 @@ private:
     QStringList fetchErrors_;
     Fields compose_;
     QHash<QString, QString> saved_; // message id + attachment number -> path
+};
+
+// A window that carries a mail session and message pair; the mail
+// procedures reach the pair of the window they are handed through this.
+class MailHost {
+public:
+    virtual ~MailHost() = default;
+    virtual MailSessionControl& MAPISes() = 0;
+    virtual MailMessageControl& MAPIMsg() = 0;
 };
 
 } // namespace platform

@@ -55,7 +55,17 @@ public:
         m_port.clear(QSerialPort::AllDirections);
         m_port.readAll();
     }
-    void close() override { m_port.close(); }
+    // Writes go out from the event loop: what is still queued (a modem's
+    // hang-up, written just before) is sent before the line closes.
+    void close() override
+    {
+        if (m_port.isOpen() && m_port.bytesToWrite() > 0) {
+            m_port.flush();
+            if (m_port.bytesToWrite() > 0)
+                m_port.waitForBytesWritten(250);
+        }
+        m_port.close();
+    }
 
 private:
     QSerialPort m_port;

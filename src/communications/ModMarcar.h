@@ -1,0 +1,36 @@
+#pragma once
+// The modem dialler: it dials a number through the Hayes modem on the
+// start-up form's serial line (Comm1), waits for the modem's "OK", lets the
+// user pick up the handset and hangs the modem up, leaving the call on the
+// telephone. A call with a reason is written to the current category's call
+// log.
+#include <QString>
+#include <QtGlobal>
+
+class QObject;
+namespace platform {
+class Form;
+}
+
+// How long the dialler waits for the modem to confirm a dial.
+inline constexpr int kEsperaModemSegundos = 30;
+
+// Dials numero. anfitrion is the caller's host window (the line used is
+// always the start-up form's). puerto 0 means the port is searched for
+// first, and the port found is written back into it. The prefix is dialled
+// only when usarPrefijo. idContacto is the caller's record's contact (not
+// stored). Refused while another dial waits for the modem.
+void MarcarTelefono(QObject* anfitrion, const QString& numero, const QString& nombre, const QString& idContacto,
+                    qint16& puerto, const QString& modo, QString prefijo, bool usarPrefijo);
+
+// The modem's port after inicio (0 to 15), searched up to port 16 on the
+// start-up form's line; 0 when none answers or the user cancels. ventana,
+// when given, shows the search in its LblBuscar and PrgrBar.
+qint16 BuscarPuertoModem(qint16 inicio, platform::Form* ventana);
+
+// Asks for a number and dials it without the prefix.
+void MarcarDirecto();
+
+// Writes one outgoing call into the current category's call log and shows
+// the log. Raises the database's error when the row cannot be written.
+void RegistrarLlamada(const QString& numero, const QString& nombre, const QString& motivo, const QString& idContacto);
