@@ -4,6 +4,7 @@
 #include "communications/FrmLLamados.h"
 #include "communications/FrmNrosUtiles.h"
 #include "communications/FrmSysWeb.h"
+#include "communications/FrmSysMail.h"
 #include "communications/ModMail.h"
 #include "communications/ModMarcar.h"
 #include "frame/ModForms.h"
@@ -22,6 +23,7 @@ void registerCommunicationsProcedures()
     registerFormFactory(QStringLiteral("FrmNrosUtiles"), [] { return &FrmNrosUtiles(); });
     registerFormFactory(QStringLiteral("FrmSysWeb"), [] { return &FrmSysWeb(); });
     registerFormFactory(QStringLiteral("FrmIconWeb"), [] { return &FrmIconWeb(); });
+    registerFormFactory(QStringLiteral("FrmSysMail"), [] { return &FrmSysMail(); });
 
     // (host, number, name, contact, port, mode, prefix, use prefix) -> the
     // port dialled. Every caller passes GL_PortModem as the port: a port
