@@ -49,15 +49,6 @@ QLineEdit* cajaDato(QWidget* padre, const char* nombre, int izq, int ancho)
     return c;
 }
 
-platform::PictureBox* imagen(QWidget* padre, const QString& nombre, const QPixmap& picture)
-{
-    auto* p = new platform::PictureBox(padre);
-    p->setObjectName(nombre);
-    p->setPicture(picture);
-    p->hide();
-    return p;
-}
-
 void moverAbajo(QWidget* w, int dH) { w->move(w->x(), w->y() + tw(dH)); }
 
 } // namespace
@@ -198,13 +189,13 @@ void FrmVerActvsAhoraForm::crearImagenes(QWidget* w)
 {
     const int grilla = tw(330);
     for (int i = 0; i < 3; ++i)
-        Image0[i] = imagen(w, QStringLiteral("Image0(%1)").arg(i), priorityPicture(i, std::min(grilla, tw(195))));
-    Image1 = imagen(w, QStringLiteral("Image1"), warningPicture(AvisoPrimero, grilla));
-    Image2 = imagen(w, QStringLiteral("Image2"), warningPicture(AvisoSegundo, grilla));
-    Image3 = imagen(w, QStringLiteral("Image3"), warningPicture(AvisoAhora, grilla));
-    Image4 = imagen(w, QStringLiteral("Image4"), pointerPicture(24));
+        Image0[i] = hiddenPicture(w, QStringLiteral("Image0(%1)").arg(i), priorityPicture(i, std::min(grilla, tw(195))));
+    Image1 = hiddenPicture(w, QStringLiteral("Image1"), warningPicture(AvisoPrimero, grilla));
+    Image2 = hiddenPicture(w, QStringLiteral("Image2"), warningPicture(AvisoSegundo, grilla));
+    Image3 = hiddenPicture(w, QStringLiteral("Image3"), warningPicture(AvisoAhora, grilla));
+    Image4 = hiddenPicture(w, QStringLiteral("Image4"), pointerPicture(24));
     for (int i = 0; i < 10; ++i)
-        Image9[i] = imagen(w, QStringLiteral("Image9(%1)").arg(i), typePicture(i, tw(330)));
+        Image9[i] = hiddenPicture(w, QStringLiteral("Image9(%1)").arg(i), typePicture(i, tw(330)));
 }
 
 void FrmVerActvsAhoraForm::conectar()

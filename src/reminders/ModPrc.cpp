@@ -1,6 +1,10 @@
 #include "reminders/ModPrc.h"
 
+#include "platform/services/clock.h"
+#include "reminders/FrmVerActvs.h"
 #include "reminders/FrmVerActvsAhora.h"
+#include "reminders/FrmVerAniv.h"
+#include "reminders/FrmVerVtos.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModOpen.h"
 #include "shared/globales.h"
@@ -23,7 +27,111 @@ bool hayActividad(db::Database& db, const QDateTime& inicio)
     return hay;
 }
 
+const QString kPendientes = QStringLiteral(" AND ([DADM_MARCA] = 'CP'OR [DADM_MARCA] ='NC' )");
+
+// Whether the query finds a record, on a handle of its own.
+bool hayRegistros(const QString& nombre, const QString& consulta)
+{
+    db::Database base;
+    AbrirBase(base, nombre);
+    try {
+        LiberarConsulta(GL_RsConsulta);
+        AbrirConsulta(base, GL_RsConsulta, consulta);
+        const bool hay = GL_RsConsulta.RecordCount() > 0;
+        LiberarConsulta(GL_RsConsulta);
+        CerrarBase(base);
+        return hay;
+    } catch (...) {
+        LiberarConsulta(GL_RsConsulta);
+        CerrarBase(base);
+        throw;
+    }
+}
+
+QString consultaActividades(const QDate& fecha, bool soloAvisar)
+{
+    return QStringLiteral("Select * From DActividad WHERE [ACT_FECHA]=") + FechaSQL(fecha)
+        + (soloAvisar ? QStringLiteral(" AND NOT [ACT_NOAVISAR]") : QString())
+        + QStringLiteral(" Order by ACT_FECHA,ACT_HORAD");
+}
+
+QString consultaAniversarios(const QDate& fecha, bool soloAvisar)
+{
+    return QStringLiteral("Select * From DAniversario WHERE ")
+        + (soloAvisar ? QStringLiteral(" NOT ([ANI_NOAVISAR]) AND ") : QString()) + QStringLiteral("[ANI_MES]=")
+        + QString::number(fecha.month()) + QStringLiteral("AND [ANI_DIA]= ") + QString::number(fecha.day())
+        + QStringLiteral(" ORDER BY ANI_MES,ANI_DIA");
+}
+
+QString consultaVencimientos(const QDate& fecha, bool soloAvisar)
+{
+    return QStringLiteral("Select * From DAdmin WHERE [DADM_FECVTO]=") + FechaSQL(fecha)
+        + (soloAvisar ? QStringLiteral(" AND  NOT [DADM_NOAVISAR]") : QString()) + kPendientes
+        + QStringLiteral(" Order by DADM_EMPRESA");
+}
+
+// A date's test that cannot be answered answers no.
+template <class F>
+bool respuestaDia(F&& prueba)
+{
+    try {
+        return prueba();
+    } catch (...) {
+        return false;
+    }
+}
+
+template <class Ventana>
+void mostrarVentana(Ventana& ventana, const QString& nombre)
+{
+    ventana.LK_DB = db::Database();
+    ventana.LK_DataBase = nombre;
+    ventana.LK_Fecha = platform::today();
+    ventana.Show();
+}
+
 } // namespace
+
+bool HayActividadesHoy(const QString& nombre)
+{
+    return hayRegistros(nombre, consultaActividades(platform::today(), true));
+}
+
+bool HayAniversariosHoy(const QString& nombre)
+{
+    return hayRegistros(nombre, consultaAniversarios(platform::today(), true));
+}
+
+bool HayVencimientosHoy(const QString& nombre)
+{
+    return hayRegistros(nombre, consultaVencimientos(platform::today(), true));
+}
+
+bool HayActividadesDia(const QString& nombre, const QDate& fecha)
+{
+    return respuestaDia([&] { return hayRegistros(nombre, consultaActividades(fecha, false)); });
+}
+
+bool HayAniversariosDia(const QString& nombre, const QDate& fecha)
+{
+    return respuestaDia([&] { return hayRegistros(nombre, consultaAniversarios(fecha, false)); });
+}
+
+bool HayVencimientosDia(const QString& nombre, const QDate& fecha)
+{
+    return respuestaDia([&] { return hayRegistros(nombre, consultaVencimientos(fecha, false)); });
+}
+
+void MostrarResumenInicial(const QString& nombre)
+{
+    if (HayActividadesHoy(nombre))
+        mostrarVentana(FrmVerActvsHoy(), nombre);
+    if (HayAniversariosHoy(nombre))
+        mostrarVentana(FrmVerAnivHoy(), nombre);
+    if (HayVencimientosHoy(nombre))
+        mostrarVentana(FrmVerVtosHoy(), nombre);
+    GL_MostrarAvisosHoy = false;
+}
 
 QString CriterioAviso(const QDateTime& inicio)
 {

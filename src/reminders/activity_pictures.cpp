@@ -97,3 +97,30 @@ QPixmap logoPicture(int width, int height)
     p.drawText(QRect(0, 0, width, height), Qt::AlignCenter, QStringLiteral("Talven"));
     return pm;
 }
+
+QPixmap aheadPicture(int size) { return themed("appointment-soon", "R", 2, size); }
+
+QPixmap pendingPicture(int size) { return themed("view-calendar-list", "P", 4, size); }
+
+QPixmap donePicture(int size) { return themed("checkbox-checked", "OK", 1, size); }
+
+QPixmap anniversaryPicture(int kind, int size)
+{
+    switch (kind) {
+    case 0: return themed("view-calendar-birthday", "H", 2, size);
+    case 1: return themed("face-smile-big", "M", 3, size);
+    default: return themed("view-calendar-upcoming-events", "C", 5, size);
+    }
+}
+
+QPixmap bandPicture(int width, int height)
+{
+    QPixmap pm(std::max(1, width), std::max(1, height));
+    QPainter p(&pm);
+    QLinearGradient fondo(0, 0, width, 0);
+    fondo.setColorAt(0, QColor(0, 128, 128));
+    fondo.setColorAt(0.5, Qt::white);
+    fondo.setColorAt(1, QColor(0, 128, 128));
+    p.fillRect(pm.rect(), fondo);
+    return pm;
+}

@@ -26,3 +26,18 @@ QPixmap linkPicture(int size);
 QPixmap pointerPicture(int size);
 // The program's name drawn as a small banner.
 QPixmap logoPicture(int width, int height);
+
+// State of an activity in the list windows: still ahead today (a list with
+// a red clock), any other pending one (the same in blue), done (a
+// clipboard with a tick).
+QPixmap aheadPicture(int size);
+QPixmap pendingPicture(int size);
+QPixmap donePicture(int size);
+
+// Marks of an anniversary row: 0 the day shown (a cocktail glass), 1
+// tomorrow (a beer mug), 2 any other day (a steaming cup).
+QPixmap anniversaryPicture(int kind, int size);
+
+// The title band of the list windows: teal fading to white along its
+// middle.
+QPixmap bandPicture(int width, int height);

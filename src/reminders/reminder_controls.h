@@ -25,6 +25,18 @@ inline QFont classicFace(const char* family, double points, bool bold = true)
     return platform::classicFont(QString::fromLatin1(family), points, bold);
 }
 
+namespace platform {
+class PictureBox;
+}
+
+// A hidden picture the window copies into its grid or boxes.
+platform::PictureBox* hiddenPicture(QWidget* parent, const QString& name, const QPixmap& picture);
+
+// A box's face made smaller, down to 7 points, until its text fits its
+// width; the face is first put back to puntos, so a short text shows whole
+// at the designed size.
+void fitTextToWidth(QWidget* box, const QString& text, double puntos);
+
 // Text colour, and the background too when one is given.
 void setControlColours(QWidget* control, const QColor& text, const QColor& background = QColor());
 

@@ -3,7 +3,10 @@
 #include "frame/ModForms.h"
 #include "frame/frame_hooks.h"
 #include "reminders/FrmAvisarHoy.h"
+#include "reminders/FrmVerActvs.h"
 #include "reminders/FrmVerActvsAhora.h"
+#include "reminders/FrmVerAniv.h"
+#include "reminders/FrmVerVtos.h"
 #include "reminders/ModPrc.h"
 #include "shared/globales.h"
 
@@ -24,4 +27,38 @@ void registerRemindersProcedures()
     // Every module form's AvisosHoy opens the quick reminder by name.
     registerFormFactory(QStringLiteral("FrmAvisarHoy"), [] { return &FrmAvisarHoy(); });
     registerFormFactory(QStringLiteral("FrmVerActvsAhora"), [] { return &FrmVerActvsAhora(); });
+
+    // Each module form's first activation with records: the database's name.
+    registerFrameProcedure(QStringLiteral("MostrarResumenInicial"), [](const QVariantList& args) {
+        MostrarResumenInicial(args.value(0).toString());
+        return QVariant();
+    });
+    // Today's tests take the database's name; a date's tests the name and
+    // the date (QDate).
+    using PruebaHoy = bool (*)(const QString&);
+    const std::pair<const char*, PruebaHoy> hoy[] = {{"HayActividadesHoy", &HayActividadesHoy},
+                                                     {"HayAniversariosHoy", &HayAniversariosHoy},
+                                                     {"HayVencimientosHoy", &HayVencimientosHoy}};
+    for (const auto& [nombre, prueba] : hoy)
+        registerFrameProcedure(QLatin1String(nombre), [prueba](const QVariantList& args) {
+            return QVariant(prueba(args.value(0).toString()));
+        });
+    using PruebaDia = bool (*)(const QString&, const QDate&);
+    const std::pair<const char*, PruebaDia> dia[] = {{"HayActividadesDia", &HayActividadesDia},
+                                                     {"HayAniversariosDia", &HayAniversariosDia},
+                                                     {"HayVencimientosDia", &HayVencimientosDia}};
+    for (const auto& [nombre, prueba] : dia)
+        registerFrameProcedure(QLatin1String(nombre), [prueba](const QVariantList& args) {
+            return QVariant(prueba(args.value(0).toString(), args.value(1).toDate()));
+        });
+
+    registerFormFactory(QStringLiteral("FrmVerActvsHoy"), [] { return &FrmVerActvsHoy(); });
+    registerFormFactory(QStringLiteral("FrmVerActvsSig"), [] { return &FrmVerActvsSig(); });
+    registerFormFactory(QStringLiteral("FrmVerActvsDia"), [] { return &FrmVerActvsDia(); });
+    registerFormFactory(QStringLiteral("FrmVerAnivHoy"), [] { return &FrmVerAnivHoy(); });
+    registerFormFactory(QStringLiteral("FrmVerAnivSig"), [] { return &FrmVerAnivSig(); });
+    registerFormFactory(QStringLiteral("FrmVerAnivDia"), [] { return &FrmVerAnivDia(); });
+    registerFormFactory(QStringLiteral("FrmVerVtosHoy"), [] { return &FrmVerVtosHoy(); });
+    registerFormFactory(QStringLiteral("FrmVerVtosSig"), [] { return &FrmVerVtosSig(); });
+    registerFormFactory(QStringLiteral("FrmVerVtosDia"), [] { return &FrmVerVtosDia(); });
 }

@@ -1,0 +1,88 @@
+#pragma once
+// The due-date list windows, one family of three over the pending
+// movements (settlement mark "CP" or "NC") of the administration:
+//   FrmVerVtosHoy  those due today and not marked to be left out, shown once
+//                  a run at the first activation of a module form;
+//   FrmVerVtosSig  those due from today minus GL_DsVtoA days to today plus
+//                  GL_DsVtoS days, opened by the six-day due-date grid and
+//                  refilled at every activation; its CmdVer opens the
+//                  administration's selection of movements;
+//   FrmVerVtosDia  those due on LK_Fecha, at the main window's right edge.
+// Nine columns per movement and the pending total: balances to collect
+// count plus, balances to pay minus.
+#include "platform/forms/default_instance.h"
+#include "reminders/reminder_list.h"
+
+#include <QVector>
+
+class QFrame;
+
+class FrmVerVtosLista : public ReminderListForm {
+    Q_OBJECT
+public:
+    QPointer<platform::DataControl> DTAdmin;
+    QPointer<QFrame> Frame1;
+    QPointer<QLabel> Label1;
+    QPointer<QLineEdit> TxtTPendi;
+    QPointer<QPushButton> CmdVer; // the coming days' list only
+
+    // The pending total in ten-thousandths, as TxtTPendi shows it.
+    qint64 totalPendiente() const { return m_total; }
+
+    void CmdVer_Click();
+
+protected:
+    FrmVerVtosLista(const QString& nombre, VistaLista vista, const DisenoLista& diseno, int izqTotal);
+
+    void crearPropios(QWidget* w) override;
+    platform::DataControl* datos() const override;
+    QString tabla() const override;
+    db::Recordset& compartida() override;
+    QString consulta() const override;
+    QString fechas() const override;
+    void ArmarColumnas() override;
+    void AgregarFila() override;
+    QString textoNota(int fila) const override;
+    QString mensajeVacio() const override;
+    QString tituloVacio() const override;
+    void antesDeFilas() override;
+    void despuesDeFilas() override;
+    QList<QWidget*> bajoLaGrilla() const override;
+
+private:
+    struct Movimiento {
+        bool cobrar = false; // "E": to collect
+        qint64 saldo = 0;    // amount minus settled, ten-thousandths
+    };
+    void mostrarTotal();
+
+    int m_izqTotal;
+    qint64 m_total = 0; // sum of the balances, each to the cent
+    QVector<Movimiento> m_movimientos; // by grid row, from row 1
+};
+
+class FrmVerVtosHoyForm : public FrmVerVtosLista {
+    Q_OBJECT
+public:
+    FrmVerVtosHoyForm();
+};
+
+class FrmVerVtosSigForm : public FrmVerVtosLista {
+    Q_OBJECT
+public:
+    FrmVerVtosSigForm();
+};
+
+class FrmVerVtosDiaForm : public FrmVerVtosLista {
+    Q_OBJECT
+public:
+    FrmVerVtosDiaForm();
+};
+
+TALVEN_DEFAULT_FORM(FrmVerVtosHoy, FrmVerVtosHoyForm)
+TALVEN_DEFAULT_FORM(FrmVerVtosSig, FrmVerVtosSigForm)
+TALVEN_DEFAULT_FORM(FrmVerVtosDia, FrmVerVtosDiaForm)
+
+// An amount of ten-thousandths as a plain number, with no decimals beyond
+// those it has: 150.5, 12, -0.25 (the locale's decimal separator).
+QString ImportePlano(qint64 diezmilesimos);

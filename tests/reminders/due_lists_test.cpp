@@ -1,0 +1,128 @@
+// The due-date list windows: pending movements only, the nine columns,
+// the pending total over paid, part-paid and unpaid movements, the notes
+// and the selection of movements.
+#include "lists_fixture.h"
+
+#include <QFrame>
+
+namespace {
+
+class DueLists : public ListsTest {};
+
+TEST_F(DueLists, TodaysListTotalsThePendingBalancesToTheCent)
+{
+    movimiento({QStringLiteral("Alquiler"), QStringLiteral("S"), hoy, pesos(100), 0, QStringLiteral("NC")});
+    movimiento({QStringLiteral("Cliente Sur"), QStringLiteral("E"), hoy, pesos(300.10), pesos(0.005),
+                QStringLiteral("CP")});
+    movimiento({QStringLiteral("Banco"), QStringLiteral("S"), hoy, pesos(80), pesos(80), QStringLiteral("CT")});
+    movimiento({QStringLiteral("Club"), QStringLiteral("S"), hoy, pesos(50), pesos(60), QStringLiteral("CE")});
+    movimiento({QStringLiteral("Seguro"), QStringLiteral("S"), hoy, pesos(25), 0, QStringLiteral("NC"), true});
+    movimiento({QStringLiteral("Luz"), QStringLiteral("S"), hoy.addDays(1), pesos(40), 0, QStringLiteral("NC")});
+
+    FrmVerVtosHoyForm& f = abrir(FrmVerVtosHoy());
+    platform::FlexGrid& g = *f.FlxGrd0;
+    EXPECT_EQ(f.Caption(), "Vencimientos de hoy");
+    EXPECT_NEAR(f.Top(), 1400, 15);
+    EXPECT_EQ(f.LblFechaHoy->text(), "Vencimientos Pendientes Previstos para (HOY)  viernes, 15 mar 2024");
+    ASSERT_EQ(columna(g, 0), QStringList({"Alquiler", "Cliente Sur"}));
+    const QStringList alquiler{"Alquiler", "S", "FAC", "A-Alq", "15/03/2024", "100.00$", "0.00$", "100.00$", "NC"};
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(g.TextMatrix(1, c).replace(QLatin1Char(','), QLatin1Char('.')), alquiler[c]) << c;
+    EXPECT_EQ(g.TextMatrix(2, 7).replace(QLatin1Char(','), QLatin1Char('.')), "300.10$");
+    // 300.0950 shows 300.10 and counts as shown: 300.10 - 100.00.
+    EXPECT_EQ(f.TxtTPendi->text().replace(QLatin1Char(','), QLatin1Char('.')), "200.10$");
+    EXPECT_EQ(f.totalPendiente(), pesos(200.10));
+    EXPECT_EQ(f.TxtTPendi->palette().color(QPalette::Text), QColor(0, 128, 0));
+    EXPECT_EQ(g.RowHeight(1), 480);
+
+    g.setRow(2);
+    rightClick(f);
+    const QString nota = notas().value(0);
+    EXPECT_EQ(QString(nota).replace(QLatin1Char(','), QLatin1Char('.')),
+              "( HOY )\r\nCliente Sur\r\n15/03/2024\r\nCobrar\r\n300.095$");
+    EXPECT_FALSE(f.IsLoaded());
+}
+
+TEST_F(DueLists, AnExpenseAloneGivesABrownNegativeTotalAndTheEmptyRowMakesNoNote)
+{
+    const QDate otro(2024, 4, 2);
+    movimiento({QStringLiteral("Gas"), QStringLiteral("S"), otro, pesos(100), 0, QStringLiteral("NC"), true});
+    FrmVerVtosDiaForm& f = abrir(FrmVerVtosDia(), otro, 1400);
+    EXPECT_EQ(f.LblFechaHoy->text(), "Vencimientos Pendientes Previstos del martes, 2 abr 2024");
+    EXPECT_EQ(f.TxtTPendi->text().replace(QLatin1Char(','), QLatin1Char('.')), "-100.00$");
+    EXPECT_EQ(f.TxtTPendi->palette().color(QPalette::Text), QColor(140, 100, 80));
+    f.FlxGrd0->setRow(2);
+    rightClick(f);
+    EXPECT_TRUE(notas().isEmpty());
+    EXPECT_TRUE(f.IsLoaded());
+    f.FlxGrd0->setRow(1);
+    rightClick(f);
+    EXPECT_EQ(QString(notas().value(0)).replace(QLatin1Char(','), QLatin1Char('.')),
+              "Gas\r\n02/04/2024\r\nPagar\r\n100$");
+    EXPECT_FALSE(f.IsLoaded());
+}
+
+TEST_F(DueLists, TheWindowRoundTodayNamesTodayAndTomorrowAndTotalsAtTheEnd)
+{
+    GL_DsVtoA = 2;
+    GL_DsVtoS = 1;
+    movimiento({QStringLiteral("Viejo"), QStringLiteral("S"), hoy.addDays(-3), pesos(5), 0, QStringLiteral("NC")});
+    movimiento({QStringLiteral("Ayer"), QStringLiteral("S"), hoy.addDays(-1), pesos(10), 0, QStringLiteral("NC")});
+    movimiento({QStringLiteral("Hoy"), QStringLiteral("E"), hoy, pesos(50), pesos(20), QStringLiteral("CP"), true});
+    movimiento({QStringLiteral("Mañana"), QStringLiteral("S"), hoy.addDays(1), pesos(5), 0, QStringLiteral("NC")});
+    movimiento({QStringLiteral("Pagado"), QStringLiteral("S"), hoy, pesos(5), pesos(5), QStringLiteral("CT")});
+
+    FrmVerVtosSigForm& f = abrir(FrmVerVtosSig());
+    platform::FlexGrid& g = *f.FlxGrd0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.Rows() == 5; }, 3000));
+    EXPECT_EQ(f.LblFechaHoy->text(), "Vtos.Pendientes del miércoles 13 mar 2024, hasta el sábado 16 mar 2024");
+    EXPECT_EQ(columna(g, 4), QStringList({"jueves\r\n14/03/2024", "( HOY )\r\n15/03/2024",
+                                          "( MAÑANA )\r\n16/03/2024"}));
+    EXPECT_EQ(f.TxtTPendi->text().replace(QLatin1Char(','), QLatin1Char('.')), "15.00$");
+    g.setRow(2);
+    g.setCol(2);
+    EXPECT_TRUE(g.CellFontBold());
+    g.setRow(1);
+    EXPECT_FALSE(g.CellFontBold());
+
+    // Coming back to it lists afresh: a new row, one empty row below, the
+    // total from nothing.
+    movimiento({QStringLiteral("Nuevo"), QStringLiteral("E"), hoy, pesos(1), 0, QStringLiteral("NC")});
+    MDITalven().SetFocus();
+    ASSERT_TRUE(esperarActiva(MDITalven()));
+    f.SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.Rows() == 6; }, 3000));
+    EXPECT_EQ(g.TextMatrix(5, 0), "");
+    EXPECT_EQ(f.TxtTPendi->text().replace(QLatin1Char(','), QLatin1Char('.')), "16.00$");
+}
+
+TEST_F(DueLists, CmdVerOpensTheSelectionOfMovementsOfTheLastYearByDueDate)
+{
+    platform::Form seleccion(QStringLiteral("FrmAdmXEmp"));
+    seleccion.setProperty("LK_Codigo", QStringLiteral("algo"));
+    registerFormFactory(QStringLiteral("FrmAdmXEmp"), [&] { return &seleccion; });
+    movimiento({QStringLiteral("Agua"), QStringLiteral("S"), hoy, pesos(5), 0, QStringLiteral("NC")});
+    FrmVerVtosSigForm& f = abrir(FrmVerVtosSig());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.FlxGrd0->Rows() == 3; }, 3000));
+    f.CmdVer->click();
+    EXPECT_TRUE(seleccion.IsLoaded());
+    EXPECT_EQ(seleccion.property("LK_Codigo").toString(), "");
+    EXPECT_EQ(seleccion.property("LK_FecDesde").toDate(), hoy.addDays(-365));
+    EXPECT_EQ(seleccion.property("LK_FecHasta").toDate(), hoy);
+    EXPECT_EQ(seleccion.property("LK_OptFDef").toInt(), 1);
+    EXPECT_EQ(seleccion.property("LK_OptEDef").toInt(), 0);
+    seleccion.Unload();
+    registerFormFactory(QStringLiteral("FrmAdmXEmp"), {});
+}
+
+TEST_F(DueLists, NineMovementsGrowTheTodayGridEightTimes)
+{
+    for (int i = 0; i < 9; ++i)
+        movimiento({QStringLiteral("Empresa %1").arg(i), QStringLiteral("S"), hoy, pesos(1), 0,
+                    QStringLiteral("NC")});
+    FrmVerVtosHoyForm& f = abrir(FrmVerVtosHoy());
+    EXPECT_EQ(f.FlxGrd0->Rows(), 11);
+    EXPECT_EQ(f.altoGrilla(), 4605);
+}
+
+} // namespace
