@@ -5,6 +5,9 @@
 #include "reminders/FrmAvisarHoy.h"
 #include "reminders/FrmVerActvs.h"
 #include "reminders/FrmVerActvsAhora.h"
+#include "reminders/FrmVerActvsGri.h"
+#include "reminders/FrmVerAnivGri.h"
+#include "reminders/FrmVerVtosGri.h"
 #include "reminders/FrmVerAniv.h"
 #include "reminders/FrmVerVtos.h"
 #include "reminders/ModPrc.h"
@@ -61,4 +64,8 @@ void registerRemindersProcedures()
     registerFormFactory(QStringLiteral("FrmVerVtosHoy"), [] { return &FrmVerVtosHoy(); });
     registerFormFactory(QStringLiteral("FrmVerVtosSig"), [] { return &FrmVerVtosSig(); });
     registerFormFactory(QStringLiteral("FrmVerVtosDia"), [] { return &FrmVerVtosDia(); });
+
+    registerFormFactory(QStringLiteral("FrmVerActvsGri"), [] { return &FrmVerActvsGri(); });
+    registerFormFactory(QStringLiteral("FrmVerAnivGri"), [] { return &FrmVerAnivGri(); });
+    registerFormFactory(QStringLiteral("FrmVerVtosGri"), [] { return &FrmVerVtosGri(); });
 }

@@ -1,0 +1,49 @@
+#pragma once
+// The six-day due-date grid "Vencimientos": six consecutive days of the
+// administration's movements side by side, from LK_Fecha on, today's pane
+// marked, each day with the total of its unpaid movements (income plus,
+// expenses minus; "NC" only) and the six totals accumulated below. At
+// activation the opener's list of movements (DTAdmin) shows every
+// movement due from the first day on.
+#include "platform/forms/default_instance.h"
+#include "reminders/six_pane_grid.h"
+
+class QFrame;
+class QLineEdit;
+
+class FrmVerVtosGriForm : public SixDayGridForm {
+    Q_OBJECT
+public:
+    FrmVerVtosGriForm();
+
+    QPointer<QLineEdit> TxtTotAcu[6]; // the day totals, one a pane
+    QPointer<QFrame> Frame1;
+    QPointer<QLabel> Label1;
+    QPointer<QLineEdit> TxtTotAcum;   // the accumulated total
+
+    // The totals shown, in ten-thousandths (each day's to the cent).
+    qint64 totalDia(int pane) const { return m_totales[pane]; }
+    qint64 totalAcumulado() const { return m_acumulado; }
+
+protected:
+    void crearPropios(QWidget* w) override;
+    QString nombreDatos(int pane) const override;
+    QString tabla() const override;
+    db::Recordset& compartida() override;
+    QString tipVer() const override;
+    void alActivar() override;
+    void devolver(int pane) override;
+    void abrirLista() override;
+    void acomodarPropios(double x, double y) override;
+    QString consultaDia(const QDate& dia) const override;
+    void panelLleno(int pane, const QDate& dia, bool hoy) override;
+    void panelesLlenos() override;
+
+private:
+    void SumarDia(int pane);
+
+    qint64 m_totales[6] = {};
+    qint64 m_acumulado = 0;
+};
+
+TALVEN_DEFAULT_FORM(FrmVerVtosGri, FrmVerVtosGriForm)

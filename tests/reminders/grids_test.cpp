@@ -1,0 +1,273 @@
+// The six-day activity and due-date grids and the six-month anniversary
+// grid: stepping across month and year ends, the opener's list following
+// the first day, the day totals and their accumulated total, handing a day
+// back, and closing when another window comes forward.
+#include "lists_fixture.h"
+#include "platform/twips.h"
+#include "platform/widgets/datepicker.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/toolbar.h"
+#include "reminders/FrmVerActvsGri.h"
+#include "reminders/FrmVerAnivGri.h"
+#include "reminders/FrmVerVtosGri.h"
+
+namespace {
+
+// An opener with every member the grids reach by name, as the planner,
+// anniversary and administration forms have them.
+class Abridor : public platform::Form {
+public:
+    Abridor() : platform::Form(QStringLiteral("FrmAbridor")) { setKind(Kind::MdiChild); }
+
+    QPointer<platform::DataControl> DtActividad, DtAniversario, DTAdmin;
+    QPointer<platform::Toolbar> TBar;
+    QPointer<platform::DatePicker> CmbFecha, CmbFecVto;
+    QPointer<QLabel> LblFechaHoy;
+    QPointer<QLineEdit> TxtMes;
+    QPointer<QPushButton> CmdDiaAnt, CmdDiaSig, CmdMesAnt, CmdMesSig;
+
+protected:
+    void createControls(QWidget* w) override
+    {
+        auto datos = [&](const char* nombre, const char* tabla) {
+            auto* d = new platform::DataControl(w);
+            d->setObjectName(QLatin1String(nombre));
+            d->setDatabaseName(CarpetaPrograma() + QStringLiteral("Dbase/DBTalven15.mdb"));
+            d->setPassword(PasswordBases());
+            d->setRecordSource(QLatin1String(tabla));
+            return d;
+        };
+        DtActividad = datos("DtActividad", "DActividad");
+        DtAniversario = datos("DtAniversario", "DAniversario");
+        DTAdmin = datos("DTAdmin", "DAdmin");
+        TBar = new platform::Toolbar(w);
+        TBar->setObjectName(QStringLiteral("TBar"));
+        for (int i = 0; i < 13; ++i)
+            TBar->AddButton();
+        CmbFecha = new platform::DatePicker(w);
+        CmbFecha->setObjectName(QStringLiteral("CmbFecha"));
+        CmbFecVto = new platform::DatePicker(w);
+        CmbFecVto->setObjectName(QStringLiteral("CmbFecVto"));
+        LblFechaHoy = new QLabel(w);
+        LblFechaHoy->setObjectName(QStringLiteral("LblFechaHoy"));
+        TxtMes = new QLineEdit(w);
+        TxtMes->setObjectName(QStringLiteral("TxtMes"));
+        for (auto [boton, nombre] : {std::pair{&CmdDiaAnt, "CmdDiaAnt"}, {&CmdDiaSig, "CmdDiaSig"},
+                                     {&CmdMesAnt, "CmdMesAnt"}, {&CmdMesSig, "CmdMesSig"}}) {
+            *boton = new QPushButton(w);
+            (*boton)->setObjectName(QLatin1String(nombre));
+            (*boton)->setEnabled(false);
+        }
+    }
+};
+
+class Grids : public ListsTest {
+protected:
+    void SetUp() override
+    {
+        ListsTest::SetUp();
+        abridor.Show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        abridor.Unload();
+        ListsTest::TearDown();
+    }
+
+    template <class Grilla>
+    Grilla& abrirGrilla(Grilla& g, const QVariant& inicio, bool dobleClick = false)
+    {
+        g.LK_DB = db::Database();
+        g.LK_Form = &abridor;
+        g.LK_DataBase = QStringLiteral("DBTALVEN15");
+        g.setProperty(std::is_same_v<Grilla, FrmVerAnivGriForm> ? "LK_Mes" : "LK_Fecha", inicio);
+        g.LK_DblClick = dobleClick;
+        g.Show();
+        EXPECT_TRUE(esperarActiva(g));
+        QCoreApplication::processEvents();
+        return g;
+    }
+
+    static QStringList titulos(SixPaneGridForm& g)
+    {
+        QStringList out;
+        for (int k = 0; k < 6; ++k)
+            out << g.LblFecha[k]->text();
+        return out;
+    }
+    static QColor fondo(QLabel* l) { return l->palette().color(QPalette::Window); }
+    static int filas(SixPaneGridForm& g, int k) { return g.Datos[k]->Recordset().RecordCount(); }
+
+    Abridor abridor;
+};
+
+TEST_F(Grids, SixDaysStepAcrossTheYearEndAndTodaysPaneIsMarkedWhereverItFalls)
+{
+    fakes.clock.set(QDate(2024, 12, 29), QTime(10, 0));
+    insertar({QDate(2024, 12, 31), QStringLiteral("22:00:00"), QStringLiteral("cena")});
+    insertar({QDate(2025, 1, 1), QStringLiteral("12:00:00"), QStringLiteral("brindis"), false,
+              QStringLiteral("EVENTO"), QStringLiteral("1-Media")});
+    FrmVerActvsGriForm& g = abrirGrilla(FrmVerActvsGri(), QDate(2024, 12, 29));
+    EXPECT_EQ(titulos(g), QStringList({"domingo, 29 dic 2024 ( HOY )", "lunes, 30 dic 2024", "martes, 31 dic 2024",
+                                       "miércoles, 1 ene 2025", "jueves, 2 ene 2025", "viernes, 3 ene 2025"}));
+    EXPECT_EQ(fondo(g.LblFecha[0]), QColor(Qt::white));
+    EXPECT_EQ(fondo(g.LblFecha[1]), QColor(224, 224, 224));
+    EXPECT_EQ(filas(g, 2), 1);
+    EXPECT_EQ(g.DBGrid[3]->CellText(0, 0), "1-Media");
+    EXPECT_EQ(g.DBGrid[3]->CellText(0, 2), "brindis");
+    EXPECT_EQ(g.CmdVer->toolTip(), "Ver Actividades (Proximos0 dias)");
+
+    g.CmdAnt->click();
+    EXPECT_EQ(g.LblFecha[1]->text(), "domingo, 29 dic 2024 ( HOY )");
+    EXPECT_EQ(GL_Fecha, QDate(2024, 12, 28));
+    for (int i = 0; i < 7; ++i)
+        g.DBGrid_KeyDown(0, 39); // Right arrow
+    EXPECT_EQ(g.primerDia(), QDate(2025, 1, 4));
+    EXPECT_EQ(GL_Fecha, QDate(2025, 1, 4));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_FALSE(g.LblFecha[k]->text().contains("HOY")) << k;
+    g.DBGrid_KeyDown(2, 37); // Left arrow
+    EXPECT_EQ(g.LblFecha[0]->text(), "viernes, 3 ene 2025");
+    // Without LK_DblClick choosing a pane changes nothing.
+    g.DBGrid_KeyDown(1, 13);
+    EXPECT_TRUE(g.IsLoaded());
+}
+
+TEST_F(Grids, TheOpenersActivitiesFollowTheFirstDayAndTheWindowClosesWhenLeft)
+{
+    insertar({hoy.addDays(-1), QStringLiteral("09:00:00"), QStringLiteral("ayer")});
+    insertar({hoy.addDays(2), QStringLiteral("09:00:00"), QStringLiteral("luego")});
+    insertar({hoy.addDays(9), QStringLiteral("09:00:00"), QStringLiteral("lejos")});
+    GL_ModoGrafico = false;
+    FrmVerActvsGriForm& g = abrirGrilla(FrmVerActvsGri(), hoy);
+    EXPECT_EQ(abridor.DtActividad->RecordSource(),
+              "Select  * From DActividad Where [ACT_FECHA] >= #3-15-2024# Order by [ACT_FECHA], [ACT_HORAD]");
+    EXPECT_EQ(abridor.DtActividad->Recordset().RecordCount(), 2);
+    EXPECT_TRUE(abridor.TBar->ButtonValue(11));
+    EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
+    // Another window of the program coming forward closes it.
+    abridor.SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.IsLoaded(); }, 3000));
+}
+
+TEST_F(Grids, ADayHandedBackRequeriesTheOpenerAndNamesAnEmptyDay)
+{
+    const QDate diez(2024, 3, 10);
+    insertar({QDate(2024, 3, 12), QStringLiteral("09:00:00"), QStringLiteral("martes")});
+    FrmVerActvsGriForm& g = abrirGrilla(FrmVerActvsGri(), diez, true);
+    g.DBGrid_DblClick(2);
+    EXPECT_FALSE(g.IsLoaded());
+    EXPECT_EQ(abridor.DtActividad->Recordset().RecordCount(), 1);
+    EXPECT_TRUE(abridor.CmdDiaAnt->isEnabled());
+    EXPECT_TRUE(abridor.TBar->ButtonValue(12));
+    EXPECT_EQ(GL_Fecha, QDate(2024, 3, 12));
+
+    abrirGrilla(FrmVerActvsGri(), diez, true).DBGrid_KeyDown(3, 13);
+    EXPECT_EQ(abridor.DtActividad->Recordset().RecordCount(), 0);
+    EXPECT_EQ(abridor.CmbFecha->Value().toDate(), QDate(2024, 3, 13));
+    EXPECT_EQ(abridor.LblFechaHoy->text(), "miércoles, 13 mar 2024");
+}
+
+TEST_F(Grids, SixMonthsWrapIntoTheNextYearAndTheOpenerListsFromTheFirstMonthOn)
+{
+    fakes.clock.set(QDate(2024, 10, 5), QTime(10, 0));
+    aniversario({2, 29, 1996, QStringLiteral("bisiesto")});
+    aniversario({10, 3, 1980, QStringLiteral("octubre")});
+    aniversario({11, 1, 1980, QStringLiteral("noviembre")});
+    aniversario({1, 6, 1980, QStringLiteral("enero")});
+    FrmVerAnivGriForm& g = abrirGrilla(FrmVerAnivGri(), 10);
+    EXPECT_EQ(titulos(g), QStringList({"Octubre ( Mes Actual )", "Noviembre", "Diciembre", "Enero", "Febrero",
+                                       "Marzo"}));
+    EXPECT_EQ(GL_Mes, 10); // the first month once active
+    EXPECT_EQ(g.DBGrid[4]->CellText(0, 1), "bisiesto");
+    EXPECT_EQ(filas(g, 3), 1);
+    // The opener's list does not wrap: October to December.
+    EXPECT_EQ(abridor.DtAniversario->Recordset().RecordCount(), 2);
+    EXPECT_TRUE(abridor.TBar->ButtonValue(11));
+
+    g.TxtMes->setText(QStringLiteral("12"));
+    g.VerunMesSig();
+    EXPECT_EQ(titulos(g).first(), "Enero");
+    EXPECT_EQ(titulos(g).last(), "Junio");
+    EXPECT_EQ(GL_Mes, 6); // the sixth month after a fill
+    g.CmdAnt->click();
+    g.CmdAnt->click();
+    EXPECT_EQ(titulos(g).first(), "Noviembre");
+    g.TxtMes->setText(QStringLiteral("1"));
+    g.DBGrid_KeyDown(0, 37);
+    EXPECT_EQ(titulos(g), QStringList({"Diciembre", "Enero", "Febrero", "Marzo", "Abril", "Mayo"}));
+}
+
+TEST_F(Grids, AMonthHandedBackWithoutAnniversariesSetsTheOpenersMonthAndFirstDay)
+{
+    FrmVerAnivGriForm& g = abrirGrilla(FrmVerAnivGri(), 10, true);
+    g.DBGrid_DblClick(4); // February
+    EXPECT_FALSE(g.IsLoaded());
+    EXPECT_EQ(abridor.TxtMes->text(), "2");
+    EXPECT_EQ(abridor.CmbFecha->Value().toDate(), QDate(2024, 2, 1));
+    EXPECT_EQ(abridor.LblFechaHoy->text(), "Febrero");
+    EXPECT_TRUE(abridor.CmdMesSig->isEnabled());
+    EXPECT_TRUE(abridor.TBar->ButtonValue(12));
+}
+
+TEST_F(Grids, DayTotalsCountOnlyUnpaidMovementsAndAccumulateAsShown)
+{
+    const QDate d1 = hoy, d2 = hoy.addDays(1), d3 = hoy.addDays(2);
+    movimiento({QStringLiteral("Cliente"), QStringLiteral("E"), d1, pesos(100), 0, QStringLiteral("NC")});
+    movimiento({QStringLiteral("Gasto"), QStringLiteral("S"), d1, pesos(30), 0, QStringLiteral("NC")});
+    movimiento({QStringLiteral("Solo gasto"), QStringLiteral("S"), d2, pesos(30), 0, QStringLiteral("NC")});
+    movimiento({QStringLiteral("Saldado"), QStringLiteral("E"), d3, pesos(500), pesos(500), QStringLiteral("CT")});
+    movimiento({QStringLiteral("Parcial"), QStringLiteral("S"), d3, pesos(80), pesos(10), QStringLiteral("CP")});
+    movimiento({QStringLiteral("Excedido"), QStringLiteral("S"), d3, pesos(5), pesos(9), QStringLiteral("CE")});
+    movimiento({QStringLiteral("Centavos"), QStringLiteral("E"), hoy.addDays(5), pesos(0.0051), 0,
+                QStringLiteral("NC")});
+    FrmVerVtosGriForm& g = abrirGrilla(FrmVerVtosGri(), hoy);
+    auto texto = [](QLineEdit* c) { return c->text().replace(QLatin1Char(','), QLatin1Char('.')); };
+    const char* const dias[] = {"70.00$", "-30.00$", "0.00$", "0.00$", "0.00$", "0.01$"};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(texto(g.TxtTotAcu[k]), dias[k]) << k;
+    EXPECT_EQ(filas(g, 2), 3); // every movement is listed
+    EXPECT_EQ(g.TxtTotAcu[1]->palette().color(QPalette::Text), QColor(128, 64, 0));
+    EXPECT_EQ(g.TxtTotAcu[0]->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(g.TxtTotAcu[1]->palette().color(QPalette::Base), QColor(224, 224, 224));
+    // The sixth day's half cent counts as the cent it shows.
+    EXPECT_EQ(texto(g.TxtTotAcum), "40.01$");
+    EXPECT_EQ(g.TxtTotAcum->palette().color(QPalette::Text), QColor(0, 128, 0));
+    EXPECT_EQ(g.DBGrid[0]->CellText(0, 1), "Cliente");
+
+    // The opener's movements from the first day on, and its button 8.
+    EXPECT_EQ(abridor.DTAdmin->Recordset().RecordCount(), 7);
+    EXPECT_TRUE(abridor.TBar->ButtonValue(8));
+
+    // A step recomputes everything from nothing.
+    g.VerunDiaSig();
+    EXPECT_EQ(texto(g.TxtTotAcu[0]), "-30.00$");
+    EXPECT_EQ(texto(g.TxtTotAcum), "-29.99$");
+    EXPECT_EQ(g.TxtTotAcum->palette().color(QPalette::Text), QColor(128, 64, 0));
+}
+
+TEST_F(Grids, CmdVerOpensTheComingDaysListOnTheGridsDatabaseAndTheGridCloses)
+{
+    GL_DsVtoS = 3;
+    movimiento({QStringLiteral("Agua"), QStringLiteral("S"), hoy, pesos(5), 0, QStringLiteral("NC")});
+    FrmVerVtosGriForm& g = abrirGrilla(FrmVerVtosGri(), hoy);
+    g.CmdVer->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.IsLoaded(); }, 3000));
+    EXPECT_TRUE(FrmVerVtosSig().IsLoaded());
+    EXPECT_EQ(FrmVerVtosSig().LK_DataBase, "DBTALVEN15");
+}
+
+TEST_F(Grids, TheLayoutSharesTheExtraRoomBetweenThePanes)
+{
+    FrmVerActvsGriForm& g = abrirGrilla(FrmVerActvsGri(), hoy);
+    const int x = g.WS_VarX;
+    const int y = g.WS_VarY;
+    EXPECT_NEAR(g.Width() - x, 11760, 15);
+    EXPECT_NEAR(platform::toTwips(g.LblFecha[1]->x()), 5880 + x / 2, 30);
+    EXPECT_NEAR(platform::toTwips(g.DBGrid[5]->y()), 5040 + 0.66 * y, 30);
+    EXPECT_NEAR(platform::toTwips(g.DBGrid[2]->height()), 1680 + 0.33 * y, 30);
+    EXPECT_NEAR(g.DBGrid[0]->ColumnWidth(2), 3690 + x / 2, 1);
+}
+
+} // namespace
