@@ -154,6 +154,11 @@ CREATE INDEX IX_DAdmin_Vinculo ON DAdmin (DADM_VINCULO, DADM_IDAPLICA);
 -- The due-date views, today's window and the form's start position all go by
 -- the due date.
 CREATE INDEX IX_DAdmin_FecVto ON DAdmin (DADM_FECVTO);
+-- The administration form lists the movements by due date and company: the
+-- list's keys are read from this index alone.
+CREATE INDEX IX_DAdmin_FecVtoEmpresa ON DAdmin (DADM_FECVTO, DADM_EMPRESA);
+-- The summaries can place the movements by their document date.
+CREATE INDEX IX_DAdmin_FecDoc ON DAdmin (DADM_FECDOC);
 
 -- The administration form fills its combos from the first column of
 -- TEmpresas, TFOPA and TTipoDoc and the third of TBancos: the column order

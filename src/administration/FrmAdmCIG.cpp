@@ -86,26 +86,24 @@ void FrmAdmCIGForm::CmdOK_Click()
 
 void FrmAdmCIGForm::SeleccionarComparativo()
 {
+    const char* const campoFecha = GL_OptFecha == 0 ? "DADM_FECDOC" : "DADM_FECVTO";
+    const QDate desde = CmbFDesde->date();
+    const QDate hasta = CmbFHasta->date();
     int cantidad = 0;
-    db::Recordset rs = movimientosPorVencimiento(DTAdmin, cantidad);
+    db::Recordset rs = movimientosDelPeriodo(DTAdmin, campoFecha, desde, hasta, cantidad);
     if (!rs.isSet())
         return;
     const CamposFila campos(rs);
-    const int fecha = campos.indice(GL_OptFecha == 0 ? "DADM_FECDOC" : "DADM_FECVTO");
+    const int fecha = campos.indice(campoFecha);
     const int campoEmpresa = campos.indice("DADM_EMPRESA");
     const int campoTipo = campos.indice("DADM_TIPO");
     const int campoMarca = campos.indice("DADM_MARCA");
     const QString empresa = CmbEmpresa->currentText();
     const QString tipo = CmbTipo->currentText();
-    const QDate desde = CmbFDesde->date();
-    const QDate hasta = CmbFHasta->date();
     for (int i = 0; i < cantidad; ++i) {
         std::vector<db::Variant> fila;
-        try {
-            fila = rs.RowAt(i);
-        } catch (const std::exception&) {
+        if (!CamposFila::leer(rs, i, fila))
             continue;
-        }
         // A movement without a date on the chosen basis cannot be placed.
         GL_FechaMov = CamposFila::valor(fila, fecha).toDate();
         if (!GL_FechaMov.isValid() || GL_FechaMov < desde || GL_FechaMov > hasta)
@@ -143,7 +141,7 @@ void FrmAdmCIGForm::TotalizarComparativo()
             cajas[n]->setText(TextoImporte(v[n]));
         for (int n = 7; n <= 9; ++n)
             summary_ui::colorearSaldo(cajas[n], v[n], QColor(0, 128, 0));
-        GL_CantRegistros = DTAdmin->Recordset().RecordCount();
+        GL_CantRegistros = cantidadMovimientos(DTAdmin);
         const qint32 listados = FlxGrd0->Rows() - 1;
         TxtTotMov->setText(QString::number(listados));
         MostrarPosicionRegs(*this, GL_CantRegistros, listados, kNombre);

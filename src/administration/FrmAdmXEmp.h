@@ -62,6 +62,8 @@ private:
     // ---- the scan (FrmAdmXEmp_seleccion.cpp)
     void TotalizarSeleccion();
     void SeleccionarMovimientos();
+    void arrastrarPendiente(const QString* filtros, int campoFecha, const QDate& desde);
+    void listarPeriodo(const QString* filtros, int campoFecha, const QDate& desde, const QDate& hasta);
 
     QPointer<QComboBox> CmbEmpresa, CmbConcepto, CmbTipDoc, CmbTipo, CmbTipMov, CmbFOPA, CmbCheque, CmbBanco;
     QPointer<QPushButton> CmdIrAdm, CmdSMes, CmdCIG;

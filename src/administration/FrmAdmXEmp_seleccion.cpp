@@ -35,6 +35,15 @@ const char* const kCampos[CantidadCampos] = {"DADM_EMPRESA", "DADM_DOCUM",  "DAD
                                              "DADM_FECDOC",  "DADM_FECVTO", "DADM_IMPAPAG", "DADM_IMPPAGADO",
                                              "DADM_MARCA"};
 
+// Where each judged field sits in a recordset's rows (-1: not read).
+std::array<int, CantidadCampos> posiciones(const CamposFila& campos)
+{
+    std::array<int, CantidadCampos> pos;
+    for (int c = 0; c < CantidadCampos; ++c)
+        pos[c] = campos.indice(kCampos[c]);
+    return pos;
+}
+
 // A box of one blank means no filter, and is emptied.
 void vaciarBlanco(QComboBox* combo)
 {
@@ -47,15 +56,6 @@ void vaciarBlanco(QComboBox* combo)
 void FrmAdmXEmpForm::SeleccionarMovimientos()
 {
     m_arrastre = 0;
-    int cantidad = 0;
-    db::Recordset rs = movimientosPorVencimiento(DTAdmin, cantidad);
-    if (!rs.isSet())
-        return;
-    const CamposFila campos(rs);
-    std::array<int, CantidadCampos> pos;
-    for (int c = 0; c < CantidadCampos; ++c)
-        pos[c] = campos.indice(kCampos[c]);
-
     vaciarBlanco(CmbTipMov);
     vaciarBlanco(CmbTipDoc);
     const QComboBox* const cajas[] = {CmbEmpresa, CmbConcepto, CmbTipDoc, CmbTipMov,
@@ -66,46 +66,91 @@ void FrmAdmXEmpForm::SeleccionarMovimientos()
     const QDate desde = CmbFDesde->date();
     const QDate hasta = CmbFHasta->date();
     const int campoFecha = GL_OptFecha == 0 ? FecDoc : FecVto;
+    listarPeriodo(filtros, campoFecha, desde, hasta);
+    if (desde.isValid())
+        arrastrarPendiente(filtros, campoFecha, desde);
+}
 
+// The movements before the period only add their open part to the balance
+// brought forward: they are read in one pass, with no more fields than the
+// filters in use, the mark and the amounts.
+void FrmAdmXEmpForm::arrastrarPendiente(const QString* filtros, int campoFecha, const QDate& desde)
+{
+    QStringList columnas;
+    for (int c = Empresa; c <= Fopa; ++c)
+        if (c == TipoMov || !filtros[c].isEmpty())
+            columnas << QLatin1String(kCampos[c]);
+    columnas << QLatin1String(kCampos[campoFecha]) << QLatin1String(kCampos[Marca])
+             << QStringLiteral("Nz([DADM_IMPAPAG], 0) AS APagar") << QStringLiteral("Nz([DADM_IMPPAGADO], 0) AS Pagado");
+    db::Recordset rs;
+    skipOnError([&] {
+        rs = DTAdmin->Recordset().database().openRecordset(
+            QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From DAdmin Where [")
+            + QLatin1String(kCampos[campoFecha]) + QStringLiteral("] < ") + FechaSQL(desde));
+    });
+    if (!rs.isSet())
+        return;
+    const CamposFila campos(rs);
+    const std::array<int, CantidadCampos> pos = posiciones(campos);
+    const int aPagar = campos.indice("APagar");
+    const int pagado = campos.indice("Pagado");
+    int cantidad = 0;
+    skipOnError([&] { cantidad = rs.RecordCount(); });
+    for (int i = 0; i < cantidad; ++i) {
+        std::vector<db::Variant> fila;
+        if (!CamposFila::leer(rs, i, fila))
+            continue;
+        auto valor = [&](int campo) { return CamposFila::valor(fila, pos[campo]); };
+        GL_FechaMov = valor(campoFecha).toDate();
+        if (!GL_FechaMov.isValid() || GL_FechaMov >= desde)
+            continue;
+        bool pasa = true;
+        for (int c = Empresa; c <= Fopa && pasa; ++c)
+            pasa = filtros[c].isEmpty() || filtros[c] == valor(c).toString();
+        if (!pasa || !MarcaArrastrada(GL_OptEstado, valor(Marca).toString()))
+            continue;
+        const qint64 abierto
+            = CamposFila::valor(fila, aPagar).toCurrency() - CamposFila::valor(fila, pagado).toCurrency();
+        const QString tipo = valor(TipoMov).toString();
+        if (tipo == QLatin1String("E"))
+            m_arrastre += abierto;
+        else if (tipo == QLatin1String("S"))
+            m_arrastre -= abierto;
+    }
+}
+
+// The movements of the period, in due-date order, each listed when it
+// passes the eight filters and its mark is among those the status lists.
+void FrmAdmXEmpForm::listarPeriodo(const QString* filtros, int campoFecha, const QDate& desde, const QDate& hasta)
+{
+    int cantidad = 0;
+    db::Recordset rs = movimientosDelPeriodo(DTAdmin, kCampos[campoFecha], desde, hasta, cantidad);
+    if (!rs.isSet())
+        return;
+    const CamposFila campos(rs);
+    const std::array<int, CantidadCampos> pos = posiciones(campos);
     for (int i = 0; i < cantidad; ++i) {
         // One read of the row; only a row that is listed becomes current.
         std::vector<db::Variant> fila;
-        try {
-            fila = rs.RowAt(i);
-        } catch (const std::exception&) {
+        if (!CamposFila::leer(rs, i, fila))
             continue;
-        }
         auto valor = [&](int campo) { return CamposFila::valor(fila, pos[campo]); };
         // A movement without a date on the chosen basis cannot be placed.
         GL_FechaMov = valor(campoFecha).toDate();
         if (!GL_FechaMov.isValid())
             continue;
-        const bool antes = desde.isValid() && GL_FechaMov < desde;
-        const bool dentro = !antes && (!desde.isValid() || GL_FechaMov >= desde)
-            && (!hasta.isValid() || GL_FechaMov <= hasta);
-        if (!antes && !dentro)
+        const bool dentro = (!desde.isValid() || GL_FechaMov >= desde) && (!hasta.isValid() || GL_FechaMov <= hasta);
+        if (!dentro)
             continue;
         bool pasa = true;
-        for (int c = Empresa; c <= (dentro ? Tipo : Fopa) && pasa; ++c)
+        for (int c = Empresa; c <= Tipo && pasa; ++c)
             pasa = filtros[c].isEmpty() || filtros[c] == valor(c).toString();
-        if (!pasa)
+        if (!pasa || !MarcaListada(GL_OptEstado, valor(Marca).toString()))
             continue;
-        const QString marca = valor(Marca).toString();
-        if (antes) {
-            if (!MarcaArrastrada(GL_OptEstado, marca))
-                continue;
-            const qint64 abierto = valor(ImpAPag).toCurrency() - valor(ImpPagado).toCurrency();
-            const QString tipo = valor(TipoMov).toString();
-            if (tipo == QLatin1String("E"))
-                m_arrastre += abierto;
-            else if (tipo == QLatin1String("S"))
-                m_arrastre -= abierto;
-        } else if (MarcaListada(GL_OptEstado, marca)) {
-            skipOnError([&] {
-                rs.setAbsolutePosition(i);
-                AgregarFilaGrilla(*this, 0);
-            });
-        }
+        skipOnError([&] {
+            rs.setAbsolutePosition(i);
+            AgregarFilaGrilla(*this, 0);
+        });
     }
 }
 
@@ -125,7 +170,7 @@ void FrmAdmXEmpForm::TotalizarSeleccion()
         TxtTotal2->setText(TextoImporte(cancelado));
         summary_ui::colorearSaldo(TxtTotal1, aCancelar, QColor(0, 128, 0));
         summary_ui::colorearSaldo(TxtTotFin, pendiente, QColor(0, 128, 0));
-        GL_CantRegistros = DTAdmin->Recordset().RecordCount();
+        GL_CantRegistros = cantidadMovimientos(DTAdmin);
         const qint32 listados = FlxGrd0->Rows() - 1;
         TxtTotMov->setText(QString::number(listados));
         MostrarPosicionRegs(*this, GL_CantRegistros, listados, kNombre);

@@ -146,12 +146,27 @@ void FrmAdmXMesForm::AcumularMeses()
 {
     GL_EmpresaCorte.clear();
     GL_TotalesEmpresa[0] = GL_TotalesEmpresa[1] = GL_TotalesEmpresa[2] = 0;
-    db::Recordset& rs = GL_RsDAdmin;
     const QDate desde = QDate::fromString(TxtFDesde->text(), QStringLiteral("dd/MM/yyyy"));
+    // Only the movements due from the window's first month on are read, in
+    // company order, through the due date's index; the row routine reads
+    // the current one of the program-wide movements, which stand for them
+    // while the walk runs.
+    struct Restaurar {
+        db::Recordset todos = GL_RsDAdmin;
+        ~Restaurar() { GL_RsDAdmin = todos; }
+    } restaurar;
+    if (desde.isValid())
+        skipOnError([&] {
+            GL_RsDAdmin = GL_DBPrincipal.openRecordset(QStringLiteral("Select * From DAdmin Where [DADM_FECVTO] >= ")
+                                                       + FechaSQL(desde) + QStringLiteral(" Order by DADM_EMPRESA"));
+        });
+    db::Recordset& rs = GL_RsDAdmin;
     int cantidad = 0;
     skipOnError([&] {
-        rs.MoveLast();
-        rs.MoveFirst();
+        if (rs.RecordCount() > 0) {
+            rs.MoveLast();
+            rs.MoveFirst();
+        }
         cantidad = rs.RecordCount();
     });
     int vencimiento = -1;

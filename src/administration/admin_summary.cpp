@@ -15,6 +15,7 @@
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/flexgrid.h"
 #include "platform/widgets/data_control.h"
+#include "shared/ModFuncion.h"
 #include "shared/ModOpen.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
@@ -86,22 +87,43 @@ void AdminSummaryForm::abrirDatos(platform::DataControl* dt, std::initializer_li
     dt->setRecordSource(QStringLiteral("DAdmin"));
 }
 
-db::Recordset AdminSummaryForm::movimientosPorVencimiento(platform::DataControl* dt, int& cantidad)
+db::Recordset AdminSummaryForm::movimientosDelPeriodo(platform::DataControl* dt, const char* campoFecha,
+                                                     const QDate& desde, const QDate& hasta, int& cantidad)
 {
+    // A date alone is stored as its ISO day and a date with its time after
+    // it, so the day after the last one bounds the period from above.
+    const QString campo = QStringLiteral("[%1]").arg(QLatin1String(campoFecha));
+    QStringList condiciones;
+    if (desde.isValid())
+        condiciones << campo + QStringLiteral(" >= ") + FechaSQL(desde);
+    if (hasta.isValid() && hasta < QDate(9999, 12, 31))
+        condiciones << campo + QStringLiteral(" < ") + FechaSQL(hasta.addDays(1));
+    QString origen = QStringLiteral("Select * From DAdmin");
+    if (!condiciones.isEmpty())
+        origen += QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
+    origen += QStringLiteral(" ORDER BY [DADM_FECVTO]");
     cantidad = 0;
     db::Recordset rs;
     skipOnError([&] {
-        dt->setRecordSource(QStringLiteral("Select * From DAdmin ORDER BY [DADM_FECVTO]"));
+        dt->setRecordSource(origen);
         dt->Refresh();
         db::Recordset leido = dt->Recordset();
         // To the end and back, so that the count is whole.
-        leido.MoveLast();
-        leido.MoveFirst();
+        if (leido.RecordCount() > 0) {
+            leido.MoveLast();
+            leido.MoveFirst();
+        }
         rs = leido;
     });
     if (rs.isSet())
         skipOnError([&] { cantidad = rs.RecordCount(); });
     return rs;
+}
+
+qint32 AdminSummaryForm::cantidadMovimientos(platform::DataControl* dt)
+{
+    db::Recordset cuenta = dt->Recordset().database().openRecordset(QStringLiteral("Select Count(*) From DAdmin"));
+    return qint32(cuenta.Fields(0).Value().toLongLong());
 }
 
 void AdminSummaryForm::fijarBotones()
@@ -322,6 +344,16 @@ int CamposFila::indice(const char* campo) const
 db::Variant CamposFila::valor(const std::vector<db::Variant>& fila, int indice)
 {
     return indice >= 0 && size_t(indice) < fila.size() ? fila[size_t(indice)] : db::Variant::null();
+}
+
+bool CamposFila::leer(db::Recordset& rs, int posicion, std::vector<db::Variant>& fila)
+{
+    try {
+        fila = rs.RowAt(posicion);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // ---- the makings -----------------------------------------------------------------------

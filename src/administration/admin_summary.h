@@ -80,9 +80,16 @@ protected:
         const char* nombre;
     };
     void abrirDatos(platform::DataControl* dt, std::initializer_list<Tabla> tablas);
-    // Every movement in due-date order through the data control, with their
-    // number; unset when they cannot be read.
-    static db::Recordset movimientosPorVencimiento(platform::DataControl* dt, int& cantidad);
+    // The movements whose date on the given field falls in the period (an
+    // invalid bound leaves that side open), in due-date order, through the
+    // data control, with their number; unset when they cannot be read. The
+    // range is read through the date's index; each summary still judges
+    // every row by its date as it always did.
+    static db::Recordset movimientosDelPeriodo(platform::DataControl* dt, const char* campoFecha, const QDate& desde,
+                                               const QDate& hasta, int& cantidad);
+    // The number of every movement of the table the data control reads
+    // (what the position label is out of). Throws when it cannot be read.
+    static qint32 cantidadMovimientos(platform::DataControl* dt);
     // Enter runs the computation, Esc closes.
     void fijarBotones();
 
@@ -126,6 +133,9 @@ public:
     int indice(const char* campo) const;
     // Null for a missing field.
     static db::Variant valor(const std::vector<db::Variant>& fila, int indice);
+    // The row at a position, read without moving; false when it cannot be
+    // read, and the walk passes it over.
+    static bool leer(db::Recordset& rs, int posicion, std::vector<db::Variant>& fila);
 
 private:
     std::vector<QString> nombres_;

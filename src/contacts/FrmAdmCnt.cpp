@@ -52,18 +52,17 @@ QString vencimientosDeHoy()
         + QStringLiteral(" Order by DADM_FECVTO, DADM_EMPRESA");
 }
 
-// The dynasets the form opens on each database, each only while unset.
+// The dynasets the form opens on the category, each only while unset: the
+// contacts for the print dialog, the localities and countries for the
+// address combos. Of the main database the form reads only today's lists,
+// through its own data controls; the program-wide dynasets over every
+// activity and movement are left to the forms that read them, which open
+// them when they load, so opening the contacts does not read their keys.
 void abrirConsultasCategoria()
 {
     AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
     AbrirConsulta(GL_DBCategoria, GL_RsTLocalidades, QStringLiteral("TLocalidades"));
     AbrirConsulta(GL_DBCategoria, GL_RsTPaises, QStringLiteral("TPaises"));
-}
-
-void abrirConsultasPrincipal()
-{
-    AbrirConsulta(GL_DBPrincipal, GL_RsDActividad, QStringLiteral("DActividad"));
-    AbrirConsulta(GL_DBPrincipal, GL_RsDAdmin, QStringLiteral("DAdmin"));
 }
 
 void enlazar(platform::DataControl* datos, const QString& origen)
@@ -252,7 +251,6 @@ void FrmAdmCntForm::Form_Load()
         DtAgenda->Refresh();
 
         AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
-        abrirConsultasPrincipal();
         enlazar(DtActividad, actividadesDeHoy());
         enlazar(DtAdmin, vencimientosDeHoy());
         Calendar1->setValue(platform::today());
@@ -294,7 +292,6 @@ void FrmAdmCntForm::AbrirDatos()
     abrirConsultasCategoria();
     GL_DBPrincipal = db::Database();
     AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
-    abrirConsultasPrincipal();
 
     enlazar(DtActividad, actividadesDeHoy());
     DtActividad->Refresh();

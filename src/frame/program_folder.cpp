@@ -173,6 +173,9 @@ bool prepare(const QString& folderIn, QString* error)
     const QString ids = folder + existingNameAnyCase(folder, QStringLiteral("Ids")) + '/';
     if (!makeDatabase(dbase, QStringLiteral("DBTalven15.mdb"), mainSchema(), error))
         return false;
+    // A main database made by an earlier version gains the indexes added
+    // since; one that cannot be opened now is reported when it is used.
+    db::addMissingIndexes(dbase + QStringLiteral("DBTalven15.mdb"), PasswordBases(), mainSchema());
     // A folder that already has categories keeps them; only an empty one gets GENERAL.
     const bool hasCategory = !QDir(ids).entryList({QStringLiteral("*.mdb")}, QDir::Files).isEmpty()
         || !QDir(ids).entryList({QStringLiteral("*.MDB")}, QDir::Files).isEmpty();

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <sqlcipher/sqlite3.h>
 #include <cstdio>
 #include <unistd.h>
@@ -42,7 +43,11 @@ sqlite3* openKeyed(const QString& path, const QString& password, int flags, QStr
     if (rc != SQLITE_OK)
         return fail(QString::fromUtf8(sqlite3_errmsg(h)));
     sqlite3_busy_timeout(h, kBusyTimeoutMs);
-    rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    // A connection that reads a large table again and again (a summary, a
+    // search) finds its pages already decrypted: up to 32 MiB of them are
+    // kept while the file stays unchanged, instead of SQLite's 2 MiB.
+    rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master; PRAGMA synchronous=FULL; PRAGMA cache_size=-32768;",
+                      nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return fail(QString::fromUtf8(sqlite3_errmsg(h)));
     registerSqlFunctions(h);
@@ -210,6 +215,46 @@ void Database::Rollback() { runOnConnection(connection_, "ROLLBACK"); }
 QString Database::path() const
 {
     return connection_ ? connection_->path() : QString();
+}
+
+bool addMissingIndexes(const QString& path, const QString& password, const QString& schemaSql, QString* error)
+{
+    QString why;
+    sqlite3* h = openKeyed(resolveCaseInsensitive(path), password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &why);
+    if (!h) {
+        setError(error, why);
+        return false;
+    }
+    QStringList lines;
+    for (const QString& line : schemaSql.split(QLatin1Char('\n')))
+        if (!line.trimmed().startsWith(QLatin1String("--")))
+            lines << line;
+    static const QRegularExpression createIndex(
+        QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_]+)\\s"),
+        QRegularExpression::CaseInsensitiveOption);
+    sqlite3_stmt* exists = nullptr;
+    sqlite3_prepare_v2(h, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1 COLLATE NOCASE", -1, &exists,
+                       nullptr);
+    for (const QString& statement : lines.join(QLatin1Char('\n')).split(QLatin1Char(';'))) {
+        const QString sql = statement.trimmed();
+        const QRegularExpressionMatch m = createIndex.match(sql);
+        if (!m.hasMatch() || !exists)
+            continue;
+        const QByteArray name = m.captured(1).toUtf8();
+        sqlite3_bind_text(exists, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        const bool present = sqlite3_step(exists) == SQLITE_ROW;
+        sqlite3_reset(exists);
+        if (present)
+            continue;
+        // One index at a time, so one that fails leaves nothing half made.
+        if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            continue;
+        const bool made = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_exec(h, made ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(exists);
+    sqlite3_close_v2(h);
+    return true;
 }
 
 bool createDatabase(const QString& path, const QString& password, const QString& schemaSql, QString* error)

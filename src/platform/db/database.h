@@ -69,6 +69,15 @@ private:
 bool createDatabase(const QString& path, const QString& password, const QString& schemaSql,
                     QString* error = nullptr);
 
+// Brings an existing file's indexes up to the schema: each CREATE INDEX of
+// schemaSql whose index the file lacks is run, so a file made by an older
+// program gains the indexes a newer one reads by. An index that cannot be
+// made (a unique one over rows that repeat) is left out and the file stays
+// as it was; tables, triggers and rows are never touched. False with the
+// reason in *error only when the file cannot be opened.
+bool addMissingIndexes(const QString& path, const QString& password, const QString& schemaSql,
+                       QString* error = nullptr);
+
 // Copies a whole database file consistently: it holds the file's shared
 // lock while copying (so no writer is midway), refuses a file left with a
 // hot journal, writes the copy under a temporary name and renames it into

@@ -175,6 +175,7 @@ public:
     TableInfo table;
     QVector<int> columnOf;
     QString keySql;
+    bool keysInRowidOrder = false; // keySql has no ORDER BY: sort the keys read
     QString rowSql;   // one row by key
     QString batchSql; // up to kBatchRows rows by key
 
@@ -305,9 +306,13 @@ public:
         keySql = QStringLiteral("SELECT rowid FROM %1").arg(from);
         if (!statement.where.trimmed().isEmpty())
             keySql += QStringLiteral(" WHERE ") + statement.where;
-        // rowid last, so rows that tie keep one order across Requery.
-        keySql += QStringLiteral(" ORDER BY ")
-            + (statement.orderBy.trimmed().isEmpty() ? QStringLiteral("rowid") : statement.orderBy + QStringLiteral(", rowid"));
+        // rowid last, so rows that tie keep one order across Requery. In
+        // rowid order alone the keys are sorted here after the read, so
+        // SQLite may read them from the narrowest index instead of every
+        // page of the table.
+        keysInRowidOrder = statement.orderBy.trimmed().isEmpty();
+        if (!keysInRowidOrder)
+            keySql += QStringLiteral(" ORDER BY ") + statement.orderBy + QStringLiteral(", rowid");
         rowSql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?1").arg(cols.join(QLatin1String(", ")), from);
         QStringList params;
         for (int i = 1; i <= kBatchRows; ++i)
@@ -321,6 +326,7 @@ public:
     void openAsSnapshot()
     {
         snapshot = true;
+        keysInRowidOrder = false;
         columnOf.clear();
         fields.clear();
         keySql = statement.sql;
@@ -337,6 +343,8 @@ public:
         if (!snapshot) {
             while ((rc = sqlite3_step(s)) == SQLITE_ROW)
                 keys.push_back(sqlite3_column_int64(s, 0));
+            if (keysInRowidOrder)
+                std::sort(keys.begin(), keys.end());
         } else {
             const int n = sqlite3_column_count(s);
             QVector<FieldType> types(n, FieldType::Memo);

@@ -15,11 +15,13 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -504,6 +506,32 @@ void Form::setAlwaysOnTop(bool on)
 void Form::setDefaultButton(QAbstractButton* button) { m_default = button; }
 void Form::setCancelButton(QAbstractButton* button) { m_cancel = button; }
 
+namespace {
+
+// Shared procedures look controls up by name row after row (a summary
+// grid's totals, its data control): the control found last for a window
+// and a name is tried first, and taken while it is alive, still so named
+// and still inside that window.
+struct FoundControl {
+    QPointer<QWidget> window;
+    QPointer<QObject> control;
+};
+QHash<QString, FoundControl>& foundControls()
+{
+    static QHash<QString, FoundControl> found;
+    return found;
+}
+
+bool inside(const QObject* control, const QWidget* window)
+{
+    for (const QObject* o = control->parent(); o; o = o->parent())
+        if (o == window)
+            return true;
+    return false;
+}
+
+} // namespace
+
 QObject* Form::findControl(const QString& name)
 {
     QWidget* w = window();
@@ -511,7 +539,19 @@ QObject* Form::findControl(const QString& name)
         return nullptr;
     if (w->objectName() == name)
         return w;
-    return w->findChild<QObject*>(name);
+    const QString key = QString::number(quintptr(w), 16) + QLatin1Char('/') + name;
+    QHash<QString, FoundControl>& found = foundControls();
+    const auto it = found.constFind(key);
+    if (it != found.constEnd() && it->window == w && it->control && it->control->objectName() == name
+        && inside(it->control, w))
+        return it->control;
+    QObject* control = w->findChild<QObject*>(name);
+    if (control) {
+        if (found.size() > 4096)
+            found.clear();
+        found.insert(key, {w, control});
+    }
+    return control;
 }
 
 void Form::fireActivate()
