@@ -9,25 +9,19 @@
 #include "administration/administration_wiring.h"
 #include "frame/MDITalven.h"
 #include "frame/ModForms.h"
-#include "frame/frame_wiring.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/forms_collection.h"
 #include "platform/forms/keys.h"
 #include "platform/widgets/data_control.h"
 #include "shared/conexion.h"
-#include "shared/globales.h"
 #include "support/demo/demo_data.h"
 #include "support/bench_timing.h"
-#include "support/fake_services.h"
 #include "summaries_bench.h"
 
-#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <sqlcipher/sqlite3.h>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -96,22 +90,14 @@ void buscarBare(const QString& ruta, const QString& texto)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing_support::FakeServices fakes;
-    fakes.dialogs.acceptInformationBoxes(true);
-
+    bench_support::BenchProgram programa(argc, argv);
     QTemporaryDir dir;
     const QString ruta = bench_support::carpetaLlena(
         dir, [](db::Database& principal) { demo::fillMovimientos(principal, kMovimientos, 2026); });
     if (ruta.isEmpty())
         return 1;
-    registerFrameProcedures();
-    registerAdministrationProcedures();
-    GL_Categoria = QStringLiteral("GENERAL");
-    MDITalven().Show();
-    const QDate hoy = fakes.clock.now().date();
+    bench_support::showMainWindow({registerAdministrationProcedures});
+    const QDate hoy = programa.fakes().clock.now().date();
     FrmAdmAdmForm& f = FrmAdmAdm();
 
     const double abrir = medianMs([&] { f.Unload(); },
@@ -139,20 +125,11 @@ int main(int argc, char** argv)
 
     std::printf("\nmovements: %d, start row due %s (today %s), rows found for %s: %d\n", kMovimientos, qPrintable(vto),
                 qPrintable(hoy.toString(Qt::ISODate)), qPrintable(texto), encontrados);
-    std::printf("%-44s %12s %12s %8s %10s  %s\n", "figure", "form ms", "bare ms", "ratio", "goal ms", "result");
-    const struct {
-        const char* que;
-        double ms, bare, meta;
-    } filas[] = {
-        {"open on the first movement due today", abrir, abrirBare, 200},
-        {"quick search over eight fields", buscar, buscarBareMs, 100},
-    };
-    for (const auto& r : filas)
-        std::printf("%-44s %12.2f %12.2f %7.2fx %10.1f  %s\n", r.que, r.ms, r.bare, r.ms / r.bare, r.meta,
-                    r.ms < r.meta ? "ok" : "SLOW");
+    bench_support::printFigures("form ms", {
+                                               {"open on the first movement due today", abrir, abrirBare, 200},
+                                               {"quick search over eight fields", buscar, buscarBareMs, 100},
+                                           });
     f.Unload();
     medirResumenes(ruta);
-    for (platform::Form* form : platform::Forms.lastToFirst())
-        form->Unload();
     return 0;
 }

@@ -104,21 +104,10 @@ void medirResumenes(const QString& ruta)
 
     std::printf("\nsummaries over the last year: %d rows selected (bare %d), %s companies accumulated\n",
                 filasSeleccion, filasBare, qPrintable(empresas));
-    std::printf("%-44s %12s %12s %8s %10s  %s\n", "figure", "form ms", "bare ms", "ratio", "goal ms", "result");
-    const struct {
-        const char* que;
-        double ms, bare, meta;
-    } filas[] = {
-        {"open the selection (lists filled)", abrirSeleccion, seleccionBare, 0},
-        {"movement selection over a year", seleccionMs, seleccionBare, 500},
-        {"income and expense comparison over a year", comparativoMs, seleccionBare, 500},
-        {"monthly accumulation over 12 months", acumuladoMs, acumuladoBare, 500},
-    };
-    for (const auto& r : filas) {
-        if (r.meta > 0)
-            std::printf("%-44s %12.2f %12.2f %7.2fx %10.1f  %s\n", r.que, r.ms, r.bare, r.ms / r.bare, r.meta,
-                        r.ms < r.meta ? "ok" : "SLOW");
-        else
-            std::printf("%-44s %12.2f %12.2f %7.2fx %10s  %s\n", r.que, r.ms, r.bare, r.ms / r.bare, "-", "-");
-    }
+    bench_support::printFigures("form ms", {
+                                               {"open the selection (lists filled)", abrirSeleccion, seleccionBare, 0},
+                                               {"movement selection over a year", seleccionMs, seleccionBare, 500},
+                                               {"income and expense comparison over a year", comparativoMs, seleccionBare, 500},
+                                               {"monthly accumulation over 12 months", acumuladoMs, acumuladoBare, 500},
+                                           });
 }

@@ -8,17 +8,13 @@
 #include "contacts/contacts_wiring.h"
 #include "frame/MDITalven.h"
 #include "frame/ModForms.h"
-#include "frame/frame_wiring.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/forms_collection.h"
 #include "platform/widgets/data_control.h"
 #include "shared/conexion.h"
-#include "shared/globales.h"
 #include "support/demo/demo_data.h"
 #include "support/bench_timing.h"
-#include "support/fake_services.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -75,12 +71,7 @@ void siguienteBare(const QString& categoria, const QString& principal, int fila)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing_support::FakeServices fakes;
-    fakes.dialogs.acceptInformationBoxes(true);
-
+    bench_support::BenchProgram programa(argc, argv);
     QTemporaryDir dir;
     // Linked records in the main database for the counts that follow every
     // move.
@@ -95,10 +86,7 @@ int main(int argc, char** argv)
     const QString carpeta = dir.path() + QStringLiteral("/");
     demo::fillContactos(carpeta, QStringLiteral("General"), kContactos, 2026);
     const QString rutaCategoria = carpeta + QStringLiteral("Ids/General.mdb");
-    registerFrameProcedures();
-    registerContactsProcedures();
-    GL_Categoria = QStringLiteral("GENERAL");
-    MDITalven().Show();
+    bench_support::showMainWindow({registerContactsProcedures});
 
     FrmAdmCntForm& f = FrmAdmCnt();
     auto apellido = [&] { return platform::control<QLabel>(f, QStringLiteral("LblApellido"))->text(); };
@@ -118,18 +106,9 @@ int main(int argc, char** argv)
     const double moverBare = medianMs([] {}, [&] { siguienteBare(rutaCategoria, rutaPrincipal, 1 + fila++ % 5000); }, 101);
 
     std::printf("\ncontacts: %d, listed: %d, first shown: %s\n", kContactos, filas, qPrintable(primero));
-    std::printf("%-36s %12s %12s %8s %10s  %s\n", "figure", "contacts ms", "bare ms", "ratio", "goal ms", "result");
-    const struct {
-        const char* que;
-        double ms, bare, meta;
-    } resultados[] = {
-        {"open the module to the first contact", abrir, abrirBare, 200},
-        {"move to the next contact", mover, moverBare, 20},
-    };
-    for (const auto& r : resultados)
-        std::printf("%-36s %12.2f %12.2f %7.2fx %10.1f  %s\n", r.que, r.ms, r.bare, r.ms / r.bare, r.meta,
-                    r.ms < r.meta ? "ok" : "SLOW");
-    for (platform::Form* form : platform::Forms.lastToFirst())
-        form->Unload();
+    bench_support::printFigures("contacts ms", {
+                                                   {"open the module to the first contact", abrir, abrirBare, 200},
+                                                   {"move to the next contact", mover, moverBare, 20},
+                                               });
     return 0;
 }

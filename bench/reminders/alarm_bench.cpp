@@ -6,7 +6,6 @@
 // and key the file, the same three indexed lookups, close.
 #include "frame/MDITalven.h"
 #include "frame/frame_wiring.h"
-#include "platform/forms/forms_collection.h"
 #include "reminders/FrmVerActvsAhora.h"
 #include "reminders/ModPrc.h"
 #include "reminders/reminders_wiring.h"
@@ -14,9 +13,7 @@
 #include "shared/globales.h"
 #include "support/bench_timing.h"
 #include "support/demo/demo_data.h"
-#include "support/fake_services.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <sqlcipher/sqlite3.h>
 #include <cstdio>
@@ -59,12 +56,7 @@ void verificarBare(const QString& ruta, const QDateTime& segundo)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing_support::FakeServices fakes;
-    fakes.dialogs.acceptInformationBoxes(true);
-
+    bench_support::BenchProgram programa(argc, argv);
     QTemporaryDir dir;
     const QString ruta = bench_support::carpetaLlena(
         dir, [](db::Database& principal) { demo::fillActividades(principal, kActividades, 2026); });
@@ -78,7 +70,7 @@ int main(int argc, char** argv)
 
     // Early in the morning of a day full of activities: every lookup goes
     // through the index on that day and finds nothing, as on most seconds.
-    const QDateTime inicio(fakes.clock.now().date(), QTime(3, 0, 0));
+    const QDateTime inicio(programa.fakes().clock.now().date(), QTime(3, 0, 0));
     int n = 0;
     const double chequeo = medianMs([] {}, [&] { VerificarAvisos(GL_DBPrincipal, QStringLiteral("DBTalven15"), {inicio.addSecs(n++)}); },
                                     kVeces);
@@ -93,7 +85,5 @@ int main(int argc, char** argv)
     const double ratio = chequeo / bare;
     std::printf("%-36s %12.3f %12.3f %7.2fx %10.1f %9.1fx  %s\n", "per-second check (3 lookups)", chequeo, bare, ratio,
                 1.0, 3.0, chequeo < 1.0 && ratio <= 3.0 ? "ok" : "SLOW");
-    for (platform::Form* form : platform::Forms.lastToFirst())
-        form->Unload();
     return 0;
 }

@@ -1,11 +1,15 @@
 #include "support/bench_timing.h"
 
+#include "frame/MDITalven.h"
+#include "frame/frame_wiring.h"
 #include "frame/program_folder.h"
 #include "platform/db/key_derivation.h"
 #include "platform/db/text_functions.h"
+#include "platform/forms/forms_collection.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <sqlcipher/sqlite3.h>
@@ -14,6 +18,53 @@
 #include <vector>
 
 namespace bench_support {
+
+namespace {
+
+QApplication* makeApplication(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+}
+
+} // namespace
+
+BenchProgram::BenchProgram(int& argc, char** argv)
+    : app_(makeApplication(argc, argv)), fakes_(std::make_unique<testing_support::FakeServices>())
+{
+    fakes_->dialogs.acceptInformationBoxes(true);
+}
+
+BenchProgram::~BenchProgram()
+{
+    for (platform::Form* form : platform::Forms.lastToFirst())
+        form->Unload();
+}
+
+void showMainWindow(std::initializer_list<void (*)()> registrations)
+{
+    registerFrameProcedures();
+    for (void (*registrar)() : registrations)
+        registrar();
+    GL_Categoria = QStringLiteral("GENERAL");
+    MDITalven().Show();
+}
+
+void printFigures(const char* formColumn, std::initializer_list<Figure> figures)
+{
+    int width = 6;
+    for (const Figure& f : figures)
+        width = std::max(width, int(qstrlen(f.what)));
+    std::printf("%-*s %12s %12s %8s %10s  %s\n", width, "figure", formColumn, "bare ms", "ratio", "goal ms", "result");
+    for (const Figure& f : figures) {
+        if (f.goal > 0)
+            std::printf("%-*s %12.2f %12.2f %7.2fx %10.1f  %s\n", width, f.what, f.ms, f.bare, f.ms / f.bare, f.goal,
+                        f.ms < f.goal ? "ok" : "SLOW");
+        else
+            std::printf("%-*s %12.2f %12.2f %7.2fx %10s  %s\n", width, f.what, f.ms, f.bare, f.ms / f.bare, "-", "-");
+    }
+}
 
 double medianMs(const std::function<void()>& antes, const std::function<void()>& medir, int veces)
 {
