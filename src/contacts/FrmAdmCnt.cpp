@@ -383,6 +383,8 @@ void FrmAdmCntForm::Form_Unload(int& cancel)
 
 bool FrmAdmCntForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (eventoDeBusqueda(watched, event) || eventoDeAccion(watched, event))
+        return true;
     const QEvent::Type tipo = event->type();
     if (tipo == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);

@@ -14,6 +14,11 @@
 //   FrmAdmCnt_vista.cpp      what follows a move to another contact, the
 //                            view switches, the A-Z index, today's summary
 //   FrmAdmCnt_enlaces.cpp    the category dialog and the link picker
+//   FrmAdmCnt_herramientas.cpp  the linked contact, sticky notes, tools,
+//                            other modules for the contact or the day
+//   FrmAdmCnt_busqueda.cpp   quick search, column sort, grid keys, the
+//                            linked-records box, learned places
+//   FrmAdmCnt_acciones.cpp   clickable fields and icons, photo, notes
 //
 // Openers set the LK_ members as properties by name and show the form; the
 // members keep their values across unload.
@@ -22,6 +27,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QDate>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -93,6 +99,20 @@ public slots:
     // The category dialog and the link picker (FrmAdmCnt_enlaces.cpp).
     void CopiarContacto();
     void Vincular();
+    // Toward the linked contact, the tools and the other modules
+    // (FrmAdmCnt_herramientas.cpp).
+    void IrAContactos();
+    void DesVincular();
+    void Recordatorio();
+    void NrosUtiles();
+    void AvisosHoy();
+    void PasarExcel();
+    void CopiarBases();
+    void InternetPersonal();
+    void CorreoPersonal();
+    // The quick search and the linked-records box (FrmAdmCnt_busqueda.cpp).
+    void IniciarBusquedaRapida();
+    void LblIdent_Click();
 
 protected:
     void createControls(QWidget* window) override;
@@ -166,6 +186,42 @@ private:
     // The birth date picker's value as the save compares it ("" for none).
     QString textoCumple() const;
 
+    // ---- toward other modules (FrmAdmCnt_herramientas.cpp)
+    void Recordatorio_Act();
+    void Recordatorio_Adm();
+    void VerAniversariosDelCumple();
+    void AbrirPlanificadorHoy();
+    void AbrirAdministracionHoy();
+    void Calendar1_DateClick(const QDate& dia);
+    QDate fechaCumple();
+
+    // ---- search, sort, links box, entry rules (FrmAdmCnt_busqueda.cpp)
+    void conectarBusqueda();
+    bool eventoDeBusqueda(QObject* watched, QEvent* event);
+    void CmbBusca_GotFocus();
+    void CmbBusca_KeyDown(int keyCode, int shift);
+    void BuscarTextoContacto();
+    void DBGrid0_HeadClick(int columna);
+    void DBGrid0_KeyDown(int keyCode, int shift);
+    void CmdVinculados_Click(const QString& boton);
+    void AprenderLugar(QComboBox* combo, bool pais);
+    void TxtNombre_LostFocus();
+
+    // ---- field actions, photo, notes (FrmAdmCnt_acciones.cpp)
+    void conectarAcciones();
+    bool eventoDeAccion(QObject* watched, QEvent* event);
+    void AccionCampo(QLabel* etiqueta, int accion);
+    void Image4_Click(int icono);
+    void MostrarAyudaAccion(QWidget* control);
+    void CmdSelImg_Click();
+    void CmdElimImg_Click();
+    void ImgCnt_DblClick();
+    void ImgCnt_MouseUp();
+    void TxtNotas_GotFocus(QTextEdit* notas);
+    void TxtNotas_LostFocus();
+    void TxtNotas_Change(QTextEdit* notas);
+    void CmdUnDo_Click();
+
     // ---- display (FrmAdmCnt_vista.cpp)
     void DtAgenda_Reposition();
     void MostrarVinculo();
@@ -211,6 +267,9 @@ private:
     // Moves made by the form itself, refreshed once at their end.
     bool refrescoSuspendido_ = false;
     QString rutaFoto_;
+    // The notes as they were when a notes box last got the focus.
+    QString textoDeshacer_;
+    bool copiandoNotas_ = false;
 
     // Title band
     QPointer<QWidget> Picture1;

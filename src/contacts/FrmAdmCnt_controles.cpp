@@ -112,6 +112,8 @@ QLineEdit* FrmAdmCntForm::caja(QWidget* padre, const QString& nombre, const QStr
     e->setObjectName(nombre);
     e->setToolTip(tooltip);
     ubicar(e, left, top, width, 300);
+    // Typing into a field replaces what it held.
+    platform::onGotFocus(e, [e] { SeleccionarTexto(e); });
     return e;
 }
 
@@ -457,4 +459,6 @@ void FrmAdmCntForm::conectarEventos()
     LblAplica->installEventFilter(this);
     for (QLabel* letra : LblIndice)
         letra->installEventFilter(this);
+    conectarBusqueda();
+    conectarAcciones();
 }

@@ -13,7 +13,6 @@
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/filelists.h"
-#include "platform/widgets/fonts.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
 #include "shared/dialog_buttons.h"
@@ -23,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,21 +59,10 @@ FrmCntIdForm::FrmCntIdForm() : Form(QStringLiteral("FrmCntId"))
 void FrmCntIdForm::createControls(QWidget* w)
 {
     using platform::tw;
-    LblAplica = new QLabel(w);
-    LblAplica->setObjectName(QStringLiteral("LblAplica"));
-    LblAplica->setGeometry(tw(120, 120, 7800, 420));
-    LblAplica->setFont(platform::classicFont(QStringLiteral("Tahoma"), 12, true));
-    LblAplica->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
-    LblAplica->setAlignment(Qt::AlignCenter);
-
-    auto* marco = new QGroupBox(QStringLiteral("Lista de Categorías."), w);
-    marco->setObjectName(QStringLiteral("Frame1"));
-    marco->setGeometry(tw(120, 660, 2700, 4020));
-    auto* pista = new QLabel(QStringLiteral("Seleccione una Categoria"), marco);
-    pista->setGeometry(tw(120, 300, 2460, 285));
-    File1 = new platform::FileList(marco);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(tw(120, 600, 2460, 3300));
+    const ListaCategorias lista = CrearListaCategorias(w, QStringLiteral("Seleccione una Categoria"));
+    LblAplica = lista.titulo;
+    File1 = lista.lista;
+    TxtPath = lista.ruta;
 
     LblCntCnt = new QLabel(w);
     LblCntCnt->setObjectName(QStringLiteral("LblCntCnt"));
@@ -87,10 +74,6 @@ void FrmCntIdForm::createControls(QWidget* w)
     DBGrid0 = CrearGrillaContactos(w, DtAgendaO, QStringLiteral("Id."));
     DBGrid0->setGeometry(tw(3000, 1020, 4920, 3660));
 
-    TxtPath = new QLineEdit(w);
-    TxtPath->setObjectName(QStringLiteral("TxtPath"));
-    TxtPath->setGeometry(tw(120, 4800, 7800, 315));
-    TxtPath->setReadOnly(true);
 
     CmdActivar = graphicButton(w, QStringLiteral("CmdActivar"), QStringLiteral("&Activar Categ."), QStringLiteral("dialog-ok"));
     CmdActivar->setGeometry(tw(120, 5280, 2000, 495));
@@ -125,18 +108,8 @@ void FrmCntIdForm::Form_Load()
     activado_ = false;
     categoriaInicial_ = GL_Categoria;
     skipOnError([&] { Move(0, 600); });
-    skipOnError([&] {
-        ListarCategorias(File1);
-        TxtPath->setText(CarpetaCategorias());
-    });
-    skipOnError([&] {
-        AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
-        AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
-        DtAgendaO->setDatabaseName(GL_RutaBase);
-        DtAgendaO->setRecordSource(QStringLiteral("Select * From DContactos"));
-    });
+    PrepararListaCategorias({LblAplica, File1, TxtPath}, DtAgendaO);
     GL_CategoriaAnterior = GL_Categoria;
-    LblAplica->setText(GL_Categoria);
     LblOperacion->clear();
     Activar();
 }

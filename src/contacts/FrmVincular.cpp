@@ -8,14 +8,12 @@
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/filelists.h"
-#include "platform/widgets/fonts.h"
 #include "shared/ModOpen.h"
 #include "shared/dialog_buttons.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,21 +63,10 @@ FrmVincularForm::FrmVincularForm() : Form(QStringLiteral("FrmVincular"))
 void FrmVincularForm::createControls(QWidget* w)
 {
     using platform::tw;
-    LblAplica = new QLabel(w);
-    LblAplica->setObjectName(QStringLiteral("LblAplica"));
-    LblAplica->setGeometry(tw(120, 120, 7800, 420));
-    LblAplica->setFont(platform::classicFont(QStringLiteral("Tahoma"), 12, true));
-    LblAplica->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
-    LblAplica->setAlignment(Qt::AlignCenter);
-
-    auto* marco = new QGroupBox(QStringLiteral("Lista de Categorías."), w);
-    marco->setObjectName(QStringLiteral("Frame1"));
-    marco->setGeometry(tw(120, 660, 2700, 4020));
-    auto* pista = new QLabel(QStringLiteral("Seleccione una Categoría"), marco);
-    pista->setGeometry(tw(120, 300, 2460, 285));
-    File1 = new platform::FileList(marco);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(tw(120, 600, 2460, 3300));
+    const ListaCategorias lista = CrearListaCategorias(w, QStringLiteral("Seleccione una Categoría"));
+    LblAplica = lista.titulo;
+    File1 = lista.lista;
+    TxtPath = lista.ruta;
 
     Label5 = new QLabel(w);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -92,10 +79,6 @@ void FrmVincularForm::createControls(QWidget* w)
     DBGrid0->setGeometry(tw(3000, 1200, 4920, 3480));
     DBGrid0->view()->installEventFilter(this);
 
-    TxtPath = new QLineEdit(w);
-    TxtPath->setObjectName(QStringLiteral("TxtPath"));
-    TxtPath->setGeometry(tw(120, 4800, 7800, 315));
-    TxtPath->setReadOnly(true);
 
     CmdVincular = graphicButton(w, QStringLiteral("CmdVincular"), QStringLiteral("&Vincular con "), QStringLiteral("insert-link"));
     CmdVincular->setGeometry(tw(120, 5280, 4200, 495));
@@ -125,17 +108,7 @@ void FrmVincularForm::Form_Load()
 {
     categoriaAlAbrir_ = GL_Categoria;
     skipOnError([&] { Move(0, 600); });
-    skipOnError([&] {
-        ListarCategorias(File1);
-        TxtPath->setText(CarpetaCategorias());
-    });
-    skipOnError([&] {
-        AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
-        AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
-        DtAgendaO->setDatabaseName(GL_RutaBase);
-        DtAgendaO->setRecordSource(QStringLiteral("Select * From DContactos"));
-    });
-    LblAplica->setText(GL_Categoria);
+    PrepararListaCategorias({LblAplica, File1, TxtPath}, DtAgendaO);
     Form_Activate();
 }
 

@@ -4,10 +4,12 @@
 #include "platform/forms/form.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/forms/keys.h"
+#include "platform/twips.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/filelists.h"
+#include "platform/widgets/fonts.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModOpen.h"
 #include "shared/conexion.h"
@@ -15,6 +17,9 @@
 #include "shared/skip_on_error.h"
 
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -72,6 +77,48 @@ void ListarCategorias(platform::FileList* lista)
         lista->clear();
     lista->Refresh();
     lista->setListIndex(-1);
+}
+
+ListaCategorias CrearListaCategorias(QWidget* w, const QString& pista)
+{
+    using platform::tw;
+    ListaCategorias c;
+    c.titulo = new QLabel(w);
+    c.titulo->setObjectName(QStringLiteral("LblAplica"));
+    c.titulo->setGeometry(tw(120, 120, 7800, 420));
+    c.titulo->setFont(platform::classicFont(QStringLiteral("Tahoma"), 12, true));
+    c.titulo->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
+    c.titulo->setAlignment(Qt::AlignCenter);
+
+    auto* marco = new QGroupBox(QStringLiteral("Lista de Categorías."), w);
+    marco->setObjectName(QStringLiteral("Frame1"));
+    marco->setGeometry(tw(120, 660, 2700, 4020));
+    auto* rotulo = new QLabel(pista, marco);
+    rotulo->setGeometry(tw(120, 300, 2460, 285));
+    c.lista = new platform::FileList(marco);
+    c.lista->setObjectName(QStringLiteral("File1"));
+    c.lista->setGeometry(tw(120, 600, 2460, 3300));
+
+    c.ruta = new QLineEdit(w);
+    c.ruta->setObjectName(QStringLiteral("TxtPath"));
+    c.ruta->setGeometry(tw(120, 4800, 7800, 315));
+    c.ruta->setReadOnly(true);
+    return c;
+}
+
+void PrepararListaCategorias(const ListaCategorias& c, platform::DataControl* contactos)
+{
+    skipOnError([&] {
+        ListarCategorias(c.lista);
+        c.ruta->setText(CarpetaCategorias());
+    });
+    skipOnError([&] {
+        AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
+        AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
+        contactos->setDatabaseName(GL_RutaBase);
+        contactos->setRecordSource(QStringLiteral("Select * From DContactos"));
+    });
+    c.titulo->setText(GL_Categoria);
 }
 
 platform::DBGrid* CrearGrillaContactos(QWidget* padre, platform::DataControl* datos, const QString& tituloId)

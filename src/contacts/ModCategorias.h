@@ -5,6 +5,8 @@
 // and its quick search.
 #include <QString>
 
+class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace platform {
@@ -26,6 +28,21 @@ QString NombreCategoria(const QString& archivo);
 // reads it again with nothing selected. The list says nothing about it:
 // selecting is the user's act.
 void ListarCategorias(platform::FileList* lista);
+
+// What the category dialog and the link picker show alike: the title line
+// LblAplica, the frame "Lista de Categorías." with its hint over the list
+// File1, and the path box TxtPath at the foot of the list.
+struct ListaCategorias {
+    QLabel* titulo = nullptr;
+    platform::FileList* lista = nullptr;
+    QLineEdit* ruta = nullptr;
+};
+ListaCategorias CrearListaCategorias(QWidget* ventana, const QString& pista);
+
+// The opening of both windows: the list on the category folder, the path
+// box showing it, the current category's database and contacts open, and
+// the grid's data control bound to that database. Errors are ignored.
+void PrepararListaCategorias(const ListaCategorias& controles, platform::DataControl* contactos);
 
 // The read-only grid of a category's contacts: identifier, surname, first
 // name.

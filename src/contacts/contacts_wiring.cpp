@@ -2,6 +2,7 @@
 
 #include "contacts/FrmAdmCnt.h"
 #include "contacts/FrmCntId.h"
+#include "contacts/FrmLocalidades.h"
 #include "contacts/FrmVincular.h"
 #include "contacts/FrmSecuen.h"
 #include "contacts/ModPrc.h"
@@ -14,6 +15,8 @@ void registerContactsProcedures()
     registerFormFactory(QStringLiteral("FrmSecuen"), [] { return &FrmSecuen(); });
     registerFormFactory(QStringLiteral("FrmCntId"), [] { return &FrmCntId(); });
     registerFormFactory(QStringLiteral("FrmVincular"), [] { return &FrmVincular(); });
+    registerFormFactory(QStringLiteral("FrmLocalidades"), [] { return &FrmLocalidades(); });
+    registerFormFactory(QStringLiteral("FrmPaises"), [] { return &FrmPaises(); });
     // The printing of address labels asks whether a contact can be reached
     // by post.
     registerFrameProcedure(QStringLiteral("FaltaDireccion"), [](const QVariantList& args) {

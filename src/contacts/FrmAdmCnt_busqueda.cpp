@@ -1,0 +1,305 @@
+// How the user works the contacts list: the quick search over eleven
+// fields and its box, the sort by any column (keeping the search), the
+// grid's keys and menu, the linked-records box and its openers, and the
+// entry fields' own rules (typed localities and countries learned, the
+// first name's capital).
+#include "contacts/FrmAdmCnt.h"
+
+#include "contacts/FrmLocalidades.h"
+#include "frame/ModForms.h"
+#include "frame/ModTBarVinculados.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
+#include "platform/services/clock.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/monthview.h"
+#include "platform/widgets/toolbar.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModProced.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+constexpr int kCtrl = 2;
+
+// The records of DContactos in which the text occurs in any of the eleven
+// fields searched. The text is quoted, so a quote is only a letter of it;
+// the Like wildcards in it keep their meaning.
+QString consultaBusqueda(const QString& texto)
+{
+    static const char* const campos[] = {
+        "AGE_APELLIDO", "AGE_NOMBRE",  "AGE_TELEF_PART", "AGE_CELU_PART", "AGE_CALLE", "AGE_LOCALI",
+        "AGE_EMAIL_PART", "AGE_EMPRESA", "AGE_TELEF_EMPR", "AGE_VINCULO",   "AGE_NOTAS",
+    };
+    const QString patron = TextoSQL(QLatin1Char('*') + texto + QLatin1Char('*'));
+    QStringList condiciones;
+    for (const char* campo : campos)
+        condiciones << QLatin1Char('[') + QLatin1String(campo) + QStringLiteral("] Like ") + patron;
+    return QStringLiteral("Select * From DContactos Where ") + condiciones.join(QStringLiteral(" OR "));
+}
+
+} // namespace
+
+// ---- the quick search -----------------------------------------------------------------
+
+void FrmAdmCntForm::IniciarBusquedaRapida()
+{
+    MostrarEstado(QStringLiteral("Buscando Contactos en ") + categoria());
+    CmbBusca->setEnabled(true);
+    CmbBusca->setFocus();
+    skipOnError([&] { TBar->setButtonValue(10, true); });
+}
+
+void FrmAdmCntForm::CmbBusca_GotFocus()
+{
+    skipOnError([&] { platform::setEnabled(menuEdicion(8), false); });
+    if (QLineEdit* linea = CmbBusca->lineEdit())
+        linea->selectAll();
+}
+
+void FrmAdmCntForm::CmbBusca_KeyDown(int keyCode, int shift)
+{
+    if (!CmbBusca->isEnabled())
+        return;
+    if ((keyCode == 'R' && shift == kCtrl) || keyCode == platform::vbKeyEscape) {
+        RestaurarContactos();
+    } else if (keyCode == platform::vbKeyReturn) {
+        CmbBusca->addItem(CmbBusca->currentText());
+        BuscarTextoContacto();
+        DBGrid0->view()->setFocus();
+        mostrarPosicion();
+    }
+}
+
+// Each search runs over the whole table, the result in surname order.
+void FrmAdmCntForm::BuscarTextoContacto()
+{
+    skipOnError([&] {
+        DtAgenda->setRecordSource(consultaBusqueda(CmbBusca->currentText())
+                                  + QStringLiteral(" ORDER BY AGE_APELLIDO, AGE_NOMBRE ;"));
+        DtAgenda->Refresh();
+        DtAgenda->Recordset().MoveFirst();
+    });
+}
+
+// ---- the contacts grid ------------------------------------------------------------------
+
+// Sorted by the clicked column, then by surname; a text in the search box
+// keeps the list filtered by it.
+void FrmAdmCntForm::DBGrid0_HeadClick(int columna)
+{
+    skipOnError([&] {
+        const QString orden = QStringLiteral(" Order by ") + DBGrid0->Columns(columna).DataField + QLatin1Char(',')
+            + DBGrid0->Columns(0).DataField;
+        const QString texto = CmbBusca->currentText();
+        DtAgenda->setRecordSource(texto.size() < 2 ? QStringLiteral("Select * From DContactos") + orden
+                                                   : consultaBusqueda(texto) + orden);
+        DtAgenda->Refresh();
+        DtAgenda->Recordset().MoveFirst();
+        DBGrid0->setFirstRow(0);
+        DBGrid0->setCol(columna);
+    });
+}
+
+void FrmAdmCntForm::DBGrid0_KeyDown(int keyCode, int shift)
+{
+    if (keyCode == platform::vbKeyEnd)
+        CmdUlti->click();
+    else if (keyCode == platform::vbKeyHome)
+        CmdPri->click();
+    else if (keyCode == 'B' && shift == kCtrl)
+        IniciarBusquedaRapida();
+    else if (keyCode == 'R' && shift == kCtrl)
+        RestaurarContactos();
+}
+
+// ---- the linked-records box -----------------------------------------------------------
+
+void FrmAdmCntForm::LblIdent_Click()
+{
+    const bool visible = PicVinculaciones->isVisible();
+    skipOnError([&] {
+        platform::Form* mdi = ventanaPrincipal();
+        if (QObject* item = mdi ? platform::findControl(*mdi, QStringLiteral("MnuUtilidades"), 8) : nullptr)
+            item->setProperty("text", visible ? QStringLiteral("Ver Cuadro de Vinculaciones.")
+                                              : QStringLiteral("Cerrar Cuadro de Vinculaciones."));
+    });
+    PicVinculaciones->setVisible(!visible);
+    skipOnError([&] {
+        HabilitarVinculados(GL_DBPrincipal, QStringLiteral("DBTalven15"), categoria(), LblIdent->text(), *this);
+    });
+}
+
+// The module opened on the records linked to the contact shown; each
+// starts afresh.
+void FrmAdmCntForm::CmdVinculados_Click(const QString& boton)
+{
+    const QString categoriaActual = categoria();
+    const QString identificador = LblIdent->text();
+    try {
+        platform::Form* destino = nullptr;
+        if (boton == QLatin1String("CmdVincActiv")) {
+            destino = formByName(QStringLiteral("FrmAdmActiv"));
+            if (!destino)
+                return;
+            destino->Unload();
+            FijarMiembro(destino, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
+            FijarMiembro(destino, "LK_Form", QVariant::fromValue<QObject*>(this));
+            FijarMiembro(destino, "LK_DataBase", QStringLiteral("DBTalven15"));
+            FijarMiembro(destino, "LK_Fecha", platform::today());
+            FijarMiembro(destino, "LK_IdAplica", categoriaActual);
+            FijarMiembro(destino, "LK_Vinculo", identificador);
+            for (const char* vacio : {"LK_Contacto", "LK_Actividad", "LK_Apellido", "LK_Telefono", "LK_Celular", "LK_eMail"})
+                FijarMiembro(destino, vacio, QString());
+        } else if (boton == QLatin1String("CmdVincAniv")) {
+            // Without a birth date there is no day to open the anniversaries on.
+            const QDate cumple = fechaCumple();
+            destino = formByName(QStringLiteral("FrmAdmAniv"));
+            if (!destino || !cumple.isValid())
+                return;
+            destino->Unload();
+            FijarMiembro(destino, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
+            FijarMiembro(destino, "LK_Form", QVariant::fromValue<QObject*>(this));
+            FijarMiembro(destino, "LK_DataBase", QStringLiteral("DBTalven15"));
+            FijarMiembro(destino, "LK_Fecha", cumple);
+            FijarMiembro(destino, "LK_IdAplica", categoriaActual);
+            FijarMiembro(destino, "LK_Vinculo", identificador);
+            for (const char* vacio : {"LK_Apellido", "LK_Telefono", "LK_Celular", "LK_eMail"})
+                FijarMiembro(destino, vacio, QString());
+        } else if (boton == QLatin1String("CmdVincAdm")) {
+            destino = formByName(QStringLiteral("FrmAdmAdm"));
+            if (!destino)
+                return;
+            destino->Unload();
+            FijarMiembro(destino, "LK_IdAplica", categoriaActual);
+            FijarMiembro(destino, "LK_Vinculo", identificador);
+            FijarMiembro(destino, "LK_Contacto", QString());
+            FijarMiembro(destino, "LK_Empresa", QString());
+            FijarMiembro(destino, "LK_FecDesde", platform::today().addDays(-365));
+            FijarMiembro(destino, "LK_FecHasta", platform::today());
+            FijarMiembro(destino, "LK_OptFDef", 1);
+            FijarMiembro(destino, "LK_OptEDef", 0);
+        } else if (boton == QLatin1String("CmdVincMat")) {
+            destino = formByName(QStringLiteral("FrmAdmMat"));
+            if (!destino)
+                return;
+            destino->Unload();
+            FijarMiembro(destino, "LK_MDIForm", QVariant::fromValue<QObject*>(ventanaPrincipal()));
+            FijarMiembro(destino, "LK_IdAplica", categoriaActual);
+            FijarMiembro(destino, "LK_Vinculo", identificador);
+        } else {
+            PicVinculaciones->hide();
+            return;
+        }
+        destino->Show();
+    } catch (...) {
+        // The command ends without a message.
+    }
+}
+
+// ---- entry fields -----------------------------------------------------------------------
+
+// A name typed into a locality or country list joins its table when the
+// list is left; a name the table holds already is refused by it, and a
+// blank one is never offered.
+void FrmAdmCntForm::AprenderLugar(QComboBox* combo, bool pais)
+{
+    if (!combo)
+        return;
+    if (pais)
+        combo->setEditText(combo->currentText().toUpper());
+    const QString nombre = combo->currentText();
+    if (nombre.trimmed().isEmpty())
+        return;
+    db::Recordset& rs = pais ? GL_RsTPaises : GL_RsTLocalidades;
+    const QString prefijo = pais ? QStringLiteral("TPAI_") : QStringLiteral("TLOC_");
+    try {
+        rs.AddNew();
+        rs.Fields(prefijo + QStringLiteral("NOMBRE")).setValue(nombre);
+        rs.Fields(prefijo + QStringLiteral("MAPA")).setValue(false);
+        rs.Fields(prefijo + QStringLiteral("CAMBIAR")).setValue(true);
+        rs.Update();
+        rs.Requery();
+    } catch (...) {
+        skipOnError([&] { rs.CancelUpdate(); });
+    }
+}
+
+void FrmAdmCntForm::TxtNombre_LostFocus()
+{
+    const QString texto = TxtNombre->text();
+    if (!texto.isEmpty())
+        TxtNombre->setText(texto.left(1).toUpper() + texto.mid(1));
+}
+
+// ---- wiring -----------------------------------------------------------------------------
+
+void FrmAdmCntForm::conectarBusqueda()
+{
+    CmbBusca->lineEdit()->installEventFilter(this);
+
+    // The list's own rows can be deleted with the Delete key, at once.
+    DBGrid0->setAllowDelete(true);
+    connect(DBGrid0, &platform::DBGrid::HeadClick, this, [this](int c) { DBGrid0_HeadClick(c); });
+    connect(DBGrid0, &platform::DBGrid::KeyDown, this, [this](int k, int s) { DBGrid0_KeyDown(k, s); });
+    connect(DBGrid0, &platform::DBGrid::MouseUp, this, [this](int boton, int, int, int) {
+        if (boton == 2)
+            MostrarMenuEdicion();
+    });
+    for (platform::DBGrid* g : {DBGrid1.data(), DBGrid2.data()})
+        g->setToolTip(QStringLiteral("<Btn.Der.> Pegar Recordatorio."));
+    connect(DBGrid1, &platform::DBGrid::DblClick, this, [this] { AbrirPlanificadorHoy(); });
+    connect(DBGrid2, &platform::DBGrid::DblClick, this, [this] { AbrirAdministracionHoy(); });
+    connect(DBGrid1, &platform::DBGrid::MouseUp, this, [this](int boton, int, int, int) {
+        if (boton == 2)
+            Recordatorio_Act();
+    });
+    connect(DBGrid2, &platform::DBGrid::MouseUp, this, [this](int boton, int, int, int) {
+        if (boton == 2)
+            Recordatorio_Adm();
+    });
+    connect(Calendar1, &platform::MonthView::DateClick, this, [this](const QDate& d) { Calendar1_DateClick(d); });
+    Calendar1->setToolTip(QStringLiteral("<Click> Ver Resumen del dia"));
+
+    for (QPushButton* b : PicVinculaciones->findChildren<QPushButton*>()) {
+        const QString nombre = b->objectName();
+        connect(b, &QPushButton::clicked, this, [this, nombre] { CmdVinculados_Click(nombre); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        QComboBox* localidad = CmbPartido[i];
+        QComboBox* pais = CmbPais[i];
+        platform::onLostFocus(localidad, [this, localidad] { AprenderLugar(localidad, false); });
+        platform::onLostFocus(pais, [this, pais] { AprenderLugar(pais, true); });
+    }
+    platform::onLostFocus(TxtNombre, [this] { TxtNombre_LostFocus(); });
+}
+
+// The search box's keys and focus; true when the key is done with.
+bool FrmAdmCntForm::eventoDeBusqueda(QObject* watched, QEvent* event)
+{
+    if (!CmbBusca || watched != CmbBusca->lineEdit())
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        CmbBusca_GotFocus();
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        const int codigo = platform::classicKeyCode(tecla->key());
+        if (codigo == platform::vbKeyReturn || codigo == platform::vbKeyEscape
+            || (codigo == 'R' && platform::shiftState(tecla->modifiers()) == kCtrl)) {
+            CmbBusca_KeyDown(codigo, platform::shiftState(tecla->modifiers()));
+            return true;
+        }
+    }
+    return false;
+}

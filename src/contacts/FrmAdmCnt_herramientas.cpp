@@ -1,0 +1,288 @@
+// The contacts form's commands toward the rest of the program: going to
+// the linked contact and unlinking, sticky notes of a contact or of a row
+// of today's panel, the tools every module offers, the Excel export, the
+// group mail, the other modules opened for the contact or for today, and
+// the day windows of a calendar date.
+#include "contacts/FrmAdmCnt.h"
+
+#include "contacts/ModCategorias.h"
+#include "frame/ModCerrar.h"
+#include "frame/ModForms.h"
+#include "frame/ModMenus.h"
+#include "frame/frame_hooks.h"
+#include "platform/forms/controls.h"
+#include "platform/services/clock.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/monthview.h"
+#include "shared/ModOpen.h"
+#include "shared/globales.h"
+#include "shared/skip_on_error.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+platform::Form* ventana(const char* nombre) { return formByName(QLatin1String(nombre)); }
+
+// A field of the current row as the note shows it; an empty field adds
+// nothing.
+QString texto(db::Recordset& rs, const char* campo)
+{
+    return rs.Fields(QLatin1String(campo)).Value().toString();
+}
+
+bool hayActual(db::Recordset& rs)
+{
+    return rs.RecordCount() > 0 && !rs.Eof() && !rs.Bof();
+}
+
+} // namespace
+
+// ---- the linked contact -------------------------------------------------------------
+
+void FrmAdmCntForm::IrAContactos()
+{
+    if (!LblIdentV || LblIdentV->text().size() < 2)
+        return;
+    skipOnError([&] { DBGrid0->setEnabled(false); });
+    GL_CategoriaAnterior = GL_Categoria;
+    skipOnError([&] { GL_Categoria = texto(DtAgenda->Recordset(), "AGE_IDAPLICA"); });
+    LK_Contacto = LblIdentV->text();
+    CerrarBaseCategoria();
+    skipOnError([&] {
+        AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
+        AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
+    });
+    skipOnError([&] {
+        MostrarContactos(DtAgenda, QStringLiteral("Select * From DContactos Order by AGE_APELLIDO, AGE_NOMBRE"));
+    });
+    Activar();
+}
+
+// The category stays: the contact keeps the one it was linked in.
+void FrmAdmCntForm::DesVincular()
+{
+    skipOnError([&] {
+        db::Recordset& rs = DtAgenda->Recordset();
+        if (!hayActual(rs))
+            return;
+        rs.Edit();
+        rs.Fields(QStringLiteral("AGE_VINCULO")).setValue(QString());
+        rs.Update();
+    });
+    skipOnError([&] { DtAgenda_Reposition(); });
+}
+
+// ---- sticky notes -------------------------------------------------------------------
+
+void FrmAdmCntForm::Recordatorio()
+{
+    skipOnError([&] {
+        db::Recordset& rs = DtAgenda->Recordset();
+        if (!hayActual(rs))
+            return;
+        const QString nota = texto(rs, "AGE_APELLIDO") + QStringLiteral(", ") + texto(rs, "AGE_NOMBRE") + kCrLf
+            + texto(rs, "AGE_TELEF_PART") + kCrLf + texto(rs, "AGE_EXTEN_PART") + kCrLf + texto(rs, "AGE_CELU_PART")
+            + kCrLf + texto(rs, "AGE_EMAIL_PART");
+        callFrameProcedure(QStringLiteral("CrearRecordatorio"), {nota});
+    });
+}
+
+void FrmAdmCntForm::Recordatorio_Act()
+{
+    skipOnError([&] {
+        if (!DBGrid1->isVisible())
+            return;
+        db::Recordset& rs = DtActividad->Recordset();
+        if (!hayActual(rs))
+            return;
+        const QString nota = texto(rs, "ACT_FECHA") + QStringLiteral(" - ") + kCrLf + texto(rs, "ACT_HORAD") + kCrLf
+            + texto(rs, "ACT_ACTIVIDAD");
+        callFrameProcedure(QStringLiteral("CrearRecordatorio"), {nota});
+    });
+}
+
+void FrmAdmCntForm::Recordatorio_Adm()
+{
+    skipOnError([&] {
+        if (!DBGrid2->isVisible())
+            return;
+        db::Recordset& rs = DtAdmin->Recordset();
+        if (!hayActual(rs))
+            return;
+        const qint64 falta = rs.Fields(QStringLiteral("DADM_IMPAPAG")).Value().toCurrency()
+            - rs.Fields(QStringLiteral("DADM_IMPPAGADO")).Value().toCurrency();
+        const bool cobrar = texto(rs, "DADM_TIPOMOV") == QLatin1String("E");
+        const QString nota = texto(rs, "DADM_FECVTO") + kCrLf + texto(rs, "DADM_EMPRESA") + kCrLf
+            + (cobrar ? QStringLiteral("Cobrar") : QStringLiteral("Pagar")) + kCrLf
+            + db::Variant::currency(falta).toString() + QLatin1Char('$');
+        callFrameProcedure(QStringLiteral("CrearRecordatorio"), {nota});
+    });
+}
+
+// ---- the shared tools ---------------------------------------------------------------
+
+void FrmAdmCntForm::NrosUtiles()
+{
+    MostrarEstado(QStringLiteral("Numeros Utiles ") + categoria());
+    if (platform::Form* numeros = ventana("FrmNrosUtiles"))
+        skipOnError([&] { numeros->Show(); });
+}
+
+void FrmAdmCntForm::AvisosHoy()
+{
+    platform::Form* avisos = ventana("FrmAvisarHoy");
+    if (!avisos)
+        return;
+    skipOnError([&] {
+        FijarMiembro(avisos, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
+        FijarMiembro(avisos, "LK_DataBase", QStringLiteral("DBTalven15"));
+        FijarMiembro(avisos, "LK_IdAplica", categoria());
+        avisos->Show();
+    });
+}
+
+// The contacts the list holds now (a search's result while one is shown).
+void FrmAdmCntForm::PasarExcel()
+{
+    skipOnError([] { GL_LibroExcel = 0; });
+    skipOnError([] { callFrameProcedure(QStringLiteral("IniciarExcelDat")); });
+    skipOnError([&] { DBGrid0->hide(); });
+    skipOnError([&] { callFrameProcedure(QStringLiteral("PasarDatosExcel"), {formArgument(this)}); });
+    skipOnError([&] { DBGrid0->show(); });
+    skipOnError([] { callFrameProcedure(QStringLiteral("LiberarExcel")); });
+}
+
+void FrmAdmCntForm::CopiarBases()
+{
+    MostrarEstado(QStringLiteral("Copias de ") + categoria());
+    if (platform::Form* copia = ventana("FrmCopiaBase"))
+        skipOnError([&] { copia->Show(platform::vbModal); });
+    // A restored database is shown at once.
+    Activar();
+}
+
+void FrmAdmCntForm::InternetPersonal()
+{
+    if (platform::Form* sitios = ventana("FrmIconWeb"))
+        skipOnError([&] { sitios->Show(); });
+}
+
+// A greeting to the contacts of the category through the mail form, which
+// picks the recipients from the contacts' e-mail fields.
+void FrmAdmCntForm::CorreoPersonal()
+{
+    OcultarMnuEdicion();
+    OcultarMnuUtilidades();
+    OcultarMnuHerramientas();
+    platform::Form* correo = ventana("FrmSysMail");
+    if (!correo)
+        return;
+    const QString saludo = QStringLiteral("Hola Amigos....!!! ");
+    skipOnError([&] {
+        AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
+        AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
+        const std::pair<const char*, QVariant> miembros[] = {
+            {"LK_Catalog", false},
+            {"LK_Form", QVariant::fromValue<QObject*>(this)},
+            {"LK_Modo", 0},
+            {"LK_Aplica", categoria()},
+            {"LK_Codigo", LblIdent->text()},
+            {"LK_Subject", saludo},
+            {"LK_TextoBase", saludo},
+            {"LK_DB", QVariant::fromValue(GL_DBCategoria)},
+            {"LK_RS", QVariant::fromValue(GL_RsDContactos)},
+            {"LK_Tabla", QStringLiteral("DContactos")},
+            {"LK_NTabla", 1},
+            {"LK_CpoClave", 0},
+            {"LK_CpoNom0", 1},
+            {"LK_CpoNom1", 2},
+            {"LK_CpoMail", 16},
+            {"LK_CpoCMai", 4},
+            {"LK_CpoNMai", 24},
+            {"LK_Col0", 0},
+            {"LK_Col1", 0},
+            {"LK_Col2", 0},
+        };
+        for (const auto& [nombre, valor] : miembros)
+            FijarMiembro(correo, nombre, valor);
+        correo->Show();
+    });
+}
+
+// ---- other modules for the contact or for today --------------------------------------
+
+// The birth date the card shows; invalid for a contact without one.
+QDate FrmAdmCntForm::fechaCumple()
+{
+    QDate fecha;
+    skipOnError([&] {
+        const db::Variant valor = DtAgenda->Recordset().Fields(QStringLiteral("AGE_CUMPLE")).Value();
+        if (!valor.isNull())
+            fecha = valor.toDate();
+    });
+    return fecha;
+}
+
+void FrmAdmCntForm::VerAniversariosDelCumple()
+{
+    platform::Form* aniversarios = ventana("FrmAdmAniv");
+    if (!aniversarios)
+        return;
+    skipOnError([&] {
+        FijarMiembro(aniversarios, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
+        FijarMiembro(aniversarios, "LK_Form", QVariant::fromValue<QObject*>(this));
+        FijarMiembro(aniversarios, "LK_DataBase", QStringLiteral("DBTalven15"));
+        FijarMiembro(aniversarios, "LK_Fecha", fechaCumple());
+        for (const char* vacio : {"LK_Apellido", "LK_Telefono", "LK_Celular", "LK_eMail"})
+            FijarMiembro(aniversarios, vacio, QString());
+        aniversarios->Show();
+    });
+}
+
+void FrmAdmCntForm::AbrirPlanificadorHoy()
+{
+    platform::Form* planificador = ventana("FrmAdmActiv");
+    if (!planificador)
+        return;
+    skipOnError([&] {
+        planificador->Unload();
+        FijarMiembro(planificador, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
+        FijarMiembro(planificador, "LK_Form", QVariant::fromValue<QObject*>(this));
+        FijarMiembro(planificador, "LK_DataBase", QStringLiteral("DBTalven15"));
+        FijarMiembro(planificador, "LK_Contacto", QString());
+        FijarMiembro(planificador, "LK_Apellido", QString());
+        FijarMiembro(planificador, "LK_Fecha", platform::today());
+        for (const char* vacio : {"LK_Actividad", "LK_Telefono", "LK_Celular", "LK_eMail"})
+            FijarMiembro(planificador, vacio, QString());
+        planificador->Show();
+    });
+}
+
+void FrmAdmCntForm::AbrirAdministracionHoy()
+{
+    platform::Form* administracion = ventana("FrmAdmAdm");
+    if (!administracion)
+        return;
+    skipOnError([&] {
+        administracion->Unload();
+        FijarMiembro(administracion, "LK_Empresa", QString());
+        FijarMiembro(administracion, "LK_Contacto", QString());
+        FijarMiembro(administracion, "LK_FecDesde", platform::today().addDays(-365));
+        FijarMiembro(administracion, "LK_FecHasta", platform::today());
+        FijarMiembro(administracion, "LK_OptFDef", 1);
+        FijarMiembro(administracion, "LK_OptEDef", 0);
+        administracion->Show();
+    });
+}
+
+// The day windows of the date clicked in the calendar, each only when the
+// day has such records.
+void FrmAdmCntForm::Calendar1_DateClick(const QDate& dia)
+{
+    skipOnError([&] { MostrarVentanasDia(dia, ventanaPrincipal(), 2400); });
+}
