@@ -106,7 +106,6 @@ public slots:
     void Recordatorio();
     void NrosUtiles();
     void AvisosHoy();
-    void PasarExcel();
     void CopiarBases();
     void InternetPersonal();
     void CorreoPersonal();

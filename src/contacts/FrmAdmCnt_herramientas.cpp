@@ -146,17 +146,6 @@ void FrmAdmCntForm::AvisosHoy()
     });
 }
 
-// The contacts the list holds now (a search's result while one is shown).
-void FrmAdmCntForm::PasarExcel()
-{
-    skipOnError([] { GL_LibroExcel = 0; });
-    skipOnError([] { callFrameProcedure(QStringLiteral("IniciarExcelDat")); });
-    skipOnError([&] { DBGrid0->hide(); });
-    skipOnError([&] { callFrameProcedure(QStringLiteral("PasarDatosExcel"), {formArgument(this)}); });
-    skipOnError([&] { DBGrid0->show(); });
-    skipOnError([] { callFrameProcedure(QStringLiteral("LiberarExcel")); });
-}
-
 void FrmAdmCntForm::CopiarBases()
 {
     MostrarEstado(QStringLiteral("Copias de ") + categoria());
