@@ -12,7 +12,7 @@
 class QLineEdit;
 class QPushButton;
 
-class FrmZUVSysForm : public platform::Form {
+class FrmZUVSysForm : public platform::Form, public platform::MailHost {
     Q_OBJECT
     Q_PROPERTY(QObject* LK_MDIForm MEMBER LK_MDIForm)
 
@@ -23,8 +23,8 @@ public:
     QObject* LK_MDIForm = nullptr;
 
     // The panel's own mail session and message, which its link uses.
-    platform::MailSessionControl& MAPISes() { return m_mapiSes; }
-    platform::MailMessageControl& MAPIMsg() { return m_mapiMsg; }
+    platform::MailSessionControl& MAPISes() override { return m_mapiSes; }
+    platform::MailMessageControl& MAPIMsg() override { return m_mapiMsg; }
 
     void TxtDemo_Click();
     void CmdSalir_Click();

@@ -2,6 +2,8 @@
 // message handed to the desktop, and the "mailto:" fallback when there is no
 // session or composing fails.
 #include "comm_fixture.h"
+#include "accessories/FrmZUVSys.h"
+#include "accessories/ModProced_accesorios.h"
 #include "communications/ModMail.h"
 #include "platform/services/mail_controls.h"
 #include "platform/widgets/bars.h"
@@ -110,4 +112,16 @@ TEST_F(Correo, TheSignOnIsShownOnAHostsStatusBar)
     CerrarSesionMail(&host);
     EXPECT_EQ(host.ses.SessionID(), 0);
     host.Unload();
+}
+
+TEST_F(Correo, TheMakersPanelMailsThroughItsOwnPair)
+{
+    GL_CorreoDestino = QStringLiteral("autor@talven.org");
+    FrmZUVSys().Load();
+    EnviarCorreoDesde(&FrmZUVSys(), QStringLiteral("Solicito Informacion sobre..."));
+    ASSERT_EQ(fakes.desktop.calls().size(), 1);
+    EXPECT_EQ(ultima().kind, "mail") << "a session on the panel's own pair, not the mailto fallback";
+    EXPECT_EQ(ultima().mail.to, QStringList{"autor@talven.org"});
+    EXPECT_EQ(ultima().mail.subject, "Solicito Informacion sobre...");
+    EXPECT_EQ(FrmZUVSys().MAPISes().SessionID(), 0) << "signed off";
 }
