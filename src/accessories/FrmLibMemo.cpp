@@ -36,6 +36,7 @@ void FrmLibMemoForm::Form_Load()
 {
     Move(100, 600);
     modificado_ = false;
+    recienCargado_ = true;
     TBar->setButtonEnabled(kBotonDeshacer, false);
     anchoPrevio_ = Width();
     altoPrevio_ = Height();
@@ -61,8 +62,14 @@ void FrmLibMemoForm::Form_Load()
 
 void FrmLibMemoForm::Form_Activate()
 {
-    // Only what changed since the window was last activated counts as unsaved.
-    modificado_ = false;
+    // Loading the file is no change of the user's. After that, a change
+    // stays unsaved until it is saved, even across a visit to another
+    // window: clearing the mark at every activation let the memo close
+    // without offering to keep what was typed before the visit.
+    if (recienCargado_) {
+        modificado_ = false;
+        recienCargado_ = false;
+    }
     skipOnError([&] { TBar->setButtonEnabled(kBotonDeshacer, false); });
     skipOnError([&] { mostrarFormatoSeleccion(); });
     skipOnError([&] { fijarColor(RTFMemo->SelColor()); });

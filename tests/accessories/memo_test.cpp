@@ -250,17 +250,19 @@ TEST_F(Memo, ClosingAfterAChangeOffersToSave)
     EXPECT_FALSE(leer(carpeta() + "Memos/Memo.rtf").contains("cambio"));
 }
 
-TEST_F(Memo, GoingToAnotherWindowAndBackForgetsEarlierChanges)
+TEST_F(Memo, ChangesMadeBeforeAVisitToAnotherWindowAreStillOfferedForSaving)
 {
     FrmLibMemoForm& m = abrir();
+    EXPECT_FALSE(m.modificado()) << "loading the file is no change";
     teclear(m, "nota");
-    EXPECT_TRUE(m.modificado());
     irYVolver(m);
-    EXPECT_FALSE(m.modificado());
-    EXPECT_FALSE(m.barra()->ButtonEnabled(9));
+    EXPECT_TRUE(m.modificado());
+    const QString destino = carpeta() + "Memos/visita.rtf";
+    fakes.dialogs.chooseFile(destino);
     m.SalirMemo();
     EXPECT_FALSE(m.IsLoaded());
-    EXPECT_TRUE(fakes.dialogs.fileRequests().isEmpty());
+    EXPECT_EQ(fakes.dialogs.fileRequests().size(), 1);
+    EXPECT_TRUE(leer(destino).contains("nota"));
 }
 
 TEST_F(Memo, FindGoesThroughTheCopyTakenAtItsStart)
