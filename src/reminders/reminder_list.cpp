@@ -92,6 +92,8 @@ void ReminderListForm::createControls(QWidget* w)
     CmdSalir->setToolTip(QString(m_diseno.salirTexto).remove(QLatin1Char('&')));
     CmdSalir->setAutoDefault(false);
     setDefaultButton(CmdSalir);
+    // A read-only list has nothing to lose: Esc closes it as Enter does.
+    setCancelButton(CmdSalir);
 
     ImgLogo = en<platform::PictureBox>(w, "ImgLogo", m_diseno.logo);
     ImgLogo->setStretch(true);

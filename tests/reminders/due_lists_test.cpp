@@ -126,3 +126,15 @@ TEST_F(DueLists, NineMovementsGrowTheTodayGridEightTimes)
 }
 
 } // namespace
+
+TEST_F(DueLists, EnterAndEscBothCloseAList)
+{
+    movimiento({QStringLiteral("Alquiler"), QStringLiteral("S"), hoy, pesos(100), 0, QStringLiteral("NC")});
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
+        FrmVerVtosHoyForm& f = abrir(FrmVerVtosHoy());
+        ASSERT_TRUE(f.IsLoaded());
+        f.FlxGrd0->setFocus();
+        QTest::keyClick(f.FlxGrd0, tecla);
+        EXPECT_FALSE(f.IsLoaded()) << tecla;
+    }
+}
