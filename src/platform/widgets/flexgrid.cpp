@@ -439,7 +439,12 @@ void FlexGrid::setTopRow(int row)
 {
     checkRow(row);
     topRow_ = std::clamp(row, fixedRows_, maxTopRow());
-    updateScrollBars();
+    // A grid filled while hidden may be scrolled to its newest row after
+    // every row; its bars are seen only once it shows, so they are set once.
+    if (isVisible())
+        updateScrollBars();
+    else
+        scheduleScrollBarUpdate();
     viewport()->update();
 }
 
@@ -484,14 +489,19 @@ void FlexGrid::changed()
         updateScrollBars();
     // Filling a grid row by row changes the shape many times; the scroll
     // bars are brought up to date once the event loop runs again.
-    if (!scrollUpdatePending_) {
-        scrollUpdatePending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            scrollUpdatePending_ = false;
-            updateScrollBars();
-        });
-    }
+    scheduleScrollBarUpdate();
     viewport()->update();
+}
+
+void FlexGrid::scheduleScrollBarUpdate()
+{
+    if (scrollUpdatePending_)
+        return;
+    scrollUpdatePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scrollUpdatePending_ = false;
+        updateScrollBars();
+    });
 }
 
 void FlexGrid::scrollContentsBy(int, int)

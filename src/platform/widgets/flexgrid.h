@@ -191,6 +191,7 @@ private:
     int maxTopRow() const;
     int maxLeftCol() const;
     void updateScrollBars();
+    void scheduleScrollBarUpdate();
     void changed();
     void userMoveTo(int row, int col, bool extend);
     void drawCell(QPainter& p, int r, int c, const QRect& rect) const;

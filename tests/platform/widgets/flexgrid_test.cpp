@@ -244,6 +244,24 @@ TEST(FlexGridScroll, TopRowBringsTheLastRowIntoViewAndKeepsTitles)
     EXPECT_EQ(errorNumber([&] { t.g.setTopRow(200); }), ErrInvalidRow);
 }
 
+// A grid filled while hidden, following its newest row as the summaries
+// do, shows with its bars where its first visible row is.
+TEST(FlexGridScroll, AGridFilledWhileHiddenShowsWithItsBarsInStep)
+{
+    Grid t(1, 2);
+    t.g.hide();
+    for (int r = 1; r <= 300; ++r) {
+        t.g.setRows(r + 1);
+        t.g.setTextMatrix(r, 0, QString::number(r));
+        t.g.setTopRow(r);
+    }
+    t.g.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(t.g.cellRect(300, 0).isEmpty()) << "the last row is in view";
+    EXPECT_EQ(t.g.verticalScrollBar()->value(), t.g.TopRow() - t.g.FixedRows());
+    EXPECT_EQ(t.g.verticalScrollBar()->maximum(), t.g.TopRow() - t.g.FixedRows());
+}
+
 // Columns scroll as rows do: the fixed column stays, the last column can be
 // brought fully into view, and a click finds the column now under it.
 TEST(FlexGridScroll, LeftColBringsTheLastColumnIntoViewAndKeepsTheFixedColumn)
