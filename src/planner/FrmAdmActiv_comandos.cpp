@@ -148,6 +148,9 @@ void FrmAdmActivForm::entrarEditorAgregar()
     }
     mostrarFechaHoy(dia);
     CmbTipoAct->setFocus();
+    // The proposed type is replaced by what the user types, not added to.
+    if (QLineEdit* editor = CmbTipoAct->lineEdit())
+        editor->selectAll();
 }
 
 void FrmAdmActivForm::Cambiar()

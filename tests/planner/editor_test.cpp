@@ -240,3 +240,13 @@ TEST_F(PlannerTest, ADoubleClickOnThePhoneAsksForTheNameAndDials)
 }
 
 } // namespace
+
+TEST_F(PlannerTest, TypingATypeOnAnAddReplacesTheProposedOne)
+{
+    insertar({QDate(2024, 3, 15), "09:00:00", "Reunión"});
+    FrmAdmActivForm& f = abrir();
+    f.Agregar();
+    ASSERT_FALSE(f.CmbTipoAct->currentText().isEmpty());
+    QTest::keyClicks(f.CmbTipoAct, QStringLiteral("REUNION"));
+    EXPECT_EQ(f.CmbTipoAct->currentText(), "REUNION");
+}
