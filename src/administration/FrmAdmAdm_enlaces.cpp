@@ -64,14 +64,7 @@ void FrmAdmAdmForm::IrAContactos()
             if (movimientos().RecordCount() > 0)
                 GL_Categoria = movimientos().Fields(QStringLiteral("DADM_IDAPLICA")).Value().toString();
         });
-        skipOnError([&] {
-            if (platform::Form* contactos = ventana("FrmAdmCnt")) {
-                if (contactos->IsLoaded())
-                    contactos->Unload();
-                FijarMiembro(contactos, "LK_Contacto", LblIdCnt->text());
-            }
-        });
-        AbrirContactos();
+        skipOnError([&] { MostrarContactoVinculado(LblIdCnt->text(), this); });
     }
     // With or without a link, the administration closes.
     skipOnError([&] { CmdSalir_Click(); });

@@ -244,14 +244,7 @@ void FrmAdmAnivForm::IrAContactos()
             if (filasVista() > 0)
                 GL_Categoria = DtAniversario->Recordset().Fields(QStringLiteral("ANI_IDAPLICA")).Value().toString();
         });
-        skipOnError([&] {
-            if (platform::Form* contactos = ventana("FrmAdmCnt")) {
-                if (contactos->IsLoaded())
-                    contactos->Unload();
-                FijarMiembro(contactos, "LK_Contacto", LblIdCnt->text());
-            }
-        });
-        AbrirContactos();
+        skipOnError([&] { MostrarContactoVinculado(LblIdCnt->text(), this); });
     }
     // With or without a link, the anniversaries close.
     skipOnError([&] { CmdSalir_Click(); });

@@ -155,6 +155,17 @@ void MostrarModulo(const QString& modulo, platform::Form* llamador)
     form->Show();
 }
 
+void MostrarContactoVinculado(const QString& contacto, platform::Form* llamador)
+{
+    platform::Form* contactos = formularioModulo(QStringLiteral("Contactos"));
+    if (!contactos)
+        return;
+    if (contactos->IsLoaded())
+        contactos->Unload();
+    FijarMiembro(contactos, "LK_Contacto", contacto);
+    MostrarModulo(QStringLiteral("Contactos"), llamador);
+}
+
 void VerGrilla(const QVariant& db, const QString& baseDatos, const QString& vista, QObject* duenio)
 {
     QString nombre;

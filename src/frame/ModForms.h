@@ -45,6 +45,11 @@ void AbrirModulo(const QString& modulo, platform::Form* llamador);
 // as it is (an open one keeps its state and comes to the front).
 void MostrarModulo(const QString& modulo, platform::Form* llamador);
 
+// Opens the contacts form afresh on the contact `contacto` of the current
+// category (GL_Categoria), as "go to the linked contact" does: an open
+// contacts form is closed first so it loads on that contact.
+void MostrarContactoVinculado(const QString& contacto, platform::Form* llamador);
+
 // Opens the six-day ("Planificador", "Vencimientos") or six-month
 // ("Aniversarios") grid view on the database given. A view that does not
 // exist yet does nothing.

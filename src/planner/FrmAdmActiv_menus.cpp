@@ -215,12 +215,7 @@ void FrmAdmActivForm::IrAContactos()
             if (hayRegistros())
                 GL_Categoria = DtActividad->Recordset().Fields(QStringLiteral("ACT_IDAPLICA")).Value().toString();
         });
-        platform::Form* contactos = formByName(QStringLiteral("FrmAdmCnt"));
-        if (!contactos)
-            return;
-        contactos->Unload();
-        FijarMiembro(contactos, "LK_Contacto", LblIdCnt->text());
-        MostrarModulo(QStringLiteral("Contactos"), this);
+        MostrarContactoVinculado(LblIdCnt->text(), this);
     });
     skipOnError([&] { CmdSalir->click(); });
 }
