@@ -147,6 +147,8 @@ struct Select {
     QString where;
     QString orderBy;
     QString orderByReversed;
+    QString orderByUnindexed;
+    bool whereHasLike = false;
     QVector<bool> moneyItems;
 };
 
@@ -169,6 +171,8 @@ public:
             st.where = s.where;
             st.orderBy = s.orderBy;
             st.orderByReversed = s.orderByReversed;
+            st.orderByUnindexed = s.orderByUnindexed;
+            st.whereHasLike = s.whereHasLike;
             st.sql = s.sql;
             st.moneyItems = s.moneyItems;
         } else if (peek().isWord("DELETE")) {
@@ -472,7 +476,12 @@ private:
         QString from = fromClause(s);
 
         QString sql = head + items.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + from;
+        // Only this statement's own condition counts, not a subquery's.
+        const bool outerLike = sawLike_;
+        sawLike_ = false;
         optionalWhere(s.where, sql);
+        s.whereHasLike = sawLike_;
+        sawLike_ = outerLike || sawLike_;
         if (peek().isWord("GROUP")) {
             take();
             expectWord("BY");
@@ -486,20 +495,29 @@ private:
         if (peek().isWord("ORDER")) {
             take();
             expectWord("BY");
-            QStringList keys, reversed;
+            QStringList keys, reversed, unindexed;
             do {
                 const QString key = expression().sql;
+                // A unary plus keeps the value and the column's collation
+                // but no index can give the order; a bare number stays a
+                // column position.
+                bool number = false;
+                key.toInt(&number);
+                const QString plain = number ? key : u'+' + key;
                 if (acceptWord("DESC")) {
                     keys << key + QStringLiteral(" DESC");
                     reversed << key;
+                    unindexed << plain + QStringLiteral(" DESC");
                 } else {
                     acceptWord("ASC");
                     keys << key;
                     reversed << key + QStringLiteral(" DESC");
+                    unindexed << plain;
                 }
             } while (acceptSymbol(","));
             s.orderBy = keys.join(QStringLiteral(", "));
             s.orderByReversed = reversed.join(QStringLiteral(", "));
+            s.orderByUnindexed = unindexed.join(QStringLiteral(", "));
             sql += QStringLiteral(" ORDER BY ") + s.orderBy;
         }
         if (!limit.isEmpty())
@@ -754,6 +772,7 @@ private:
             }
             const QString no = negate ? QStringLiteral("NOT ") : QString();
             if (acceptWord("LIKE")) {
+                sawLike_ = true;
                 if (!textual(left) && isMoney(left))
                     failMoney("Like");
                 left = {u'(' + left.sql + u' ' + no + QStringLiteral("LIKE ") + concat().sql + u')'};
@@ -1090,6 +1109,7 @@ private:
     std::vector<Token> tokens_;
     size_t pos_ = 0;
     Schema* schema_ = nullptr;
+    bool sawLike_ = false; // a Like in the condition being read
     std::vector<std::vector<ScopeEntry>> scopes_;
 };
 

@@ -17,6 +17,12 @@ struct Statement {
     QString where;      // translated SQLite condition; may be empty
     QString orderBy;    // translated ORDER BY list without the keywords; may be empty
     QString orderByReversed; // the same list with every key's direction turned
+    // The same list written so that no index can serve it, and whether the
+    // condition holds a Like. A Like is judged row by row, so every row is
+    // read anyway; walking an index for the order would then fetch each
+    // row of the table by its key, where sorting the few matches is cheap.
+    QString orderByUnindexed;
+    bool whereHasLike = false;
     QString sql;        // the whole statement translated to SQLite SQL
     // For a SELECT: one flag per item of the field list, up to the first *,
     // telling which computed items (Sum of a money field, a money field

@@ -312,7 +312,9 @@ public:
         // page of the table.
         keysInRowidOrder = statement.orderBy.trimmed().isEmpty();
         if (!keysInRowidOrder)
-            keySql += QStringLiteral(" ORDER BY ") + statement.orderBy + QStringLiteral(", rowid");
+            keySql += QStringLiteral(" ORDER BY ")
+                      + (statement.whereHasLike ? statement.orderByUnindexed : statement.orderBy)
+                      + QStringLiteral(", rowid");
         rowSql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid = ?1").arg(cols.join(QLatin1String(", ")), from);
         QStringList params;
         for (int i = 1; i <= kBatchRows; ++i)

@@ -2,6 +2,7 @@
 
 #include "platform/db/text_weights.h"
 #include "platform/db/text_like.h"
+#include "platform/db/text_sources.h"
 
 #include <QString>
 #ifdef TALVEN_SQLITE_EXTENSION
@@ -18,58 +19,6 @@ SQLITE_EXTENSION_INIT3
 namespace db {
 
 namespace {
-
-// Walks UTF-16 text one code point at a time.
-struct Utf16Source {
-    const char16_t* p;
-    const char16_t* end;
-    bool next(char32_t& c)
-    {
-        if (p == end)
-            return false;
-        char16_t u = *p++;
-        if (QChar::isHighSurrogate(u) && p != end && QChar::isLowSurrogate(*p)) {
-            c = QChar::surrogateToUcs4(u, *p++);
-            return true;
-        }
-        c = u;
-        return true;
-    }
-};
-
-// Walks UTF-8 text one code point at a time. SQLite hands the collation the
-// stored bytes directly, so decoding here spares a conversion per comparison.
-// Malformed bytes are taken one by one as their own values.
-struct Utf8Source {
-    const unsigned char* p;
-    const unsigned char* end;
-    bool next(char32_t& c)
-    {
-        if (p == end)
-            return false;
-        unsigned char b = *p++;
-        if (b < 0x80) {
-            c = b;
-            return true;
-        }
-        int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-        char32_t v = extra == 3 ? (b & 0x07) : extra == 2 ? (b & 0x0F) : (b & 0x1F);
-        if (extra == 0 || end - p < extra) {
-            c = b;
-            return true;
-        }
-        for (int i = 0; i < extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80) {
-                c = b;
-                return true;
-            }
-            v = (v << 6) | (p[i] & 0x3F);
-        }
-        p += extra;
-        c = v;
-        return true;
-    }
-};
 
 // One pass: the first difference of base letters decides; when the base
 // letters agree all along, the shorter text comes first; when they agree
@@ -120,8 +69,22 @@ void resultText(sqlite3_context* ctx, const QString& s)
     sqlite3_result_text16(ctx, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
 }
 
+QString utf8Arg(sqlite3_value* v)
+{
+    auto p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QString::fromUtf8(p, sqlite3_value_bytes(v));
+}
+
+bool likeUtf8(const LikePattern& pattern, sqlite3_value* value)
+{
+    auto p = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return pattern.matchesUtf8(p, sqlite3_value_bytes(value));
+}
+
 // X Like P. The compiled pattern is kept with the statement, so a query
-// over many rows compiles its pattern once.
+// over many rows compiles its pattern once; each value is read as the UTF-8
+// the file stores, since converting every value of a search over a large
+// table cost more than the matching itself.
 void likeFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     // SQLite calls like(pattern, value) for "value LIKE pattern".
@@ -131,18 +94,18 @@ void likeFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     auto* compiled = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
     if (!compiled) {
-        auto fresh = std::make_unique<LikePattern>(textArg(argv[0]));
+        auto fresh = std::make_unique<LikePattern>(utf8Arg(argv[0]));
         compiled = fresh.get();
         sqlite3_set_auxdata(ctx, 0, fresh.release(), [](void* p) { delete static_cast<LikePattern*>(p); });
         // set_auxdata may have destroyed it at once when it cannot keep it.
         compiled = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
         if (!compiled) {
-            LikePattern once(textArg(argv[0]));
-            sqlite3_result_int(ctx, once.matches(textArg(argv[1])) ? 1 : 0);
+            const LikePattern once(utf8Arg(argv[0]));
+            sqlite3_result_int(ctx, likeUtf8(once, argv[1]) ? 1 : 0);
             return;
         }
     }
-    sqlite3_result_int(ctx, compiled->matches(textArg(argv[1])) ? 1 : 0);
+    sqlite3_result_int(ctx, likeUtf8(*compiled, argv[1]) ? 1 : 0);
 }
 
 // a & b: Null counts as empty text, but two Nulls give Null.
@@ -205,7 +168,8 @@ void registerSqlFunctions(sqlite3* connection)
 {
     sqlite3_create_collation_v2(connection, "NOCASE_ES", SQLITE_UTF8, nullptr, collateUtf8, nullptr);
     const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
-    sqlite3_create_function_v2(connection, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(connection, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction,
+                               nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(connection, "jet_concat", 2, flags, nullptr, concatFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(connection, "jet_ucase", 1, flags, nullptr, upperFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(connection, "jet_lcase", 1, flags, nullptr, lowerFunction, nullptr, nullptr, nullptr);

@@ -1,5 +1,6 @@
 #include "platform/db/text_like.h"
 
+#include "platform/db/text_sources.h"
 #include "platform/db/text_weights.h"
 
 #include <QChar>
@@ -23,15 +24,6 @@ std::vector<char32_t> codePoints(QStringView s)
         }
     }
     return out;
-}
-
-// Reads one code point of UTF-16 at i and moves i past it.
-char32_t readAt(QStringView s, qsizetype& i)
-{
-    const QChar u = s[i++];
-    if (u.isHighSurrogate() && i < s.size() && s[i].isLowSurrogate())
-        return QChar::surrogateToUcs4(u, s[i++]);
-    return u.unicode();
 }
 
 } // namespace
@@ -105,35 +97,49 @@ bool LikePattern::matchesOne(const Item& item, char32_t c) const
 
 // Greedy matching with one backtrack point: every item but * takes exactly
 // one character, so retrying from the last * is enough.
-bool LikePattern::matches(QStringView value) const
+template <class Source>
+bool LikePattern::matchesSource(Source value) const
 {
     const size_t n = items_.size();
     size_t pi = 0;
-    qsizetype vi = 0;
     size_t starItem = n; // none yet
-    qsizetype starValue = 0;
-    while (vi < value.size()) {
+    Source starValue = value;
+    for (;;) {
         if (pi < n && items_[pi].kind == Kind::AnyRun) {
             starItem = pi++;
-            starValue = vi;
+            starValue = value;
             continue;
         }
-        qsizetype next = vi;
-        const char32_t c = readAt(value, next);
+        Source next = value;
+        char32_t c;
+        if (!next.next(c))
+            break;
         if (pi < n && matchesOne(items_[pi], c)) {
             ++pi;
-            vi = next;
+            value = next;
             continue;
         }
         if (starItem == n)
             return false;
         pi = starItem + 1;
-        readAt(value, starValue);
-        vi = starValue;
+        starValue.next(c);
+        value = starValue;
     }
     while (pi < n && items_[pi].kind == Kind::AnyRun)
         ++pi;
     return pi == n;
+}
+
+bool LikePattern::matches(QStringView value) const
+{
+    auto p = reinterpret_cast<const char16_t*>(value.utf16());
+    return matchesSource(Utf16Source{p, p + value.size()});
+}
+
+bool LikePattern::matchesUtf8(const char* value, qsizetype bytes) const
+{
+    auto p = reinterpret_cast<const unsigned char*>(value);
+    return matchesSource(Utf8Source{p, p + bytes});
 }
 
 } // namespace db

@@ -11,6 +11,8 @@ class LikePattern {
 public:
     explicit LikePattern(QStringView pattern);
     bool matches(QStringView value) const;
+    // The same over UTF-8 bytes, as SQLite hands over stored text.
+    bool matchesUtf8(const char* value, qsizetype bytes) const;
 
 private:
     enum class Kind { AnyRun, AnyOne, Digit, Char, Set };
@@ -27,6 +29,8 @@ private:
         std::vector<Range> ranges; // primary weights, bounds included
     };
     bool matchesOne(const Item& item, char32_t c) const;
+    template <class Source>
+    bool matchesSource(Source value) const;
 
     std::vector<Item> items_;
 };

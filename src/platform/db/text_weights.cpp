@@ -56,11 +56,6 @@ TextWeight textWeight(char32_t c)
     return {uint32_t(QChar::toCaseFolded(c)) * 2, 0};
 }
 
-char32_t foldCase(char32_t c)
-{
-    if (c < 0x80)
-        return (c >= U'A' && c <= U'Z') ? c + 32 : c;
-    return QChar::toCaseFolded(c);
-}
+char32_t foldCaseBeyondAscii(char32_t c) { return QChar::toCaseFolded(c); }
 
 } // namespace db

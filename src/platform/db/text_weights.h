@@ -14,7 +14,16 @@ struct TextWeight {
 // code point.
 TextWeight textWeight(char32_t c);
 
+// Case folding beyond ASCII.
+char32_t foldCaseBeyondAscii(char32_t c);
+
 // Case-folded code point: the unit of equality for Like and the collation.
-char32_t foldCase(char32_t c);
+// Inline because Like folds every character of every value it reads.
+inline char32_t foldCase(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= U'A' && c <= U'Z') ? c + 32 : c;
+    return foldCaseBeyondAscii(c);
+}
 
 } // namespace db

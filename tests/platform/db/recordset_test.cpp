@@ -349,6 +349,27 @@ TEST_F(RecordsetTest, FindsInTheRecordsetsOwnOrder)
     EXPECT_EQ(rs.AbsolutePosition(), 3);
 }
 
+// A set filtered by Like is sorted apart from the indexes; its order must
+// still be the column's own: Spanish, without regard to case, ñ after n.
+TEST_F(RecordsetTest, ASetFilteredByLikeKeepsTheOrderOfItsColumn)
+{
+    int id = 10;
+    for (const char* n : {"Ñandú", "nadia", "Álvaro", "OSCAR", "zoe", "árbol", "Nube"})
+        d.execute(QStringLiteral("INSERT INTO People (P_ID, P_NAME) VALUES (%1, '%2')").arg(++id).arg(QString::fromUtf8(n)));
+    for (const char* order : {"ASC", "DESC"}) {
+        const QString by = QStringLiteral(" ORDER BY P_NAME %1, P_ID").arg(QLatin1String(order));
+        Recordset all = d.openRecordset(QStringLiteral("SELECT * FROM People") + by);
+        Recordset every = d.openRecordset(QStringLiteral("SELECT * FROM People WHERE P_NAME Like '*'") + by);
+        EXPECT_EQ(walk(every), walk(all)) << order;
+        QStringList withA;
+        for (const QString& n : walk(all))
+            if (n.contains(QLatin1Char('a'), Qt::CaseInsensitive))
+                withA << n;
+        Recordset some = d.openRecordset(QStringLiteral("SELECT * FROM People WHERE P_NAME Like '*a*'") + by);
+        EXPECT_EQ(walk(some), withA) << order;
+    }
+}
+
 // The searches stop at the first match in the set's order; they must find
 // what a walk checking each row finds, in every direction, in orders with
 // ties and descending keys, and after a write has changed the table.

@@ -49,51 +49,79 @@ TEST(TextCollation, OrdersSpanishWithoutRegardToCase)
     }
 }
 
+namespace {
+
+struct LikeCase {
+    const char* value;
+    const char* pattern;
+    bool expected;
+};
+
+const LikeCase kLikeCases[] = {
+    {"GARCIA", "*garcia*", true},
+    {"Martín García", "*GARCÍA", true},
+    {"Martín Garcia", "*GARCÍA", false}, // í is not i
+    {"Ñandú", "ñ*", true},
+    {"nandu", "ñ*", false},
+    {"", "*", true},
+    {"", "", true},
+    {"a", "", false},
+    {"abc", "a?c", true},
+    {"ac", "a?c", false},
+    {"añc", "a?c", true},
+    {"😀x", "?x", true},
+    {"ID00012", "ID###12", true},
+    {"IDA0012", "ID###12", false},
+    {"b", "[abc]", true},
+    {"B", "[abc]", true},
+    {"d", "[abc]", false},
+    {"m", "[a-z]", true},
+    {"ñ", "[a-z]", true},
+    {"é", "[a-f]", true},
+    {"5", "[a-z]", false},
+    {"d", "[!abc]", true},
+    {"a", "[!abc]", false},
+    {"a*b", "a[*]b", true},
+    {"axb", "a[*]b", false},
+    {"a?b#", "a[?]b[#]", true},
+    {"x-y", "x[-]y", true},
+    {"aXbXc", "*x*x*", true},
+    {"abcabd", "*abd", true},
+    {"mississippi", "*sip*", true},
+    {"mississippi", "m*iss*ppi", true},
+    {"mississippi", "m*iss*ppx", false},
+    {"a[b", "a[b", true}, // an unclosed bracket stands for itself
+};
+
+} // namespace
+
 TEST(TextLike, WildcardsAndCase)
 {
-    struct Case {
-        const char* value;
-        const char* pattern;
-        bool expected;
-    };
-    const Case cases[] = {
-        {"GARCIA", "*garcia*", true},
-        {"Martín García", "*GARCÍA", true},
-        {"Martín Garcia", "*GARCÍA", false}, // í is not i
-        {"Ñandú", "ñ*", true},
-        {"nandu", "ñ*", false},
-        {"", "*", true},
-        {"", "", true},
-        {"a", "", false},
-        {"abc", "a?c", true},
-        {"ac", "a?c", false},
-        {"añc", "a?c", true},
-        {"😀x", "?x", true},
-        {"ID00012", "ID###12", true},
-        {"IDA0012", "ID###12", false},
-        {"b", "[abc]", true},
-        {"B", "[abc]", true},
-        {"d", "[abc]", false},
-        {"m", "[a-z]", true},
-        {"ñ", "[a-z]", true},
-        {"é", "[a-f]", true},
-        {"5", "[a-z]", false},
-        {"d", "[!abc]", true},
-        {"a", "[!abc]", false},
-        {"a*b", "a[*]b", true},
-        {"axb", "a[*]b", false},
-        {"a?b#", "a[?]b[#]", true},
-        {"x-y", "x[-]y", true},
-        {"aXbXc", "*x*x*", true},
-        {"abcabd", "*abd", true},
-        {"mississippi", "*sip*", true},
-        {"mississippi", "m*iss*ppi", true},
-        {"mississippi", "m*iss*ppx", false},
-        {"a[b", "a[b", true}, // an unclosed bracket stands for itself
-    };
-    for (const Case& c : cases)
+    for (const LikeCase& c : kLikeCases)
         EXPECT_EQ(likeMatch(QString::fromUtf8(c.value), QString::fromUtf8(c.pattern)), c.expected)
             << c.value << " like " << c.pattern;
+}
+
+// In SQL the values reach Like as the UTF-8 the file stores.
+TEST_F(DialectDb, SqlLikeMatchesStoredTextAsTheMatcherDoes)
+{
+    for (const LikeCase& c : kLikeCases) {
+        exec(QStringLiteral("CREATE TABLE L (V TEXT, P TEXT); INSERT INTO L VALUES ('%1', '%2');")
+                 .arg(QString::fromUtf8(c.value), QString::fromUtf8(c.pattern))
+                 .toUtf8()
+                 .constData());
+        EXPECT_EQ(firstColumn(QStringLiteral("SELECT V LIKE P FROM L")),
+                  QStringList{c.expected ? QStringLiteral("1") : QStringLiteral("0")})
+            << c.value << " like " << c.pattern;
+        exec("DROP TABLE L;");
+    }
+    // Bytes that are not UTF-8 count one character each and do not stop the
+    // match: a stray byte, a cut sequence, a sequence with a bad follower.
+    EXPECT_EQ(firstColumn(QStringLiteral("SELECT (CAST(X'41FF42' AS TEXT) LIKE 'a?b') || ','"
+                                         " || (CAST(X'41E282' AS TEXT) LIKE 'a?" "?') || ','"
+                                         " || (CAST(X'C341' AS TEXT) LIKE '?a') || ','"
+                                         " || (CAST(X'61C3B1' AS TEXT) LIKE 'AÑ')")),
+              QStringList{QStringLiteral("1,1,1,1")});
 }
 
 TEST_F(DialectDb, SqlLikeAndCollationFollowTheSameRules)
