@@ -3,6 +3,7 @@
 #include "contacts/ModPrc.h"
 #include "frame/ModForms.h"
 #include "platform/db/recordset.h"
+#include "platform/db/text_functions.h"
 #include "platform/forms/controls.h"
 #include "platform/services/clock.h"
 #include "platform/services/printer.h"
@@ -79,16 +80,17 @@ std::optional<QString> valorOrden(db::Recordset& rs, const char* campo)
     return v.toString();
 }
 
-// Text comparisons by character code: every capital sorts before every
-// small letter, whatever order the database keeps.
+// The range is judged in the order the rows are listed and the range
+// boxes filled: Spanish, without regard to case. Compared by character
+// code instead, the first name starting with a small or accented letter
+// ("núñez", "Álvarez") counted as past the end and cut the listing there.
 bool enRango(const char* campo)
 {
     db::Recordset rs = resultado();
     const auto valor = valorOrden(rs, campo);
     if (!valor)
         return false;
-    return QString::compare(*valor, textoRango("CmbDesde"), Qt::CaseSensitive) >= 0
-           && QString::compare(*valor, textoRango("CmbHasta"), Qt::CaseSensitive) <= 0;
+    return db::compareText(*valor, textoRango("CmbDesde")) >= 0 && db::compareText(*valor, textoRango("CmbHasta")) <= 0;
 }
 
 // ---- the walk --------------------------------------------------------------------------------
@@ -123,7 +125,7 @@ void recorrer(const Corrida& corrida)
                 break;
             QCoreApplication::processEvents();
             const auto valor = valorOrden(rs, corrida.campoOrden);
-            pasado = valor && QString::compare(*valor, textoRango("CmbHasta"), Qt::CaseSensitive) > 0;
+            pasado = valor && db::compareText(*valor, textoRango("CmbHasta")) > 0;
         } catch (...) {
             break;
         }

@@ -29,8 +29,8 @@ void EtiquetasContactos();
 void EtiquetasMateriales();
 
 // Whether the current record's sort field lies between Desde and Hasta,
-// both included, compared as texts by character code. A field without
-// value is never in range.
+// both included, compared as the list orders texts (Spanish, without regard to
+// case). A field without value is never in range.
 bool EnRangoContactos();
 bool EnRangoMateriales();
 

@@ -193,14 +193,14 @@ TEST_F(Imprimir, AContactsListBreaksAfterSixtyNineRowsAndCountsWhatItPrinted)
     }
 }
 
-TEST_F(Imprimir, TheRangeIsComparedByCharacterCodeAndEndsTheWalk)
+TEST_F(Imprimir, TheRangeFollowsTheListsOrderAndEndsTheWalk)
 {
     modulo(QStringLiteral("FrmAdmCnt"));
     contacto("ID00001", "Gómez", "Luis");
     contacto("ID00002", "Ibáñez", "Ana");
     contacto("ID00003", "Iñíguez", "Íñigo");
     contacto("ID00004", "Muñoz", "Eva");
-    contacto("ID00005", "núñez", "Río") ; // sorts before "Zárate" in the database, after it by code
+    contacto("ID00005", "núñez", "Río"); // after "Zárate" by character code, before it in the list
     contacto("ID00006", "Zárate", "Sol");
     struct Caso {
         const char* desde;
@@ -209,9 +209,10 @@ TEST_F(Imprimir, TheRangeIsComparedByCharacterCodeAndEndsTheWalk)
     };
     const Caso casos[] = {
         {"Ibáñez", "Muñoz", {"Ibáñez", "Iñíguez", "Muñoz"}},
-        {"A", "Zárate", {"Gómez", "Ibáñez", "Iñíguez", "Muñoz"}},
+        {"Gómez", "Zárate", {"Gómez", "Ibáñez", "Iñíguez", "Muñoz", "núñez", "Zárate"}},
+        {"A", "NÚÑEZ", {"Gómez", "Ibáñez", "Iñíguez", "Muñoz", "núñez"}},
         {"Muñoz", "Ibáñez", {}},
-        {"Texto que no está", "zz", {"núñez", "Zárate"}},
+        {"Texto que no está", "zz", {"Zárate"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.desde);
