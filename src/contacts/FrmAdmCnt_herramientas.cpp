@@ -149,10 +149,10 @@ void FrmAdmCntForm::AvisosHoy()
 void FrmAdmCntForm::CopiarBases()
 {
     MostrarEstado(QStringLiteral("Copias de ") + categoria());
-    if (platform::Form* copia = ventana("FrmCopiaBase"))
-        skipOnError([&] { copia->Show(platform::vbModal); });
-    // A restored database is shown at once.
-    Activar();
+    // The backup window closes every other window, this one too, so that no
+    // data source holds a file open; this window comes back afterwards on
+    // the current category, showing a restored database at once.
+    skipOnError([&] { MostrarModalSinOtrosForms(this, QStringLiteral("FrmCopiaBase"), [this] { Activar(); }); });
 }
 
 void FrmAdmCntForm::InternetPersonal()

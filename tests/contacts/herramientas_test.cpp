@@ -213,4 +213,25 @@ TEST_F(Herramientas, BothNotesBoxesShowOneTextAndUndoBringsBackTheFirst)
     EXPECT_FALSE(deshacer->isEnabled());
 }
 
+TEST_F(Herramientas, TheBackupWindowWorksWithThisWindowClosedAndItComesBackAfterwards)
+{
+    Suplente& copia = suplente("FrmCopiaBase");
+    bool abiertoDuranteCopia = true;
+    fakes.dialogs.onModal("FrmCopiaBase", [&](platform::Form& d) {
+        abiertoDuranteCopia = FrmAdmCnt().IsLoaded();
+        // As the backup window's exit leaves it for the next opening.
+        FrmAdmCnt().LK_IdIni = GL_Categoria;
+        d.Hide();
+    });
+    abrir();
+    pulsar("TBarCons", 12);
+    EXPECT_EQ(copia.mostrada, 1);
+    // No data source of this window holds a database open during the copy.
+    EXPECT_FALSE(abiertoDuranteCopia);
+    ASSERT_TRUE(FrmAdmCnt().IsLoaded());
+    EXPECT_TRUE(FrmAdmCnt().Visible());
+    EXPECT_EQ(etiqueta("LblAplica")->text(), "GENERAL");
+    EXPECT_EQ(actual(), "GARCIA");
+}
+
 } // namespace
