@@ -176,6 +176,10 @@ public:
     QVector<int> columnOf;
     QString keySql;
     bool keysInRowidOrder = false; // keySql has no ORDER BY: sort the keys read
+    // A whole table's keys are read at its first use rather than at open:
+    // forms open the program-wide recordsets of their tables (a hundred
+    // thousand movements, say) at every load, and most are never walked.
+    bool keysPending = false;
     QString rowSql;   // one row by key
     QString batchSql; // up to kBatchRows rows by key
 
@@ -266,7 +270,20 @@ public:
             throw DbError(ErrNotRowSource, QStringLiteral("Una consulta de acción no es un origen de registros"));
         if (statement.kind == Kind::OtherSelect || !openAsDynaset())
             openAsSnapshot();
+        if (!snapshot && keysInRowidOrder && statement.where.trimmed().isEmpty()) {
+            keysPending = true;
+            return;
+        }
         materialise();
+    }
+
+    // Reads the keys of a recordset opened on a whole table, once.
+    void readPendingKeys()
+    {
+        if (!keysPending)
+            return;
+        materialise();
+        keysPending = false;
     }
 
     bool openAsDynaset()
@@ -868,6 +885,7 @@ RecordsetData& Recordset::data() const
     if (!d_)
         throw DbError(ErrObjectClosed, QStringLiteral("El conjunto de registros no está abierto"));
     d_->checkUsable();
+    d_->readPendingKeys();
     return *d_;
 }
 
@@ -1119,10 +1137,13 @@ int Recordset::EditMode() const
 
 void Recordset::Requery()
 {
+    // Keys still unread are read now, once.
+    const bool fresh = d_ && d_->keysPending;
     RecordsetData& d = data();
     beforeMove(d, *this);
     d.noMatch = false;
-    d.materialise();
+    if (!fresh)
+        d.materialise();
     changed(d, *this, RecordsetObserver::Change::Requeried);
 }
 

@@ -451,6 +451,32 @@ TEST_F(RecordsetTest, ConnectionsSeeEachOthersCommittedWrites)
     EXPECT_EQ(errorOf([&] { mine.Delete(); }), db::ErrRecordDeleted);
 }
 
+TEST_F(RecordsetTest, AWholeTableReadsItsKeysAtItsFirstUse)
+{
+    Database other = openDatabase(QStringLiteral("P.mdb"));
+    Recordset walked = d.openRecordset(QStringLiteral("People"));
+    Recordset requeried = d.openRecordset(QStringLiteral("SELECT * FROM People"));
+    other.execute(QStringLiteral("INSERT INTO People (P_ID, P_NAME) VALUES (10, 'Diego')"));
+    // Written after the open but before any use: counted, in stored order.
+    EXPECT_EQ(walk(walked), (QStringList{QStringLiteral("Carla"), QStringLiteral("ana"), QStringLiteral("Bruno"),
+                                         QStringLiteral("Diego")}));
+    requeried.Requery();
+    EXPECT_EQ(requeried.RecordCount(), 4);
+    // From the first use on, the keys stay as read until Requery.
+    other.execute(QStringLiteral("INSERT INTO People (P_ID, P_NAME) VALUES (11, 'Elena')"));
+    EXPECT_EQ(walked.RecordCount(), 4);
+    EXPECT_EQ(requeried.RecordCount(), 4);
+    walked.Requery();
+    EXPECT_EQ(walked.RecordCount(), 5);
+    // Unused and closed, or over a closed connection: the usual errors.
+    Recordset closedUnused = d.openRecordset(QStringLiteral("People"));
+    closedUnused.Close();
+    EXPECT_EQ(errorOf([&] { closedUnused.RecordCount(); }), db::ErrObjectClosed);
+    Recordset orphan = other.openRecordset(QStringLiteral("People"));
+    other.close();
+    EXPECT_EQ(errorOf([&] { orphan.MoveFirst(); }), db::ErrObjectClosed);
+}
+
 TEST_F(RecordsetTest, AMoveReadsTheRowOnceAndServesEveryFieldFromIt)
 {
     Database other = openDatabase(QStringLiteral("P.mdb"));
