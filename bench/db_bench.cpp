@@ -314,7 +314,7 @@ void summary(const std::vector<Figure>& all)
             std::snprintf(budget, sizeof budget, "%.1fx", f.maxRatio);
         else
             std::snprintf(budget, sizeof budget, "%.0f ms", f.maxMs);
-        std::printf("%-36s %12.4f %12.4f %7.2fx %8s  %s\n", f.name, engine, bare, ratio, budget, ok ? "ok" : "OVER");
+        std::printf("%-36s %12.4f %12.4f %7.2fx %8s  %s\n", f.name, engine, bare, ratio, budget, ok ? "met" : "NOT MET");
     }
 }
 

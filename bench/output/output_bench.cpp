@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     };
     for (const auto& r : cifras)
         std::printf("%-36s %12.2f %12.2f %7.2fx %10.1f  %s\n", r.que, r.ms, r.bare, r.ms / r.bare, r.meta,
-                    r.ms < r.meta ? "ok" : "SLOW");
+                    r.ms < r.meta ? "met" : "NOT MET");
     for (platform::Form* form : platform::Forms.lastToFirst())
         form->Unload();
     platform::setPrintService(nullptr);

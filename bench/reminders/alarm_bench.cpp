@@ -84,6 +84,6 @@ int main(int argc, char** argv)
                 "goal ratio", "result");
     const double ratio = chequeo / bare;
     std::printf("%-36s %12.3f %12.3f %7.2fx %10.1f %9.1fx  %s\n", "per-second check (3 lookups)", chequeo, bare, ratio,
-                1.0, 3.0, chequeo < 1.0 && ratio <= 3.0 ? "ok" : "SLOW");
+                1.0, 3.0, chequeo < 1.0 && ratio <= 3.0 ? "met" : "NOT MET");
     return 0;
 }

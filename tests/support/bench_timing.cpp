@@ -60,7 +60,7 @@ void printFigures(const char* formColumn, std::initializer_list<Figure> figures)
     for (const Figure& f : figures) {
         if (f.goal > 0)
             std::printf("%-*s %12.2f %12.2f %7.2fx %10.1f  %s\n", width, f.what, f.ms, f.bare, f.ms / f.bare, f.goal,
-                        f.ms < f.goal ? "ok" : "SLOW");
+                        f.ms < f.goal ? "met" : "NOT MET");
         else
             std::printf("%-*s %12.2f %12.2f %7.2fx %10s  %s\n", width, f.what, f.ms, f.bare, f.ms / f.bare, "-", "-");
     }

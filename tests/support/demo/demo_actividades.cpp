@@ -47,7 +47,7 @@ QString correo(const QString& nombre)
 // The days spread from a little before today to a little after it (five
 // years back and one ahead at full size); every day gets its rows at
 // different start times, so the date-and-hour key never clashes.
-void fillActividades(db::Database& principal, int cantidad, quint32 seed)
+void fillActividades(db::Database& principal, int cantidad, quint32 seed, int vinculables)
 {
     if (cantidad <= 0)
         return;
@@ -89,7 +89,7 @@ void fillActividades(db::Database& principal, int cantidad, quint32 seed)
             + QStringLiteral(", ")
             + (vinculada ? demo::texto(correo(nombre)) : QStringLiteral("Null"))
             + QStringLiteral(", ")
-            + (vinculada ? demo::texto(QStringLiteral("ID%1").arg(r.between(1, 14), 5, 10, QLatin1Char('0')))
+            + (vinculada ? demo::texto(QStringLiteral("ID%1").arg(r.between(1, vinculables), 5, 10, QLatin1Char('0')))
                          : QStringLiteral("Null"))
             + QStringLiteral(", ") + (vinculada ? demo::texto(apellido) : QStringLiteral("Null")) + QStringLiteral(", ")
             + demo::texto(QStringLiteral("GENERAL")) + QStringLiteral(", ") + QString::number(dia.day())

@@ -1,5 +1,7 @@
 #include "support/demo/demo_data.h"
 
+#include "platform/services/clock.h"
+
 #include "shared/ModFuncion.h"
 
 #include <QDate>
@@ -39,11 +41,11 @@ int semana(const QDate& d)
 // Birthdays linked to contacts of the first category and other yearly
 // events, spread over the whole year; a few fall today and in the coming
 // days so that the day windows have something to show.
-void fillAniversarios(db::Database& principal, int cantidad, quint32 seed)
+void fillAniversarios(db::Database& principal, int cantidad, quint32 seed, int vinculables)
 {
     Random r(seed);
     BulkWriter w(principal);
-    const QDate hoy = QDate::currentDate();
+    const QDate hoy = platform::today();
     for (int i = 0; i < cantidad; ++i) {
         QDate dia;
         if (i < 3)
@@ -64,7 +66,7 @@ void fillAniversarios(db::Database& principal, int cantidad, quint32 seed)
         if (cumple) {
             motivo = QStringLiteral("Cumpleaños de ") + apellido.toUpper() + QStringLiteral("; ") + nombre;
             if (r.chance(70)) {
-                vinculo = QStringLiteral("ID%1").arg(r.between(1, 14), 5, 10, QLatin1Char('0'));
+                vinculo = QStringLiteral("ID%1").arg(r.between(1, vinculables), 5, 10, QLatin1Char('0'));
                 apellidoVinculo = apellido.toUpper();
             }
             telefono = QStringLiteral("011-4%1").arg(r.between(1000000, 9999999));

@@ -1,6 +1,7 @@
 #include "support/demo/demo_data.h"
 
 #include "platform/db/dberror.h"
+#include "platform/services/clock.h"
 #include "shared/conexion.h"
 
 #include <QSet>
@@ -53,7 +54,7 @@ void fillContactos(const QString& carpeta, const QString& categoria, int cantida
     if (!base)
         throw std::runtime_error("no se pudo abrir la categoría");
     Random r(seed);
-    const QDate hoy = QDate::currentDate();
+    const QDate hoy = platform::today();
     {
         BulkWriter escritor(base);
         QSet<QString> usadas;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <sqlcipher/sqlite3.h>
+#include <algorithm>
 #include <stdexcept>
 
 namespace demo {
@@ -53,10 +54,12 @@ void fillFolder(const QString& carpeta, const Scale& scale, quint32 seed)
     db::Database principal = db::Database::open(carpeta + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
     if (!principal)
         throw std::runtime_error("no se pudo abrir la base principal");
-    fillActividades(principal, scale.actividades, seed + 2);
-    fillAniversarios(principal, scale.aniversarios, seed + 3);
-    fillMovimientos(principal, scale.movimientos, seed + 4);
-    fillMateriales(principal, scale.materiales, seed + 5);
+    // Links spread over every contact of the first category.
+    const int vinculables = std::max(1, scale.contactos);
+    fillActividades(principal, scale.actividades, seed + 2, vinculables);
+    fillAniversarios(principal, scale.aniversarios, seed + 3, vinculables);
+    fillMovimientos(principal, scale.movimientos, seed + 4, vinculables);
+    fillMateriales(principal, scale.materiales, seed + 5, vinculables);
     principal.close();
 }
 

@@ -41,6 +41,10 @@ private:
     QRandomGenerator gen_;
 };
 
+// Raised whenever the rows made for a seed change, so that a data set kept
+// from an earlier run is made again.
+constexpr int kVersionDatos = 2;
+
 // Spanish texts, with accents and Ñ.
 const QStringList& nombres();
 const QStringList& apellidos();
@@ -77,12 +81,13 @@ void fillFolder(const QString& carpeta, const Scale& scale, quint32 seed = 2026)
 
 // One module each. `principal` is the open main database; a category's
 // database is opened by its name under Ids/ (the second is created as a copy
-// of General.mdb when missing).
+// of General.mdb when missing). Dates are spread around the clock's today.
+// Linked rows name a contact of "General" from ID00001 to `vinculables`.
 void fillContactos(const QString& carpeta, const QString& categoria, int cantidad, quint32 seed);
-void fillActividades(db::Database& principal, int cantidad, quint32 seed);
-void fillAniversarios(db::Database& principal, int cantidad, quint32 seed);
-void fillMovimientos(db::Database& principal, int cantidad, quint32 seed);
-void fillMateriales(db::Database& principal, int cantidad, quint32 seed);
+void fillActividades(db::Database& principal, int cantidad, quint32 seed, int vinculables = 14);
+void fillAniversarios(db::Database& principal, int cantidad, quint32 seed, int vinculables = 14);
+void fillMovimientos(db::Database& principal, int cantidad, quint32 seed, int vinculables = 14);
+void fillMateriales(db::Database& principal, int cantidad, quint32 seed, int vinculables = 14);
 // The favourite-site tiles of a category, with their pictures under
 // Imagenes/Sitios/.
 void fillFavoritos(const QString& carpeta, const QString& categoria);

@@ -1,5 +1,7 @@
 #include "support/demo/demo_data.h"
 
+#include "platform/services/clock.h"
+
 #include "platform/db/dberror.h"
 
 namespace demo {
@@ -57,12 +59,12 @@ void aprender(BulkWriter& w, const char* tabla, const char* columna, const QStri
 
 } // namespace
 
-void fillMateriales(db::Database& principal, int cantidad, quint32 seed)
+void fillMateriales(db::Database& principal, int cantidad, quint32 seed, int vinculables)
 {
     if (cantidad <= 0)
         return;
     Random r(seed);
-    const QDate hoy = QDate::currentDate();
+    const QDate hoy = platform::today();
     BulkWriter w(principal);
     aprender(w, "TTipoMat", "TTIPM_TIPMAT", tipos());
     aprender(w, "TAutores", "TAUT_AUTOR", autores());
@@ -91,7 +93,7 @@ void fillMateriales(db::Database& principal, int cantidad, quint32 seed)
                            texto(r.chance(30) ? QStringLiteral("Prestado a un amigo en %1.").arg(hoy.year())
                                               : QString()),
                            r.chance(50) ? QStringLiteral("True") : QStringLiteral("False"),
-                           vinculado ? texto(QStringLiteral("ID%1").arg(r.between(1, 14), 5, 10, QLatin1Char('0')))
+                           vinculado ? texto(QStringLiteral("ID%1").arg(r.between(1, vinculables), 5, 10, QLatin1Char('0')))
                                      : QStringLiteral("Null"),
                            texto(QStringLiteral("GENERAL")), fecha(hoy.addDays(-r.between(0, 900)))));
     }

@@ -57,7 +57,7 @@ QString importe(qint64 centavos)
 // Movements around today: a small set spans about a month either side, the
 // full set ten years up to a few months ahead. Past ones are mostly settled,
 // coming ones mostly pending.
-void fillMovimientos(db::Database& principal, int cantidad, quint32 seed)
+void fillMovimientos(db::Database& principal, int cantidad, quint32 seed, int vinculables)
 {
     if (cantidad <= 0)
         return;
@@ -89,7 +89,7 @@ void fillMovimientos(db::Database& principal, int cantidad, quint32 seed)
         const QString documento = QStringLiteral("%1-%2").arg(r.between(1, 9999), 4, 10, QLatin1Char('0'))
                                       .arg(r.between(1, 99999999), 8, 10, QLatin1Char('0'));
         const QString notas = QString::fromUtf8(kNotas[r.between(0, int(std::size(kNotas)) - 1)]);
-        const QString vinculo = r.chance(8) ? QStringLiteral("ID%1").arg(r.between(1, 14), 5, 10, QLatin1Char('0'))
+        const QString vinculo = r.chance(8) ? QStringLiteral("ID%1").arg(r.between(1, vinculables), 5, 10, QLatin1Char('0'))
                                             : QString();
         escritor.execute(
             QStringLiteral("INSERT INTO DAdmin (DADM_FECVTO, DADM_FECDOC, DADM_FECPAG, DADM_EMPRESA, DADM_TIPOMOV, "

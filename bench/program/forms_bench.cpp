@@ -1,0 +1,255 @@
+// Figures measured in this process, over the main window as a user has it
+// after the start: opening each module form until it is activated, moving
+// to the next record in each, each module's six-pane grid opened from it,
+// and the nine reminder lists (today, the coming days, one day) of
+// activities, anniversaries and due dates.
+#include "program_bench.h"
+
+#include "frame/MDITalven.h"
+#include "frame/ModForms.h"
+#include "frame/module_form.h"
+#include "frame/subsystems.h"
+#include "platform/forms/controls.h"
+#include "platform/services/clock.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/flexgrid.h"
+#include "reminders/FrmVerActvs.h"
+#include "reminders/FrmVerAniv.h"
+#include "reminders/FrmVerVtos.h"
+#include "reminders/six_pane_grid.h"
+#include "shared/ModConfig.h"
+#include "shared/globales.h"
+#include "support/bench_timing.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <sqlcipher/sqlite3.h>
+
+namespace fullbench {
+
+namespace {
+
+using bench_support::abrirBare;
+using bench_support::medianMs;
+
+constexpr int kAperturas = 7;
+constexpr int kMovimientos = 51;
+constexpr int kVentanas = 7;
+
+QVariant iso(const QDate& d) { return d.toString(Qt::ISODate); }
+QVariant mesDia(const QDate& d) { return d.month() * 100 + d.day(); }
+
+// A bare connection opened for the work, the work, the connection closed.
+double bareMs(const QString& ruta, const std::function<void(sqlite3*)>& trabajo, int veces)
+{
+    return medianMs([] {}, [&] {
+        sqlite3* h = abrirBare(ruta);
+        trabajo(h);
+        sqlite3_close(h);
+    }, veces);
+}
+
+struct Modulo {
+    const char* nombre;    // as the menu names it
+    const char* titulo;    // in the report
+    const char* datos;     // the form's data control
+    const char* grilla;    // its six-pane grid view, or null
+    // What opening it reads at least, bare: its records' keys in the
+    // form's order and the first record shown.
+    const char* bareClaves;
+    const char* bareActual;
+    const char* bareSiguiente; // one record by its key
+};
+
+const Modulo kModulos[] = {
+    {"Contactos", "contacts", "DtAgenda", nullptr, "SELECT rowid FROM DContactos ORDER BY AGE_APELLIDO, AGE_NOMBRE",
+     "SELECT * FROM DContactos ORDER BY AGE_APELLIDO, AGE_NOMBRE LIMIT 1", "SELECT * FROM DContactos WHERE rowid = ?1"},
+    {"Planificador", "planner", "DtActividad", "Planificador",
+     "SELECT rowid FROM DActividad WHERE ACT_FECHA = ?1 ORDER BY ACT_FECHA, ACT_HORAD",
+     "SELECT * FROM DActividad WHERE ACT_FECHA = ?1 ORDER BY ACT_FECHA, ACT_HORAD LIMIT 1",
+     "SELECT * FROM DActividad WHERE rowid = ?1"},
+    {"Aniversarios", "anniversaries", "DtAniversario", "Aniversarios", "SELECT rowid FROM DAniversario",
+     "SELECT * FROM DAniversario WHERE ANI_MES * 100 + ANI_DIA >= ?2 ORDER BY ANI_MES, ANI_DIA LIMIT 1",
+     "SELECT * FROM DAniversario WHERE rowid = ?1"},
+    {"Administracion", "administration", "DTAdmin", "Vencimientos", "SELECT rowid, DADM_FECVTO FROM DAdmin",
+     "SELECT * FROM DAdmin WHERE DADM_FECVTO >= ?1 ORDER BY DADM_FECVTO LIMIT 1", "SELECT * FROM DAdmin WHERE rowid = ?1"},
+    {"Catalogador", "catalogue", "DtMaterial", nullptr, "SELECT rowid FROM DMaterial",
+     "SELECT * FROM DMaterial ORDER BY rowid LIMIT 1", "SELECT * FROM DMaterial WHERE rowid = ?1"},
+};
+
+bool activa(platform::Form& f) { return f.IsLoaded() && QApplication::activeWindow() == f.windowIfLoaded(); }
+
+// The bare reads of a module's grid view: six days (six months for
+// anniversaries) of rows, each pane its own query.
+void bareGrilla(sqlite3* h, const QString& vista, const QDate& hoy)
+{
+    for (int k = 0; k < 6; ++k) {
+        if (vista == QLatin1String("Planificador"))
+            readAll(h, "SELECT * FROM DActividad WHERE ACT_FECHA = ?1 ORDER BY ACT_FECHA, ACT_HORAD",
+                    {iso(hoy.addDays(k))});
+        else if (vista == QLatin1String("Vencimientos"))
+            readAll(h, "SELECT * FROM DAdmin WHERE DADM_FECVTO = ?1 ORDER BY DADM_FECVTO, DADM_EMPRESA",
+                    {iso(hoy.addDays(k))});
+        else
+            readAll(h, "SELECT * FROM DAniversario WHERE ANI_MES = ?1 ORDER BY ANI_MES, ANI_DIA",
+                    {(hoy.month() - 1 + k) % 12 + 1});
+    }
+}
+
+void medirModulo(const Modulo& m, const QString& principal, const QString& general, std::vector<Linea>& lineas)
+{
+    const QString nombre = QLatin1String(m.nombre);
+    platform::Form* form = formByName(FormularioDeModulo(nombre));
+    const QDate hoy = platform::today();
+    const QVariantList claves = {iso(hoy), mesDia(hoy)};
+    const QString ruta = nombre == QLatin1String("Contactos") ? general : principal;
+
+    const double abrir = medianMs(
+        [&] {
+            form->Unload();
+            RegistrarFormulario(nullptr);
+        },
+        [&] {
+            MostrarModulo(nombre, &MDITalven());
+            waitFor([&] { return FormularioRegistrado() == form; });
+            QCoreApplication::processEvents();
+        },
+        kAperturas);
+    const double abrirBareMs = bareMs(ruta, [&](sqlite3* h) {
+        readAll(h, m.bareClaves, claves);
+        readAll(h, m.bareActual, claves);
+    }, kAperturas);
+    lineas.push_back({QStringLiteral("open the %1 form").arg(QLatin1String(m.titulo)), abrir, abrirBareMs, 200});
+
+    auto* datos = platform::control<platform::DataControl>(*form, QLatin1String(m.datos));
+    auto* siguiente = platform::control<QPushButton>(*form, QStringLiteral("CmdSig"));
+    auto* primero = platform::control<QPushButton>(*form, QStringLiteral("CmdPri"));
+    const int registros = datos ? datos->Recordset().RecordCount() : 0;
+    const double mover = medianMs(
+        [&] {
+            // Every run moves to a record that exists.
+            if (datos && primero && datos->Recordset().AbsolutePosition() >= registros - 1)
+                primero->click();
+        },
+        [&] { siguiente->click(); }, kMovimientos);
+    sqlite3* h = abrirBare(ruta);
+    int fila = 0;
+    const double moverBare = medianMs([] {}, [&] {
+        readAll(h, m.bareSiguiente, {1 + fila++});
+    }, kMovimientos);
+    sqlite3_close(h);
+    lineas.push_back({QStringLiteral("next record in the %1 form (%2 listed)").arg(QLatin1String(m.titulo)).arg(registros),
+                      mover, moverBare, 20});
+
+    if (m.grilla) {
+        const QString vista = QLatin1String(m.grilla);
+        const QString nombreGrilla = vista == QLatin1String("Planificador") ? QStringLiteral("FrmVerActvsGri")
+            : vista == QLatin1String("Aniversarios")                        ? QStringLiteral("FrmVerAnivGri")
+                                                                            : QStringLiteral("FrmVerVtosGri");
+        platform::Form* grilla = formByName(nombreGrilla);
+        const double ver = medianMs(
+            [&] {
+                grilla->Unload();
+                form->Show();
+                waitFor([&] { return activa(*form); });
+            },
+            [&] {
+                VerGrilla(QVariant(), QStringLiteral("DBTalven15"), vista, form);
+                waitFor([&] { return activa(*grilla); });
+                QCoreApplication::processEvents();
+            },
+            kVentanas);
+        const double verBare = bareMs(principal, [&](sqlite3* c) { bareGrilla(c, vista, hoy); }, kVentanas);
+        lineas.push_back({QStringLiteral("%1's six-pane grid").arg(QLatin1String(m.titulo)), ver, verBare, 200});
+        grilla->Unload();
+    }
+    form->Unload();
+    RegistrarFormulario(nullptr);
+}
+
+void medirListas(const QString& principal, std::vector<Linea>& lineas)
+{
+    const QDate hoy = platform::today();
+    // A day with rows of every kind: a week ahead.
+    const QDate dia = hoy.addDays(7);
+    const QByteArray pendientes = " AND (DADM_MARCA = 'CP' OR DADM_MARCA = 'NC')";
+    const QByteArray actvs = "SELECT * FROM DActividad WHERE ACT_FECHA ";
+    const QByteArray anivs = "SELECT * FROM DAniversario WHERE ";
+    const QByteArray vtos = "SELECT * FROM DAdmin WHERE DADM_FECVTO ";
+    const struct {
+        ReminderListForm* form;
+        const char* que;
+        QByteArray sql;
+        QVariantList params;
+    } listas[] = {
+        {&FrmVerActvsHoy(), "today's activities", actvs + "= ?1 AND ACT_NOAVISAR = 0 ORDER BY ACT_FECHA, ACT_HORAD",
+         {iso(hoy)}},
+        {&FrmVerActvsSig(), "the coming days' activities", actvs + ">= ?1 AND ACT_FECHA <= ?2 ORDER BY ACT_FECHA, ACT_HORAD",
+         {iso(hoy), iso(hoy.addDays(GL_DsActv))}},
+        {&FrmVerActvsDia(), "one day's activities", actvs + "= ?1 ORDER BY ACT_FECHA, ACT_HORAD", {iso(dia)}},
+        {&FrmVerAnivHoy(), "today's anniversaries",
+         anivs + "ANI_NOAVISAR = 0 AND ANI_MES = ?1 AND ANI_DIA = ?2 ORDER BY ANI_MES, ANI_DIA",
+         {hoy.month(), hoy.day()}},
+        {&FrmVerAnivSig(), "the coming days' anniversaries",
+         anivs + "ANI_MES * 100 + ANI_DIA BETWEEN ?1 AND ?2 ORDER BY ANI_MES, ANI_DIA",
+         {mesDia(hoy), mesDia(hoy.addDays(GL_DsAniv))}},
+        {&FrmVerAnivDia(), "one day's anniversaries", anivs + "ANI_MES = ?1 AND ANI_DIA = ?2 ORDER BY ANI_MES, ANI_DIA",
+         {dia.month(), dia.day()}},
+        {&FrmVerVtosHoy(), "today's due dates", vtos + "= ?1 AND DADM_NOAVISAR = 0" + pendientes + " ORDER BY DADM_EMPRESA",
+         {iso(hoy)}},
+        {&FrmVerVtosSig(), "the coming days' due dates",
+         vtos + ">= ?1 AND DADM_FECVTO <= ?2" + pendientes + " ORDER BY DADM_FECVTO, DADM_EMPRESA",
+         {iso(hoy.addDays(-GL_DsVtoA)), iso(hoy.addDays(GL_DsVtoS))}},
+        {&FrmVerVtosDia(), "one day's due dates", vtos + "= ?1" + pendientes + " ORDER BY DADM_EMPRESA", {iso(dia)}},
+    };
+    for (const auto& l : listas) {
+        ReminderListForm& f = *l.form;
+        const double ms = medianMs(
+            [&] {
+                f.Unload();
+                MDITalven().Show();
+                waitFor([] { return activa(MDITalven()); });
+            },
+            [&] {
+                f.LK_DB = db::Database();
+                f.LK_DataBase = QStringLiteral("DBTalven15");
+                f.LK_Fecha = f.vista() == VistaLista::Dia ? dia : hoy;
+                f.LK_MDIForm = &MDITalven();
+                f.LK_Top = 800;
+                f.Show();
+                // Today's and one day's lists fill at load and show inside
+                // the main window; the coming days' list fills when its own
+                // window is activated.
+                if (f.vista() == VistaLista::Siguientes)
+                    waitFor([&] { return activa(f); });
+                QCoreApplication::processEvents();
+            },
+            kVentanas);
+        const int filas = f.FlxGrd0 ? f.FlxGrd0->Rows() - 2 : -1;
+        const double bare = bareMs(principal, [&](sqlite3* h) { readAll(h, l.sql.constData(), l.params); }, kVentanas);
+        lineas.push_back({QStringLiteral("%1 (%2 rows)").arg(QString::fromUtf8(l.que)).arg(filas), ms, bare, 200});
+        f.Unload();
+    }
+}
+
+} // namespace
+
+void measureForms(const QString& carpeta, std::vector<Linea>& lineas)
+{
+    FijarCarpetaPrograma(carpeta);
+    // The settings the start-up dialog reads: the coming days' spans.
+    LeerConfig();
+    bench_support::showMainWindow({registerSubsystems});
+    // Today's lists are measured on their own below, not within the
+    // first module opened.
+    GL_MostrarAvisosHoy = false;
+    const QString principal = carpeta + QStringLiteral("Dbase/DBTalven15.mdb");
+    const QString general = carpeta + QStringLiteral("Ids/General.mdb");
+    for (const Modulo& m : kModulos)
+        if (elegida(QLatin1String(m.titulo)))
+            medirModulo(m, principal, general, lineas);
+    if (elegida(QStringLiteral("lists")))
+        medirListas(principal, lineas);
+}
+
+} // namespace fullbench
