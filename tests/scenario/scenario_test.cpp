@@ -531,6 +531,27 @@ TEST_F(Escenario, AnEveningFromTheStartToARestore)
             return;
     }
     EXPECT_EQ(fakes.dialogs.unusedAnswers(), 0);
+    // The only boxes of the evening were the questions the user answered:
+    // no error or notice came up on the way.
+    QStringList titulos;
+    for (const auto& m : fakes.dialogs.messages())
+        titulos << m.title;
+    const QString vacia = QStringLiteral("Base sin Registros Activos.....");
+    const QStringList preguntas = {
+        vacia,                                     // the first contact
+        vacia,                                     // the first activity
+        vacia,                                     // the first movement
+        QStringLiteral("Abrir libro de Excel...."), // the export
+        QStringLiteral("Copiar Contactos"),
+        QStringLiteral("Copiar Base de Administracion"),
+        QStringLiteral("Eliminacion"),             // the contact
+        vacia,
+        QStringLiteral("Eliminacion"),             // the movement
+        vacia,
+        QStringLiteral("Recuperar Contactos"),
+        QStringLiteral("Copiar Base de Administración"),
+    };
+    EXPECT_EQ(titulos.join(QLatin1Char('\n')).toStdString(), preguntas.join(QLatin1Char('\n')).toStdString());
 }
 
 } // namespace
