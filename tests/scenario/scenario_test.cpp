@@ -63,7 +63,8 @@ void reemplazar(QLineEdit* caja, const QString& texto)
     QTest::keyClicks(caja, texto);
 }
 
-// A double click on a listed file, as the user picks it.
+// A double click on a listed file, as the user picks it: QTest's double
+// click alone does not make the item current, the first click of the pair does.
 void dobleClic(platform::FileList* lista, const QString& archivo)
 {
     const auto items = lista->findItems(archivo, Qt::MatchFixedString);
