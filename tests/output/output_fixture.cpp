@@ -53,13 +53,6 @@ const Modulo kModulos[] = {
     {"FrmAdmMat", "DtMaterial", false, "DMaterial"},
 };
 
-QString python()
-{
-    // Debian's own python carries python3-openpyxl, whatever else is on PATH.
-    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                  : QStringLiteral("python3");
-}
-
 } // namespace
 
 void OutputFixture::SetUp()
@@ -139,30 +132,7 @@ platform::Form& OutputFixture::informe(const QString& nombre)
     return ref;
 }
 
-QJsonObject OutputFixture::leerLibro(const QString& ruta)
-{
-    static const char* script = R"(
-import json, sys, datetime, openpyxl
-ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
-out = {}
-for row in ws.iter_rows():
-    for c in row:
-        if c.value is None and not c.font.b:
-            continue
-        v = c.value
-        if isinstance(v, datetime.datetime):
-            v = v.strftime("%Y-%m-%d %H:%M:%S")
-        out[c.coordinate] = {
-            "value": v, "type": type(c.value).__name__, "bold": bool(c.font.b),
-            "color": c.font.color.rgb if c.font.color is not None and c.font.color.type == "rgb" else None,
-            "h": c.alignment.horizontal, "v": c.alignment.vertical}
-print(json.dumps(out))
-)";
-    const auto run = testing_support::runTool(python(), {QStringLiteral("-c"), QString::fromLatin1(script), ruta});
-    EXPECT_TRUE(run.started);
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString() << "\nis python3-openpyxl installed? (scripts/install-deps)";
-    return QJsonDocument::fromJson(run.out).object();
-}
+QJsonObject OutputFixture::leerLibro(const QString& ruta) { return testing_support::workbookCells(ruta); }
 
 QString OutputFixture::libroAbierto() const
 {
@@ -180,15 +150,7 @@ QString OutputFixture::pdfAbierto() const
     return QString();
 }
 
-QStringList OutputFixture::paginasPdf(const QString& ruta)
-{
-    const auto run = testing_support::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    EXPECT_TRUE(run.started) << "pdftotext is missing: run scripts/install-deps";
-    QStringList paginas = QString::fromUtf8(run.out).split(QLatin1Char('\f'));
-    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
-        paginas.removeLast();
-    return paginas;
-}
+QStringList OutputFixture::paginasPdf(const QString& ruta) { return testing_support::pdfPages(ruta); }
 
 QStringList OutputFixture::cajas() const
 {

@@ -153,37 +153,18 @@ bool EscenarioFixture::activa(platform::Form& form)
 
 QJsonObject EscenarioFixture::leerLibro(const QString& ruta)
 {
-    static const char* script = R"(
-import json, sys, datetime, openpyxl
-ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
-out = {}
-for row in ws.iter_rows():
-    for c in row:
-        v = c.value
-        if v is None:
-            continue
-        if isinstance(v, datetime.datetime):
-            v = v.strftime("%Y-%m-%d %H:%M:%S")
-        out[c.coordinate] = v
-print(json.dumps(out))
-)";
-    // Debian's own python carries python3-openpyxl, whatever else is on PATH.
-    const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                : QStringLiteral("python3");
-    const auto run = testing_support::runTool(python, {QStringLiteral("-c"), QString::fromLatin1(script), ruta});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString() << "\nis python3-openpyxl installed? (scripts/install-deps)";
-    return QJsonDocument::fromJson(run.out).object();
+    // Only the values: the scenario checks what the user reads in the sheet.
+    QJsonObject valores;
+    const QJsonObject celdas = testing_support::workbookCells(ruta);
+    for (auto it = celdas.begin(); it != celdas.end(); ++it) {
+        const QJsonValue v = it.value().toObject().value(QStringLiteral("value"));
+        if (!v.isNull())
+            valores.insert(it.key(), v);
+    }
+    return valores;
 }
 
-QStringList EscenarioFixture::paginasPdf(const QString& ruta)
-{
-    const auto run = testing_support::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    EXPECT_TRUE(run.started) << "pdftotext is missing: run scripts/install-deps";
-    QStringList paginas = QString::fromUtf8(run.out).split(QLatin1Char('\f'));
-    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
-        paginas.removeLast();
-    return paginas;
-}
+QStringList EscenarioFixture::paginasPdf(const QString& ruta) { return testing_support::pdfPages(ruta); }
 
 QString EscenarioFixture::abierto(const QString& extension) const
 {

@@ -1,7 +1,10 @@
 #include "support/external_tool.h"
 
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -27,6 +30,44 @@ ToolRun runTool(const QString& program, const QStringList& arguments, const QByt
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+QJsonObject workbookCells(const QString& path)
+{
+    static const char* script = R"(
+import json, sys, datetime, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+out = {}
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is None and not c.font.b:
+            continue
+        v = c.value
+        if isinstance(v, datetime.datetime):
+            v = v.strftime("%Y-%m-%d %H:%M:%S")
+        out[c.coordinate] = {
+            "value": v, "type": type(c.value).__name__, "bold": bool(c.font.b),
+            "color": c.font.color.rgb if c.font.color is not None and c.font.color.type == "rgb" else None,
+            "h": c.alignment.horizontal, "v": c.alignment.vertical}
+print(json.dumps(out))
+)";
+    // Debian's own python carries python3-openpyxl, whatever else is on PATH.
+    const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                : QStringLiteral("python3");
+    const ToolRun run = runTool(python, {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    EXPECT_TRUE(run.started) << "python3 is missing: run scripts/install-deps";
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString() << "\nis python3-openpyxl installed? (scripts/install-deps)";
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+QStringList pdfPages(const QString& path)
+{
+    const ToolRun run = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(run.started) << "pdftotext is missing: run scripts/install-deps";
+    QStringList pages = QString::fromUtf8(run.out).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
 }
 
 QString fixturePath(const QString& relative)

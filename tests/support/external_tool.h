@@ -2,6 +2,7 @@
 // Readers we did not write (unrtf, pdftotext, openpyxl …) check what the
 // program writes; this runs one and collects what it printed.
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,15 @@ struct ToolRun {
 
 ToolRun runTool(const QString& program, const QStringList& arguments, const QByteArray& input = {},
                 int timeoutMs = 60000);
+
+// The cells of a workbook's first sheet as openpyxl reads them: by
+// coordinate ("B5"), an object with "value", "type" (the Python type's
+// name), "bold", "color", "h" and "v" (alignment). Empty cells are left out
+// unless bold. Fails the running test when openpyxl cannot read the file.
+QJsonObject workbookCells(const QString& path);
+
+// The text of a PDF laid out by pdftotext, one entry a page.
+QStringList pdfPages(const QString& path);
 
 // A fixture file kept in the source tree under tests/.
 QString fixturePath(const QString& relative);
