@@ -62,14 +62,8 @@ QString textoDia(int mes, int dia)
 // taken literally, and the quoting helper keeps an apostrophe inside.
 QString contiene(const QString& campo, const QString& texto)
 {
-    QString literal;
-    for (const QChar c : texto) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('['))
-            literal += QLatin1Char('[') + c + QLatin1Char(']');
-        else
-            literal += c;
-    }
-    return QLatin1Char('[') + campo + QStringLiteral("] Like ") + TextoSQL(QLatin1Char('*') + literal + QLatin1Char('*'));
+    return QLatin1Char('[') + campo + QStringLiteral("] Like ")
+        + TextoSQL(QLatin1Char('*') + PatronLiteral(texto) + QLatin1Char('*'));
 }
 
 // A month or day box that holds no number gives no view.

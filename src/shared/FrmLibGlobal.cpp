@@ -365,7 +365,10 @@ void FrmLibGlobal::FiltrarLlamador()
         else if (tipo == FieldType::Date)
             condicion = campo + QStringLiteral(" = ") + FechaSQL(valor.toDate());
         else
-            condicion = campo + QStringLiteral(" like ") + TextoSQL(QStringLiteral("*") + valor.toString() + QStringLiteral("*"));
+            // The cell's value is data, not a pattern: a bracket or an
+            // asterisk in it must find that value, never other rows.
+            condicion = campo + QStringLiteral(" like ")
+                        + TextoSQL(QStringLiteral("*") + PatronLiteral(valor.toString()) + QStringLiteral("*"));
         consulta = QStringLiteral("Select  * From ") + LK_Tabla + QStringLiteral(" Where ") + condicion
                    + QStringLiteral(" Order by ") + campo;
     } else {

@@ -289,6 +289,19 @@ QString TextoSQL(const QString& texto)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+QString PatronLiteral(const QString& texto)
+{
+    QString literal;
+    literal.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('['))
+            literal += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            literal += c;
+    }
+    return literal;
+}
+
 QString FechaSQL(const QDate& fecha)
 {
     return QStringLiteral("#%1-%2-%3#").arg(fecha.month()).arg(fecha.day()).arg(fecha.year(), 4, 10, QLatin1Char('0'));

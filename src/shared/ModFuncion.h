@@ -72,6 +72,10 @@ QString ObtenerCarpeta(const QString& ruta);
 // through TextoSQL, so a quote in it can never end the literal early.
 // "O'BRIEN" -> 'O''BRIEN'
 QString TextoSQL(const QString& texto);
+// A text that Like matches as itself only: each of its pattern characters
+// (* ? # [) stands between brackets. "5*[3]" -> "5[*][[]3]". The pattern
+// still goes through TextoSQL.
+QString PatronLiteral(const QString& texto);
 // #M-D-YYYY# of a valid date, with four digits for the year, so no
 // two-digit year window applies.
 QString FechaSQL(const QDate& fecha);
