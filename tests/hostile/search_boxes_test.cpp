@@ -35,6 +35,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -268,4 +269,30 @@ TEST_F(SearchBoxes, ManualAndMemo)
     m.Show();
     activar(m);
     recorrer(cajaDeTexto("memo", m.texto(), fakes.dialogs, [&] { m.TBar_ButtonClick(8); }));
+}
+
+// F3 in the table browser on every column, whatever its type (text, date,
+// yes/no, number): a hostile answer finds what it finds, never a message.
+TEST_F(SearchBoxes, TheBrowserSearchesEveryColumnWithoutAMessage)
+{
+    FrmAdmCntForm& f = abrirModulo<FrmAdmCntForm>(QStringLiteral("Contactos"));
+    fakes.dialogs.onModal(QStringLiteral("FrmLibGlobal"), [&](platform::Form& g) {
+        activar(g);
+        auto* rejilla = platform::control<platform::DBGrid>(g, QStringLiteral("DBGrid0"));
+        auto* tabla = platform::control<platform::DataControl>(g, QStringLiteral("DtTabla"));
+        QTableView* vista = rejilla->view();
+        for (int col = 0; col < rejilla->ColumnCount(); ++col) {
+            for (const QString& texto : {QStringLiteral("o'brien"), QStringLiteral("[;--%_*\"")}) {
+                SCOPED_TRACE(QStringLiteral("%1 / %2").arg(rejilla->Columns(col).DataField, texto).toStdString());
+                vista->setCurrentIndex(vista->model()->index(0, col));
+                fakes.dialogs.type(texto);
+                QTest::keyClick(vista, Qt::Key_F3);
+                comprobarGrilla(*tabla, *rejilla);
+                EXPECT_EQ(rejilla->Col(), col);
+            }
+        }
+        g.Unload();
+    });
+    f.Ver();
+    EXPECT_TRUE(fakes.dialogs.messages().isEmpty()) << fakes.dialogs.messages().first().text.toStdString();
 }
