@@ -356,23 +356,34 @@ void SearchBoxes::comprobar(const Caja& caja, const QString& texto, const Result
     }
 }
 
+platform::DataControl& SearchBoxes::usarDialogo(const QString& dialogo, platform::Form& form, const char* fuente,
+                                                std::function<void()> abrir,
+                                                std::function<void(platform::Form&)> guion)
+{
+    fakes.dialogs.onModal(dialogo, [&](platform::Form& d) {
+        guion(d);
+        if (d.IsLoaded()) {
+            ADD_FAILURE() << dialogo.toStdString() << " stayed open";
+            d.Unload();
+        }
+    });
+    abrir();
+    sinDialogo(fakes.dialogs, dialogo);
+    platform::DataControl* datos = platform::control<platform::DataControl>(form, QLatin1String(fuente));
+    comprobarGrilla(*datos, *platform::control<platform::DBGrid>(form, QStringLiteral("DBGrid0")));
+    return *datos;
+}
+
 Caja SearchBoxes::cajaBuscar(const QString& nombre, platform::Form& form, std::function<void()> abrir,
                              const char* fuente, const char* campo, QStringList valores)
 {
     auto buscar = [this, &form, abrir, fuente, campo](const QString& texto) {
-        fakes.dialogs.onModal(QStringLiteral("FrmLibBuscar"), [&](platform::Form& d) {
-            platform::control<QLineEdit>(d, QStringLiteral("TxtBusca"))->setText(texto);
-            platform::control<QPushButton>(d, QStringLiteral("CmdOK"))->click();
-            if (d.IsLoaded()) {
-                ADD_FAILURE() << "the search dialog stayed open";
-                d.Unload();
-            }
-        });
-        abrir();
-        sinDialogo(fakes.dialogs, QStringLiteral("FrmLibBuscar"));
-        platform::DataControl* d = platform::control<platform::DataControl>(form, QLatin1String(fuente));
-        comprobarGrilla(*d, *platform::control<platform::DBGrid>(form, QStringLiteral("DBGrid0")));
-        return Resultado{{valorActual(*d, QLatin1String(campo))}, {}};
+        auto guion = [&](platform::Form& b) {
+            platform::control<QLineEdit>(b, QStringLiteral("TxtBusca"))->setText(texto);
+            platform::control<QPushButton>(b, QStringLiteral("CmdOK"))->click();
+        };
+        platform::DataControl& d = usarDialogo(QStringLiteral("FrmLibBuscar"), form, fuente, abrir, guion);
+        return Resultado{{valorActual(d, QLatin1String(campo))}, {}};
     };
     return {nombre, Modo::DesdeValor, std::move(valores), buscar};
 }
@@ -382,7 +393,7 @@ Caja SearchBoxes::cajaGlobal(const QString& nombre, platform::Form& form, std::f
 {
     auto buscar = [this, &form, abrir, fuente, campo, col](const QString& texto) {
         QString hallado;
-        fakes.dialogs.onModal(QStringLiteral("FrmLibGlobal"), [&](platform::Form& g) {
+        auto guion = [&](platform::Form& g) {
             activar(g);
             auto* rejilla = platform::control<platform::DBGrid>(g, QStringLiteral("DBGrid0"));
             auto* tabla = platform::control<platform::DataControl>(g, QStringLiteral("DtTabla"));
@@ -394,18 +405,11 @@ Caja SearchBoxes::cajaGlobal(const QString& nombre, platform::Form& form, std::f
             hallado = valorActual(*tabla, QLatin1String(campo));
             // Enter filters the form by the cell found.
             QTest::keyClick(vista, Qt::Key_Return);
-            if (g.IsLoaded()) {
-                ADD_FAILURE() << "the browser stayed open";
-                g.Unload();
-            }
-        });
-        abrir();
-        sinDialogo(fakes.dialogs, QStringLiteral("FrmLibGlobal"));
-        platform::DataControl* d = platform::control<platform::DataControl>(form, QLatin1String(fuente));
-        comprobarGrilla(*d, *platform::control<platform::DBGrid>(form, QStringLiteral("DBGrid0")));
+        };
+        platform::DataControl& d = usarDialogo(QStringLiteral("FrmLibGlobal"), form, fuente, abrir, guion);
         // The filter lists the rows whose field holds the cell's value, that
         // row among them.
-        const QStringList lista = filas(*d, QLatin1String(campo));
+        const QStringList lista = filas(d, QLatin1String(campo));
         EXPECT_TRUE(lista.contains(hallado)) << hallado.toStdString() << " not in its own filter";
         for (const QString& v : lista)
             EXPECT_TRUE(v.contains(hallado, Qt::CaseInsensitive))

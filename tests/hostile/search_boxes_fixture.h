@@ -100,6 +100,10 @@ protected:
     testing_support::FakeServices fakes;
 
 private:
+    // Opens a library dialog with `abrir`, runs `guion` in it (which should
+    // close it), and checks the form's list `fuente` afterwards.
+    platform::DataControl& usarDialogo(const QString& dialogo, platform::Form& form, const char* fuente,
+                                       std::function<void()> abrir, std::function<void(platform::Form&)> guion);
     void llenar();
     void comprobar(const search_boxes::Caja& caja, const QString& texto, const search_boxes::Resultado& r);
 };
