@@ -67,12 +67,14 @@ QString keptFolder()
     demo.start(QStringLiteral(TALVEN_BUILD_DIR "/talven_demo"),
                {QStringLiteral("--carpeta"), parcial, QStringLiteral("--completa"), QStringLiteral("--semilla"),
                 QString::number(kSemilla)});
-    if (!demo.waitForFinished(-1) || demo.exitStatus() != QProcess::NormalExit || demo.exitCode() != 0
-        || !QDir().rename(parcial, guardada)) {
+    const bool hecha = demo.waitForFinished(-1) && demo.exitStatus() == QProcess::NormalExit && demo.exitCode() == 0;
+    // Another run that made the same folder meanwhile wins the rename.
+    if (!hecha || (!QDir().rename(parcial, guardada) && !QFileInfo::exists(guardada))) {
         std::fprintf(stderr, "the full data set could not be made\n");
         QDir(parcial).removeRecursively();
         return QString();
     }
+    QDir(parcial).removeRecursively();
     std::fprintf(stderr, "made in %.0f s\n", reloj.elapsed() / 1000.0);
     return guardada + QLatin1Char('/');
 }
