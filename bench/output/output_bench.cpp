@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     platform::printer().setPrintToFile(true);
     fakes.dialogs.onModal(QStringLiteral("FrmImprimir"), [](platform::Form& f) {
         // The ranges are ready once the dialog's activation has run.
-        QTest::qWaitFor([&] { return platform::control<QPushButton>(f, QStringLiteral("CmdOK"))->isEnabled(); }, 5000);
+        (void)QTest::qWaitFor([&] { return platform::control<QPushButton>(f, QStringLiteral("CmdOK"))->isEnabled(); }, 5000);
         platform::control<QComboBox>(f, QStringLiteral("CmbHasta"))->setCurrentText(QStringLiteral("ID%1").arg(kImpresos, 5, 10, QLatin1Char('0')));
         platform::control<QPushButton>(f, QStringLiteral("CmdOK"))->click();
     });
