@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <sqlcipher/sqlite3.h>
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -122,6 +123,21 @@ bool addGuardTriggers(sqlite3* h, QString* error)
         return false;
     }
     return true;
+}
+
+// Moves a finished file to its name only when nothing is there yet, in one
+// step: link(2) fails when the name exists. A file system without hard
+// links gets QFile::rename, which checks first.
+bool moveIntoPlaceIfAbsent(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    if (::link(source.constData(), QFile::encodeName(to).constData()) == 0) {
+        ::unlink(source.constData());
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    return QFile::rename(from, to);
 }
 
 QString temporaryNameBeside(const QString& path)
@@ -290,9 +306,11 @@ bool createDatabase(const QString& path, const QString& password, const QString&
     }
     sqlite3_close_v2(h);
     if (ok) {
-        // QFile::rename refuses to replace an existing file, which is the
-        // rule here: a file that appeared meanwhile is left alone.
-        if (QFileInfo::exists(resolveCaseInsensitive(path)) || !QFile::rename(temp, path)) {
+        // A file that appeared meanwhile is left alone. QFile::rename is not
+        // enough for that: when the move fails because another process put
+        // the file there first, it falls back to copying over it, and the
+        // other process's file is truncated under its readers.
+        if (QFileInfo::exists(resolveCaseInsensitive(path)) || !moveIntoPlaceIfAbsent(temp, path)) {
             why = QStringLiteral("No se pudo crear el archivo: %1").arg(path);
             ok = false;
         }
