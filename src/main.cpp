@@ -5,12 +5,10 @@
 #include "frame/program_folder.h"
 #include "platform/services/services.h"
 #include "platform/widgets/imagelist.h"
-#include "shared/globales.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -26,13 +24,6 @@ void loadSpanishTranslations(QApplication& app)
         else
             delete translator;
     }
-}
-
-int fail(const QString& message)
-{
-    QTextStream(stderr) << message << Qt::endl;
-    QMessageBox::critical(nullptr, QStringLiteral("Error al Iniciar Talven...."), message);
-    return 1;
 }
 
 // The run lasts as long as some form is loaded. Forms hide their windows
@@ -74,11 +65,8 @@ int main(int argc, char** argv)
     loadSpanishTranslations(app);
     platform::installRealServices();
     platform::ImageList::ensureIconTheme();
-    const QString folder = programfolder::locate(commandLine);
-    QString error;
-    if (!programfolder::prepare(folder, &error))
-        return fail(error);
-    FijarCarpetaPrograma(folder);
+    if (!programfolder::startIn(programfolder::locate(commandLine)))
+        return 1;
 
     // A message box closing while the start-up dialog is hidden must not end
     // the run: the run ends when the last form has unloaded.

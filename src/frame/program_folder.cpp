@@ -1,7 +1,9 @@
 #include "frame/program_folder.h"
 
 #include "platform/db/database.h"
+#include "platform/services/messagebox.h"
 #include "shared/conexion.h"
+#include "shared/globales.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTextStream>
 
 namespace programfolder {
 namespace {
@@ -55,6 +58,14 @@ QString existingNameAnyCase(const QString& folder, const QString& name)
 QString verifiqueEspacio()
 {
     return QStringLiteral("Verifique que haya lugar libre en el disco y permiso para escribir en la carpeta.");
+}
+
+QString baseDanada(const QString& path)
+{
+    return QStringLiteral("ERROR: No es posible abrir la Base Principal %1.\r\n"
+                          "El archivo está vacío, dañado o protegido con otra clave. Reemplácelo por una copia de "
+                          "la base, o retírelo de la carpeta para iniciar con una base nueva y vacía.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 bool makeFolder(const QString& path, QString* error)
@@ -174,8 +185,18 @@ bool prepare(const QString& folderIn, QString* error)
     if (!makeDatabase(dbase, QStringLiteral("DBTalven15.mdb"), mainSchema(), error))
         return false;
     // A main database made by an earlier version gains the indexes added
-    // since; one that cannot be opened now is reported when it is used.
-    db::addMissingIndexes(dbase + QStringLiteral("DBTalven15.mdb"), PasswordBases(), mainSchema());
+    // since. One that does not open (emptied, damaged, keyed with another
+    // key, or no database at all) would make every module look empty and
+    // every save fail, so the start stops here and names the file; nothing
+    // is written into it.
+    const QString principal = dbase + QStringLiteral("DBTalven15.mdb");
+    QString why;
+    if (!db::addMissingIndexes(principal, PasswordBases(), mainSchema(), &why)) {
+        qWarning().noquote() << "opening" << principal << "failed:" << why;
+        if (error)
+            *error = baseDanada(principal);
+        return false;
+    }
     // A folder that already has categories keeps them; only an empty one gets GENERAL.
     const bool hasCategory = !QDir(ids).entryList({QStringLiteral("*.mdb")}, QDir::Files).isEmpty()
         || !QDir(ids).entryList({QStringLiteral("*.MDB")}, QDir::Files).isEmpty();
@@ -198,6 +219,42 @@ bool prepare(const QString& folderIn, QString* error)
         if (!copyResourceFile(resource, target.absoluteFilePath(), error))
             return false;
     }
+    return true;
+}
+
+QString readOnlyWarning(const QString& folderIn)
+{
+    const QString folder = withSlash(folderIn);
+    const QString dbase = folder + existingNameAnyCase(folder, QStringLiteral("Dbase")) + '/';
+    const QString ids = folder + existingNameAnyCase(folder, QStringLiteral("Ids")) + '/';
+    // The databases write their journals beside them, so their folders
+    // count as much as the files.
+    QStringList paths = {folder, dbase, ids, dbase + QStringLiteral("DBTalven15.mdb"), folder + QStringLiteral("Config")};
+    for (const QString& name : QDir(ids).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.MDB")}, QDir::Files))
+        paths << ids + name;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.exists() && !info.isWritable())
+            return QStringLiteral("ATENCION: No es posible escribir en la carpeta %1.\r\n"
+                                  "Podrá consultar sus datos, pero no se grabará ningún cambio. "
+                                  "Verifique los permisos de la carpeta y de sus bases.")
+                .arg(QDir::toNativeSeparators(folder));
+    }
+    return {};
+}
+
+bool startIn(const QString& folder)
+{
+    QString error;
+    if (!prepare(folder, &error)) {
+        QTextStream(stderr) << error << Qt::endl;
+        platform::MsgBox(error, 16, QStringLiteral("Error al Iniciar Talven...."));
+        return false;
+    }
+    FijarCarpetaPrograma(withSlash(folder));
+    const QString aviso = readOnlyWarning(folder);
+    if (!aviso.isEmpty())
+        platform::MsgBox(aviso, 48, QStringLiteral("Carpeta de Solo Lectura...."));
     return true;
 }
 

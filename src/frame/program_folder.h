@@ -23,6 +23,16 @@ QString locate(const CommandLine& commandLine);
 // false with a Spanish message in *error.
 bool prepare(const QString& folder, QString* error);
 
+// A warning, in Spanish, when the folder, its database folders or files, or
+// Config cannot be written: the data can be read but no change is kept.
+// Empty when everything can be written.
+QString readOnlyWarning(const QString& folder);
+
+// The start of a run: prepares the folder, tells the user through the
+// message boxes what stops the start or what cannot be done in the folder,
+// and makes it the program folder. False when the run must stop.
+bool startIn(const QString& folder);
+
 // The text of `talven --help`.
 QString helpText();
 

@@ -236,7 +236,16 @@ QString Database::path() const
 bool addMissingIndexes(const QString& path, const QString& password, const QString& schemaSql, QString* error)
 {
     QString why;
-    sqlite3* h = openKeyed(resolveCaseInsensitive(path), password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &why);
+    const QString resolved = resolveCaseInsensitive(path);
+    // As at every open: a zero-byte file would pass for an empty database
+    // under any key, and must not be written into.
+    const QFileInfo fi(resolved);
+    if (!fi.isFile() || fi.size() == 0) {
+        setError(error, fi.exists() ? QStringLiteral("El archivo está vacío: %1").arg(path)
+                                    : QStringLiteral("No se encuentra el archivo: %1").arg(path));
+        return false;
+    }
+    sqlite3* h = openKeyed(resolved, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &why);
     if (!h) {
         setError(error, why);
         return false;

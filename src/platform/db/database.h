@@ -74,7 +74,8 @@ bool createDatabase(const QString& path, const QString& password, const QString&
 // program gains the indexes a newer one reads by. An index that cannot be
 // made (a unique one over rows that repeat) is left out and the file stays
 // as it was; tables, triggers and rows are never touched. False with the
-// reason in *error only when the file cannot be opened.
+// reason in *error only when the file cannot be opened (missing, empty,
+// keyed with another key or no database), and then nothing is written.
 bool addMissingIndexes(const QString& path, const QString& password, const QString& schemaSql,
                        QString* error = nullptr);
 
