@@ -15,6 +15,7 @@
 #include "platform/widgets/filelists.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
+#include "shared/conexion.h"
 #include "shared/dialog_buttons.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
@@ -362,10 +363,15 @@ bool FrmCntIdForm::CopiarCategoria(const QString& origen, const QString& nuevo, 
     CerrarBaseCategoria();
     QString motivo;
     bool copiado = false;
+    const QString fuente = archivoDeCategoria(origen);
     if (ArchivoDeCategoriaEnUso(destino))
         motivo = QStringLiteral("La Categoría ") + nuevo + QStringLiteral(" está abierta en otra ventana.");
+    else if (QFileInfo::exists(fuente) && !db::Database::open(fuente, PasswordBases()).isSet())
+        // A copy of a file that does not open would only be a second
+        // category that does not open.
+        motivo = QStringLiteral("El archivo de ") + origen + QStringLiteral(" está vacío, dañado o protegido con otra clave.");
     else
-        copiado = db::copyDatabaseFile(archivoDeCategoria(origen), destino, &motivo);
+        copiado = db::copyDatabaseFile(fuente, destino, &motivo);
     if (!copiado)
         platform::MsgBox(QStringLiteral("ERROR: No se pudo copiar ") + origen + QStringLiteral(" a ") + nuevo
                              + QStringLiteral(", ") + kCrLf + motivo,

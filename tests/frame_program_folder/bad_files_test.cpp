@@ -448,3 +448,80 @@ TEST_F(BadFiles, AReadOnlyFolderIsReportedAndNothingIsWritten)
     EXPECT_EQ(fakes.dialogs.messages().last().title, QStringLiteral("Error al Iniciar Talven...."));
     EXPECT_EQ(estado(carpeta), sinConfig);
 }
+
+// Inside the run, the category dialog and the link picker list every file of
+// the category folder: choosing one that does not open gives the category's
+// message and the window stays open; a copy of it is refused, and no file is
+// made or changed.
+TEST_F(BadFiles, TheCategoryDialogAndTheLinkPickerRefuseACategoryThatDoesNotOpen)
+{
+    for (const CasoDano& caso : kDanos) {
+        if (caso.dano == Dano::Falta)
+            continue; // a missing file is not listed
+        SCOPED_TRACE(caso.nombre);
+        const QString carpeta = nuevaCarpeta();
+        danar(carpeta + QStringLiteral("Ids/FAMILIA.mdb"), caso.dano);
+        const auto antes = estado(carpeta);
+        ASSERT_TRUE(programfolder::startIn(carpeta));
+        FrmSysLogin().Show();
+        ASSERT_TRUE(loginVisible());
+        ingresar(QStringLiteral("GENERAL"));
+        ASSERT_TRUE(FrmAdmCnt().IsLoaded());
+        const qsizetype mensajes = fakes.dialogs.messages().size();
+
+        auto soloMensajeDeCategoria = [&](qsizetype desde) {
+            const QList<testing_support::ShownBox> vistos = fakes.dialogs.messages().mid(desde);
+            EXPECT_FALSE(vistos.isEmpty());
+            for (const testing_support::ShownBox& caja : vistos) {
+                EXPECT_EQ(caja.text, kErrorCategoria);
+                EXPECT_EQ(caja.title, kTituloCategoria);
+            }
+        };
+        fakes.dialogs.onModal(QStringLiteral("FrmCntId"), [&](platform::Form& f) {
+            control<FileList>(f, QStringLiteral("File1"))->setFileName(QStringLiteral("FAMILIA.mdb"));
+            soloMensajeDeCategoria(mensajes);
+            EXPECT_TRUE(f.IsLoaded());
+            const qsizetype tras = fakes.dialogs.messages().size();
+            control<QPushButton>(f, QStringLiteral("CmdActivar"))->click();
+            soloMensajeDeCategoria(tras);
+            EXPECT_TRUE(f.IsLoaded());
+
+            const qsizetype antesDeCopiar = fakes.dialogs.messages().size();
+            fakes.dialogs.type(QStringLiteral("NUEVA"));
+            control<QPushButton>(f, QStringLiteral("CmdCopiarId"))->click();
+            bool rechazada = false;
+            for (const testing_support::ShownBox& caja : fakes.dialogs.messages().mid(antesDeCopiar)) {
+                if (caja.title == QStringLiteral("Error al Crear una Nueva Categoría.....")) {
+                    EXPECT_EQ(caja.text, QStringLiteral("ERROR: No se pudo copiar FAMILIA a NUEVA, \r\nEl archivo de "
+                                                        "FAMILIA está vacío, dañado o protegido con otra clave."));
+                    rechazada = true;
+                } else {
+                    EXPECT_EQ(caja.text, kErrorCategoria);
+                }
+            }
+            EXPECT_TRUE(rechazada);
+            if (f.IsLoaded())
+                f.Unload();
+        });
+        FrmAdmCnt().CopiarContacto();
+
+        const qsizetype antesDelSelector = fakes.dialogs.messages().size();
+        fakes.dialogs.onModal(QStringLiteral("FrmVincular"), [&](platform::Form& f) {
+            control<FileList>(f, QStringLiteral("File1"))->setFileName(QStringLiteral("FAMILIA.mdb"));
+            soloMensajeDeCategoria(antesDelSelector);
+            EXPECT_TRUE(f.IsLoaded());
+            f.Unload();
+        });
+        FrmAdmCnt().Vincular();
+        EXPECT_EQ(fakes.dialogs.modalForms().mid(fakes.dialogs.modalForms().size() - 2),
+                  QStringList({QStringLiteral("FrmCntId"), QStringLiteral("FrmVincular")}));
+
+        for (platform::Form* f : platform::Forms.lastToFirst())
+            f->Unload();
+        settle();
+        settle();
+        const auto despues = estado(carpeta);
+        EXPECT_EQ(despues.keys(), antes.keys());
+        EXPECT_EQ(despues.value(QStringLiteral("Ids/FAMILIA.mdb")), antes.value(QStringLiteral("Ids/FAMILIA.mdb")));
+    }
+}
