@@ -238,7 +238,7 @@ QString readOnlyWarning(const QString& folderIn)
             return QStringLiteral("ATENCION: No es posible escribir en la carpeta %1.\r\n"
                                   "Podrá consultar sus datos, pero no se grabará ningún cambio. "
                                   "Verifique los permisos de la carpeta y de sus bases.")
-                .arg(QDir::toNativeSeparators(folder));
+                .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
     }
     return {};
 }

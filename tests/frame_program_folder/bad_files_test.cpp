@@ -404,7 +404,7 @@ TEST_F(BadFiles, AReadOnlyFolderIsReportedAndNothingIsWritten)
     ASSERT_TRUE(programfolder::startIn(carpeta));
     ASSERT_EQ(fakes.dialogs.messages().size(), 1);
     EXPECT_EQ(fakes.dialogs.messages()[0].text,
-              QStringLiteral("ATENCION: No es posible escribir en la carpeta ") + QDir::toNativeSeparators(carpeta)
+              QStringLiteral("ATENCION: No es posible escribir en la carpeta ") + QDir::toNativeSeparators(QDir::cleanPath(carpeta))
                   + QStringLiteral(".\r\nPodrá consultar sus datos, pero no se grabará ningún cambio. "
                                    "Verifique los permisos de la carpeta y de sus bases."));
     EXPECT_EQ(fakes.dialogs.messages()[0].style, 48);
