@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 
+#include "platform/db/connection_pool.h"
 #include "platform/db/dberror.h"
 #include "platform/db/sqlite_error.h"
 
@@ -65,7 +66,10 @@ void Connection::close()
         sqlite3_finalize(s);
     statements_.clear();
     tables_.clear();
-    sqlite3_close_v2(db_);
+    if (poolIdentity_.isEmpty())
+        sqlite3_close_v2(db_);
+    else
+        pool::keep(db_, path_, poolIdentity_);
     db_ = nullptr;
 }
 

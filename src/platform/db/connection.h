@@ -42,6 +42,10 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     const QString& path() const { return path_; }
     void close();
+    // On close the handle goes back to the pool of kept connections under
+    // this identity (the key and flags it was opened with) instead of being
+    // closed.
+    void keepOnClose(QByteArray identity) { poolIdentity_ = std::move(identity); }
     // Finalises the cached statements and forgets the handle without
     // closing it (for a handle borrowed from its real owner).
     void detach();
@@ -57,6 +61,7 @@ public:
 private:
     sqlite3* db_ = nullptr;
     QString path_;
+    QByteArray poolIdentity_;
     QHash<QString, sqlite3_stmt*> statements_;
     QHash<QString, TableInfo> tables_; // keyed by lower-case name
 };

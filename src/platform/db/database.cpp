@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 
+#include "platform/db/connection_pool.h"
 #include "platform/db/dberror.h"
 #include "platform/db/dialect.h"
 #include "platform/db/key_derivation.h"
@@ -162,10 +163,16 @@ Database Database::open(const QString& path, const QString& password)
         // any key for it; a zero-byte file is a failed copy, not a database.
         if (!fi.exists() || !fi.isFile() || fi.size() == 0)
             return Database();
-        sqlite3* h = openKeyed(resolved, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+        const QByteArray identity = rawKeyFor(password) + '/' + QByteArray::number(flags);
+        sqlite3* h = pool::take(resolved, identity);
+        if (!h)
+            h = openKeyed(resolved, password, flags, nullptr);
         if (!h)
             return Database();
-        return Database(std::make_shared<Connection>(h, resolved));
+        auto connection = std::make_shared<Connection>(h, resolved);
+        connection->keepOnClose(identity);
+        return Database(connection);
     } catch (...) {
         return Database();
     }

@@ -179,3 +179,53 @@ TEST_F(DatabaseTest, CopyMakesAnOpenableConsistentFile)
     EXPECT_FALSE(db::copyDatabaseFile(pathOf(QStringLiteral("Src.mdb")), pathOf(QStringLiteral("Copy2.mdb")), &error));
     EXPECT_FALSE(QFileInfo::exists(pathOf(QStringLiteral("Copy2.mdb"))));
 }
+
+// A connection closed is kept for the next opening of the same file; what
+// the next opening sees must still be the file as it is now, whoever
+// replaced or rewrote it meanwhile, and nothing left uncommitted.
+TEST_F(DatabaseTest, AReopenedFileShowsWhatItHoldsNow)
+{
+    const QString live = makeDatabase(QStringLiteral("Live.mdb"), QString::fromLatin1(kPeopleSchema));
+    const QString other = makeDatabase(QStringLiteral("Other.mdb"), QString::fromLatin1(kPeopleSchema));
+    const QString third = makeDatabase(QStringLiteral("Third.mdb"), QString::fromLatin1(kPeopleSchema));
+    openDatabase(QStringLiteral("Other.mdb")).execute(QStringLiteral("DELETE FROM People WHERE P_ID = 1"));
+    openDatabase(QStringLiteral("Third.mdb")).execute(QStringLiteral("DELETE FROM People"));
+    auto count = [&] {
+        Database d = Database::open(live, QString::fromLatin1(kPassword));
+        const int n = d.openRecordset(QStringLiteral("People")).RecordCount();
+        d.close();
+        return n;
+    };
+    EXPECT_EQ(count(), 3);
+
+    // Replaced by another file under its name, as a restore does.
+    ASSERT_TRUE(QFile::remove(live));
+    ASSERT_TRUE(QFile::copy(other, live));
+    EXPECT_EQ(count(), 2);
+
+    // Written over in place.
+    QFile from(third);
+    ASSERT_TRUE(from.open(QIODevice::ReadOnly));
+    QFile to(live);
+    ASSERT_TRUE(to.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    to.write(from.readAll());
+    to.close();
+    EXPECT_EQ(count(), 0);
+
+    // Closed in the middle of a transaction: the work is undone and the
+    // file is free for the next writer at once.
+    {
+        Database d = Database::open(live, QString::fromLatin1(kPassword));
+        d.BeginTrans();
+        d.execute(QStringLiteral("INSERT INTO People (P_ID, P_NAME) VALUES (9, 'Nadie')"));
+        d.close();
+    }
+    EXPECT_EQ(count(), 0);
+    Database writer = Database::open(live, QString::fromLatin1(kPassword));
+    EXPECT_EQ(writer.execute(QStringLiteral("INSERT INTO People (P_ID, P_NAME) VALUES (9, 'Alguien')")), 1);
+    writer.close();
+    EXPECT_EQ(count(), 1);
+
+    // Another key never gets the kept connection.
+    EXPECT_FALSE(Database::open(live, QStringLiteral("wrong")));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Keyed connections kept open after their last user closed them, for the
+// next opening of the same file with the same key. Keying a connection
+// costs SQLCipher most of a millisecond (its cipher set-up), and the alarm
+// check opens the main database anew every second.
+//
+// A kept connection holds no transaction and so no lock. It is handed out
+// again only while the file is still the one it was kept on: same device,
+// inode, size and modification time. A file replaced, restored, copied over
+// or written by anyone since gets a fresh connection. Only a few are kept.
+#include <QByteArray>
+#include <QString>
+
+struct sqlite3;
+
+namespace db::pool {
+
+// A kept connection on `path` opened with `identity` (key and flags), or
+// nullptr when there is none fit for use.
+sqlite3* take(const QString& path, const QByteArray& identity);
+
+// Keeps `handle` for a later take, or closes it when it cannot be kept.
+void keep(sqlite3* handle, const QString& path, const QByteArray& identity);
+
+// Closes every kept connection.
+void closeAll();
+
+} // namespace db::pool
