@@ -118,17 +118,10 @@ int main(int argc, char** argv)
 
     std::printf("\ncontacts: %d; workbook %s; list printed: %d rows to %s\n", kContactos, qPrintable(libro),
                 int(GL_CantImpresos), qPrintable(pdf));
-    std::printf("%-36s %12s %12s %8s %10s  %s\n", "figure", "output ms", "bare ms", "ratio", "goal ms", "result");
-    const struct {
-        const char* que;
-        double ms, bare, meta;
-    } cifras[] = {
-        {"export 10,000 contacts to a workbook", exportar, exportarBare, 2000},
-        {"print 1,000 contacts as a list (PDF)", imprimir, imprimirBare, 2000},
-    };
-    for (const auto& r : cifras)
-        std::printf("%-36s %12.2f %12.2f %7.2fx %10.1f  %s\n", r.que, r.ms, r.bare, r.ms / r.bare, r.meta,
-                    r.ms < r.meta ? "met" : "NOT MET");
+    bench_support::printFigures("output ms", {
+                                                 {"export 10,000 contacts to a workbook", exportar, exportarBare, 2000},
+                                                 {"print 1,000 contacts as a list (PDF)", imprimir, imprimirBare, 2000},
+                                             });
     for (platform::Form* form : platform::Forms.lastToFirst())
         form->Unload();
     platform::setPrintService(nullptr);

@@ -19,6 +19,7 @@
 #include "platform/widgets/datepicker.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
+#include "support/bench_timing.h"
 #include "support/demo/demo_data.h"
 #include "support/fake_services.h"
 
@@ -38,30 +39,8 @@ namespace {
 
 constexpr int kActividades = 100000;
 
-double medianMs(const std::function<void()>& antes, const std::function<void()>& medir, int veces)
-{
-    std::vector<double> t;
-    for (int i = 0; i < veces; ++i) {
-        antes();
-        QElapsedTimer reloj;
-        reloj.start();
-        medir();
-        t.push_back(reloj.nsecsElapsed() / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
-sqlite3* abrirBare(const QString& ruta)
-{
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(ruta.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-    const QByteArray clave = db::rawKeyFor(PasswordBases());
-    sqlite3_key(h, clave.constData(), int(clave.size()));
-    sqlite3_exec(h, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    db::registerSqlFunctions(h);
-    return h;
-}
+using bench_support::abrirBare;
+using bench_support::medianMs;
 
 // The day's rows read in order, as the one-day list asks for them.
 void leerDiaBare(const QString& ruta, const QDate& dia)
@@ -229,19 +208,12 @@ int main(int argc, char** argv)
 
     std::printf("\nactivities: %d, rows on the day opened: %d, in the month: %d, in the week: %d\n", kActividades,
                 filasDia, filasMes, filasSemana);
-    std::printf("%-36s %12s %12s %8s %10s  %s\n", "figure", "planner ms", "bare ms", "ratio", "goal ms", "result");
-    const struct {
-        const char* que;
-        double ms, bare, meta;
-    } filas[] = {
-        {"open the planner on a day", abrir, abrirBare, 200},
-        {"save a 30-day range", grabar, grabarBare, 300},
-        {"draw the month view", mes, mesBare, 150},
-        {"draw the week view", semana, semanaBare, 100},
-    };
-    for (const auto& r : filas)
-        std::printf("%-36s %12.2f %12.2f %7.2fx %10.1f  %s\n", r.que, r.ms, r.bare, r.ms / r.bare, r.meta,
-                    r.ms < r.meta ? "met" : "NOT MET");
+    bench_support::printFigures("planner ms", {
+                                                  {"open the planner on a day", abrir, abrirBare, 200},
+                                                  {"save a 30-day range", grabar, grabarBare, 300},
+                                                  {"draw the month view", mes, mesBare, 150},
+                                                  {"draw the week view", semana, semanaBare, 100},
+                                              });
     for (platform::Form* form : platform::Forms.lastToFirst())
         form->Unload();
     return 0;
