@@ -3,28 +3,13 @@
 #include "frame/frame_wiring.h"
 #include "frame/subsystems.h"
 #include "frame/program_folder.h"
+#include "frame/start_up.h"
 #include "platform/services/services.h"
-#include "platform/widgets/imagelist.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTextStream>
-#include <QTranslator>
 
 namespace {
-
-void loadSpanishTranslations(QApplication& app)
-{
-    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char* name : {"qt_es"}) {
-        auto* translator = new QTranslator(&app);
-        if (translator->load(QString::fromLatin1(name), dir))
-            QApplication::installTranslator(translator);
-        else
-            delete translator;
-    }
-}
 
 // The run lasts as long as some form is loaded. Forms hide their windows
 // when they unload, so every window that hides is a moment to check.
@@ -60,11 +45,8 @@ int main(int argc, char** argv)
     // The web view's engine shares its graphics context with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Talven"));
-    QLocale::setDefault(QLocale::system());
-    loadSpanishTranslations(app);
+    prepareApplication(app);
     platform::installRealServices();
-    platform::ImageList::ensureIconTheme();
     if (!programfolder::startIn(programfolder::locate(commandLine)))
         return 1;
 

@@ -9,11 +9,11 @@
 #include "frame/frame_wiring.h"
 #include "frame/module_form.h"
 #include "frame/program_folder.h"
+#include "frame/start_up.h"
 #include "frame/subsystems.h"
 #include "platform/db/key_derivation.h"
 #include "platform/db/text_functions.h"
 #include "platform/forms/controls.h"
-#include "platform/widgets/imagelist.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
 #include "support/bench_timing.h"
@@ -22,11 +22,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
-#include <QTranslator>
 #include <sqlcipher/sqlite3.h>
 #include <algorithm>
 #include <cstdio>
@@ -60,16 +57,9 @@ int childStart(int& argc, char** argv, const QString& carpeta)
     // that no box waits for a user.
     bench_support::BenchProgram programa(argc, argv);
     programa.fakes().clock.set(QDateTime::currentDateTime());
-    QApplication::setApplicationName(QStringLiteral("Talven"));
-    QLocale::setDefault(QLocale::system());
-    auto* traductor = new QTranslator(qApp);
-    if (traductor->load(QStringLiteral("qt_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(traductor);
-    platform::ImageList::ensureIconTheme();
-    QString error;
-    if (!programfolder::prepare(carpeta, &error))
+    prepareApplication(*qApp);
+    if (!programfolder::startIn(carpeta))
         fallo("program folder");
-    FijarCarpetaPrograma(carpeta);
     QApplication::setQuitOnLastWindowClosed(false);
     registerFrameProcedures();
     registerSubsystems();
