@@ -1,5 +1,6 @@
 // The default configuration a new program folder starts with.
 #include <gtest/gtest.h>
+#include "support/external_tool.h"
 
 #include <QFile>
 #include <QMap>
@@ -9,7 +10,7 @@ namespace {
 
 QByteArray readConfig()
 {
-    QFile f(QStringLiteral(TALVEN_DATA_DIR "/Config"));
+    QFile f(testing_support::sourcePath(QStringLiteral("data/Config")));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -1,4 +1,5 @@
 #include "schema_db.h"
+#include "support/external_tool.h"
 
 #include <QFile>
 
@@ -29,7 +30,7 @@ QVariant valueOf(sqlite3_stmt* st, int i)
 
 QString SchemaDb::schemaPath(const QString& fileName)
 {
-    return QStringLiteral(TALVEN_DATA_DIR) + QStringLiteral("/schema/") + fileName;
+    return testing_support::sourcePath(QStringLiteral("data/schema/") + fileName);
 }
 
 SchemaDb::SchemaDb(const QString& fileName)

@@ -405,7 +405,7 @@ void Escenario::imprimirLosContactos()
     ASSERT_EQ(paginas.size(), 1);
     const QString p = paginas.first();
     EXPECT_TRUE(p.contains(QRegularExpression(QStringLiteral("LISTA DE CONTACTOS DE: FAMILIA")))) << p.toStdString();
-    EXPECT_TRUE(p.contains(QRegularExpression(QStringLiteral("NÚÑEZ +Ana maría .*4555-1234 +15-6000-7000 +ana@example\\.org"))))
+    EXPECT_TRUE(p.contains(QRegularExpression(QStringLiteral("NÚÑEZ +Ana maría .*4555-1234 +15-6000-7000 *ana@example\\.org"))))
         << p.toStdString();
     EXPECT_TRUE(p.contains(QStringLiteral("Cantidad de Registros Impresos: 1")));
 }

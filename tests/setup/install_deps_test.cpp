@@ -3,6 +3,7 @@
 // say what to install instead of failing halfway. The commands it calls are
 // stubbed on a PATH of their own.
 #include <QDir>
+#include "support/external_tool.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString kScript = QStringLiteral(TALVEN_DATA_DIR "/../scripts/install-deps");
+const QString kScript = testing_support::sourcePath(QStringLiteral("scripts/install-deps"));
 
 struct Outcome {
     int exitCode = -1;

@@ -1,6 +1,7 @@
 // Summary grids: layouts by form name, rows from the current record, bold
 // cells, shading, running totals and the monthly control break by company.
 #include "grid_forms.h"
+#include "support/external_tool.h"
 #include "platform/widgets/colors.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModGrilla.h"
@@ -16,7 +17,7 @@ namespace {
 
 QString leerEsquema(const char* archivo)
 {
-    QFile f(QStringLiteral(TALVEN_DATA_DIR "/schema/") + QString::fromLatin1(archivo));
+    QFile f(testing_support::sourcePath(QStringLiteral("data/schema/") + QString::fromLatin1(archivo)));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 

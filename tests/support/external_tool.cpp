@@ -72,7 +72,12 @@ QStringList pdfPages(const QString& path)
 
 QString fixturePath(const QString& relative)
 {
-    return QStringLiteral(TALVEN_TESTS_DIR "/") + relative;
+    return sourcePath(QStringLiteral("tests/") + relative);
+}
+
+QString sourcePath(const QString& relative)
+{
+    return QStringLiteral(TALVEN_SOURCE_DIR "/") + relative;
 }
 
 } // namespace testing_support

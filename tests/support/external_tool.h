@@ -30,4 +30,7 @@ QStringList pdfPages(const QString& path);
 // A fixture file kept in the source tree under tests/.
 QString fixturePath(const QString& relative);
 
+// A file of the source tree ("data/Config", "scripts/install-deps").
+QString sourcePath(const QString& relative);
+
 } // namespace testing_support

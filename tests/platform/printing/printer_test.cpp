@@ -234,7 +234,9 @@ TEST_F(RealPrinting, TwoPagesGoToAPdfInTheScratchFolderWithTheTextInItsPlaces)
         << one.toStdString();
     EXPECT_LT(one.indexOf(QStringLiteral("Hoja")), one.indexOf(QStringLiteral("Muñoz")));
     EXPECT_LT(one.indexOf(QStringLiteral("Muñoz")), one.indexOf(QStringLiteral("Álvarez")));
-    EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("Hoja Nro\\. +: 2"))));
+    // pdftotext may glue a short number to the colon before it, so the
+    // space after the colon is not part of what is checked.
+    EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("Hoja Nro\\. +: *2")))) << pages[1].toStdString();
 
     // The top left of a text stands where CurrentX and CurrentY put it: an
     // inch right and down from the printable origin, a quarter inch in.
