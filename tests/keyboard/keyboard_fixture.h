@@ -1,0 +1,59 @@
+#pragma once
+// The program as a person's hands meet it: a program folder with a dozen
+// realistic rows of each kind, every subsystem registered as main()
+// registers them, and keys sent one by one to whatever widget has the
+// focus, as the window system delivers them. Nothing is set from code: a
+// box gets its value only through the keys, the clipboard and the mouse.
+#include "platform/forms/form.h"
+#include "support/fake_services.h"
+#include "support/program_folder_fixture.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class KeyboardFixture : public ProgramFolderFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A module form opened as the program opens it at start ("Contactos",
+    // "Planificador", "Aniversarios", "Administracion", "Catalogador"):
+    // Config names it, Enter takes the category the start-up dialog offers,
+    // and Esc closes each of the day's windows shown over it, so that its
+    // window is the active one.
+    platform::Form& abrirModulo(const QString& modulo);
+    // The form's window is the active one (for a child of the main window:
+    // the main window is active and this is its active child).
+    static bool esLaActiva(platform::Form& form);
+    // Makes the form's window the active one, as a click on its title does.
+    static void activar(platform::Form& form);
+
+    // The widget that has the keyboard focus now (null when none has it).
+    static QWidget* foco();
+    // Puts the focus in a box as a click into it does.
+    static void enfocar(QWidget* caja);
+    // Sends a script of keys to the focused widget, each to whichever
+    // widget has the focus when it is pressed. Plain characters are typed
+    // as they stand (accents and Ñ too); a name in braces is one key press,
+    // with optional modifiers: "{Tab}", "{Right}", "{Return}", "{Escape}",
+    // "{Backspace}", "{Delete}", "{Home}", "{End}", "{Up}", "{Down}",
+    // "{F2}".."{F12}", "{Space}", "{Ctrl+V}", "{Shift+Tab}", "{Ctrl+Home}".
+    // "{{}" types a brace.
+    static void teclas(const QString& guion);
+    // The text put on the system clipboard, then pasted with Ctrl+V into the
+    // focused widget.
+    static void pegar(const QString& texto);
+
+    // A fresh connection's view of one field of the first row a query finds,
+    // as text: "<none>" when it finds no row, "<null>" for an empty field.
+    QString valorPrincipal(const QString& consulta, const QString& campo) const;
+    QString valorCategoria(const QString& consulta, const QString& campo,
+                           const QString& categoria = QStringLiteral("General")) const;
+
+    // Boxes shown so far, as "text | title".
+    QStringList cajas() const;
+
+    testing_support::FakeServices fakes;
+};
