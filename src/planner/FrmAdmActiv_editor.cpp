@@ -62,6 +62,9 @@ void FrmAdmActivForm::conectarEditor()
     for (int i = 0; i < 3; ++i)
         connect(Opt[i], &QRadioButton::clicked, this, [this, i] {
             Opt_Click(i);
+            // The priority the user picked is the shown activity's, also
+            // while browsing.
+            DtActividad->setDataChanged(TxtPrior);
             refrescarVistaTrasMarca();
         });
     connect(TxtPrior, &QLineEdit::textChanged, this, [this] { TxtPrior_Change(); });
@@ -299,6 +302,8 @@ void FrmAdmActivForm::Telefono_DblClick(QLineEdit* caja)
                                               QStringLiteral("Ingresar Nombre")));
         if (LblApelli->text().isEmpty())
             LblApelli->setText(QStringLiteral("Marcado Directo"));
+        // The name given for the call becomes the activity's surname.
+        DtActividad->setDataChanged(LblApelli);
     }
     GL_NumeroMarcar = caja->text();
     GL_NombreMarcar = LblApelli->text();
