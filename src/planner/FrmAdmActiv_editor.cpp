@@ -274,7 +274,7 @@ void FrmAdmActivForm::TxtActiv_GotFocus()
 void FrmAdmActivForm::TxtActiv_LostFocus()
 {
     if (GL_ModoEdicion == ModoAgregar)
-        TxtActiv->setPlainText(TxtActiv->toPlainText() + QStringLiteral("\n"));
+        TxtActiv->setPlainText(TxtActiv->toPlainText() + QStringLiteral("\r\n"));
     fijarBotonDefecto(true);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/bound_control.h"
 
+#include "platform/widgets/classicprops.h"
 #include "platform/widgets/datepicker.h"
 
 #include <QAbstractButton>
@@ -144,8 +145,14 @@ db::Variant BoundControl::value() const
         return db::Variant(b->checkState() == Qt::Checked);
     if (auto* d = qobject_cast<DatePicker*>(w))
         return d->isNull() ? db::Variant::null() : db::Variant(d->date());
-    const QString text = state().toString();
-    return text.isEmpty() ? db::Variant::null() : db::Variant(text);
+    QString text = state().toString();
+    if (text.isEmpty())
+        return db::Variant::null();
+    // A multi-line box separates its lines with CR LF, as the classic
+    // multi-line text box held them; the box itself keeps bare line feeds.
+    if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+        text = crlfLines(text);
+    return db::Variant(text);
 }
 
 } // namespace platform

@@ -14,7 +14,7 @@
 // Kinds: line, text and plain-text boxes and labels show the value as text
 // (Null as empty; an empty text hands back Null); combo boxes their text;
 // check boxes yes/no as checked/unchecked; date pickers a date, Null as no
-// date.
+// date. Multi-line boxes hand their line breaks back as CR LF.
 #include "platform/db/variant.h"
 
 #include <QObject>

@@ -2,6 +2,7 @@
 // value that code puts into a control is shown and never written; the
 // user's own edits are, and so is code that marks its change as the
 // user's. Once an edit buffer is open every change goes with the row.
+// Multi-line boxes hand their line breaks back as CR LF.
 #include "test_form.h"
 
 #include "platform/db/dberror.h"
@@ -136,6 +137,35 @@ TEST_F(CodeValuesTest, InAnEditEveryChangeCountsButNotWhatCodeShowedBeforeIt)
     f.people->setText(QStringLiteral("600000"));
     f.data->Recordset().Update();
     EXPECT_EQ(stored("SAL", "C_PEOPLE"), "600000");
+}
+
+TEST_F(CodeValuesTest, AMultiLineBoxStoresItsLineBreaksAsCrLfAndAnUntouchedRowKeepsItsOwn)
+{
+    TestForm& f = *form;
+    {
+        db::Database d = openDatabase(QStringLiteral("Cities.mdb"));
+        db::Recordset rs = d.openRecordset(QStringLiteral("Select * From Cities Where C_CODE = 'COR'"));
+        rs.Edit();
+        rs.Fields(QStringLiteral("C_NOTES")).setValue(db::Variant(QStringLiteral("uno\ndos")));
+        rs.Update();
+    }
+    f.data->Refresh();
+    // A line typed with Enter is stored after CR LF.
+    QTest::keyClick(f.notes, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(f.notes, Qt::Key_Return);
+    QTest::keyClicks(f.notes, QStringLiteral("tres"));
+    f.data->Recordset().MoveNext(); // to COR
+    EXPECT_EQ(stored("BUE", "C_NOTES"), "grande\r\ntres");
+
+    // A row shown and left without a change keeps its bare line feed.
+    EXPECT_EQ(f.notes->toPlainText(), "uno\ndos");
+    f.data->Recordset().MoveNext();
+    EXPECT_EQ(stored("COR", "C_NOTES"), "uno\ndos");
+
+    f.data->Recordset().MovePrevious();
+    QTest::keyClicks(f.notes, QStringLiteral("-"));
+    f.data->Recordset().MoveNext();
+    EXPECT_EQ(stored("COR", "C_NOTES"), "-uno\r\ndos");
 }
 
 } // namespace
