@@ -197,8 +197,15 @@ bool FrmCopiaBaseForm::copiar(const QString& origen, const QString& destino, con
     // file would go on reading and writing the file it replaced.
     CerrarBaseCategoria();
     CerrarBasePrincipal();
-    if (recuperando && hayOtrasVentanas()) {
-        fallar(op, QString(), carpetaDe(elegido));
+    // A window that refused to close may still write to the live file.
+    if (platform::Form* abierta = recuperando ? otraVentanaAbierta() : nullptr) {
+        const QString nombre = abierta->Caption().trimmed().isEmpty() ? abierta->Name() : abierta->Caption().trimmed();
+        fallar(op,
+               QStringLiteral("ERROR: No es posible realizar la Recuperación de esta base...") + kCRLF
+                   + QStringLiteral("La ventana \"") + nombre
+                   + QStringLiteral("\" sigue abierta y no pudo cerrarse; ciérrela y vuelva a intentar.") + kCRLF
+                   + QStringLiteral("No se reemplazó nada; la base actual quedó como estaba."),
+               carpetaDe(elegido));
         return false;
     }
     switch (CopiarBaseVerificada(origen, destino, tablas)) {
@@ -260,15 +267,15 @@ void FrmCopiaBaseForm::terminar(const QString& texto)
     CmdSalir->setFocus();
 }
 
-bool FrmCopiaBaseForm::hayOtrasVentanas() const
+platform::Form* FrmCopiaBaseForm::otraVentanaAbierta() const
 {
     for (platform::Form* f : platform::Forms.lastToFirst()) {
         const QString n = f->Name();
         if (f != this && f->IsLoaded() && n != QLatin1String("MDITalven") && n != QLatin1String("FrmSysLogin")
             && n != QLatin1String("FrmTaco"))
-            return true;
+            return f;
     }
-    return false;
+    return nullptr;
 }
 
 // ---- copy --------------------------------------------------------------------------------

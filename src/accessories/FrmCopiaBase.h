@@ -61,9 +61,11 @@ private:
     bool copiar(const QString& origen, const QString& destino, const QStringList& tablas, Operacion op);
     void fallar(Operacion op, const QString& motivo, const QString& carpeta);
     void terminar(const QString& texto);
-    // Another window that could still hold a database open (one that
-    // refused to close): a restore then does not replace anything.
-    bool hayOtrasVentanas() const;
+    // Another window that could still hold a database open: one that
+    // refused to close, such as a memo whose save failed (the main window,
+    // the start-up form and the sticky notes do not count). A restore then
+    // replaces nothing. Null when there is none.
+    platform::Form* otraVentanaAbierta() const;
 
     QPointer<QLabel> LblAplica;
     QPointer<QPushButton> CmdCopiar;

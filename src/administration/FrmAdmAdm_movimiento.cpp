@@ -262,7 +262,7 @@ void FrmAdmAdmForm::grabarCampos(db::Recordset& rs)
     poner("DADM_BANCO", textoOCero(texto(CmbBanco)));
     poner("DADM_MARCA", textoOCero(LblMarca->text()));
     poner("DADM_NOAVISAR", db::Variant(ChkNoAvisar->isChecked()));
-    poner("DADM_NOTAS", textoOCero(TxtNotas->toPlainText()));
+    poner("DADM_NOTAS", textoOCero(platform::MultiLineText(TxtNotas)));
     if (rs.EditMode() == db::Recordset::EditAdd) {
         poner("DADM_FECALT", db::Variant(m_fecAlta));
         poner("DADM_HORALT", db::Variant(m_horAlta));

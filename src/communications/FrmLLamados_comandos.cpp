@@ -10,6 +10,7 @@
 #include "platform/forms/menubar.h"
 #include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
+#include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
 #include "shared/ModFuncion.h"
@@ -68,8 +69,8 @@ void FrmLLamadosForm::CmdGrabar_Click()
         poner("MRC_TIPO", CmbTipo->currentText());
         poner("MRC_NOMBRE", TxtNombre->text());
         poner("MRC_TELEFONO", TxtNumero->text());
-        poner("MRC_MOTIVO", TxtMotivo->toPlainText());
-        poner("MRC_ACCION", TxtAccion->toPlainText());
+        poner("MRC_MOTIVO", platform::MultiLineText(TxtMotivo));
+        poner("MRC_ACCION", platform::MultiLineText(TxtAccion));
         poner("MRC_ATIENDE", TxtAtendio->text());
         poner("MRC_DERIVADO", TxtDerivado->text());
         poner("MRC_IDAPLICA", LblAplica->text());

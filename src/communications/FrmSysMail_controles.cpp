@@ -1,4 +1,5 @@
 #include "communications/FrmSysMail.h"
+#include "communications/mail_pictures.h"
 
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
@@ -68,8 +69,10 @@ void FrmSysMailForm::crearCabecera(QWidget* w)
     ImgLstMail = new platform::ImageList(w);
     ImgLstMail->setObjectName(QStringLiteral("ImgLstMail"));
     // Read without attachment, unread, read with one, unread with one.
-    for (const char* icono : {"mail-read", "mail-unread", "mail-attachment", "mail-mark-unread"})
-        ImgLstMail->Add(QString::fromLatin1(icono));
+    ImgLstMail->Add(inboxPicture(true, false), QStringLiteral("Abierto"));
+    ImgLstMail->Add(inboxPicture(false, false), QStringLiteral("Cerrado"));
+    ImgLstMail->Add(inboxPicture(true, true), QStringLiteral("Abierto2"));
+    ImgLstMail->Add(inboxPicture(false, true), QStringLiteral("Cerrado2"));
 
     auto* picture1 = control<QWidget>(w, QStringLiteral("Picture1"), tw(5400, 600, 6285, 375));
     LblAplica = etiqueta(picture1, QStringLiteral("LblAplica"), QString(), tw(0, 0, 6285, 375));

@@ -30,10 +30,6 @@ constexpr int kAnchoInicial = 11700;
 constexpr int kAltoInicial = 8550;
 constexpr int kAnchoMinimo = 11910;
 constexpr int kAltoMinimo = 8550;
-// A tick later than this is taken for a clock that jumped (a suspended
-// machine, a changed system time): only the current second is checked, so
-// the user is not flooded with every alarm of the gap.
-constexpr int kMaxSegundosAtrasados = 120;
 
 QLabel* etiqueta(QWidget* parent, const char* nombre, int left, int width, Qt::Alignment align)
 {
@@ -140,7 +136,7 @@ void MDITalvenForm::Form_Load()
     setWindowState(platform::vbMaximized);
     m_altoPrevio = kAltoInicial;
     m_anchoPrevio = kAnchoInicial;
-    m_ultimoTick = QDateTime();
+    m_segundos.clear();
     m_ultimosSegundos.clear();
     // The size it returns to when restored, centred a little above the middle.
     const int left = (platform::Screen.Width() - kAnchoInicial) / 2;
@@ -249,23 +245,6 @@ void MDITalvenForm::armarTimer()
     m_timer.start(ms + 5);
 }
 
-QList<QDateTime> MDITalvenForm::segundosPasados(const QDateTime& ahora)
-{
-    const QDateTime actual = ahora.addMSecs(-ahora.time().msec());
-    QList<QDateTime> segundos;
-    const qint64 pasados = m_ultimoTick.isValid() ? m_ultimoTick.secsTo(actual) : -1;
-    if (pasados == 0)
-        return segundos; // this second was already checked
-    if (pasados < 0 || pasados > kMaxSegundosAtrasados) {
-        segundos << actual;
-    } else {
-        for (qint64 s = pasados - 1; s >= 0; --s)
-            segundos << actual.addSecs(-s);
-    }
-    m_ultimoTick = actual;
-    return segundos;
-}
-
 void MDITalvenForm::Timer1_Timer()
 {
     if (!IsLoaded())
@@ -281,7 +260,7 @@ void MDITalvenForm::Timer1_Timer()
     // Off while the alarm check runs: the pop-up it may show lets events
     // run, and the next tick must not start inside this one.
     setTimer1Enabled(false);
-    m_ultimosSegundos = segundosPasados(ahora);
+    m_ultimosSegundos = m_segundos.next(ahora);
     if (!m_ultimosSegundos.isEmpty()) {
         QVariantList segundos;
         for (const QDateTime& s : m_ultimosSegundos)

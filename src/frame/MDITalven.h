@@ -2,6 +2,7 @@
 // The main window: the frame that holds the module forms and the other
 // child windows, its menu bar, the status strip with date, clock and the two
 // hidden warning times, and the one timer of the program.
+#include "frame/checked_seconds.h"
 #include "platform/forms/default_instance.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menubar.h"
@@ -61,7 +62,6 @@ protected:
 private:
     void armarTimer();
     void alimentarReloj();
-    QList<QDateTime> segundosPasados(const QDateTime& ahora);
     void ubicarEtiquetas();
 
     QPointer<QObject> m_lkForm;
@@ -73,7 +73,10 @@ private:
     QPointer<QLabel> m_lblFecha, m_lblHora, m_lblHora5, m_lblHora1;
     QTimer m_timer;
     bool m_timerOn = false;
-    QDateTime m_ultimoTick;
+    // A tick later than two minutes is taken for a clock that jumped (a
+    // suspended machine, a changed system time): only the current second is
+    // checked, so the user is not flooded with every alarm of the gap.
+    CheckedSeconds m_segundos{120};
     QList<QDateTime> m_ultimosSegundos;
     qint32 m_anchoPrevio = 11700;
     qint32 m_altoPrevio = 8550;

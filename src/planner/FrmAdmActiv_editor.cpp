@@ -62,6 +62,9 @@ void FrmAdmActivForm::conectarEditor()
     for (int i = 0; i < 3; ++i)
         connect(Opt[i], &QRadioButton::clicked, this, [this, i] {
             Opt_Click(i);
+            // The priority the user picked is the shown activity's, also
+            // while browsing.
+            DtActividad->setDataChanged(TxtPrior);
             refrescarVistaTrasMarca();
         });
     connect(TxtPrior, &QLineEdit::textChanged, this, [this] { TxtPrior_Change(); });
@@ -271,7 +274,7 @@ void FrmAdmActivForm::TxtActiv_GotFocus()
 void FrmAdmActivForm::TxtActiv_LostFocus()
 {
     if (GL_ModoEdicion == ModoAgregar)
-        TxtActiv->setPlainText(TxtActiv->toPlainText() + QStringLiteral("\n"));
+        TxtActiv->setPlainText(TxtActiv->toPlainText() + QStringLiteral("\r\n"));
     fijarBotonDefecto(true);
 }
 
@@ -299,6 +302,8 @@ void FrmAdmActivForm::Telefono_DblClick(QLineEdit* caja)
                                               QStringLiteral("Ingresar Nombre")));
         if (LblApelli->text().isEmpty())
             LblApelli->setText(QStringLiteral("Marcado Directo"));
+        // The name given for the call becomes the activity's surname.
+        DtActividad->setDataChanged(LblApelli);
     }
     GL_NumeroMarcar = caja->text();
     GL_NombreMarcar = LblApelli->text();

@@ -7,6 +7,7 @@
 #include "platform/forms/controls.h"
 #include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
+#include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
 #include "shared/ModMensajes.h"
@@ -176,7 +177,7 @@ void FrmAdmActivForm::GrabarRango()
     skipOnError([&] {
         v.tipo = CmbTipoAct->currentText();
         v.hora = CmbHora->currentText();
-        v.descripcion = TxtActiv->toPlainText();
+        v.descripcion = platform::MultiLineText(TxtActiv);
         v.prioridad = TxtPrior->text();
         v.telefono = TxtTelefono->text();
         v.celular = TxtCelular->text();

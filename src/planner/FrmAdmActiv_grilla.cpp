@@ -182,7 +182,10 @@ void FrmAdmActivForm::FlxGrd0_KeyDown(int tecla, int shift)
         return;
     // The activity the form shows is marked, not the cell under the mouse;
     // the new query writes the mark into its row first.
-    skipOnError([&] { ChkNoAvisar->setChecked(true); });
+    skipOnError([&] {
+        ChkNoAvisar->setChecked(true);
+        DtActividad->setDataChanged(ChkNoAvisar);
+    });
     skipOnError([&] { RefrescarGrafico(); });
 }
 

@@ -333,6 +333,7 @@ void FrmAdmActivForm::DBGrid0_KeyDown(int tecla, int shift)
     case platform::vbKeyA + ('K' - 'A'):
         if (shift == platform::vbCtrlMask && !(GL_ModoEdicion >= ModoAgregar && GL_ModoEdicion <= ModoCopiando)) {
             ChkNoAvisar->setChecked(true);
+            DtActividad->setDataChanged(ChkNoAvisar);
             DtActividad_Reposition();
         }
         break;

@@ -14,7 +14,13 @@ namespace platform {
 QLocale textLocale();
 void setTextLocale(const QLocale& locale);
 
-// A date written with a QDate format ("dddd, d MMM yyyy") in textLocale().
+// A month's short name as the program writes it: the first three letters
+// of its name ("ene", "sep", "dic"), also where the locale's own
+// abbreviation is longer ("sept"). Empty outside 1 to 12.
+QString shortMonthName(int month);
+
+// A date written with a QDate format ("dddd, d MMM yyyy") in textLocale();
+// "MMM" gives shortMonthName.
 QString formatDate(const QDate& date, const QString& format);
 
 } // namespace platform

@@ -177,7 +177,7 @@ bool FrmAvisarHoyForm::grabar(const QTime& hora)
         escribir(rs, "ACT_FECHA", db::Variant(hoy));
         escribir(rs, "ACT_HORAD", db::Variant(hora));
         escribir(rs, "ACT_TIPOACT", db::Variant(QStringLiteral("HACER HOY")));
-        escribir(rs, "ACT_ACTIVIDAD", db::Variant(TxtMensaje->toPlainText() + QStringLiteral("\r\n")));
+        escribir(rs, "ACT_ACTIVIDAD", db::Variant(platform::MultiLineText(TxtMensaje) + QStringLiteral("\r\n")));
         escribir(rs, "ACT_PRIOR", db::Variant(QStringLiteral("1-Media")));
         escribir(rs, "ACT_IDAPLICA", LK_IdAplica.isEmpty() ? db::Variant::null() : db::Variant(LK_IdAplica));
         setActivityDateFields(rs, hoy);

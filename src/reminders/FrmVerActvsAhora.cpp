@@ -252,6 +252,9 @@ void FrmVerActvsAhoraForm::CmdSalir_Click()
             skipOnError([&] { DtActividad->Recordset().CancelUpdate(); });
             CmbHora->setEditText(hora);
             ChkAvisar->setChecked(hecha);
+            // They are still the user's changes, for the next try.
+            DtActividad->setDataChanged(CmbHora);
+            DtActividad->setDataChanged(ChkAvisar);
             MostrarErrorBase(qint16(e.number()), QStringLiteral(" El ") + nueva.toString(QStringLiteral("dd/MM/yyyy"))
                                                      + QStringLiteral(" a las ") + CmbHora->currentText());
             skipOnError([&] { CmbHora->setFocus(); });

@@ -247,7 +247,9 @@ const char* const kGrillasMensuales[] = {"FlxGrd0", "FlxGrd1", "FlxGrd2"};
 // current month), or 0 when the due date lies outside the months shown:
 // later than the current month, or before the first month. Such movements
 // belong to no column; adding them by month alone would put next year's
-// dues into this year's columns or onto the accumulated total.
+// dues into this year's columns or onto the accumulated total. A movement
+// of no column still gives its company a row: the company takes part in
+// the window, with nothing due in the months shown.
 int columnaMensual(const QDate& vencimiento)
 {
     if (!vencimiento.isValid())
@@ -269,9 +271,9 @@ void filaMensual(platform::Form& form)
     QDate vencimiento;
     skipOnError([&] { vencimiento = r.valor("DADM_FECVTO").toDate(); });
     GL_MesColumna = qint16(vencimiento.isValid() ? vencimiento.month() : 0);
-    const int col = columnaMensual(vencimiento);
-    if (col == 0)
+    if (!vencimiento.isValid())
         return;
+    const int col = columnaMensual(vencimiento);
 
     QString empresa;
     skipOnError([&] { empresa = r.texto("DADM_EMPRESA"); });
@@ -308,6 +310,8 @@ void filaMensual(platform::Form& form)
             if (!g)
                 continue;
             skipOnError([&] { g->setTextMatrix(GL_Indice, 0, GL_EmpresaCorte); });
+            if (col == 0)
+                continue;
             skipOnError([&] {
                 const auto actual = LeerImporteExacto(g->TextMatrix(GL_Indice, col));
                 if (!actual)

@@ -99,7 +99,8 @@ protected:
     void escribir(QLineEdit* c, const QString& texto, QLineEdit* siguiente)
     {
         c->setFocus();
-        c->setText(texto);
+        c->selectAll();
+        QTest::keyClicks(c, texto);
         siguiente->setFocus();
     }
 
@@ -156,8 +157,10 @@ TEST_F(Reloj, EditsAreStoredAtTheNextActivationAndWhenTheWindowCloses)
 
     // Typed and never left: kept all the same when the window closes.
     caja("TxtPais", 0)->setFocus();
-    caja("TxtPais", 0)->setText("montevideo");
-    caja("TxTDifH2", 3)->setText("1");
+    caja("TxtPais", 0)->selectAll();
+    QTest::keyClicks(caja("TxtPais", 0), "montevideo");
+    caja("TxTDifH2", 3)->selectAll();
+    QTest::keyClicks(caja("TxTDifH2", 3), "1");
     r.Unload();
     f = fila();
     EXPECT_EQ(f.value(39), "MONTEVIDEO");

@@ -252,7 +252,7 @@ TEST_F(AdminTest, EnterSavesEscCancelsAndEnterInTheNotesIsANewLine)
     caja("TxtNroDoc")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(caja("TxtNroDoc"), Qt::Key_Return);
     EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
-    EXPECT_EQ(columna("DADM_NOTAS", "DADM_IMPAPAG = 5"), QStringList{"Llamar\nantes"});
+    EXPECT_EQ(columna("DADM_NOTAS", "DADM_IMPAPAG = 5"), QStringList{"Llamar\r\nantes"});
 
     f.Crear();
     combo("CmbEmpresa")->setFocus(Qt::TabFocusReason);

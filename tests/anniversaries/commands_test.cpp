@@ -367,14 +367,16 @@ TEST_F(AnivTest, UndoPutsBackWhatABoxHeldWhenItWasEntered)
     auto* telefono = ctl<QLineEdit>("TxtTelefono");
     telefono->setFocus();
     QCoreApplication::processEvents();
-    telefono->setText("999");
+    telefono->selectAll();
+    QTest::keyClicks(telefono, "999");
     ASSERT_TRUE(ctl("CmdUnDo")->isEnabled());
     ctl<QPushButton>("CmdUnDo")->click();
     EXPECT_EQ(telefono->text(), "111");
     EXPECT_FALSE(ctl("CmdUnDo")->isEnabled());
 
     // Moving on instead keeps what was typed.
-    telefono->setText("333");
+    telefono->selectAll();
+    QTest::keyClicks(telefono, "333");
     ctl<QPushButton>("CmdSig")->click();
     EXPECT_EQ(telefono->text(), "222");
     EXPECT_EQ(valor(fila("Uno"), "ANI_TELEFONO"), "333");

@@ -120,7 +120,7 @@ TEST_F(Cuaderno, ANewCallStartsAsACopyOfTheOneShownAndIsSavedWithTheCategory)
     EXPECT_FALSE(f.editando());
     const QStringList filas = llamadas();
     ASSERT_EQ(filas.size(), 4);
-    EXPECT_EQ(filas[0], QStringLiteral("E|PÉREZ|4555-0001|%1|11:12:13|Presupuesto|Confirmó\nel turno|||GENERAL|ID00004")
+    EXPECT_EQ(filas[0], QStringLiteral("E|PÉREZ|4555-0001|%1|11:12:13|Presupuesto|Confirmó\r\nel turno|||GENERAL|ID00004")
                             .arg(db::Variant(hoy()).toString()));
     EXPECT_EQ(caja("TxtNombre"), "PÉREZ") << "the new call is the newest";
     EXPECT_TRUE(fakes.dialogs.messages().isEmpty());

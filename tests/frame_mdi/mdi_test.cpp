@@ -105,14 +105,16 @@ TEST_F(MdiTest, AlarmHookSeesEverySecondSinceThePreviousTickWithTheTimerOff)
     mdi.Timer1_Timer(); // the same second again: nothing new to check
     fakes.clock.set(QDate(2024, 3, 15), QTime(9, 0, 0)); // clock set back
     mdi.Timer1_Timer();
-    fakes.clock.advance(3600); // a jump of an hour: only the second now
+    fakes.clock.advance(3605); // a jump of an hour: only the second now
+    mdi.Timer1_Timer();
+    fakes.clock.set(QDate(2024, 3, 15), QTime(10, 0, 2)); // back to seconds checked already
     mdi.Timer1_Timer();
 
     ASSERT_EQ(vistos.size(), 4);
     EXPECT_EQ(vistos[0], (QList<QTime>{QTime(10, 0, 0)}));
     EXPECT_EQ(vistos[1], (QList<QTime>{QTime(10, 0, 1), QTime(10, 0, 2), QTime(10, 0, 3)}));
     EXPECT_EQ(vistos[2], (QList<QTime>{QTime(9, 0, 0)}));
-    EXPECT_EQ(vistos[3], (QList<QTime>{QTime(10, 0, 0)}));
+    EXPECT_EQ(vistos[3], (QList<QTime>{QTime(10, 0, 5)}));
     EXPECT_FALSE(timerDuranteAviso);
     EXPECT_TRUE(mdi.Timer1Enabled());
 }

@@ -60,7 +60,8 @@ TEST_F(TiposTest, BuiltInTypesAreLockedAndTheOthersAreRenamedAndDeleted)
     EXPECT_TRUE(t.TxtNombre->isEnabled());
     EXPECT_TRUE(t.CmdBorrar->isEnabled());
     // Stored as typed, lower case included, when the list leaves the row.
-    t.TxtNombre->setText(QStringLiteral("Viaje largo"));
+    t.TxtNombre->selectAll();
+    QTest::keyClicks(t.TxtNombre, "Viaje largo");
     t.DtTipoAct->Recordset().MoveFirst();
     EXPECT_EQ(tipos(QStringLiteral("Viaje largo")), 1);
     EXPECT_EQ(base.openRecordset(QStringLiteral("Select * From TTipoAct Where TTACT_NOMBRE = 'Viaje largo'"))

@@ -17,6 +17,12 @@ protected:
         return filas(QStringLiteral("WHERE ACT_FECHA=") + fechaSQL(dia) + QStringLiteral(" AND ACT_HORAD=#") + hora
                      + QStringLiteral("#"));
     }
+    // An hour typed over the one the box shows, as a user types it.
+    static void teclearHora(FrmVerActvsAhoraForm& f, const QString& hora)
+    {
+        f.CmbHora->lineEdit()->selectAll();
+        QTest::keyClicks(f.CmbHora->lineEdit(), hora);
+    }
 };
 
 TEST_F(Aviso, ItShowsTheActivityThatStartsNowInARedRowWithItsPhonesAndMail)
@@ -126,7 +132,7 @@ TEST_F(Aviso, VolverMovesTheActivityByTheDaysWithEveryDateFieldAndItsNewHour)
         SCOPED_TRACE(c.dias.toStdString());
         FrmVerActvsAhoraForm& f = abrirAviso(c.cuando);
         f.TxtDias->setText(c.dias);
-        f.CmbHora->setEditText(c.hora);
+        teclearHora(f, c.hora);
         QTest::mouseClick(f.CmdSalir, Qt::LeftButton);
         EXPECT_FALSE(f.IsLoaded());
         db::Recordset rs = fila(c.nueva, c.horaNueva);
@@ -145,10 +151,10 @@ TEST_F(Aviso, VolverWithNoDaysKeepsTheDayAndStoresTheHourAndTheDoneMark)
 {
     insertar({hoy, QStringLiteral("10:00:00")});
     FrmVerActvsAhoraForm& f = abrirAviso(a(10, 0));
-    f.CmbHora->setEditText(QStringLiteral("1045"));
+    teclearHora(f, QStringLiteral("1045"));
     salir(f.CmbHora);
     EXPECT_EQ(f.CmbHora->currentText(), "10:45:00");
-    f.ChkAvisar->setChecked(true);
+    f.ChkAvisar->click();
     QTest::keyClick(f.windowIfLoaded(), Qt::Key_Return);
     EXPECT_FALSE(f.IsLoaded());
     db::Recordset rs = filas();
@@ -175,7 +181,7 @@ TEST_F(Aviso, AMoveOntoATakenDayAndHourIsRefusedAndTheWindowStaysOpen)
     EXPECT_EQ(ultimoTitulo(), "Error al Modificar la Base....");
     EXPECT_EQ(filas("WHERE ACT_FECHA=" + fechaSQL(hoy)).RecordCount(), 1);
     // Another hour on that day goes through, together with the move.
-    f.CmbHora->setEditText(QStringLiteral("1100"));
+    teclearHora(f, QStringLiteral("1100"));
     f.CmdSalir_Click();
     EXPECT_FALSE(f.IsLoaded());
     db::Recordset rs = fila(hoy.addDays(1), QStringLiteral("11:00:00"));
@@ -194,7 +200,7 @@ TEST_F(Aviso, AnHourThatIsNoTimeIsRefusedAndTheRowKeepsItsHour)
     } casos[] = {{"abc", "abc"}, {"2561", "25:61:00"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tecleada);
-        f.CmbHora->setEditText(QString::fromLatin1(c.tecleada));
+        teclearHora(f, QString::fromLatin1(c.tecleada));
         salir(f.CmbHora);
         f.CmdSalir_Click();
         EXPECT_TRUE(f.IsLoaded());
@@ -205,7 +211,7 @@ TEST_F(Aviso, AnHourThatIsNoTimeIsRefusedAndTheRowKeepsItsHour)
     db::Recordset antes = filas();
     EXPECT_EQ(valor(antes, "ACT_HORAD").toTime(), QTime(10, 0));
     // Mended, it goes through.
-    f.CmbHora->setEditText(QStringLiteral("1015"));
+    teclearHora(f, QStringLiteral("1015"));
     f.CmdSalir_Click();
     EXPECT_FALSE(f.IsLoaded());
     db::Recordset despues = filas();
@@ -261,7 +267,7 @@ TEST_F(Aviso, WithoutItsRowTheWindowWritesNothing)
     ASSERT_TRUE(f.IsLoaded());
     EXPECT_EQ(f.FlxGrd0->Rows(), 1);
     f.TxtDias->setText(QStringLiteral("2"));
-    f.ChkAvisar->setChecked(true);
+    f.ChkAvisar->click();
     f.CmdSalir_Click();
     EXPECT_FALSE(f.IsLoaded());
     db::Recordset rs = filas();
@@ -313,7 +319,7 @@ TEST_F(Aviso, AnotherWindowOfTheProgramClosesItAndTheDoneMarkIsKept)
     insertar({hoy, QStringLiteral("10:00:00")});
     FrmVerActvsAhoraForm& f = abrirAviso(a(10, 0));
     ASSERT_TRUE(esperarActiva(f));
-    f.ChkAvisar->setChecked(true);
+    f.ChkAvisar->click();
     MDITalven().SetFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.IsLoaded(); }, 3000));
     EXPECT_FALSE(f.isAlwaysOnTop());

@@ -835,6 +835,14 @@ void beforeUpdate(RecordsetData& d, Recordset& rs)
     d.observer->beforeUpdate(rs);
 }
 
+void beforeEdit(RecordsetData& d, Recordset& rs)
+{
+    if (!watched(d))
+        return;
+    NotifyScope scope(d);
+    d.observer->beforeEdit(rs);
+}
+
 void changed(RecordsetData& d, Recordset& rs, RecordsetObserver::Change c)
 {
     if (!watched(d))
@@ -1091,6 +1099,7 @@ void Recordset::Edit()
     RecordsetData& d = data();
     d.requireUpdatable();
     d.requireCurrent();
+    beforeEdit(d, *this);
     const qint64 key = d.keys[size_t(d.pos)];
     // The row as this recordset read it: Update refuses to write over it
     // if someone else has changed it since.

@@ -57,6 +57,8 @@ public:
     virtual ~RecordsetObserver() = default;
     virtual void beforeMove(Recordset&) {}
     virtual void beforeUpdate(Recordset&) {}
+    // An edit buffer is about to be opened on the current row (Edit).
+    virtual void beforeEdit(Recordset&) {}
     virtual void changed(Recordset&, Change) {}
 };
 

@@ -1,20 +1,53 @@
 #include "platform/widgets/bound_control.h"
 
+#include "platform/widgets/classicprops.h"
 #include "platform/widgets/datepicker.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace platform {
 
 BoundControl::BoundControl(QWidget* control, const QString& field)
-    : control_(control), field_(field)
+    : control_(control), field_(field), watcher_(std::make_unique<QObject>())
 {
     loaded_ = state();
+    watchUser();
+}
+
+BoundControl::~BoundControl() = default;
+
+// The signals Qt sends only for the user's own edits: typing and pasting in
+// a box (a multi-line box records them as undo steps, which setting its text
+// from code never does), a pick in a list, a click on a check box, a change
+// in a date picker's box or pop-up.
+void BoundControl::watchUser()
+{
+    QWidget* w = control_.data();
+    QObject* context = watcher_.get();
+    const auto mark = [this] { userChanged_ = true; };
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        QObject::connect(e, &QLineEdit::textEdited, context, mark);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        QObject::connect(c, &QComboBox::activated, context, mark);
+        if (QLineEdit* editor = c->lineEdit())
+            QObject::connect(editor, &QLineEdit::textEdited, context, mark);
+    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+        QObject::connect(t->document(), &QTextDocument::undoCommandAdded, context, mark);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        QObject::connect(p->document(), &QTextDocument::undoCommandAdded, context, mark);
+    } else if (auto* d = qobject_cast<DatePicker*>(w)) {
+        QObject::connect(d, &DatePicker::Change, context, mark);
+        QObject::connect(d, &DatePicker::Click, context, mark);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        QObject::connect(b, &QAbstractButton::clicked, context, mark);
+    }
 }
 
 bool BoundControl::isDatePicker() const
@@ -94,9 +127,15 @@ void BoundControl::showBlank()
     markClean();
 }
 
-bool BoundControl::changed() const
+bool BoundControl::changed(bool editing) const
 {
-    return alive() && state() != loaded_;
+    return alive() && (editing || userChanged_) && state() != loaded_;
+}
+
+void BoundControl::markClean()
+{
+    loaded_ = state();
+    userChanged_ = false;
 }
 
 db::Variant BoundControl::value() const
@@ -106,8 +145,14 @@ db::Variant BoundControl::value() const
         return db::Variant(b->checkState() == Qt::Checked);
     if (auto* d = qobject_cast<DatePicker*>(w))
         return d->isNull() ? db::Variant::null() : db::Variant(d->date());
-    const QString text = state().toString();
-    return text.isEmpty() ? db::Variant::null() : db::Variant(text);
+    QString text = state().toString();
+    if (text.isEmpty())
+        return db::Variant::null();
+    // A multi-line box separates its lines with CR LF, as the classic
+    // multi-line text box held them; the box itself keeps bare line feeds.
+    if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+        text = crlfLines(text);
+    return db::Variant(text);
 }
 
 } // namespace platform

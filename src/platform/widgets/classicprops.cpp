@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
@@ -165,6 +166,38 @@ QString SelText(const QWidget* w)
         return t->textCursor().selectedText();
     if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
         return p->textCursor().selectedText();
+    return {};
+}
+
+QString crlfLines(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            out += QLatin1String("\r\n");
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('\n')) {
+            out += QLatin1String("\r\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString MultiLineText(const QWidget* w)
+{
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return crlfLines(t->toPlainText());
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
+        return crlfLines(p->toPlainText());
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
     return {};
 }
 

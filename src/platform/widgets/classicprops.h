@@ -33,6 +33,14 @@ int SelLength(const QWidget* w);
 void setSelLength(QWidget* w, int length);
 QString SelText(const QWidget* w);
 
+// The text of a multi-line box as the classic control held it: its lines
+// separated by CR LF (the Qt widget keeps bare line feeds). Any other text
+// box or label gives its text as it stands.
+QString MultiLineText(const QWidget* w);
+// Every line break of a text written as CR LF: a bare LF or a bare CR
+// becomes CR LF, a CR LF stays as it is.
+QString crlfLines(const QString& text);
+
 // Lists of combo boxes and list boxes. ListIndex is -1 when nothing is
 // chosen; indexes outside the list raise WidgetError 381.
 int ListCount(const QWidget* w);

@@ -110,10 +110,32 @@ bool DataControl::DataChanged() const
 {
     if (rowDirty_)
         return true;
+    const bool edit = editing();
     for (const auto& b : bindings_)
-        if (b->changed())
+        if (b->changed(edit))
             return true;
     return false;
+}
+
+void DataControl::setDataChanged(QWidget* control, bool changed)
+{
+    for (const auto& b : bindings_) {
+        if (b->control() != control)
+            continue;
+        if (changed)
+            b->setUserChanged(true);
+        else
+            b->markClean();
+    }
+}
+
+bool DataControl::editing() const
+{
+    try {
+        return recordset_ && recordset_.EditMode() != db::Recordset::EditNone;
+    } catch (const db::DbError&) {
+        return false;
+    }
 }
 
 void DataControl::applyMaxLengths()
@@ -163,12 +185,12 @@ void DataControl::blankBindings()
 
 // ---- writing -------------------------------------------------------------------
 
-void DataControl::copyChangedValues()
+void DataControl::copyChangedValues(bool duringEdit)
 {
     for (const auto& b : bindings_) {
         // A new row takes what its date pickers show, though they kept the
         // value they had: it is what the user sees for the row.
-        if (b->changed() || (adding_ && !gridAdd_ && b->alive() && b->isDatePicker()))
+        if (b->changed(duringEdit) || (adding_ && !gridAdd_ && b->alive() && b->isDatePicker()))
             recordset_.Fields(b->field()).setValue(b->value());
     }
 }
@@ -184,8 +206,9 @@ void DataControl::writePending(bool leavingRow)
     } catch (const db::DbError&) {
         return; // a closed recordset has nothing to write
     }
+    const bool edit = mode != db::Recordset::EditNone;
     for (const auto& b : bindings_)
-        anyChanged = anyChanged || b->changed();
+        anyChanged = anyChanged || b->changed(edit);
     if (!anyChanged && !(mode != db::Recordset::EditNone && rowDirty_))
         return;
     if (mode == db::Recordset::EditNone && recordset_.AbsolutePosition() < 0)
@@ -198,7 +221,9 @@ void DataControl::writePending(bool leavingRow)
             recordset_.Edit();
             startedEdit = true;
         }
-        copyChangedValues();
+        // The mode the row was in before the write opened its buffer
+        // decides what counts as changed.
+        copyChangedValues(edit);
         recordset_.Update();
     } catch (const db::DbError& e) {
         if (startedEdit) {
@@ -249,7 +274,18 @@ void DataControl::beforeMove(db::Recordset&)
 void DataControl::beforeUpdate(db::Recordset&)
 {
     if (!writing_)
-        copyChangedValues();
+        copyChangedValues(editing());
+}
+
+void DataControl::beforeEdit(db::Recordset&)
+{
+    if (writing_)
+        return;
+    // What code showed while the row was browsed is no part of the edit
+    // that begins: only the user's own changes go on with it.
+    for (const auto& b : bindings_)
+        if (b->alive() && !b->userChanged())
+            b->markClean();
 }
 
 void DataControl::changed(db::Recordset&, Change change)

@@ -5,6 +5,12 @@
 // writes their changes back. It is also a navigation bar (first, previous,
 // next, last and a caption), which the form may hide.
 //
+// While a row is only browsed, what code puts into a bound control is shown
+// and never written: only the user's own changes (or code that marks its
+// change as the user's, setDataChanged) reach the row. Once an edit buffer
+// is open (Edit or AddNew), every change of a bound control is written with
+// the row.
+//
 // The control watches its recordset, so code that moves it directly
 // (Recordset().MoveNext()) is noticed like a click on the arrows: a row
 // whose bound controls changed is written (edit + update) before the move,
@@ -69,6 +75,11 @@ public:
     QString DataField(const QWidget* control) const;
     // Whether any bound control or the grid changed the current row.
     bool DataChanged() const;
+    // The classic DataChanged of one bound control: true takes the value it
+    // shows as a change of the row even while browsing (code acting for the
+    // user, as a button that sets a priority box); false takes it as shown
+    // only, so it is not written.
+    void setDataChanged(QWidget* control, bool changed = true);
 
     // Writes a changed row now (edit + update). Returns false and emits
     // Error when the engine refuses it; the controls keep what they show.
@@ -106,11 +117,14 @@ private:
     // RecordsetObserver
     void beforeMove(db::Recordset& rs) override;
     void beforeUpdate(db::Recordset& rs) override;
+    void beforeEdit(db::Recordset& rs) override;
     void changed(db::Recordset& rs, Change change) override;
 
+    // Whether the recordset holds an edit buffer (Edit or AddNew).
+    bool editing() const;
     // Writes the changed row; on failure emits Error and rethrows.
     void writePending(bool leavingRow);
-    void copyChangedValues();
+    void copyChangedValues(bool duringEdit);
     void loadBindings();
     void blankBindings();
     void applyMaxLengths();

@@ -68,6 +68,12 @@ int ImageList::Add(const QString& iconName, const QString& letter)
     return index;
 }
 
+int ImageList::Add(const QIcon& picture, const QString& key)
+{
+    entries_.push_back(Entry{key, picture, false});
+    return Count();
+}
+
 QIcon ImageList::icon(int index) const
 {
     if (index < 1 || index > Count())

@@ -10,6 +10,7 @@ namespace platform {
 
 namespace {
 constexpr int KeyRole = Qt::UserRole + 1;
+constexpr int IconRole = Qt::UserRole + 2;
 }
 
 ListView::ListView(QWidget* parent)
@@ -50,6 +51,7 @@ int ListView::AddItem(const QString& text, const QString& key, int smallIcon)
     auto* it = new QTreeWidgetItem(this);
     it->setText(0, text);
     it->setData(0, KeyRole, key);
+    it->setData(0, IconRole, smallIcon);
     if (icons_ && smallIcon > 0)
         it->setIcon(0, icons_->icon(smallIcon));
     for (int c = 1; c < columnCount(); ++c)
@@ -73,6 +75,8 @@ void ListView::setSubItem(int index, int sub, const QString& text)
 
 QString ListView::SubItem(int index, int sub) const { return item(index)->text(sub); }
 QString ListView::ItemKey(int index) const { return item(index)->data(0, KeyRole).toString(); }
+
+int ListView::SmallIcon(int index) const { return item(index)->data(0, IconRole).toInt(); }
 
 int ListView::indexOfKey(const QString& key) const
 {

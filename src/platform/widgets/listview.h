@@ -26,6 +26,8 @@ public:
     QString SubItem(int index, int sub) const;
     QString ItemText(int index) const { return SubItem(index, 0); }
     QString ItemKey(int index) const;
+    // The item's picture, as its index in the small-icon list (0: none).
+    int SmallIcon(int index) const;
     int indexOfKey(const QString& key) const; // 0 when absent
     void RemoveItem(int index);
     void ClearItems();

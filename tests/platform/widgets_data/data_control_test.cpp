@@ -5,6 +5,7 @@
 #include "platform/db/dberror.h"
 
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
@@ -80,35 +81,46 @@ TEST_F(DataControlTest, NavigationFiresRepositionAndShowsEachRow)
     EXPECT_TRUE(f.errors.isEmpty());
 }
 
+// Replaces a box's text as a user does: everything selected, then typed.
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
 TEST_F(DataControlTest, ChangedRowIsWrittenWhenLeftByCodeUserOrRefresh)
 {
     TestForm& f = *form;
-    f.name->setText(QStringLiteral("Baires"));
-    f.people->setText(QStringLiteral("42")); // labels write too
+    typeInto(f.name, QStringLiteral("Baires"));
+    f.people->setText(QStringLiteral("42")); // labels write too, set for the user
+    f.data->setDataChanged(f.people);
     f.data->Recordset().MoveNext();
     EXPECT_EQ(stored("BUE", "C_NAME"), "Baires");
     EXPECT_EQ(stored("BUE", "C_PEOPLE"), "42");
     EXPECT_EQ(stored("BUE", "C_NOTES"), "grande"); // untouched fields stay
 
-    f.visited->setChecked(true);
-    f.since->setValue(QDate(2020, 2, 29));
+    f.visited->click();
+    f.since->checkWidget()->click();
+    f.since->dateEdit()->setDate(QDate(2020, 2, 29));
     f.data->userMoveNext();
     EXPECT_TRUE(storedBool("COR", "C_VISITED"));
     EXPECT_EQ(stored("COR", "C_SINCE"), "29/02/2020");
 
     // A move onto the same row still writes it.
-    f.notes->setPlainText(QStringLiteral("junto al río"));
+    f.notes->selectAll();
+    f.notes->insertPlainText(QStringLiteral("junto al río")); // as a paste
     f.data->Recordset().MoveLast();
     f.data->Recordset().MoveLast();
     EXPECT_EQ(stored("ROS", "C_NOTES"), "junto al río");
 
-    f.name->setText(QStringLiteral("Mendoza capital"));
+    typeInto(f.name, QStringLiteral("Mendoza capital"));
     f.data->Refresh();
     EXPECT_EQ(stored("MZA", "C_NAME"), "Mendoza capital");
     EXPECT_EQ(f.code->text(), "BUE");
 
     // Emptying a box stores Null.
-    f.notes->setPlainText(QString());
+    f.notes->selectAll();
+    QTest::keyClick(f.notes, Qt::Key_Delete);
     EXPECT_TRUE(f.data->WriteIfChanged());
     EXPECT_EQ(stored("BUE", "C_NOTES"), "<null>");
     EXPECT_TRUE(f.errors.isEmpty());
@@ -169,7 +181,7 @@ TEST_F(DataControlTest, DuplicateKeyKeepsTheRowPendingAndReports3022)
 
     // An implicit write refused: Error, no move, the boxes as typed.
     f.data->Recordset().MoveFirst();
-    f.code->setText(QStringLiteral("COR"));
+    typeInto(f.code, QStringLiteral("COR"));
     const int before = f.repositions;
     EXPECT_FALSE(f.data->userMoveNext());
     EXPECT_EQ(f.errors, QList<int>{db::ErrDuplicateKey});
@@ -193,7 +205,7 @@ TEST_F(DataControlTest, ClosingTheWindowWritesAndAClosedDatabaseReopensOnRefresh
 {
     TestForm& f = *form;
     f.window->show();
-    f.name->setText(QStringLiteral("BsAs"));
+    typeInto(f.name, QStringLiteral("BsAs"));
     EXPECT_TRUE(f.window->close());
     EXPECT_EQ(stored("BUE", "C_NAME"), "BsAs");
 

@@ -4,6 +4,7 @@
 #include "test_form.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -60,7 +61,8 @@ TEST_F(FormUnloadTest, TypedRowIsWrittenBeforeTheFormsOwnUnload)
     CityForm form(path, QString::fromLatin1(kPassword));
     form.Load();
     ASSERT_EQ(form.code->text(), QStringLiteral("BUE"));
-    form.name->setText(QStringLiteral("Capital Federal"));
+    form.name->selectAll();
+    QTest::keyClicks(form.name, QStringLiteral("Capital Federal"));
     EXPECT_TRUE(form.Unload());
     EXPECT_EQ(form.unloads, 1);
     EXPECT_EQ(nameOf(QStringLiteral("BUE")), QStringLiteral("Capital Federal"));
@@ -72,7 +74,8 @@ TEST_F(FormUnloadTest, RefusedRowKeepsTheFormOpenUnlessTheProgramIsEnding)
     form.Load();
     QList<int> errors;
     QObject::connect(form.data, &platform::DataControl::Error, [&](int n, const QString&) { errors << n; });
-    form.code->setText(QStringLiteral("COR")); // another row's key
+    form.code->selectAll();
+    QTest::keyClicks(form.code, QStringLiteral("COR")); // another row's key
     EXPECT_FALSE(form.Unload());
     EXPECT_TRUE(form.IsLoaded());
     EXPECT_EQ(form.unloads, 0);
