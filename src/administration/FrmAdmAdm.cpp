@@ -27,7 +27,6 @@
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,7 +78,6 @@ FrmAdmAdmForm::FrmAdmAdmForm() : ModuleForm(Modulo::Administracion)
 {
     setDesignSize(kAnchoDisenio, kAltoDisenio);
     setMinimumSizeTwips(kAnchoDisenio, kAltoDisenio);
-    setKeyPreview(true);
 }
 
 // ---- load and unload ---------------------------------------------------------
@@ -305,23 +303,7 @@ void FrmAdmAdmForm::ImgLogo_Click()
     });
 }
 
-// ---- keys and mouse ------------------------------------------------------------
-
-void FrmAdmAdmForm::Form_KeyDown(int& keyCode, int shift)
-{
-    // The search box answers Enter, Esc and Ctrl+R itself; the form's
-    // default and cancel buttons must not see them there.
-    QWidget* foco = QApplication::focusWidget();
-    if (!CmbBusca || !foco || (foco != CmbBusca && !CmbBusca->isAncestorOf(foco)))
-        return;
-    const int tecla = keyCode;
-    const bool propia = tecla == platform::vbKeyReturn || tecla == platform::vbKeyEscape
-        || (tecla == 82 && shift == platform::vbCtrlMask);
-    if (!propia)
-        return;
-    CmbBusca_KeyDown(tecla, shift);
-    keyCode = 0;
-}
+// ---- mouse ---------------------------------------------------------------------
 
 bool FrmAdmAdmForm::eventFilter(QObject* watched, QEvent* event)
 {

@@ -150,7 +150,6 @@ protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    void Form_KeyDown(int& keyCode, int shift) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void AbrirDatos() override;

@@ -3,7 +3,9 @@
 #include "administration/FrmAdmAdm.h"
 #include "administration/admin_layout.h"
 
+#include "platform/forms/control_keys.h"
 #include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/twips.h"
 #include "platform/widgets/bars.h"
 #include "platform/widgets/classickeys.h"
@@ -464,4 +466,14 @@ void FrmAdmAdmForm::conectarCampos()
     platform::onGotFocus(TxtNotas, [this] { TxtNotas_GotFocus(); });
     platform::onLostFocus(TxtNotas, [this] { TxtNotas_LostFocus(); });
     platform::onGotFocus(CmbBusca, [this] { CmbBusca_GotFocus(); });
+    // Enter, Esc and Ctrl+R are the search box's own: the form's OK and
+    // Cancel never see them there.
+    platform::onKeyDown(CmbBusca, [this](int& tecla, int shift) {
+        const bool propia = tecla == platform::vbKeyReturn || tecla == platform::vbKeyEscape
+            || (tecla == 82 && shift == platform::vbCtrlMask);
+        if (!propia)
+            return;
+        CmbBusca_KeyDown(tecla, shift);
+        tecla = 0;
+    });
 }

@@ -28,7 +28,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -314,17 +313,7 @@ void FrmAdmAnivForm::TBarMod_ButtonClick(int indice)
 bool FrmAdmAnivForm::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (tipo == QEvent::KeyPress && CmbBusca && (objeto == CmbBusca || objeto == CmbBusca->lineEdit())) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        const int codigo = tecla->key() == Qt::Key_Enter ? platform::vbKeyReturn : platform::classicKeyCode(tecla->key());
-        const int shift = platform::shiftState(tecla->modifiers());
-        const bool propia = codigo == platform::vbKeyReturn || codigo == platform::vbKeyEscape
-            || (codigo == 'R' && (shift & platform::vbCtrlMask));
-        if (propia) {
-            CmbBusca_KeyDown(codigo, shift);
-            return true;
-        }
-    } else if (tipo == QEvent::MouseMove || tipo == QEvent::Enter) {
+    if (tipo == QEvent::MouseMove || tipo == QEvent::Enter) {
         if (auto* w = qobject_cast<QWidget*>(objeto))
             punteroSobre(w);
     } else if (tipo == QEvent::MouseButtonRelease) {

@@ -8,6 +8,7 @@
 #include "frame/ModForms.h"
 #include "frame/frame_hooks.h"
 #include "platform/db/dberror.h"
+#include "platform/forms/control_keys.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/forms/keys.h"
@@ -116,10 +117,16 @@ void FrmAdmAnivForm::conectarBotones()
         if (boton == 2)
             menuContextual();
     });
-    // An editable combo box takes the keys itself and hands them to its
-    // line inside; both are watched.
-    CmbBusca->installEventFilter(this);
-    CmbBusca->lineEdit()->installEventFilter(this);
+    // Enter, Esc and Ctrl+R are the search box's own: the form's OK and
+    // Cancel never see them there.
+    platform::onKeyDown(CmbBusca, [this](int& tecla, int shift) {
+        const bool propia = tecla == platform::vbKeyReturn || tecla == platform::vbKeyEscape
+            || (tecla == 'R' && (shift & platform::vbCtrlMask));
+        if (!propia)
+            return;
+        CmbBusca_KeyDown(tecla, shift);
+        tecla = 0;
+    });
     platform::onGotFocus(CmbBusca, [this] {
         habilitarEdicion(kItemEliminar, false);
         SeleccionarTexto(CmbBusca);

@@ -46,7 +46,6 @@ FrmAdmMatForm::FrmAdmMatForm() : ModuleForm(Modulo::Catalogo)
 {
     setCaption(QStringLiteral("Catalogo Materiales"));
     setDesignSize(11700, 7395);
-    setKeyPreview(true);
 }
 
 FrmAdmMatForm::~FrmAdmMatForm() = default;

@@ -124,7 +124,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override { Activar(); }
     // The search box's keys come before the form's default button.
-    void Form_KeyDown(int& keyCode, int shift) override;
     void Form_Resize() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

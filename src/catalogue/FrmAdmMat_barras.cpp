@@ -224,6 +224,10 @@ void FrmAdmMatForm::conectarEventos()
     connect(TxtImgPath, &QLineEdit::textChanged, this, [this] { TxtImgPath_Change(); });
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
+    // Esc abandons the material being added or changed, as in the other
+    // record modules; while browsing the button is disabled and Esc does
+    // nothing.
+    setCancelButton(CmdCancel);
     connect(CmdSalir, &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
     connect(CmdPri, &QPushButton::clicked, this, [this] { CmdPri_Click(); });
     connect(CmdAnt, &QPushButton::clicked, this, [this] { CmdAnt_Click(); });

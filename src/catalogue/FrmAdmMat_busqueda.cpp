@@ -9,7 +9,9 @@
 #include "frame/ModForms.h"
 #include "frame/ModMenus.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/control_keys.h"
 #include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
@@ -21,7 +23,6 @@
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,18 +81,6 @@ void FrmAdmMatForm::CmbBusca_KeyDown(int keyCode, int shift)
     FiltrarMateriales();
     skipOnError([&] { DBGrid0->view()->setFocus(); });
     mostrarPosicion();
-}
-
-void FrmAdmMatForm::Form_KeyDown(int& keyCode, int shift)
-{
-    QWidget* foco = QApplication::focusWidget();
-    if (!CmbBusca || !foco || (foco != CmbBusca && !CmbBusca->isAncestorOf(foco)))
-        return;
-    const int codigo = keyCode;
-    CmbBusca_KeyDown(codigo, shift);
-    // Enter and Esc are the box's own: no default button, no list entry.
-    if (codigo == 13 || codigo == 27)
-        keyCode = 0;
 }
 
 void FrmAdmMatForm::FiltrarMateriales()
@@ -322,6 +311,15 @@ void FrmAdmMatForm::TxtNotas_LostFocus()
 void FrmAdmMatForm::conectarFoco()
 {
     platform::onGotFocus(CmbBusca, [this] { CmbBusca_GotFocus(); });
+    // Every key in the search box brings the list back into view; Enter,
+    // Esc and Ctrl+R are the box's own, so the form's OK never sees them.
+    platform::onKeyDown(CmbBusca, [this](int& tecla, int shift) {
+        const int codigo = tecla;
+        CmbBusca_KeyDown(codigo, shift);
+        if (codigo == platform::vbKeyReturn || codigo == platform::vbKeyEscape
+            || (codigo == 82 && shift == platform::vbCtrlMask))
+            tecla = 0;
+    });
     platform::onGotFocus(TxtCantDisp, [this] { SeleccionarTexto(TxtCantDisp); });
     platform::onGotFocus(TxtCodMat, [this] { TxtCodMat_GotFocus(); });
     platform::onGotFocus(TxtCuerpo, [this] { TxtCuerpo_GotFocus(); });

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -191,14 +190,6 @@ void FrmIconWebForm::Form_Unload(int& cancel)
 bool FrmIconWebForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type tipo = event->type();
-    if (tipo == QEvent::KeyPress && CmbFavoritos && watched == CmbFavoritos->lineEdit()) {
-        const int tecla = static_cast<QKeyEvent*>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            CmdCnx_Click();
-            return true;
-        }
-        return Form::eventFilter(watched, event);
-    }
     if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonRelease && tipo != QEvent::MouseButtonDblClick)
         return Form::eventFilter(watched, event);
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)

@@ -1,6 +1,8 @@
 #include "communications/FrmIconWeb.h"
 
+#include "platform/forms/control_keys.h"
 #include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/twips.h"
 
 #include <QComboBox>
@@ -132,7 +134,13 @@ void FrmIconWebForm::crearPanelInferior(QWidget* w)
     CmbFavoritos->setEditable(true);
     CmbFavoritos->setInsertPolicy(QComboBox::NoInsert);
     CmbFavoritos->setGeometry(tw(2400, 120, 5520, 345));
-    CmbFavoritos->lineEdit()->installEventFilter(this);
+    // Enter in the address connects; the tiles' default button never sees it.
+    platform::onKeyDown(CmbFavoritos, [this](int& tecla, int) {
+        if (tecla != platform::vbKeyReturn)
+            return;
+        tecla = 0;
+        CmdCnx_Click();
+    });
 
     CmdCnx = new QPushButton(panel);
     CmdCnx->setObjectName(QStringLiteral("CmdCnx"));

@@ -98,6 +98,11 @@ void FrmLLamadosForm::crearCampos(QWidget* w)
     for (QWidget* c : {static_cast<QWidget*>(TxtNombre.data()), static_cast<QWidget*>(TxtNumero.data()),
                        static_cast<QWidget*>(TxtMotivo.data()), static_cast<QWidget*>(TxtAccion.data())})
         platform::onGotFocus(c, [c] { SeleccionarTexto(c); });
+    // Enter starts a new line in the reason and the outcome, not a save.
+    for (QPlainTextEdit* t : {TxtMotivo.data(), TxtAccion.data()}) {
+        platform::onGotFocus(t, [this] { setDefaultButton(nullptr); });
+        platform::onLostFocus(t, [this] { setDefaultButton(CmdGrabar); });
+    }
 }
 
 void FrmLLamadosForm::crearBotones(QWidget* w)

@@ -1,8 +1,10 @@
 #include "communications/FrmSysMail.h"
 #include "communications/mail_pictures.h"
 
+#include "platform/forms/control_keys.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/twips.h"
 #include "platform/widgets/bars.h"
 #include "platform/widgets/classicprops.h"
@@ -220,7 +222,15 @@ void FrmSysMailForm::conectar()
     connect(OptEnvio0, &QRadioButton::clicked, this, [this] { OptEnvio_Click(0); });
     connect(OptEnvio1, &QRadioButton::clicked, this, [this] { OptEnvio_Click(1); });
     connect(FlxGrd0, &platform::FlexGrid::DblClick, this, [this] { FlxGrd0_DblClick(); });
-    connect(FlxGrd0, &platform::FlexGrid::KeyDown, this, [this](int k, int) { FlxGrd0_KeyDown(k); });
+    // Enter picks the candidate and F3 searches: the list's own keys, which
+    // the window's default button never sees.
+    platform::onKeyDown(FlxGrd0, [this](int& tecla, int) {
+        if (tecla != platform::vbKeyReturn && tecla != platform::vbKeyF1 + 2)
+            return;
+        const int codigo = tecla;
+        tecla = 0;
+        FlxGrd0_KeyDown(codigo);
+    });
     connect(FlxGrd0, &platform::FlexGrid::MouseDown, this, [this](int b, int, int, int) { FlxGrd0_MouseDown(b); });
     connect(FlxGrd0, &platform::FlexGrid::Click, this, [this] { FlxGrd0_Click(); });
     connect(LstVwMail, &platform::ListView::ItemClick, this, [this](int i) { LstVwMail_ItemClick(i); });

@@ -1,5 +1,7 @@
 #include "communications/FrmSysWeb.h"
 
+#include "platform/forms/control_keys.h"
+#include "platform/forms/keys.h"
 #include "platform/twips.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
@@ -8,10 +10,7 @@
 #include "shared/skip_on_error.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QLineEdit>
 
 using platform::tw;
 
@@ -80,7 +79,13 @@ void FrmSysWebForm::crearBarra(QWidget* w)
     // first address and each page reached.
     CmbURL->setInsertPolicy(QComboBox::NoInsert);
     CmbURL->setMaxVisibleItems(20);
-    CmbURL->lineEdit()->installEventFilter(this);
+    // Enter in the address goes there; the window's own buttons never see it.
+    platform::onKeyDown(CmbURL, [this](int& tecla, int) {
+        if (tecla != platform::vbKeyReturn)
+            return;
+        tecla = 0;
+        IrADireccion();
+    });
 }
 
 void FrmSysWebForm::Form_Load()
@@ -205,18 +210,6 @@ void FrmSysWebForm::Form_Unload(int& cancel)
     Q_UNUSED(cancel);
     if (!WebBrowser->Offline())
         WebBrowser->setOffline(true);
-}
-
-bool FrmSysWebForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (CmbURL && watched == CmbURL->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            IrADireccion();
-            return true;
-        }
-    }
-    return Form::eventFilter(watched, event);
 }
 
 void MostrarSitioWeb(const QString& url, int modo)

@@ -44,7 +44,6 @@ protected:
     void Form_Deactivate() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void crearBarra(QWidget* w);

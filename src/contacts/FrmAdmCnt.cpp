@@ -383,7 +383,7 @@ void FrmAdmCntForm::Form_Unload(int& cancel)
 
 bool FrmAdmCntForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (eventoDeBusqueda(watched, event) || eventoDeAccion(watched, event))
+    if (eventoDeAccion(watched, event))
         return true;
     const QEvent::Type tipo = event->type();
     if (tipo == QEvent::MouseButtonRelease) {

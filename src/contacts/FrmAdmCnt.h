@@ -196,9 +196,8 @@ private:
 
     // ---- search, sort, links box, entry rules (FrmAdmCnt_busqueda.cpp)
     void conectarBusqueda();
-    bool eventoDeBusqueda(QObject* watched, QEvent* event);
     void CmbBusca_GotFocus();
-    void CmbBusca_KeyDown(int keyCode, int shift);
+    void CmbBusca_KeyDown(int& keyCode, int shift);
     void BuscarTextoContacto();
     void DBGrid0_HeadClick(int columna);
     void DBGrid0_KeyDown(int keyCode, int shift);

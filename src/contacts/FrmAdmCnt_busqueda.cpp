@@ -8,6 +8,7 @@
 #include "contacts/FrmLocalidades.h"
 #include "frame/ModForms.h"
 #include "frame/ModTBarVinculados.h"
+#include "platform/forms/control_keys.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/keys.h"
@@ -23,7 +24,6 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,13 +68,17 @@ void FrmAdmCntForm::CmbBusca_GotFocus()
         linea->selectAll();
 }
 
-void FrmAdmCntForm::CmbBusca_KeyDown(int keyCode, int shift)
+// Enter searches, Esc and Ctrl+R bring the whole list back; these keys are
+// the box's own, so the form's OK and Cancel never see them.
+void FrmAdmCntForm::CmbBusca_KeyDown(int& keyCode, int shift)
 {
     if (!CmbBusca->isEnabled())
         return;
     if ((keyCode == 'R' && shift == kCtrl) || keyCode == platform::vbKeyEscape) {
+        keyCode = 0;
         RestaurarContactos();
     } else if (keyCode == platform::vbKeyReturn) {
+        keyCode = 0;
         CmbBusca->addItem(CmbBusca->currentText());
         BuscarTextoContacto();
         DBGrid0->view()->setFocus();
@@ -247,7 +251,8 @@ void FrmAdmCntForm::TxtNombre_LostFocus()
 
 void FrmAdmCntForm::conectarBusqueda()
 {
-    CmbBusca->lineEdit()->installEventFilter(this);
+    platform::onGotFocus(CmbBusca, [this] { CmbBusca_GotFocus(); });
+    platform::onKeyDown(CmbBusca, [this](int& keyCode, int shift) { CmbBusca_KeyDown(keyCode, shift); });
 
     // The list's own rows can be deleted with the Delete key, at once.
     DBGrid0->setAllowDelete(true);
@@ -283,23 +288,4 @@ void FrmAdmCntForm::conectarBusqueda()
         platform::onLostFocus(pais, [this, pais] { AprenderLugar(pais, true); });
     }
     platform::onLostFocus(TxtNombre, [this] { TxtNombre_LostFocus(); });
-}
-
-// The search box's keys and focus; true when the key is done with.
-bool FrmAdmCntForm::eventoDeBusqueda(QObject* watched, QEvent* event)
-{
-    if (!CmbBusca || watched != CmbBusca->lineEdit())
-        return false;
-    if (event->type() == QEvent::FocusIn) {
-        CmbBusca_GotFocus();
-    } else if (event->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(event);
-        const int codigo = platform::classicKeyCode(tecla->key());
-        if (codigo == platform::vbKeyReturn || codigo == platform::vbKeyEscape
-            || (codigo == 'R' && platform::shiftState(tecla->modifiers()) == kCtrl)) {
-            CmbBusca_KeyDown(codigo, platform::shiftState(tecla->modifiers()));
-            return true;
-        }
-    }
-    return false;
 }

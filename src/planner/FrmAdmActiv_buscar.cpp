@@ -3,6 +3,7 @@
 // contacts form opens the planner on them.
 #include "planner/FrmAdmActiv.h"
 
+#include "platform/forms/control_keys.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/keys.h"
 #include "platform/widgets/data_control.h"
@@ -15,7 +16,6 @@
 #include "shared/skip_on_error.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -39,11 +39,10 @@ void FrmAdmActivForm::conectarBusqueda()
 {
     CmbBusca->setInsertPolicy(QComboBox::NoInsert);
     platform::onGotFocus(CmbBusca, [this] { CmbBusca_GotFocus(); });
-    // The box's keys reach the form before the box, which would otherwise
-    // keep Enter to itself.
-    CmbBusca->installEventFilter(this);
-    if (CmbBusca->lineEdit())
-        CmbBusca->lineEdit()->installEventFilter(this);
+    platform::onKeyDown(CmbBusca, [this](int& tecla, int shift) {
+        if (CmbBusca_KeyDown(tecla, shift))
+            tecla = 0;
+    });
 }
 
 void FrmAdmActivForm::Buscar()

@@ -27,7 +27,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -94,12 +93,7 @@ void FrmAdmActivForm::conectarEditor()
 bool FrmAdmActivForm::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (tipo == QEvent::KeyPress && CmbBusca && (objeto == CmbBusca || objeto == CmbBusca->lineEdit())) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        const int codigo = platform::classicKeyCode(tecla->key() == Qt::Key_Enter ? int(Qt::Key_Return) : tecla->key());
-        if (codigo && CmbBusca_KeyDown(codigo, platform::shiftState(tecla->modifiers() & ~Qt::KeypadModifier)))
-            return true;
-    } else if (tipo == QEvent::MouseButtonDblClick) {
+    if (tipo == QEvent::MouseButtonDblClick) {
         if (objeto == TxtTelefono || objeto == TxtCelular)
             Telefono_DblClick(static_cast<QLineEdit*>(objeto));
         else if (objeto == TxteMail)

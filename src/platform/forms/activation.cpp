@@ -1,5 +1,6 @@
 #include "platform/forms/activation.h"
 
+#include "platform/forms/control_keys.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_window.h"
 
@@ -52,23 +53,29 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease) {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        // The window system may still hand a window the keys typed just
+        // before it was hidden (the start-up dialog, hidden while the main
+        // window appears): no hidden window acts on them.
+        if (!widget->window()->isVisible())
+            return true;
+        if (type == QEvent::KeyRelease) {
             m_lastKey = nullptr;
             return false;
         }
-        if (event->type() != QEvent::KeyPress || !object->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(object);
-        // The filter sees a key once per widget it propagates through; act
-        // only at the widget it was first given to.
-        QWidget* focus = QApplication::focusWidget();
-        const bool first = widget == focus
-            || ((!focus || focus->window() != widget->window()) && event != m_lastKey);
-        if (!first)
+        // A key the receiver leaves goes on to its parents, and the filter
+        // sees it again at each: act only where it was first given.
+        if (event == m_lastKey && m_lastReceiver && widget != m_lastReceiver && widget->isAncestorOf(m_lastReceiver))
             return false;
         m_lastKey = event;
-        Form* form = formOf(widget);
-        return form && form->handleKeyPress(widget, static_cast<QKeyEvent*>(event));
+        m_lastReceiver = widget;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (Form* form = formOf(widget))
+            return form->handleKeyPress(widget, key);
+        return runControlKeyHandlers(widget, key);
     }
 
 private:
@@ -105,6 +112,7 @@ private:
     QPointer<Form> m_top;
     QPointer<Form> m_inner;
     QEvent* m_lastKey = nullptr;
+    QPointer<QWidget> m_lastReceiver;
     bool m_busy = false;
     bool m_again = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Internal: decides when forms get Activate and Deactivate, and dispatches
-// keys to forms (key preview, default and cancel buttons).
+// keys to forms and controls (key preview, controls' KeyDown handlers,
+// default and cancel buttons; see control_keys.h). A window that is hidden
+// takes no keys.
 //
 // Only the program's own form windows count. When another application or one
 // of our message, input or file boxes takes the activation, nothing fires, and

@@ -1,7 +1,9 @@
 #include "platform/forms/form.h"
 #include "platform/widgets/data_control.h"
+#include "platform/widgets/richtextbox.h"
 
 #include "platform/forms/activation.h"
+#include "platform/forms/control_keys.h"
 #include "platform/forms/form_window.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/forms/keys.h"
@@ -572,10 +574,36 @@ void Form::handleResize()
         guarded(this, "Resize", [&] { Form_Resize(); });
 }
 
+namespace {
+
+// A box the user types several lines into; a rich text box is not one of
+// them, it keeps Enter for its paragraphs.
+QWidget* multiLineBox(QWidget* widget)
+{
+    if (qobject_cast<RichTextBox*>(widget))
+        return nullptr;
+    if (auto* edit = qobject_cast<QTextEdit*>(widget); edit && !edit->isReadOnly())
+        return edit;
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget); edit && !edit->isReadOnly())
+        return edit;
+    return nullptr;
+}
+
+void newLine(QWidget* box)
+{
+    if (auto* edit = qobject_cast<QTextEdit*>(box))
+        edit->insertPlainText(QStringLiteral("\n"));
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        plain->insertPlainText(QStringLiteral("\n"));
+}
+
+} // namespace
+
 bool Form::handleKeyPress(QWidget* receiver, QKeyEvent* event)
 {
     bool consumed = false;
     guarded(this, "KeyDown", [&] {
+        const QPointer<QWidget> target(receiver);
         if (m_keyPreview) {
             int code = classicKeyCode(event->key());
             if (code) {
@@ -595,33 +623,49 @@ bool Form::handleKeyPress(QWidget* receiver, QKeyEvent* event)
                 }
             }
         }
-        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
-            // Enter presses the button that has the focus; in a multi-line
-            // box it is a new line; anywhere else it is the default button.
-            if (qobject_cast<QPushButton*>(receiver) || qobject_cast<QToolButton*>(receiver)) {
-                auto* button = static_cast<QAbstractButton*>(receiver);
-                if (button->isEnabled())
-                    button->click();
-                consumed = true;
-                return;
-            }
-            if (auto* edit = qobject_cast<QTextEdit*>(receiver); edit && !edit->isReadOnly())
-                return;
-            if (auto* edit = qobject_cast<QPlainTextEdit*>(receiver); edit && !edit->isReadOnly())
-                return;
-            if (usable(m_default)) {
-                m_default->click();
-                consumed = true;
-            }
+        if (!target || detail::runControlKeyHandlers(target, event)) {
+            consumed = true;
             return;
         }
-        if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier && usable(m_cancel)) {
-            m_cancel->click();
-            consumed = true;
-        }
+        consumed = pressDefaultOrCancel(target, event);
     });
     return consumed;
+}
+
+// Enter presses the button that has the focus, else the default button;
+// Esc the cancel button. A button disabled or hidden is never pressed, and
+// then the key goes on to the control (a new line in a multi-line box).
+bool Form::pressDefaultOrCancel(QWidget* receiver, const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape) {
+        if (mods != Qt::NoModifier || !usable(m_cancel))
+            return false;
+        m_cancel->click();
+        return true;
+    }
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    QWidget* box = multiLineBox(receiver);
+    if (box && (mods == Qt::ControlModifier || mods == Qt::ShiftModifier)) {
+        // The way to a new line where Enter presses the default button.
+        newLine(box);
+        return true;
+    }
+    if (mods != Qt::NoModifier)
+        return false;
+    if (qobject_cast<QPushButton*>(receiver) || qobject_cast<QToolButton*>(receiver)) {
+        auto* button = static_cast<QAbstractButton*>(receiver);
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+    if (qobject_cast<RichTextBox*>(receiver) && !static_cast<QTextEdit*>(receiver)->isReadOnly())
+        return false;
+    if (!usable(m_default))
+        return false;
+    m_default->click();
+    return true;
 }
 
 // ------------------------------------------------- the real modal form loop

@@ -96,7 +96,10 @@ public:
 
     // --- Keys -------------------------------------------------------------
     // Enter clicks the default button, Esc the cancel button, wherever the
-    // focus is (except Enter in a multi-line box or on another button).
+    // focus is, once key preview and the focused control's KeyDown handlers
+    // have let the key go on (see control_keys.h). Enter on another button
+    // presses that button; in a multi-line box Enter presses the default
+    // button too, and Ctrl+Enter is the new line there.
     void setDefaultButton(QAbstractButton* button);
     void setCancelButton(QAbstractButton* button);
     QAbstractButton* defaultButton() const { return m_default; }
@@ -141,6 +144,7 @@ private:
     void applyFixedSize();
     void placeOnFirstShow();
     bool writeBoundData();
+    bool pressDefaultOrCancel(QWidget* receiver, const class QKeyEvent* event);
     bool unloadChildren();
 
     friend class ModalScope;

@@ -99,8 +99,23 @@ void setMaxLength(QWidget* w, int length)
         e->setMaxLength(length > 0 ? length : 32767);
 }
 
+namespace {
+
+// The selection of an editable combo box is that of its text part, as in
+// the classic combo boxes; the combo itself has the focus and no selection.
+template <class W>
+W* textPart(W* w)
+{
+    if (auto* c = qobject_cast<const QComboBox*>(w); c && c->lineEdit())
+        return c->lineEdit();
+    return w;
+}
+
+} // namespace
+
 int SelStart(const QWidget* w)
 {
+    w = textPart(w);
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
     if (auto* t = qobject_cast<const QTextEdit*>(w))
@@ -112,6 +127,7 @@ int SelStart(const QWidget* w)
 
 void setSelStart(QWidget* w, int start)
 {
+    w = textPart(w);
     // As in the classic boxes, moving the start drops the selection.
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->deselect();
@@ -129,6 +145,7 @@ void setSelStart(QWidget* w, int start)
 
 int SelLength(const QWidget* w)
 {
+    w = textPart(w);
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         return e->selectedText().size();
     if (auto* t = qobject_cast<const QTextEdit*>(w))
@@ -140,6 +157,7 @@ int SelLength(const QWidget* w)
 
 void setSelLength(QWidget* w, int length)
 {
+    w = textPart(w);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const int start = SelStart(w);
         e->setSelection(start, std::clamp(length, 0, int(e->text().size()) - start));
@@ -160,6 +178,7 @@ void setSelLength(QWidget* w, int length)
 
 QString SelText(const QWidget* w)
 {
+    w = textPart(w);
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         return e->selectedText();
     if (auto* t = qobject_cast<const QTextEdit*>(w))

@@ -300,14 +300,21 @@ TEST_F(FormsTest, EnterAndEscPressTheDefaultAndCancelButtons)
     QTest::keyClick(nombre, Qt::Key_Escape);
     EXPECT_EQ(f.log, (QStringList{"CmdOK_Click", "CmdOK_Click", "CmdCancel_Click"}));
 
-    // In a multi-line box Enter is a new line.
+    // In a multi-line box Enter presses the default button too; Ctrl+Enter
+    // and Shift+Enter are the new line there.
     f.log.clear();
     notas->setFocus();
     QTest::keyClick(notas, Qt::Key_Return);
-    EXPECT_TRUE(f.log.isEmpty());
-    EXPECT_EQ(notas->toPlainText(), QStringLiteral("\n"));
+    EXPECT_EQ(f.log, QStringList{"CmdOK_Click"});
+    QTest::keyClicks(notas, QStringLiteral("a"));
+    QTest::keyClick(notas, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(notas, QStringLiteral("b"));
+    QTest::keyClick(notas, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(notas->toPlainText(), QStringLiteral("a\nb\n"));
+    EXPECT_EQ(f.log, QStringList{"CmdOK_Click"});
 
     // On a focused button Enter presses that button.
+    f.log.clear();
     auto* cancel = control<QPushButton>(f, "CmdCancel");
     cancel->setFocus();
     QTest::keyClick(cancel, Qt::Key_Return);
@@ -321,6 +328,12 @@ TEST_F(FormsTest, EnterAndEscPressTheDefaultAndCancelButtons)
     QTest::keyClick(nombre, Qt::Key_Return);
     QTest::keyClick(nombre, Qt::Key_Escape);
     EXPECT_TRUE(f.log.isEmpty());
+    // Without a default button, Enter in a multi-line box is its new line.
+    notas->clear();
+    notas->setFocus();
+    QTest::keyClick(notas, Qt::Key_Return);
+    EXPECT_TRUE(f.log.isEmpty());
+    EXPECT_EQ(notas->toPlainText(), QStringLiteral("\n"));
 }
 
 namespace {
