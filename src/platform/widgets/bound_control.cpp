@@ -1,6 +1,7 @@
 #include "platform/widgets/bound_control.h"
 
 #include "platform/widgets/datepicker.h"
+#include "platform/widgets/one_line_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +12,25 @@
 
 namespace platform {
 
+namespace {
+
+// The edit field of a one-line box, or null for any other control.
+QLineEdit* oneLineField(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e;
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->isEditable() ? c->lineEdit() : nullptr;
+    return nullptr;
+}
+
+} // namespace
+
 BoundControl::BoundControl(QWidget* control, const QString& field)
     : control_(control), field_(field)
 {
+    // A bound box may show a row before its window is first shown.
+    keepOnOneLine(oneLineField(control));
     loaded_ = state();
 }
 
@@ -72,14 +89,19 @@ void BoundControl::show(const db::Variant& value)
         return;
     if (auto* b = qobject_cast<QCheckBox*>(w)) {
         b->setCheckState(!value.isNull() && !value.isEmpty() && value.toBool() ? Qt::Checked : Qt::Unchecked);
+        markClean();
     } else if (auto* d = qobject_cast<DatePicker*>(w)) {
         bool ok = false;
         const QDate date = value.isNull() || value.isEmpty() ? QDate() : value.toDate(&ok);
         d->setValue(ok && date.isValid() ? QVariant(date) : QVariant());
+        markClean();
     } else {
-        setText(value.isNull() || value.isEmpty() ? QString() : value.toString());
+        const QString text = value.isNull() || value.isEmpty() ? QString() : value.toString();
+        setText(text);
+        markClean();
+        QLineEdit* field = oneLineField(w);
+        otherwise_ = field && keptOnOneLine(field) && holdsLineBreaks(text);
     }
-    markClean();
 }
 
 void BoundControl::showBlank()

@@ -8,6 +8,11 @@
 // (Null as empty; an empty text hands back Null); combo boxes their text;
 // check boxes yes/no as checked/unchecked; date pickers a date, Null as no
 // date.
+//
+// A one-line box (line edit, editable combo box) shows a stored value that
+// holds line breaks on one line. Showing it changes nothing; the next time
+// the row is written anyway, the box hands back what it shows, so the
+// record then stores what the user saw.
 #include "platform/db/variant.h"
 
 #include <QPointer>
@@ -32,9 +37,15 @@ public:
     // picker keeps its value.
     void showBlank();
     bool changed() const;
+    // The box shows the loaded value otherwise than stored (on one line).
+    bool showsValueOtherwise() const { return alive() && otherwise_; }
     db::Variant value() const;
     // What is shown now becomes the loaded state.
-    void markClean() { loaded_ = state(); }
+    void markClean()
+    {
+        loaded_ = state();
+        otherwise_ = false;
+    }
 
 private:
     QVariant state() const;
@@ -43,6 +54,7 @@ private:
     QPointer<QWidget> control_;
     QString field_;
     QVariant loaded_;
+    bool otherwise_ = false;
 };
 
 } // namespace platform

@@ -167,8 +167,10 @@ void DataControl::copyChangedValues()
 {
     for (const auto& b : bindings_) {
         // A new row takes what its date pickers show, though they kept the
-        // value they had: it is what the user sees for the row.
-        if (b->changed() || (adding_ && !gridAdd_ && b->alive() && b->isDatePicker()))
+        // value they had, and a row written takes an old value with line
+        // breaks as its one-line box shows it: it is what the user sees for
+        // the row.
+        if (b->changed() || b->showsValueOtherwise() || (adding_ && !gridAdd_ && b->alive() && b->isDatePicker()))
             recordset_.Fields(b->field()).setValue(b->value());
     }
 }
