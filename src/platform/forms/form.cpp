@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 #include "platform/widgets/data_control.h"
+#include "platform/widgets/list_boxes.h"
 #include "platform/widgets/one_line_text.h"
 
 #include "platform/forms/activation.h"
@@ -182,9 +183,10 @@ void Form::Load()
     if (IsLoaded() || m_inLoad)
         return;
     detail::ensureActivationTracker();
-    // The rule every text box of the program follows, whichever form
-    // created it.
+    // The rules every text box and list of the program follows, whichever
+    // form created it.
     keepAllBoxesOnOneLine();
+    makeAllListsWholeValue();
     auto* w = new FormWindow(this);
     w->setObjectName(Name());
     w->setWindowTitle(m_caption);
