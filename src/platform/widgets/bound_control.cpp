@@ -96,13 +96,12 @@ void BoundControl::show(const db::Variant& value)
         d->setValue(ok && date.isValid() ? QVariant(date) : QVariant());
         markClean();
     } else {
-        const QString text = value.isNull() || value.isEmpty() ? QString() : value.toString();
-        setText(text);
+        setText(value.isNull() || value.isEmpty() ? QString() : value.toString());
         markClean();
-        QLineEdit* field = oneLineField(w);
-        otherwise_ = field && keptOnOneLine(field) && holdsLineBreaks(text);
     }
 }
+
+bool BoundControl::isOneLineBox() const { return keptOnOneLine(oneLineField(control_.data())); }
 
 void BoundControl::showBlank()
 {

@@ -10,9 +10,7 @@
 // date.
 //
 // A one-line box (line edit, editable combo box) shows a stored value that
-// holds line breaks on one line. Showing it changes nothing; the next time
-// the row is written anyway, the box hands back what it shows, so the
-// record then stores what the user saw.
+// holds line breaks on one line; showing it changes nothing.
 #include "platform/db/variant.h"
 
 #include <QPointer>
@@ -37,15 +35,11 @@ public:
     // picker keeps its value.
     void showBlank();
     bool changed() const;
-    // The box shows the loaded value otherwise than stored (on one line).
-    bool showsValueOtherwise() const { return alive() && otherwise_; }
+    // A line edit or editable combo box kept on one line.
+    bool isOneLineBox() const;
     db::Variant value() const;
     // What is shown now becomes the loaded state.
-    void markClean()
-    {
-        loaded_ = state();
-        otherwise_ = false;
-    }
+    void markClean() { loaded_ = state(); }
 
 private:
     QVariant state() const;
@@ -54,7 +48,6 @@ private:
     QPointer<QWidget> control_;
     QString field_;
     QVariant loaded_;
-    bool otherwise_ = false;
 };
 
 } // namespace platform

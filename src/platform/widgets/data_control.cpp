@@ -2,6 +2,7 @@
 
 #include "platform/db/dberror.h"
 #include "platform/widgets/classicprops.h"
+#include "platform/widgets/one_line_text.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -167,11 +168,29 @@ void DataControl::copyChangedValues()
 {
     for (const auto& b : bindings_) {
         // A new row takes what its date pickers show, though they kept the
-        // value they had, and a row written takes an old value with line
-        // breaks as its one-line box shows it: it is what the user sees for
-        // the row.
-        if (b->changed() || b->showsValueOtherwise() || (adding_ && !gridAdd_ && b->alive() && b->isDatePicker()))
+        // value they had: it is what the user sees for the row.
+        if (b->changed() || (adding_ && !gridAdd_ && b->alive() && b->isDatePicker()))
             recordset_.Fields(b->field()).setValue(b->value());
+        else if (b->isOneLineBox())
+            writeOnOneLine(b->field());
+    }
+}
+
+// A text field that a one-line box shows is written on one line, as the box
+// shows it: an old value that holds line breaks is stored so the next time
+// its row is written, and so is a value put into the row by code. Memo
+// fields keep their lines.
+void DataControl::writeOnOneLine(const QString& field)
+{
+    try {
+        db::Field& f = recordset_.Fields(field);
+        if (f.Type() != db::FieldType::Text)
+            return;
+        const db::Variant v = f.Value();
+        if (!v.isNull() && holdsLineBreaks(v.toString()))
+            f.setValue(db::Variant(oneLineText(v.toString())));
+    } catch (const db::DbError&) {
+        // A field the source lacks: nothing to write.
     }
 }
 

@@ -111,6 +111,7 @@ private:
     // Writes the changed row; on failure emits Error and rethrows.
     void writePending(bool leavingRow);
     void copyChangedValues();
+    void writeOnOneLine(const QString& field);
     void loadBindings();
     void blankBindings();
     void applyMaxLengths();
