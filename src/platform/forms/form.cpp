@@ -2,6 +2,7 @@
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/list_boxes.h"
 #include "platform/widgets/one_line_text.h"
+#include "platform/widgets/whole_text.h"
 
 #include "platform/forms/activation.h"
 #include "platform/forms/form_window.h"
@@ -187,6 +188,7 @@ void Form::Load()
     // form created it.
     keepAllBoxesOnOneLine();
     makeAllListsWholeValue();
+    watchFocusClicks();
     auto* w = new FormWindow(this);
     w->setObjectName(Name());
     w->setWindowTitle(m_caption);

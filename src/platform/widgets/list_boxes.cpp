@@ -1,5 +1,7 @@
 #include "platform/widgets/list_boxes.h"
 
+#include "platform/widgets/whole_text.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -10,7 +12,8 @@ namespace platform {
 
 namespace {
 
-const char* const kSelectOnRelease = "SelectOnRelease";
+// The list lost the focus only to another window or a popup.
+const char* const kAway = "AwayInAnotherWindow";
 
 QComboBox* editableList(QObject* o)
 {
@@ -28,20 +31,6 @@ QComboBox* listOfField(QObject* o)
     return list && list->lineEdit() == field ? list : nullptr;
 }
 
-// Selecting has to wait until the focus has settled: the form's own
-// got-focus handler may still put a proposal in, and a click goes on to
-// place the cursor after the focus arrived. While the button that gave the
-// focus is down, the selection waits for its release.
-void selectWhenSettled(const QPointer<QComboBox>& list)
-{
-    if (!list || !list->hasFocus() || !list->lineEdit())
-        return;
-    if (QGuiApplication::mouseButtons() != Qt::NoButton)
-        list->setProperty(kSelectOnRelease, true);
-    else
-        list->lineEdit()->selectAll();
-}
-
 class ListRule : public QObject {
 public:
     using QObject::QObject;
@@ -49,41 +38,19 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::Polish:
+        if (event->type() == QEvent::Polish) {
             if (QComboBox* list = editableList(watched))
                 makeWholeValueList(list);
             else if (QComboBox* owner = listOfField(watched))
                 makeWholeValueList(owner);
-            break;
-        case QEvent::FocusIn:
+        } else if (event->type() == QEvent::FocusIn) {
             if (QComboBox* list = editableList(watched))
                 focusArrived(list, static_cast<QFocusEvent*>(event)->reason());
-            break;
-        case QEvent::FocusOut:
-            if (QComboBox* list = editableList(watched))
-                list->setProperty(kSelectOnRelease, false);
-            break;
-        case QEvent::MouseButtonPress:
-            // A press on the list's arrow opens the list: no selecting then.
-            if (QComboBox* list = editableList(watched))
-                list->setProperty(kSelectOnRelease, false);
-            break;
-        case QEvent::MouseButtonRelease:
-            if (QComboBox* list = listOfField(watched); list && list->property(kSelectOnRelease).toBool()) {
-                list->setProperty(kSelectOnRelease, false);
-                // A click that dragged over part of the text keeps that part.
-                if (!list->lineEdit()->hasSelectedText())
-                    QMetaObject::invokeMethod(
-                        this, [field = QPointer<QLineEdit>(list->lineEdit())] {
-                            if (field && field->hasFocus())
-                                field->selectAll();
-                        },
-                        Qt::QueuedConnection);
+        } else if (event->type() == QEvent::FocusOut) {
+            if (QComboBox* list = editableList(watched)) {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                list->setProperty(kAway, reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
             }
-            break;
-        default:
-            break;
         }
         return false;
     }
@@ -91,20 +58,22 @@ protected:
 private:
     void focusArrived(QComboBox* list, Qt::FocusReason reason)
     {
-        switch (reason) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-        case Qt::OtherFocusReason:
-        case Qt::MouseFocusReason:
-            break;
-        default:
-            // Back from another window or a popup: the cursor stays where
-            // the user left it.
+        const bool away = list->property(kAway).toBool();
+        list->setProperty(kAway, false);
+        // Back from another window or a popup, the cursor stays where the
+        // user left it; but a list given the focus while its window was not
+        // active takes it only as the window becomes active.
+        if ((reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) && away)
             return;
-        }
+        // Once the focus has settled: the form's own got-focus handler may
+        // still put a proposal in.
         QMetaObject::invokeMethod(
-            this, [l = QPointer<QComboBox>(list)] { selectWhenSettled(l); }, Qt::QueuedConnection);
+            this,
+            [l = QPointer<QComboBox>(list)] {
+                if (l && l->hasFocus())
+                    selectWholeText(l);
+            },
+            Qt::QueuedConnection);
     }
 };
 
