@@ -9,13 +9,13 @@
 // - A list adds nothing to itself and completes nothing by itself: only the
 //   program fills it, and what the box holds is only what the user typed or
 //   picked.
-//
-// Once every list is under these rules, from its first showing.
 class QComboBox;
 
 namespace platform {
 
+// One list, at once.
 void makeWholeValueList(QComboBox* list);
+// Every list of the application, from its first showing; once is enough.
 void makeAllListsWholeValue();
 
 } // namespace platform
