@@ -16,6 +16,7 @@
 #include "shared/ModMensajes.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
+#include "shared/learned_names.h"
 #include "shared/skip_on_error.h"
 
 #include <QCheckBox>
@@ -27,28 +28,6 @@
 namespace {
 
 const QString kTextoError = QStringLiteral(" Ingresos/Gastos ");
-
-// Adds one row to a lookup table through its program-wide recordset and
-// asks it again. A name the table already holds, or one too long for its
-// column, is refused by the table; that refusal is what keeps the lists
-// free of repeats, so it is no error here.
-void aprender(db::Recordset& rs, const QList<QPair<const char*, QString>>& valores)
-{
-    if (!rs)
-        return;
-    try {
-        rs.AddNew();
-        for (const auto& [campo, valor] : valores)
-            rs.Fields(QLatin1String(campo)).setValue(db::Variant(valor));
-        rs.Update();
-    } catch (const db::DbError&) {
-        try {
-            rs.CancelUpdate();
-        } catch (const db::DbError&) {
-        }
-    }
-    skipOnError([&] { rs.Requery(); });
-}
 
 db::Variant textoOCero(const QString& texto) { return texto.isEmpty() ? db::Variant::null() : db::Variant(texto); }
 
@@ -108,15 +87,15 @@ void FrmAdmAdmForm::TxtImpoCanc_LostFocus()
 
 void FrmAdmAdmForm::CmbEmpresa_LostFocus()
 {
-    const QString empresa = texto(CmbEmpresa).toUpper();
-    ponerTexto(CmbEmpresa, empresa);
+    ponerTexto(CmbEmpresa, texto(CmbEmpresa).toUpper());
+    const QString empresa = learnableName(CmbEmpresa);
     if (!empresa.isEmpty())
-        aprender(GL_RsTEmpresas, {{"TEMP_EMPRESA", empresa}});
+        learnName(GL_RsTEmpresas, {{QStringLiteral("TEMP_EMPRESA"), db::Variant(empresa)}});
 }
 
 void FrmAdmAdmForm::CmbFOPA_LostFocus()
 {
-    const QString forma = texto(CmbFOPA);
+    const QString forma = learnableName(CmbFOPA);
     if (forma.left(3).toUpper() == QLatin1String("CHE")) {
         abrirCheque(true);
         enfocar(TxtCheque);
@@ -124,24 +103,24 @@ void FrmAdmAdmForm::CmbFOPA_LostFocus()
     platform::setTag(CmbFOPA, forma);
     // Learned as typed; the movement stores it in capitals.
     if (!forma.isEmpty())
-        aprender(GL_RsTFOPA, {{"TFOP_FOPA", forma}});
+        learnName(GL_RsTFOPA, {{QStringLiteral("TFOP_FOPA"), db::Variant(forma)}});
 }
 
 void FrmAdmAdmForm::CmbBanco_LostFocus()
 {
-    const QString banco = texto(CmbBanco).toUpper();
-    ponerTexto(CmbBanco, banco);
+    ponerTexto(CmbBanco, texto(CmbBanco).toUpper());
+    const QString banco = learnableName(CmbBanco);
     platform::setTag(CmbBanco, banco);
     if (banco.isEmpty())
         return;
     const QString ceros(15, QLatin1Char('0'));
-    aprender(GL_RsTBancos, {{"TBCO_CODBCO", banco.left(8)},
-                            {"TBCO_NOMBCO", banco},
-                            {"TBCO_SUCURSAL", QStringLiteral("000")},
-                            {"TBCO_NOMSUC", banco.left(15)},
-                            {"TBCO_TCUENTA", QStringLiteral("00000")},
-                            {"TBCO_CUENTA", ceros},
-                            {"TBCO_CBU", ceros}});
+    learnName(GL_RsTBancos, {{QStringLiteral("TBCO_CODBCO"), db::Variant(banco.left(8))},
+                             {QStringLiteral("TBCO_NOMBCO"), db::Variant(banco)},
+                             {QStringLiteral("TBCO_SUCURSAL"), db::Variant(QStringLiteral("000"))},
+                             {QStringLiteral("TBCO_NOMSUC"), db::Variant(banco.left(15))},
+                             {QStringLiteral("TBCO_TCUENTA"), db::Variant(QStringLiteral("00000"))},
+                             {QStringLiteral("TBCO_CUENTA"), db::Variant(ceros)},
+                             {QStringLiteral("TBCO_CBU"), db::Variant(ceros)}});
 }
 
 void FrmAdmAdmForm::CmbTipMov_LostFocus()

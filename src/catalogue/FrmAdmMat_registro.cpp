@@ -14,6 +14,7 @@
 #include "shared/ModMensajes.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
+#include "shared/learned_names.h"
 #include "shared/number_text.h"
 #include "shared/skip_on_error.h"
 
@@ -267,9 +268,7 @@ void FrmAdmMatForm::Eliminar()
 // ---- learned lookups ------------------------------------------------------------
 
 // The lookup table behind a box learns its text: types, editors and genres
-// in capitals, authors as typed. A text the table holds already is refused
-// by its unique column and so is not added twice; an empty text is not
-// learned at all.
+// in capitals, authors as typed.
 void FrmAdmMatForm::AprenderValor(QComboBox* caja)
 {
     if (!caja)
@@ -293,18 +292,9 @@ void FrmAdmMatForm::AprenderValor(QComboBox* caja)
     }
     if (caja != CmbAutor)
         ponerTexto(caja, caja->currentText().toUpper());
-    const QString texto = caja->currentText();
-    if (texto.trimmed().isEmpty())
-        return;
-    try {
-        rs->AddNew();
-        rs->Fields(columna).setValue(texto);
-        rs->Update();
-        rs->Requery();
-    } catch (...) {
-        // Refused (already there, too long): the table stays as it was.
-        skipOnError([&] { rs->CancelUpdate(); });
-    }
+    const QString texto = learnableName(caja);
+    if (!texto.isEmpty())
+        learnName(*rs, {{columna, db::Variant(texto)}});
 }
 
 void FrmAdmMatForm::LlenarCombos()

@@ -20,6 +20,7 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
+#include "shared/learned_names.h"
 #include "shared/skip_on_error.h"
 
 #include <QComboBox>
@@ -215,29 +216,20 @@ void FrmAdmCntForm::CmdVinculados_Click(const QString& boton)
 // ---- entry fields -----------------------------------------------------------------------
 
 // A name typed into a locality or country list joins its table when the
-// list is left; a name the table holds already is refused by it, and a
-// blank one is never offered.
+// list is left, marked as one the user may change or delete.
 void FrmAdmCntForm::AprenderLugar(QComboBox* combo, bool pais)
 {
     if (!combo)
         return;
     if (pais)
         combo->setEditText(combo->currentText().toUpper());
-    const QString nombre = combo->currentText();
-    if (nombre.trimmed().isEmpty())
+    const QString nombre = learnableName(combo);
+    if (nombre.isEmpty())
         return;
-    db::Recordset& rs = pais ? GL_RsTPaises : GL_RsTLocalidades;
     const QString prefijo = pais ? QStringLiteral("TPAI_") : QStringLiteral("TLOC_");
-    try {
-        rs.AddNew();
-        rs.Fields(prefijo + QStringLiteral("NOMBRE")).setValue(nombre);
-        rs.Fields(prefijo + QStringLiteral("MAPA")).setValue(false);
-        rs.Fields(prefijo + QStringLiteral("CAMBIAR")).setValue(true);
-        rs.Update();
-        rs.Requery();
-    } catch (...) {
-        skipOnError([&] { rs.CancelUpdate(); });
-    }
+    learnName(pais ? GL_RsTPaises : GL_RsTLocalidades, {{prefijo + QStringLiteral("NOMBRE"), db::Variant(nombre)},
+                                                      {prefijo + QStringLiteral("MAPA"), db::Variant(false)},
+                                                      {prefijo + QStringLiteral("CAMBIAR"), db::Variant(true)}});
 }
 
 void FrmAdmCntForm::TxtNombre_LostFocus()

@@ -8,6 +8,7 @@
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/filelists.h"
+#include "platform/widgets/one_line_text.h"
 #include "shared/ModOpen.h"
 #include "shared/dialog_buttons.h"
 #include "shared/globales.h"
@@ -229,15 +230,21 @@ void FrmVincularForm::EscribirVinculo()
         return;
     db::Recordset& contacto = DtAgendaO->Recordset();
     db::Recordset& rs = datos->Recordset();
+    // The copied fields are one-line fields: an old contact whose surname
+    // or phone holds a line break hands them over on one line.
+    auto delContacto = [&contacto](const char* nombre) {
+        const db::Variant v = contacto.Fields(QLatin1String(nombre)).Value();
+        return v.isNull() ? v : db::Variant(platform::oneLineText(v.toString()));
+    };
     rs.Edit();
     try {
         rs.Fields(campo(*destino, "_IDAPLICA")).setValue(GL_Categoria);
         rs.Fields(campo(*destino, "_VINCULO")).setValue(contacto.Fields(QStringLiteral("AGE_IDENT")).Value());
         if (destino->copiaDatos) {
-            rs.Fields(campo(*destino, "_APELLI")).setValue(contacto.Fields(QStringLiteral("AGE_APELLIDO")).Value());
-            rs.Fields(campo(*destino, "_TELEFONO")).setValue(contacto.Fields(QStringLiteral("AGE_TELEF_PART")).Value());
-            rs.Fields(campo(*destino, "_CELULAR")).setValue(contacto.Fields(QStringLiteral("AGE_CELU_PART")).Value());
-            rs.Fields(campo(*destino, "_EMAIL")).setValue(contacto.Fields(QStringLiteral("AGE_EMAIL_PART")).Value());
+            rs.Fields(campo(*destino, "_APELLI")).setValue(delContacto("AGE_APELLIDO"));
+            rs.Fields(campo(*destino, "_TELEFONO")).setValue(delContacto("AGE_TELEF_PART"));
+            rs.Fields(campo(*destino, "_CELULAR")).setValue(delContacto("AGE_CELU_PART"));
+            rs.Fields(campo(*destino, "_EMAIL")).setValue(delContacto("AGE_EMAIL_PART"));
         }
         rs.Update();
     } catch (...) {

@@ -14,6 +14,7 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
+#include "shared/learned_names.h"
 #include "shared/number_text.h"
 #include "shared/skip_on_error.h"
 
@@ -28,33 +29,6 @@
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-
-// What a name adds to its table: nothing for a blank, which would only
-// store an empty choice.
-bool nombreAprendible(const QString& texto) { return !texto.trimmed().isEmpty(); }
-
-// Adds one row with the name, and lets the table refuse a name it holds
-// already: the unique index keeps each name once, and the refusal, like
-// any other failure here, adds nothing and says nothing.
-void agregarNombre(db::Recordset& rs, const QString& campo, const QString& texto,
-                   const QString& marca = QString())
-{
-    skipOnError([&] {
-        rs.AddNew();
-        try {
-            rs.Fields(campo).setValue(db::Variant(texto));
-            if (!marca.isEmpty())
-                rs.Fields(marca).setValue(db::Variant(true));
-            rs.Update();
-        } catch (...) {
-            // The refused row must not stay pending in a recordset that
-            // others add to later.
-            skipOnError([&] { rs.CancelUpdate(); });
-            throw;
-        }
-    });
-    skipOnError([&] { rs.Requery(); });
-}
 
 } // namespace
 
@@ -100,12 +74,15 @@ void FrmAdmActivForm::CmbTipoAct_LostFocus()
     }
     QString tipo;
     skipOnError([&] {
-        tipo = CmbTipoAct->currentText().toUpper();
-        CmbTipoAct->setEditText(tipo);
+        CmbTipoAct->setEditText(CmbTipoAct->currentText().toUpper());
+        tipo = learnableName(CmbTipoAct);
     });
     skipOnError([&] {
-        if (nombreAprendible(tipo))
-            agregarNombre(GL_RsTTipoAct, QStringLiteral("TTACT_NOMBRE"), tipo, QStringLiteral("TTACT_CAMBIAR"));
+        // A name typed here is a type of the user's, which the type editor
+        // lets rename and delete.
+        if (!tipo.isEmpty())
+            learnName(GL_RsTTipoAct, {{QStringLiteral("TTACT_NOMBRE"), db::Variant(tipo)},
+                                      {QStringLiteral("TTACT_CAMBIAR"), db::Variant(true)}});
     });
     skipOnError([&] {
         for (QGroupBox* marco : FrameTAct)
@@ -158,11 +135,11 @@ void FrmAdmActivForm::aprenderValor(QComboBox* combo, db::Recordset& rs, const Q
 {
     QString texto;
     skipOnError([&] {
-        texto = combo->currentText().toUpper();
-        combo->setEditText(texto);
+        combo->setEditText(combo->currentText().toUpper());
+        texto = learnableName(combo);
     });
-    if (nombreAprendible(texto))
-        agregarNombre(rs, campo, texto);
+    if (!texto.isEmpty())
+        learnName(rs, {{campo, db::Variant(texto)}});
 }
 
 // The box keeps only the number a text begins with, and the name of that

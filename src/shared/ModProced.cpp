@@ -2,6 +2,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/widgets/classicprops.h"
+#include "platform/widgets/whole_text.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
 #include "shared/globales.h"
@@ -170,19 +171,6 @@ bool atEnd(db::Recordset& rs)
     }
 }
 
-int textLength(QWidget* control)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(control))
-        return int(e->text().size());
-    if (auto* t = qobject_cast<QTextEdit*>(control))
-        return int(t->toPlainText().size());
-    if (auto* p = qobject_cast<QPlainTextEdit*>(control))
-        return int(p->toPlainText().size());
-    if (auto* c = qobject_cast<QComboBox*>(control))
-        return int(c->currentText().size());
-    return 0;
-}
-
 } // namespace
 
 void DeshabilitarMenus(platform::Form& ventana) { setMenuTitles(ventana, false); }
@@ -258,8 +246,4 @@ void LlenarListaDistintos(QWidget* lista, db::Recordset& rs, qint16 campo, bool 
     }
 }
 
-void SeleccionarTexto(QWidget* control)
-{
-    platform::setSelStart(control, 0);
-    platform::setSelLength(control, textLength(control));
-}
+void SeleccionarTexto(QWidget* control) { platform::selectWholeText(control); }

@@ -187,7 +187,6 @@ TEST_F(StartDialogTest, ANameThatCannotBeAPlainFileNameIsRefused)
         QString(), QStringLiteral("   "), QStringLiteral("../Dbase/DBTalven15"), QStringLiteral("casa/hijos"),
         QStringLiteral("casa\\hijos"), QStringLiteral("C:CASA"), QStringLiteral("A*"), QStringLiteral("A?"),
         QStringLiteral("<A>"), QStringLiteral("A|B"), QStringLiteral("A\"B"), QStringLiteral(".."),
-        QStringLiteral("A\tB"),
     };
     for (const QString& nombre : malos) {
         SCOPED_TRACE(nombre.toStdString());
@@ -203,6 +202,9 @@ TEST_F(StartDialogTest, ANameThatCannotBeAPlainFileNameIsRefused)
         EXPECT_TRUE(FrmSysLogin().IsLoaded());
         unloadAll();
     }
+    // A tab never reaches the one-line box (it becomes a blank there), but
+    // the rule itself still refuses it.
+    EXPECT_FALSE(EsNombreCategoriaValido(QStringLiteral("A\tB")));
     // Ordinary names, accented and with inner blanks or dots, pass.
     for (const QString& nombre : {QStringLiteral("GENERAL"), QStringLiteral("AÑO 2024"), QStringLiteral("Dos.Puntos")})
         EXPECT_TRUE(EsNombreCategoriaValido(nombre)) << nombre.toStdString();

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QMdiArea>
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QHash>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -205,6 +207,23 @@ void KeyboardFixture::enfocar(QWidget* caja)
     QCoreApplication::processEvents();
 }
 
+void KeyboardFixture::clic(QWidget* caja)
+{
+    ASSERT_NE(caja, nullptr);
+    ASSERT_TRUE(caja->isVisible()) << caja->objectName().toStdString() << " is not visible";
+    ASSERT_TRUE(caja->isEnabled()) << caja->objectName().toStdString() << " is disabled";
+    QWidget* ventana = caja->window();
+    if (QApplication::activeWindow() != ventana) {
+        ventana->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana, 2000));
+    }
+    QWidget* destino = caja;
+    if (auto* lista = qobject_cast<QComboBox*>(caja); lista && lista->lineEdit())
+        destino = lista->lineEdit();
+    QTest::mouseClick(destino, Qt::LeftButton, {}, destino->rect().center());
+    QCoreApplication::processEvents();
+}
+
 void KeyboardFixture::teclas(const QString& guion)
 {
     for (qsizetype i = 0; i < guion.size(); ++i) {
@@ -249,7 +268,31 @@ QString primerValor(const QString& archivo, const QString& consulta, const QStri
     return v.isNull() ? QStringLiteral("<null>") : v.toString();
 }
 
+QStringList todosLosValores(const QString& archivo, const QString& consulta, const QString& campo)
+{
+    QStringList out;
+    db::Database base = db::Database::open(archivo, PasswordBases());
+    if (!base.isSet())
+        return {QStringLiteral("<no database>")};
+    for (db::Recordset rs = base.openRecordset(consulta); !rs.Eof(); rs.MoveNext()) {
+        const db::Variant v = rs.Fields(campo).Value();
+        out << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+    }
+    return out;
+}
+
 } // namespace
+
+QStringList KeyboardFixture::valoresPrincipal(const QString& consulta, const QString& campo) const
+{
+    return todosLosValores(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), consulta, campo);
+}
+
+QStringList KeyboardFixture::valoresCategoria(const QString& consulta, const QString& campo,
+                                              const QString& categoria) const
+{
+    return todosLosValores(carpeta() + QStringLiteral("Ids/") + categoria + QStringLiteral(".mdb"), consulta, campo);
+}
 
 QString KeyboardFixture::valorPrincipal(const QString& consulta, const QString& campo) const
 {

@@ -34,6 +34,9 @@ protected:
     static QWidget* foco();
     // Puts the focus in a box as a click into it does.
     static void enfocar(QWidget* caja);
+    // A click of the left button in the middle of a box (in the edit field
+    // of an editable list): press and release, as the mouse delivers them.
+    static void clic(QWidget* caja);
     // Sends a script of keys to the focused widget, each to whichever
     // widget has the focus when it is pressed. Plain characters are typed
     // as they stand (accents and Ñ too); a name in braces is one key press,
@@ -51,6 +54,10 @@ protected:
     QString valorPrincipal(const QString& consulta, const QString& campo) const;
     QString valorCategoria(const QString& consulta, const QString& campo,
                            const QString& categoria = QStringLiteral("General")) const;
+    // The same for every row the query finds, in its order.
+    QStringList valoresPrincipal(const QString& consulta, const QString& campo) const;
+    QStringList valoresCategoria(const QString& consulta, const QString& campo,
+                                 const QString& categoria = QStringLiteral("General")) const;
 
     // Boxes shown so far, as "text | title".
     QStringList cajas() const;

@@ -279,8 +279,10 @@ TEST_F(MarcosTest, TheFramesBoxesLearnWhatIsTypedIntoThemUpperCasedAndOnce)
     tipo(f, QStringLiteral("cumpleaños"));
     escribir(f, f.CmbEmpresa[2], QStringLiteral("Salón Ñandú"));
     escribir(f, f.CmbEmpresa[2], QStringLiteral("salón ñandú"));
+    // Blanks around a name are dropped from the list as it is left, so
+    // blanks alone leave it empty, and nothing is learned.
     escribir(f, f.CmbEmpresa[2], QStringLiteral("  "));
-    EXPECT_EQ(f.CmbEmpresa[2]->currentText(), "  ");
+    EXPECT_EQ(f.CmbEmpresa[2]->currentText(), "");
     EXPECT_EQ(filasDe("TEntrevistas", "TENT_ENTREV", "SALÓN ÑANDÚ"), 1);
     EXPECT_EQ(base.openRecordset(QStringLiteral("Select * From TEntrevistas")).RecordCount(), 1);
 

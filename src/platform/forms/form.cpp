@@ -1,6 +1,9 @@
 #include "platform/forms/form.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/richtextbox.h"
+#include "platform/widgets/list_boxes.h"
+#include "platform/widgets/one_line_text.h"
+#include "platform/widgets/whole_text.h"
 
 #include "platform/forms/activation.h"
 #include "platform/forms/control_keys.h"
@@ -183,6 +186,11 @@ void Form::Load()
     if (IsLoaded() || m_inLoad)
         return;
     detail::ensureActivationTracker();
+    // The rules every text box and list of the program follows, whichever
+    // form created it.
+    keepAllBoxesOnOneLine();
+    makeAllListsWholeValue();
+    watchFocusClicks();
     auto* w = new FormWindow(this);
     w->setObjectName(Name());
     w->setWindowTitle(m_caption);

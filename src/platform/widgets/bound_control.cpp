@@ -2,6 +2,7 @@
 
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/datepicker.h"
+#include "platform/widgets/one_line_text.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,9 +15,25 @@
 
 namespace platform {
 
+namespace {
+
+// The edit field of a one-line box, or null for any other control.
+QLineEdit* oneLineField(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e;
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->isEditable() ? c->lineEdit() : nullptr;
+    return nullptr;
+}
+
+} // namespace
+
 BoundControl::BoundControl(QWidget* control, const QString& field)
     : control_(control), field_(field), watcher_(std::make_unique<QObject>())
 {
+    // A bound box may show a row before its window is first shown.
+    keepOnOneLine(oneLineField(control));
     loaded_ = state();
     watchUser();
 }
@@ -105,15 +122,19 @@ void BoundControl::show(const db::Variant& value)
         return;
     if (auto* b = qobject_cast<QCheckBox*>(w)) {
         b->setCheckState(!value.isNull() && !value.isEmpty() && value.toBool() ? Qt::Checked : Qt::Unchecked);
+        markClean();
     } else if (auto* d = qobject_cast<DatePicker*>(w)) {
         bool ok = false;
         const QDate date = value.isNull() || value.isEmpty() ? QDate() : value.toDate(&ok);
         d->setValue(ok && date.isValid() ? QVariant(date) : QVariant());
+        markClean();
     } else {
         setText(value.isNull() || value.isEmpty() ? QString() : value.toString());
+        markClean();
     }
-    markClean();
 }
+
+bool BoundControl::isOneLineBox() const { return keptOnOneLine(oneLineField(control_.data())); }
 
 void BoundControl::showBlank()
 {

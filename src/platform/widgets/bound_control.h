@@ -15,6 +15,9 @@
 // (Null as empty; an empty text hands back Null); combo boxes their text;
 // check boxes yes/no as checked/unchecked; date pickers a date, Null as no
 // date. Multi-line boxes hand their line breaks back as CR LF.
+//
+// A one-line box (line edit, editable combo box) shows a stored value that
+// holds line breaks on one line; showing it changes nothing.
 #include "platform/db/variant.h"
 
 #include <QObject>
@@ -46,6 +49,8 @@ public:
     // Whether the row should take this control's value: any difference
     // while editing, the user's own change while browsing.
     bool changed(bool editing) const;
+    // A line edit or editable combo box kept on one line.
+    bool isOneLineBox() const;
     db::Variant value() const;
     // What is shown now becomes the loaded state.
     void markClean();

@@ -2,6 +2,7 @@
 
 #include "platform/db/dberror.h"
 #include "platform/widgets/classicprops.h"
+#include "platform/widgets/one_line_text.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -192,6 +193,26 @@ void DataControl::copyChangedValues(bool duringEdit)
         // value they had: it is what the user sees for the row.
         if (b->changed(duringEdit) || (adding_ && !gridAdd_ && b->alive() && b->isDatePicker()))
             recordset_.Fields(b->field()).setValue(b->value());
+        else if (b->isOneLineBox())
+            writeOnOneLine(b->field());
+    }
+}
+
+// A text field that a one-line box shows is written on one line, as the box
+// shows it: an old value that holds line breaks is stored so the next time
+// its row is written, and so is a value put into the row by code. Memo
+// fields keep their lines.
+void DataControl::writeOnOneLine(const QString& field)
+{
+    try {
+        db::Field& f = recordset_.Fields(field);
+        if (f.Type() != db::FieldType::Text)
+            return;
+        const db::Variant v = f.Value();
+        if (!v.isNull() && holdsLineBreaks(v.toString()))
+            f.setValue(db::Variant(oneLineText(v.toString())));
+    } catch (const db::DbError&) {
+        // A field the source lacks: nothing to write.
     }
 }
 

@@ -125,6 +125,7 @@ private:
     // Writes the changed row; on failure emits Error and rethrows.
     void writePending(bool leavingRow);
     void copyChangedValues(bool duringEdit);
+    void writeOnOneLine(const QString& field);
     void loadBindings();
     void blankBindings();
     void applyMaxLengths();

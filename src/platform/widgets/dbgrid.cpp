@@ -5,6 +5,7 @@
 #include "platform/db/dberror.h"
 #include "platform/widgets/classickeys.h"
 #include "platform/widgets/data_control.h"
+#include "platform/widgets/one_line_text.h"
 #include "platform/twips.h"
 #include "platform/widgets/widgeterror.h"
 
@@ -17,7 +18,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,6 +36,25 @@ WidgetError WidgetErrorIndex(int index)
 {
     return WidgetError(ErrSubscriptOutOfRange, QStringLiteral("Índice fuera del intervalo: %1").arg(index));
 }
+
+// Whether a cell's field is a memo, whose text may run to several lines.
+constexpr int MultiLineRole = Qt::UserRole + 1;
+
+// A cell over a memo field is edited in a one-line box that must keep the
+// memo's line breaks: opening and leaving the cell would otherwise write
+// the memo back on one line.
+class DBGridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (index.data(MultiLineRole).toBool())
+            allowLineBreaks(qobject_cast<QLineEdit*>(editor));
+        return editor;
+    }
+};
 
 } // namespace
 
@@ -77,6 +99,8 @@ public:
             const db::Variant v = value(index.row(), index.column());
             return v.isNull() || v.isEmpty() ? QString() : v.toString();
         }
+        if (role == MultiLineRole)
+            return isMemo(index.column());
         return {};
     }
 
@@ -193,6 +217,19 @@ public:
 
     int fieldOf(int column) const { return fieldIndex_.value(column, -1); }
 
+    bool isMemo(int column) const
+    {
+        DataControl* dc = grid_->source_;
+        const int field = fieldIndex_.value(column, -1);
+        if (!dc || field < 0)
+            return false;
+        try {
+            return dc->Recordset().Fields(field).Type() == db::FieldType::Memo;
+        } catch (const db::DbError&) {
+            return false;
+        }
+    }
+
     int currentPosition() const
     {
         DataControl* dc = grid_->source_;
@@ -299,6 +336,7 @@ DBGrid::DBGrid(QWidget* parent) : QWidget(parent)
     view_ = new QTableView(this);
     model_ = new DBGridModel(this);
     view_->setModel(model_);
+    view_->setItemDelegate(new DBGridDelegate(view_));
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setSelectionBehavior(QAbstractItemView::SelectItems);
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
