@@ -20,6 +20,7 @@
 #include "platform/widgets/tabstrip.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/ModFuncion.h"
+#include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
 #include "shared/ModProced.h"
 #include "shared/conexion.h"
@@ -267,9 +268,7 @@ void FrmAdmCntForm::Form_Load()
         PicVinculaciones->hide();
         CmdOcultarFoto_Click();
     } catch (...) {
-        platform::MsgBox(QStringLiteral("ERROR: No se encontró la Categoría ingresada, ") + QStringLiteral("\r\n")
-                             + QStringLiteral("Verifique el Nombre.... ;"),
-                         0 + 16, QStringLiteral("Error al Obtener una Categoría...."));
+        AvisarCategoriaNoEncontrada(GL_Categoria);
         Unload();
     }
 }
