@@ -123,6 +123,8 @@ void FrmAdmCntForm::createControls(QWidget* w)
     crearIdentificacion(w);
     crearMarcosDatos(w);
     crearFicha(w);
+    crearEnlacesFijos(w);
+    crearAdornos();
     enlazarCampos();
     conectarEventos();
 }
@@ -382,7 +384,7 @@ void FrmAdmCntForm::Form_Unload(int& cancel)
 
 bool FrmAdmCntForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (eventoDeBusqueda(watched, event) || eventoDeAccion(watched, event))
+    if (eventoDeBusqueda(watched, event) || eventoDeAccion(watched, event) || eventoDeEnlaceFijo(watched, event))
         return true;
     const QEvent::Type tipo = event->type();
     if (tipo == QEvent::MouseButtonRelease) {
