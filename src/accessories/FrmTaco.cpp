@@ -48,8 +48,14 @@ void CrearRecordatorio(const QString& texto)
 
 FrmTacoForm::FrmTacoForm() : Form(QStringLiteral("FrmTaco"))
 {
-    setKind(Kind::ToolWindow);
+    // An ordinary window kept above the others, not a tool window: desktops
+    // leave tool windows out of the taskbar and of the window switcher, so a
+    // minimised note would have no way back. The caption keeps only its
+    // close box; "----" minimises.
+    setKind(Kind::TopLevel);
     setBorder(Border::Sizable);
+    setMinButton(false);
+    setMaxButton(false);
     setDesignSize(2070, 1695);
 }
 
@@ -152,8 +158,8 @@ void FrmTacoForm::Form_Resize()
 
 void FrmTacoForm::CmdMini_Click()
 {
-    // A minimised note has no button anywhere to bring it back from: with
-    // the main window closed, the last visible note may only be closed.
+    // With the main window closed the last note is the program's only
+    // window: it may only be closed, never put out of sight.
     if (GL_AppActiva || GL_MemosAbiertos > 1) {
         setWindowState(platform::vbMinimized);
         return;

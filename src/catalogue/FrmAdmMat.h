@@ -261,6 +261,8 @@ private:
     QPointer<QTextEdit> TxtCuerpo;
     QPointer<platform::DBGrid> DBGrid0;
     QPointer<QLabel> Label10;
+    // Behind the grid; it shows while the grid is hidden for an export.
+    QPointer<QLabel> Label39;
     QPointer<QTextEdit> TxtNotas;
     // Bottom bar
     QPointer<QFrame> FrameBase;

@@ -88,6 +88,7 @@ void FrmAdmMatForm::TamañoForm()
         lay_.shift(CmdExt, dX, 0);
     }
     lay_.shift(DBGrid0, 0, 0, dX, dY);
+    lay_.shift(Label39, 0, 0, dX, dY);
     for (int col : {1, 2})
         skipOnError([&] { DBGrid0->setColumnWidth(col, DBGrid0->ColumnWidth(col) + dX / 2); });
     // The status bar follows the bottom of the form.

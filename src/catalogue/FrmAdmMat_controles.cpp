@@ -286,6 +286,12 @@ void FrmAdmMatForm::crearContenido(QWidget* w)
     TxtCuerpo->setTabChangesFocus(true);
     lay_.place(TxtCuerpo, 1360, 3240, 2850, 2750);
 
+    Label39 = nombrado(new QLabel(QStringLiteral("Generando La Planilla Excel; Por favor espere...."), w), "Label39");
+    Label39->setAlignment(Qt::AlignCenter);
+    lay_.place(Label39, 4200, 3000, 7470, 2980);
+    // The widened contents, which take the grid's place, cover it too.
+    Label39->stackUnder(TxtCuerpo);
+
     DBGrid0 = nombrado(new platform::DBGrid(w), "DBGrid0");
     DBGrid0->setAllowUpdate(false);
     lay_.place(DBGrid0, 4200, 3000, 7470, 2980);

@@ -83,17 +83,8 @@ void FrmSysMailForm::Form_Load()
     skipOnError([&] { setLeft(0); });
     comDial_.InitDir = CarpetaPrograma();
     skipOnError([&] {
-        RTFMail->setSelColor(Qt::black);
-        RTFMail->setSelFontName(QStringLiteral("Verdana"));
-        RTFMail->setSelBold(false);
-        RTFMail->setSelItalic(false);
-        RTFMail->setSelUnderline(false);
-        RTFMail->setSelFontSize(10);
-        RTFMail->setText(LK_TextoBase);
+        CuerpoSinFormato(LK_TextoBase);
         RTFMail->setTag(RTFMail->Text());
-        CmbSize->setCurrentText(QStringLiteral("10"));
-        TxtFontName->setText(QStringLiteral("Verdana"));
-        LblFColor->setStyleSheet(QStringLiteral("background: black"));
     });
     modificado_ = false;
     skipOnError([&] { LblAplica->setText(LK_Aplica); });
@@ -177,9 +168,27 @@ void FrmSysMailForm::TBMail_ButtonClick(int index)
     }
 }
 
+void FrmSysMailForm::CuerpoSinFormato(const QString& texto)
+{
+    // Emptied first, so that no bold or colour of the text there now is
+    // taken up by the text put back.
+    RTFMail->setText(QString());
+    RTFMail->setSelColor(Qt::black);
+    RTFMail->setSelFontName(QStringLiteral("Verdana"));
+    RTFMail->setSelBold(false);
+    RTFMail->setSelItalic(false);
+    RTFMail->setSelUnderline(false);
+    RTFMail->setSelFontSize(10);
+    RTFMail->setSelAlignment(0);
+    RTFMail->setText(texto);
+    CmbSize->setCurrentText(QStringLiteral("10"));
+    TxtFontName->setText(QStringLiteral("Verdana"));
+    LblFColor->setStyleSheet(QStringLiteral("background: black"));
+}
+
 void FrmSysMailForm::CmdCancel_Click()
 {
-    RTFMail->setText(RTFMail->Tag());
+    skipOnError([&] { CuerpoSinFormato(RTFMail->Tag()); });
     TxtDesti->clear();
     TxtAttach->clear();
     LimpiarGrillasCorreo();

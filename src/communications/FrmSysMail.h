@@ -160,6 +160,10 @@ private:
 
     // Body and the formatting bar.
     void prepararDialogoCuerpo(const QString& carpeta);
+    // The body as the window opens it: this text in black Verdana 10, left
+    // aligned, nothing bold, italic or underlined, and the formatting bar
+    // showing the same.
+    void CuerpoSinFormato(const QString& texto);
     void sincronizarFormato();
     void CmdFont_Click();
     void CmdFColor_Click();

@@ -20,6 +20,7 @@
 #include "platform/widgets/tabstrip.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/ModFuncion.h"
+#include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
 #include "shared/ModProced.h"
 #include "shared/conexion.h"
@@ -122,6 +123,8 @@ void FrmAdmCntForm::createControls(QWidget* w)
     crearIdentificacion(w);
     crearMarcosDatos(w);
     crearFicha(w);
+    crearEnlacesFijos(w);
+    crearAdornos();
     enlazarCampos();
     conectarEventos();
 }
@@ -267,9 +270,7 @@ void FrmAdmCntForm::Form_Load()
         PicVinculaciones->hide();
         CmdOcultarFoto_Click();
     } catch (...) {
-        platform::MsgBox(QStringLiteral("ERROR: No se encontró la Categoría ingresada, ") + QStringLiteral("\r\n")
-                             + QStringLiteral("Verifique el Nombre.... ;"),
-                         0 + 16, QStringLiteral("Error al Obtener una Categoría...."));
+        AvisarCategoriaNoEncontrada(GL_Categoria);
         Unload();
     }
 }
@@ -383,7 +384,7 @@ void FrmAdmCntForm::Form_Unload(int& cancel)
 
 bool FrmAdmCntForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (eventoDeAccion(watched, event))
+    if (eventoDeAccion(watched, event) || eventoDeEnlaceFijo(watched, event))
         return true;
     const QEvent::Type tipo = event->type();
     if (tipo == QEvent::MouseButtonRelease) {

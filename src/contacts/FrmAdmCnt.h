@@ -19,6 +19,8 @@
 //   FrmAdmCnt_busqueda.cpp   quick search, column sort, grid keys, the
 //                            linked-records box, learned places
 //   FrmAdmCnt_acciones.cpp   clickable fields and icons, photo, notes
+//   FrmAdmCnt_fijos.cpp      the map, news and maker's links, the logo and
+//                            the decorative pictures
 //
 // Openers set the LK_ members as properties by name and show the form; the
 // members keep their values across unload.
@@ -220,6 +222,15 @@ private:
     void TxtNotas_Change(QTextEdit* notas);
     void CmdUnDo_Click();
 
+    // ---- fixed links and decorations (FrmAdmCnt_fijos.cpp)
+    void crearEnlacesFijos(QWidget* w);
+    void crearAdornos();
+    bool eventoDeEnlaceFijo(QObject* watched, QEvent* event);
+    void AbrirSitio(const QString& url);
+    void EnviarCorreoA(const QString& asunto, const QString& destinatario);
+    void LblZUVSys_Click();
+    void ImgLogo_Click();
+
     // ---- display (FrmAdmCnt_vista.cpp)
     void DtAgenda_Reposition();
     void MostrarVinculo();
@@ -324,6 +335,14 @@ private:
     QPointer<platform::Toolbar> TBarAcc;
     QPointer<platform::StatusBar> StBar;
     QPointer<platform::PictureBox> Image1;
+    // Fixed links and decorations
+    QPointer<platform::PictureBox> ImgCmpMap;
+    QPointer<platform::PictureBox> ImgDiario;
+    QPointer<platform::PictureBox> ImgLogo;
+    QPointer<QLabel> LblZUVSys;
+    QPointer<platform::PictureBox> Image5;
+    QPointer<platform::PictureBox> Image6;
+    QPointer<platform::PictureBox> Image7;
     // The card
     QPointer<QFrame> PicDatos;
     QPointer<QLabel> LblIdent;

@@ -136,31 +136,17 @@ void FrmAdmCntForm::AccionCampo(QLabel* etiqueta, int accion)
                                      LblIdent->text(), GL_PortModem, GL_Modo, GL_Prefijo,
                                      Accion(accion) == Accion::Marcar});
         break;
-    case Accion::Correo: {
+    case Accion::Correo:
         if (texto.size() < 2 || !ChkMail->isChecked())
             return;
-        const QVariant host = QVariant::fromValue(anfitrion());
-        callFrameProcedureContained(QStringLiteral("IniciarSesionMail"), {host, false});
-        callFrameProcedureContained(QStringLiteral("EnviarMail"),
-                                    {host, QStringLiteral("Hola, ") + TxtNombre->text() + QStringLiteral(" !!!"), texto, 1,
-                                     true, QString(), QString()});
-        callFrameProcedureContained(QStringLiteral("CerrarSesionMail"), {host});
-        Activar();
+        EnviarCorreoA(QStringLiteral("Hola, ") + TxtNombre->text() + QStringLiteral(" !!!"), texto);
         break;
-    }
     case Accion::Web: {
         if (texto.size() < 2)
             return;
-        platform::Form* web = formByName(QStringLiteral("FrmSysWeb"));
-        if (!web)
-            return;
         // An address that names its scheme is opened as it is.
         static const QRegularExpression conEsquema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
-        const QString url = conEsquema.match(texto).hasMatch() ? texto : QStringLiteral("http://") + texto;
-        skipOnError([&] {
-            FijarMiembro(web, "LK_URL", url);
-            web->Show();
-        });
+        AbrirSitio(conEsquema.match(texto).hasMatch() ? texto : QStringLiteral("http://") + texto);
         break;
     }
     case Accion::Cumple:

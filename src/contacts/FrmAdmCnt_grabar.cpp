@@ -26,25 +26,9 @@ namespace {
 
 const QString kListaCompleta = QStringLiteral("Select * From DContactos Order by AGE_APELLIDO,AGE_NOMBRE");
 
-// The identifier's five digits hold numbers up to this one.
-constexpr qint32 kUltimoNumero = 99999;
 // An identifier found taken is tried with the next number this often at
 // most before the save gives up.
 constexpr int kReintentosIdentificador = 1000;
-
-QString identificador(qint32 numero)
-{
-    return QStringLiteral("ID") + QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0'));
-}
-
-void sinIdentificadoresLibres(const QString& categoria)
-{
-    platform::MsgBox(QStringLiteral("ATENCION: No quedan Identificadores libres en ") + categoria
-                         + QStringLiteral(".") + QStringLiteral("\r\n")
-                         + QStringLiteral("El ultimo Identificador posible es ") + identificador(kUltimoNumero)
-                         + QStringLiteral("."),
-                     0 + 64, QStringLiteral("Identificador de Contactos."));
-}
 
 QString hoyTexto() { return platform::today().toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -94,8 +78,8 @@ bool FrmAdmCntForm::GenerarIdContacto()
             GL_NumeroContacto = numero;
     });
     GL_NumeroContacto += 1;
-    if (GL_NumeroContacto > kUltimoNumero) {
-        sinIdentificadoresLibres(categoria());
+    if (GL_NumeroContacto > kUltimoNumeroContacto) {
+        AvisarSinIdentificadores(categoria());
         return false;
     }
     return true;
@@ -183,8 +167,8 @@ void FrmAdmCntForm::CmdOK_Click()
                 MostrarErrorBase(qint16(e.number()), apellidoNombre());
                 return;
             }
-            if (GL_NumeroContacto >= kUltimoNumero) {
-                sinIdentificadoresLibres(categoria());
+            if (GL_NumeroContacto >= kUltimoNumeroContacto) {
+                AvisarSinIdentificadores(categoria());
                 return;
             }
             if (intento + 1 >= kReintentosIdentificador) {
@@ -193,7 +177,7 @@ void FrmAdmCntForm::CmdOK_Click()
             }
             GL_GrabarSinPreguntar = true;
             GL_NumeroContacto += 1;
-            TxtIdent->setText(identificador(GL_NumeroContacto));
+            TxtIdent->setText(IdentificadorContacto(GL_NumeroContacto));
         }
     }
     if (agregando)

@@ -1,7 +1,7 @@
 #include "contacts/FrmCntId.h"
 
 #include "contacts/ModCategorias.h"
-#include "frame/FrmSysLogin.h"
+#include "frame/categoria_nueva.h"
 #include "frame/ModCerrar.h"
 #include "frame/ModForms.h"
 #include "platform/db/database.h"
@@ -219,7 +219,9 @@ void FrmCntIdForm::File1_Click()
     }
     TxtPath->setText(rutaSeleccionada());
     if (!ReabrirCategoria()) {
-        AvisarCategoriaNoEncontrada();
+        SinContactos(DtAgendaO);
+        LblCntCnt->clear();
+        AvisarCategoriaNoEncontrada(GL_Categoria);
         return;
     }
     skipOnError([&] {
@@ -243,7 +245,9 @@ void FrmCntIdForm::CmdActivar_Click()
     AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
     AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
     if (!GL_DBCategoria.isSet()) {
-        AvisarCategoriaNoEncontrada();
+        SinContactos(DtAgendaO);
+        LblCntCnt->clear();
+        AvisarCategoriaNoEncontrada(GL_Categoria);
         return;
     }
     ReenlazarContactos(true);
@@ -286,16 +290,12 @@ void FrmCntIdForm::DBGrid0_KeyDown(int keyCode, int shift)
 
 // ---- creating -----------------------------------------------------------------------------
 
-// A category name is a file name and a text of every record linked to it:
-// one the folder could not hold, or that would name another category
-// (a "." ends the name) or break a query (a quote), is refused; so is the
-// source's own name, which would copy the file onto itself.
+// A name refused by the rule of every new category, or the source's own
+// name, which would copy the file onto itself.
 bool FrmCntIdForm::NombreNuevoAceptable(const QString& nuevo, const QString& origen)
 {
-    if (!EsNombreCategoriaValido(nuevo) || nuevo.contains(QLatin1Char('.')) || nuevo.contains(QLatin1Char('\''))) {
-        platform::MsgBox(QStringLiteral("ERROR: El nombre ") + nuevo + QStringLiteral(" no sirve para una Categoría, ") + kCrLf
-                             + QStringLiteral("no puede llevar comillas, puntos ni los signos \\ / : * ? \" < > |"),
-                         16, kTituloCrear);
+    if (!NombreCategoriaNuevaValido(nuevo)) {
+        AvisarNombreCategoriaInvalido(nuevo);
         return false;
     }
     if (nuevo.compare(origen, Qt::CaseInsensitive) == 0) {

@@ -35,6 +35,14 @@ public:
     QObject* formulario() const { return LK_Form; }
     void setFormulario(QObject* f) { LK_Form = f; }
 
+    // The contact under the contacts form's grid cursor, in the category
+    // that form shows, goes to the category selected in the list as a new
+    // contact with that category's next identifier; a surname and first name
+    // the category already holds are refused. Mover then deletes it where it
+    // was. Nothing in the program calls them yet.
+    Q_INVOKABLE void Copiar();
+    Q_INVOKABLE void Mover();
+
     // Handlers, public so the dialog can be driven as a user does.
     void File1_Click();
     void CmdActivar_Click();
@@ -64,6 +72,9 @@ private:
     void VaciarContactos(const QString& nuevo);
     void CopiaNoCompletada(const QString& origen, const QString& nuevo);
     void RechazarBorrado();
+    // Copying and moving (FrmCntId_contactos.cpp): the copy made, or an
+    // empty text when there is none (the user was told why).
+    QString CopiarContactoElegido();
     QString rutaSeleccionada() const;
     platform::Form* contactos() const;
     platform::DataControl* datosContactos() const;

@@ -11,6 +11,7 @@
 #include "platform/widgets/one_line_text.h"
 #include "shared/ModOpen.h"
 #include "shared/dialog_buttons.h"
+#include "shared/ModMensajes.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
@@ -179,7 +180,9 @@ void FrmVincularForm::File1_Click()
     }
     TxtPath->setText(File1->Path() + QStringLiteral("/") + archivo);
     if (!ReabrirCategoria()) {
-        AvisarCategoriaNoEncontrada();
+        SinContactos(DtAgendaO);
+        CmdVincular->setEnabled(false);
+        AvisarCategoriaNoEncontrada(GL_Categoria);
         return;
     }
     skipOnError([&] {

@@ -147,11 +147,10 @@ bool ReabrirCategoria()
     return GL_DBCategoria.isSet();
 }
 
-void AvisarCategoriaNoEncontrada()
+void SinContactos(platform::DataControl* datos)
 {
-    platform::MsgBox(QStringLiteral("ERROR: No se encontró la Categoría ingresada, ") + QStringLiteral("\r\n")
-                         + QStringLiteral("Verifique el Nombre.... ;"),
-                     16, QStringLiteral("Error al Obtener una Categoría...."));
+    if (datos)
+        skipOnError([&] { datos->setRecordset(db::Recordset()); });
 }
 
 void MostrarContactos(platform::DataControl* datos, const QString& origen)

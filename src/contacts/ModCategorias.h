@@ -52,8 +52,10 @@ platform::DBGrid* CrearGrillaContactos(QWidget* padre, platform::DataControl* da
 // again on GL_Categoria. False when the category's file cannot be opened.
 bool ReabrirCategoria();
 
-// The message of a category whose file cannot be opened.
-void AvisarCategoriaNoEncontrada();
+// The grid's data control left without contacts, after a category that
+// did not open: the contacts of the category chosen before must not stand
+// under the name of the one that failed.
+void SinContactos(platform::DataControl* datos);
 
 // Binds the data control to the database last opened (GL_RutaBase) with
 // this source and reads it.

@@ -1,6 +1,7 @@
 #include "contacts/ModPrc.h"
 
 #include "platform/db/dberror.h"
+#include "platform/services/messagebox.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModOpen.h"
 #include "shared/globales.h"
@@ -16,6 +17,20 @@ QString texto(db::Recordset& rs, const char* campo)
 bool largo(const QString& s) { return s.size() > 2; }
 
 } // namespace
+
+QString IdentificadorContacto(qint32 numero)
+{
+    return QStringLiteral("ID") + QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0'));
+}
+
+void AvisarSinIdentificadores(const QString& categoria)
+{
+    platform::MsgBox(QStringLiteral("ATENCION: No quedan Identificadores libres en ") + categoria
+                         + QStringLiteral(".") + QStringLiteral("\r\n")
+                         + QStringLiteral("El ultimo Identificador posible es ")
+                         + IdentificadorContacto(kUltimoNumeroContacto) + QStringLiteral("."),
+                     0 + 64, QStringLiteral("Identificador de Contactos."));
+}
 
 bool ExisteContacto(const QString& apellido, const QString& nombre, const QString& tabla)
 {

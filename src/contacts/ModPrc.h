@@ -4,6 +4,14 @@
 // address labels. Both read through the scratch recordset GL_RsConsulta and
 // leave it unset.
 #include <QString>
+#include <QtGlobal>
+
+// A contact identifier is "ID" and five digits; numbers go up to this one.
+inline constexpr qint32 kUltimoNumeroContacto = 99999;
+// The identifier of contact number `numero` ("ID00007").
+QString IdentificadorContacto(qint32 numero);
+// Told when a category has no identifier left for a new contact.
+void AvisarSinIdentificadores(const QString& categoria);
 
 // Whether the table (" DContactos " as the save passes it) already holds a
 // contact with this surname and first name, compared as the database

@@ -2,6 +2,7 @@
 #include "frame/module_form.h"
 
 #include "frame/FrmSysInicio.h"
+#include "frame/categoria_nueva.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/forms_collection.h"
@@ -15,6 +16,8 @@
 #include "platform/widgets/filelists.h"
 #include "platform/widgets/fonts.h"
 #include "shared/ModConfig.h"
+#include "shared/ModMensajes.h"
+#include "shared/ModOpen.h"
 #include "shared/globales.h"
 
 #include <QCoreApplication>
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -227,6 +231,10 @@ void FrmSysLoginForm::Form_Activate()
     platform::setTag(m_txtIdIni, GL_IdInicio);
     m_lblUsuario->setText(GL_Usuario);
     m_txtIdIni->setFocus();
+    if (crearAlActivar_) {
+        crearAlActivar_ = false;
+        CrearCategoria();
+    }
 }
 
 void FrmSysLoginForm::Form_Unload(int& cancel)
@@ -272,7 +280,7 @@ void FrmSysLoginForm::CmdIngresar_Click()
         // The name becomes a file name under the category folder: one that
         // could not be a plain file name there is never taken.
         if (!EsNombreCategoriaValido(categoria)) {
-            VolverAElegir(true);
+            VolverAElegir(true, categoria);
             return;
         }
         GL_Categoria = categoria;
@@ -305,11 +313,19 @@ void FrmSysLoginForm::AbrirModuloInicial()
     }
 }
 
-void FrmSysLoginForm::VolverAElegir(bool conError)
+void FrmSysLoginForm::VolverAElegir(bool conError, const QString& rechazada)
 {
-    if (conError)
-        platform::MsgBox(QStringLiteral("ERROR: No se encontró la Categoría ingresada, \r\nVerifique el Nombre.... ;"),
-                         16, QStringLiteral("Error al Obtener una Categoría...."));
+    const QString categoria = rechazada.isEmpty() ? GL_Categoria : rechazada;
+    bool crear = false;
+    if (conError && CategoriaDanada(categoria)) {
+        crear = platform::MsgBox(QStringLiteral("La Categoría ") + categoria + QStringLiteral(" no se puede abrir.\r\n")
+                                     + QStringLiteral("Elija otra Categoría de la lista, o cree una nueva y vacía.\r\n")
+                                     + QStringLiteral("¿Desea crear ahora una Categoría nueva?"),
+                                 4 + 32, QStringLiteral("Error al Obtener una Categoría...."))
+            == platform::vbYes;
+    } else if (conError) {
+        AvisarCategoriaNoEncontrada(categoria);
+    }
     if (m_txtIdIni && IsLoaded())
         m_txtIdIni->setText(platform::tag(m_txtIdIni));
     if (platform::Form* principal = VentanaPrincipal())
@@ -317,7 +333,39 @@ void FrmSysLoginForm::VolverAElegir(bool conError)
     // Unloaded and shown afresh, so that its activation reads the
     // configuration again whatever form was active before.
     Unload();
+    // The new category is asked for once the dialog is back and active, so
+    // that its activation (which proposes the configured category) does not
+    // replace the new one.
+    crearAlActivar_ = crear;
     Show();
+}
+
+void FrmSysLoginForm::CrearCategoria()
+{
+    const QString nombre = platform::InputBox(QStringLiteral("Ingrese la Nueva Categoría : "), QStringLiteral("Categoría ."))
+                               .trimmed()
+                               .toUpper()
+                               .left(25);
+    if (nombre.isEmpty())
+        return;
+    if (!NombreCategoriaNuevaValido(nombre)) {
+        AvisarNombreCategoriaInvalido(nombre);
+        return;
+    }
+    // A name already there is proposed as it is: nothing is written over.
+    if (ArchivoDeBase(nombre, QStringLiteral("Ids")).isEmpty() && !CrearCategoriaVacia(nombre))
+        return;
+    if (!m_file1 || !m_txtIdIni)
+        return;
+    // Listed and chosen, as a click on it does: Enter (the default button)
+    // goes into it.
+    {
+        const QSignalBlocker quieto(m_file1);
+        m_file1->Refresh();
+    }
+    m_file1->setFileName(nombre + QStringLiteral(".mdb"));
+    m_txtIdIni->setText(nombre);
+    m_txtIdIni->setFocus();
 }
 
 void FrmSysLoginForm::CmdSalir_Click() { Unload(); }

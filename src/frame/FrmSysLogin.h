@@ -50,7 +50,12 @@ public:
     // The way back to the category choice after a start module could not be
     // opened: with the "not found" message when conError, then the main
     // window closes and the dialog shows again with the configured category.
-    void VolverAElegir(bool conError);
+    // A category whose file is there but does not open (rechazada, by
+    // default GL_Categoria) has been reported by the form that failed on it;
+    // the dialog offers instead to make a new, empty category, which it then
+    // proposes, so the user is not sent back to the same file again and
+    // again when it is the only category.
+    void VolverAElegir(bool conError, const QString& rechazada = QString());
 
 protected:
     void createControls(QWidget* window) override;
@@ -61,6 +66,8 @@ protected:
 private:
     void AbrirModuloInicial();
     void TxtIdIni_LostFocus();
+    // Asks for the name of a new, empty category, makes it and proposes it.
+    void CrearCategoria();
 
     platform::CommonDialog m_comDial;
     platform::MailSessionControl m_mapiSes;
@@ -71,6 +78,8 @@ private:
     QPointer<platform::FileList> m_file1;
     QPointer<QLineEdit> m_txtIdIni;
     QPointer<QLabel> m_lblUsuario;
+    // A new category is to be asked for at the next activation.
+    bool crearAlActivar_ = false;
 };
 
 TALVEN_DEFAULT_FORM(FrmSysLogin, FrmSysLoginForm)

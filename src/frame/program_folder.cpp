@@ -1,6 +1,7 @@
 #include "frame/program_folder.h"
 
 #include "platform/db/database.h"
+#include "platform/file_placement.h"
 #include "platform/services/messagebox.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QDebug>
 #include <QProcessEnvironment>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -79,28 +79,22 @@ bool makeFolder(const QString& path, QString* error)
 }
 
 // Several copies of the program may start at once on a new folder. Each file
-// is therefore made whole under a name of its own and then moved into place
-// (a move never replaces a file): no copy ever opens half a file, and the
-// copy whose move comes second finds the file already there, which is as
-// good as having made it.
-QString temporaryName(const QString& target)
-{
-    return target + QStringLiteral(".nuevo-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-}
-
+// is therefore made whole under a name of its own and moved into place only
+// while nothing is there (the databases likewise): no copy ever opens half a
+// file, none replaces a file another copy made and may already be using, and
+// the copy that comes second finds the file there, which is as good as
+// having made it.
 bool copyResourceFile(const QString& resource, const QString& target, QString* error)
 {
-    if (QFileInfo::exists(target))
-        return true;
-    const QString temp = temporaryName(target);
-    bool made = QFile::copy(resource, temp);
-    made = made && QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    made = made && QFile::rename(temp, target);
-    if (made)
-        return true;
-    QFile::remove(temp);
-    if (QFileInfo::exists(target))
-        return true; // another copy of the program made it meanwhile
+    QFile source(resource);
+    QString why;
+    if (source.open(QIODevice::ReadOnly)) {
+        const auto made = platform::createFileIfAbsent(
+            target, source.readAll(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther, &why);
+        if (made != platform::NewFileResult::Failed)
+            return true;
+    }
+    qWarning().noquote() << "creating" << target << "failed:" << why;
     if (error)
         *error = QStringLiteral("ERROR: No se pudo crear el archivo %1.\r\n%2")
                      .arg(QDir::toNativeSeparators(target), verifiqueEspacio());

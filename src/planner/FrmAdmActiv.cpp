@@ -252,11 +252,28 @@ void FrmAdmActivForm::activarSegundaMitad()
     }
     if (error == db::ErrCancelled)
         return;
+    // The offer is for a planner without activities. A list that only shows
+    // none (the days after the last activity, a search that found nothing)
+    // keeps the record commands locked and asks nothing.
+    if (error == 0 && !sinActividades()) {
+        GL_TablaVacia = 0;
+        return;
+    }
     OfrecerPrimeraActividad();
     GL_TablaVacia = 0;
 }
 
 void FrmAdmActivForm::OfrecerPrimeraActividad() { PreguntarPrimerRegistro(); }
+
+bool FrmAdmActivForm::sinActividades()
+{
+    try {
+        db::Recordset cuenta = LK_DB.openRecordset(QStringLiteral("Select Count(*) From DActividad"));
+        return cuenta.Fields(0).Value().toLongLong() == 0;
+    } catch (...) {
+        return true;
+    }
+}
 
 bool FrmAdmActivForm::hayRegistros() { return DtActividad->Recordset().RecordCount() > 0; }
 

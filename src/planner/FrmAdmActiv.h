@@ -280,6 +280,9 @@ private:
     void mostrarFechaHoy(const QDate& fecha);
     void tomarCopiasDeshacer();
     bool hayRegistros();
+    // Whether DActividad itself holds no activity (true when it cannot be
+    // read), whatever the list shows.
+    bool sinActividades();
     void MostrarEstado(const QString& texto) override;
     void habilitarItemEdicion(int item, bool on);
     void fijarBotonDefecto(bool ok);

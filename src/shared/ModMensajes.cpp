@@ -1,7 +1,11 @@
 #include "shared/ModMensajes.h"
 
 #include "platform/services/messagebox.h"
+#include "shared/ModOpen.h"
+#include "shared/conexion.h"
 #include "shared/globales.h"
+
+#include <QDir>
 
 // Line break inside a message text.
 static const QString CRLF = QStringLiteral("\r\n");
@@ -95,6 +99,29 @@ void MostrarErrorExcel()
                          + QStringLiteral("el analisis, y vuelva a generar Excel; se recomienda No cerrar ") + CRLF
                          + QStringLiteral("ningun libro de Excel mientras exista un vuelco de informacion."),
                      OkInfo, QStringLiteral("Error de Seleccion....."));
+}
+
+bool CategoriaDanada(const QString& categoria)
+{
+    const QString archivo = categoria.isEmpty() ? QString() : ArchivoDeBase(categoria, QStringLiteral("Ids"));
+    return !archivo.isEmpty() && !db::Database::open(archivo, PasswordBases()).isSet();
+}
+
+void AvisarCategoriaNoEncontrada(const QString& categoria)
+{
+    const QString titulo = QStringLiteral("Error al Obtener una Categoría....");
+    if (CategoriaDanada(categoria)) {
+        platform::MsgBox(QStringLiteral("ERROR: No es posible abrir la Categoría ") + categoria + QStringLiteral(" (")
+                             + QDir::toNativeSeparators(ArchivoDeBase(categoria, QStringLiteral("Ids")))
+                             + QStringLiteral(").") + CRLF
+                             + QStringLiteral("El archivo está vacío, dañado o protegido con otra clave. Reemplácelo "
+                                              "por una copia de la Categoría, o elija o cree otra Categoría."),
+                         OkCritical, titulo);
+        return;
+    }
+    platform::MsgBox(QStringLiteral("ERROR: No se encontró la Categoría ingresada, ") + CRLF
+                         + QStringLiteral("Verifique el Nombre.... ;"),
+                     OkCritical, titulo);
 }
 
 void MostrarErrorInterno()

@@ -24,7 +24,17 @@ void AvisarFinArchivo();
 void AvisarArchivoVacio();
 void AvisarDatoRepetido(const QString& texto);
 void MostrarErrorExcel();
+// A category whose database did not open. A file that is not there is "not
+// found": the user checks the name. A file that is there but is no database
+// this program opens (empty, damaged, keyed with another key) is named, so
+// the user replaces it or chooses or creates another category instead of
+// typing the same name again.
+void AvisarCategoriaNoEncontrada(const QString& categoria);
 void MostrarErrorInterno();
+
+// Whether a category's file is there (under "Ids", letter case aside) but
+// does not open.
+bool CategoriaDanada(const QString& categoria);
 
 // Database error text chosen by error number (narrowed to 16 bits by the
 // caller) or by one of the program's own codes 10, 20, 30, 53, 9999, 30229;

@@ -3,6 +3,10 @@
 #include "shared/conexion.h"
 #include "shared/globales.h"
 
+#include "platform/db/path_resolver.h"
+
+#include <QFileInfo>
+
 namespace {
 
 QString withSeparator(const QString& folder)
@@ -34,6 +38,13 @@ void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpet
     } catch (...) {
         db = db::Database();
     }
+}
+
+QString ArchivoDeBase(const QString& nombre, const QString& subcarpeta)
+{
+    const QString ruta = db::resolveCaseInsensitive(withSeparator(CarpetaPrograma()) + subcarpeta + QLatin1Char('/')
+                                                    + nombre + QStringLiteral(".mdb"));
+    return QFileInfo(ruta).isFile() ? ruta : QString();
 }
 
 void AbrirConsulta(db::Database db, db::Recordset& rs, const QString& origen)

@@ -20,6 +20,11 @@
 void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpeta = QString(),
                const QString& carpeta = QString());
 
+// The file AbrirBase would open for this name under this subfolder of the
+// program folder, as it is named on disk (letter case aside); empty when
+// there is no such file. Nothing is opened and no GL_ variable changes.
+QString ArchivoDeBase(const QString& nombre, const QString& subcarpeta);
+
 // Only while rs is unset, or set on a database that has been closed since:
 // a dynaset on db over origen (a table name or a query). An unset handle or
 // a source that cannot be opened leaves rs unset.

@@ -45,7 +45,7 @@ TEST_F(Notas, NotesAreNumberedInTheRunAndEachOpensDownAndLeftOfTheLast)
     EXPECT_EQ(GL_LeftMemo, platform::Screen.Width() - 2210);
     EXPECT_EQ(GL_TopMemo, 600);
     EXPECT_TRUE(primera->isAlwaysOnTop());
-    EXPECT_EQ(primera->kind(), platform::Form::Kind::ToolWindow);
+    EXPECT_EQ(primera->kind(), platform::Form::Kind::TopLevel);
 
     // Where the first one opened counts, not where it was moved to.
     primera->Move(100, 100);

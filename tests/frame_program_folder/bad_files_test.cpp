@@ -18,6 +18,8 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/services/messagebox.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/dbgrid.h"
 #include "platform/widgets/filelists.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/conexion.h"
@@ -31,7 +33,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QMap>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -61,6 +65,18 @@ const CasoDano kDanos[] = {
 
 const QString kErrorCategoria = QStringLiteral("ERROR: No se encontró la Categoría ingresada, \r\nVerifique el Nombre.... ;");
 const QString kTituloCategoria = QStringLiteral("Error al Obtener una Categoría....");
+const QString kOfrecerCategoria = QStringLiteral("Elija otra Categoría de la lista, o cree una nueva y vacía.\r\n"
+                                                 "¿Desea crear ahora una Categoría nueva?");
+
+// The message of a category whose file is there but does not open: it names
+// the file and says what to do, instead of sending the user to check a name.
+QString errorArchivoCategoria(const QString& categoria, const QString& ruta)
+{
+    return QStringLiteral("ERROR: No es posible abrir la Categoría ") + categoria + QStringLiteral(" (")
+        + QDir::toNativeSeparators(ruta)
+        + QStringLiteral(").\r\nEl archivo está vacío, dañado o protegido con otra clave. Reemplácelo por una "
+                         "copia de la Categoría, o elija o cree otra Categoría.");
+}
 
 void escribir(const QString& ruta, const QByteArray& bytes)
 {
@@ -304,14 +320,30 @@ TEST_F(BadFiles, ACategoryThatDoesNotOpenReturnsToTheChoiceAndIsLeftAsItWas)
                 ASSERT_TRUE(programfolder::startIn(carpeta));
                 FrmSysLogin().Show();
                 ASSERT_TRUE(loginVisible());
+                const bool falta = caso.dano == Dano::Falta;
+                if (!falta) {
+                    fakes.dialogs.answer(platform::vbOK); // what is wrong with the file
+                    fakes.dialogs.answer(platform::vbNo); // no new category now
+                }
                 ingresar(a.categoria);
 
                 const QList<testing_support::ShownBox> vistos = fakes.dialogs.messages().mid(mensajes);
                 ASSERT_FALSE(vistos.isEmpty());
-                for (const testing_support::ShownBox& caja : vistos) {
-                    EXPECT_EQ(caja.text, kErrorCategoria);
-                    EXPECT_EQ(caja.title, kTituloCategoria);
-                    EXPECT_EQ(caja.style, 16);
+                if (falta) {
+                    for (const testing_support::ShownBox& caja : vistos) {
+                        EXPECT_EQ(caja.text, kErrorCategoria);
+                        EXPECT_EQ(caja.title, kTituloCategoria);
+                        EXPECT_EQ(caja.style, 16);
+                    }
+                } else {
+                    // What is wrong with the file, once; then the way out.
+                    ASSERT_EQ(vistos.size(), 2);
+                    EXPECT_EQ(vistos[0].text, errorArchivoCategoria(a.categoria, carpeta + a.archivo));
+                    EXPECT_EQ(vistos[0].title, kTituloCategoria);
+                    EXPECT_EQ(vistos[0].style, 16);
+                    EXPECT_EQ(vistos[1].text, QStringLiteral("La Categoría ") + a.categoria
+                                                  + QStringLiteral(" no se puede abrir.\r\n") + kOfrecerCategoria);
+                    EXPECT_EQ(vistos[1].style, 4 + 32);
                 }
                 EXPECT_TRUE(loginVisible());
                 EXPECT_EQ(txtIdIni()->text(), QStringLiteral("GENERAL"));
@@ -334,6 +366,58 @@ TEST_F(BadFiles, ACategoryThatDoesNotOpenReturnsToTheChoiceAndIsLeftAsItWas)
             }
         }
     }
+}
+
+// The only category does not open: the start-up dialog offers a new, empty
+// one, makes it beside the bad file (which stays as it was) and proposes it,
+// so Enter goes into it. A name that cannot be a category is refused.
+TEST_F(BadFiles, WhenTheOnlyCategoryDoesNotOpenANewOneIsMadeFromTheStartUpDialog)
+{
+    const QString carpeta = nuevaCarpeta();
+    QFile::remove(carpeta + QStringLiteral("Ids/FAMILIA.mdb"));
+    danar(carpeta + QStringLiteral("Ids/General.mdb"), Dano::Azar);
+    const QString danado = estado(carpeta).value(QStringLiteral("Ids/General.mdb"));
+    ASSERT_TRUE(programfolder::startIn(carpeta));
+    FrmSysLogin().Show();
+    ASSERT_TRUE(loginVisible());
+
+    // A name with a dot is refused, and nothing is made.
+    fakes.dialogs.answer(platform::vbOK);
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.type(QStringLiteral("mi.casa"));
+    fakes.dialogs.answer(platform::vbOK);
+    ingresar(QStringLiteral("GENERAL"));
+    ASSERT_TRUE(loginVisible());
+    ASSERT_FALSE(fakes.dialogs.inputs().isEmpty());
+    EXPECT_EQ(fakes.dialogs.inputs().last().text, QStringLiteral("Ingrese la Nueva Categoría : "));
+    EXPECT_EQ(fakes.dialogs.messages().last().title, QStringLiteral("Error al Crear una Nueva Categoría....."));
+    EXPECT_EQ(QDir(carpeta + QStringLiteral("Ids")).entryList(QDir::Files), QStringList{QStringLiteral("General.mdb")});
+    EXPECT_EQ(txtIdIni()->text(), QStringLiteral("GENERAL"));
+
+    fakes.dialogs.answer(platform::vbOK);
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.type(QStringLiteral("casa"));
+    ingresar(QStringLiteral("GENERAL"));
+    ASSERT_TRUE(loginVisible());
+    EXPECT_EQ(txtIdIni()->text(), QStringLiteral("CASA"));
+    EXPECT_EQ(control<FileList>(FrmSysLogin(), QStringLiteral("File1"))->FileName(), QStringLiteral("CASA.mdb"));
+    db::Database nueva = db::Database::open(carpeta + QStringLiteral("Ids/CASA.mdb"), PasswordBases());
+    ASSERT_TRUE(nueva.isSet());
+    EXPECT_EQ(nueva.openRecordset(QStringLiteral("DContactos")).RecordCount(), 0);
+    EXPECT_EQ(nueva.openRecordset(QStringLiteral("TInmediato")).RecordCount(), 1);
+    nueva.close();
+    EXPECT_EQ(estado(carpeta).value(QStringLiteral("Ids/General.mdb")), danado);
+
+    // Enter goes into it: an empty category, which offers its first contact.
+    const qsizetype mensajes = fakes.dialogs.messages().size();
+    fakes.dialogs.answer(platform::vbNo);
+    control<QPushButton>(FrmSysLogin(), QStringLiteral("CmdIngresar"))->click();
+    settle();
+    EXPECT_TRUE(FrmAdmCnt().IsLoaded());
+    EXPECT_EQ(GL_Categoria, QStringLiteral("CASA"));
+    ASSERT_EQ(fakes.dialogs.messages().size(), mensajes + 1);
+    EXPECT_EQ(fakes.dialogs.messages().last().title, QStringLiteral("Base sin Registros Activos....."));
+    EXPECT_EQ(finDelPrograma, 0);
 }
 
 // The planner as the start module takes the category without opening it:
@@ -469,18 +553,31 @@ TEST_F(BadFiles, TheCategoryDialogAndTheLinkPickerRefuseACategoryThatDoesNotOpen
         ASSERT_TRUE(FrmAdmCnt().IsLoaded());
         const qsizetype mensajes = fakes.dialogs.messages().size();
 
+        const QString error = errorArchivoCategoria(QStringLiteral("FAMILIA"), carpeta + QStringLiteral("Ids/FAMILIA.mdb"));
         auto soloMensajeDeCategoria = [&](qsizetype desde) {
             const QList<testing_support::ShownBox> vistos = fakes.dialogs.messages().mid(desde);
             EXPECT_FALSE(vistos.isEmpty());
             for (const testing_support::ShownBox& caja : vistos) {
-                EXPECT_EQ(caja.text, kErrorCategoria);
+                EXPECT_EQ(caja.text, error);
                 EXPECT_EQ(caja.title, kTituloCategoria);
             }
         };
+        // A category refused leaves no contact of the one chosen before in
+        // the grid, under the refused name.
+        auto sinContactos = [](platform::Form& f) {
+            auto* datos = control<DataControl>(f, QStringLiteral("DtAgendaO"));
+            EXPECT_FALSE(datos->Recordset().isSet());
+            EXPECT_EQ(control<DBGrid>(f, QStringLiteral("DBGrid0"))->view()->model()->rowCount(), 0);
+        };
         fakes.dialogs.onModal(QStringLiteral("FrmCntId"), [&](platform::Form& f) {
+            // GENERAL first: its contact is in the grid.
+            control<FileList>(f, QStringLiteral("File1"))->setFileName(QStringLiteral("General.mdb"));
+            EXPECT_EQ(control<QLabel>(f, QStringLiteral("LblCntCnt"))->text(), QStringLiteral("1 Contactos"));
             control<FileList>(f, QStringLiteral("File1"))->setFileName(QStringLiteral("FAMILIA.mdb"));
             soloMensajeDeCategoria(mensajes);
             EXPECT_TRUE(f.IsLoaded());
+            sinContactos(f);
+            EXPECT_EQ(control<QLabel>(f, QStringLiteral("LblCntCnt"))->text(), QString());
             const qsizetype tras = fakes.dialogs.messages().size();
             control<QPushButton>(f, QStringLiteral("CmdActivar"))->click();
             soloMensajeDeCategoria(tras);
@@ -496,7 +593,7 @@ TEST_F(BadFiles, TheCategoryDialogAndTheLinkPickerRefuseACategoryThatDoesNotOpen
                                                         "FAMILIA está vacío, dañado o protegido con otra clave."));
                     rechazada = true;
                 } else {
-                    EXPECT_EQ(caja.text, kErrorCategoria);
+                    EXPECT_EQ(caja.text, error);
                 }
             }
             EXPECT_TRUE(rechazada);
@@ -507,12 +604,22 @@ TEST_F(BadFiles, TheCategoryDialogAndTheLinkPickerRefuseACategoryThatDoesNotOpen
 
         const qsizetype antesDelSelector = fakes.dialogs.messages().size();
         fakes.dialogs.onModal(QStringLiteral("FrmVincular"), [&](platform::Form& f) {
+            control<FileList>(f, QStringLiteral("File1"))->setFileName(QStringLiteral("General.mdb"));
             control<FileList>(f, QStringLiteral("File1"))->setFileName(QStringLiteral("FAMILIA.mdb"));
             soloMensajeDeCategoria(antesDelSelector);
             EXPECT_TRUE(f.IsLoaded());
-            f.Unload();
+            sinContactos(f);
+            EXPECT_FALSE(control<QPushButton>(f, QStringLiteral("CmdVincular"))->isEnabled());
+            // A double click on the emptied grid links nobody.
+            emit control<DBGrid>(f, QStringLiteral("DBGrid0"))->DblClick();
         });
         FrmAdmCnt().Vincular();
+        const QString vinculo = [&] {
+            db::Database general = db::Database::open(carpeta + QStringLiteral("Ids/General.mdb"), PasswordBases());
+            db::Recordset rs = general.openRecordset(QStringLiteral("Select * From DContactos"));
+            return rs.Fields(QStringLiteral("AGE_VINCULO")).Value().toString();
+        }();
+        EXPECT_EQ(vinculo, QString());
         EXPECT_EQ(fakes.dialogs.modalForms().mid(fakes.dialogs.modalForms().size() - 2),
                   QStringList({QStringLiteral("FrmCntId"), QStringLiteral("FrmVincular")}));
 

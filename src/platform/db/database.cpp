@@ -8,14 +8,13 @@
 #include "platform/db/recordset.h"
 #include "platform/db/sqlite_error.h"
 #include "platform/db/text_functions.h"
+#include "platform/file_placement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <sqlcipher/sqlite3.h>
-#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -124,26 +123,6 @@ bool addGuardTriggers(sqlite3* h, QString* error)
         return false;
     }
     return true;
-}
-
-// Moves a finished file to its name only when nothing is there yet, in one
-// step: link(2) fails when the name exists. A file system without hard
-// links gets QFile::rename, which checks first.
-bool moveIntoPlaceIfAbsent(const QString& from, const QString& to)
-{
-    const QByteArray source = QFile::encodeName(from);
-    if (::link(source.constData(), QFile::encodeName(to).constData()) == 0) {
-        ::unlink(source.constData());
-        return true;
-    }
-    if (errno == EEXIST)
-        return false;
-    return QFile::rename(from, to);
-}
-
-QString temporaryNameBeside(const QString& path)
-{
-    return path + QStringLiteral(".tmp-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
 void setError(QString* error, const QString& text)
@@ -299,7 +278,7 @@ bool createDatabase(const QString& path, const QString& password, const QString&
         setError(error, QStringLiteral("El archivo ya existe: %1").arg(path));
         return false;
     }
-    const QString temp = temporaryNameBeside(path);
+    const QString temp = platform::temporaryNameBeside(path);
     QString why;
     sqlite3* h = openKeyed(temp, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, &why);
     if (!h) {
@@ -326,7 +305,7 @@ bool createDatabase(const QString& path, const QString& password, const QString&
         // enough for that: when the move fails because another process put
         // the file there first, it falls back to copying over it, and the
         // other process's file is truncated under its readers.
-        if (QFileInfo::exists(resolveCaseInsensitive(path)) || !moveIntoPlaceIfAbsent(temp, path)) {
+        if (QFileInfo::exists(resolveCaseInsensitive(path)) || !platform::moveIntoPlaceIfAbsent(temp, path)) {
             why = QStringLiteral("No se pudo crear el archivo: %1").arg(path);
             ok = false;
         }
@@ -384,7 +363,7 @@ bool copyDatabaseFile(const QString& from, const QString& to, QString* error)
         if (!reserved)
             return finish(false, QStringLiteral("El archivo tiene cambios sin terminar: %1").arg(from));
     }
-    const QString temp = temporaryNameBeside(to);
+    const QString temp = platform::temporaryNameBeside(to);
     QFile in(source);
     QFile out(temp);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))

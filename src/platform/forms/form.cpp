@@ -149,6 +149,20 @@ Form::~Form()
 
 void Form::setKind(Kind kind) { m_kind = kind; }
 
+void Form::setMinButton(bool on)
+{
+    m_minButton = on;
+    if (m_window)
+        applyWindowFlags();
+}
+
+void Form::setMaxButton(bool on)
+{
+    m_maxButton = on;
+    if (m_window)
+        applyWindowFlags();
+}
+
 void Form::setBorder(Border border)
 {
     m_border = border;
@@ -254,10 +268,19 @@ void Form::applyWindowFlags()
     if (!m_window)
         return;
     Qt::WindowFlags flags = m_kind == Kind::ToolWindow ? Qt::Tool : Qt::Window;
-    if (m_border == Border::None)
+    const Qt::WindowFlags titleAndClose =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (m_border == Border::None) {
         flags |= Qt::FramelessWindowHint;
-    else if (m_border == Border::Fixed || m_kind == Kind::ToolWindow)
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    } else if (m_border == Border::Fixed || m_kind == Kind::ToolWindow) {
+        flags |= titleAndClose;
+    } else if (!m_minButton || !m_maxButton) {
+        flags |= titleAndClose;
+        if (m_minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (m_maxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
     if (m_onTop)
         flags |= Qt::WindowStaysOnTopHint;
     const bool visible = m_window->isVisible();

@@ -42,6 +42,10 @@ public:
     void setBorder(Border border);
     // The window holds the MDI area whose children are the MdiChild forms.
     void setMdiParent(bool on);
+    // The caption's minimise and maximise boxes of a sizable window (both
+    // on by default); the window can still be minimised from code.
+    void setMinButton(bool on);
+    void setMaxButton(bool on);
     bool isMdiParent() const { return m_isMdiParent; }
     void setDesignSize(int widthTwips, int heightTwips);
     void setMinimumSizeTwips(int widthTwips, int heightTwips);
@@ -155,6 +159,8 @@ private:
     bool m_isMdiParent = false;
     bool m_centered = false;
     bool m_onTop = false;
+    bool m_minButton = true;
+    bool m_maxButton = true;
     bool m_keyPreview = false;
     bool m_inLoad = false;
     bool m_placed = false;

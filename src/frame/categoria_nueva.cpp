@@ -1,0 +1,50 @@
+#include "frame/categoria_nueva.h"
+
+#include "frame/FrmSysLogin.h"
+#include "frame/program_folder.h"
+#include "platform/db/database.h"
+#include "platform/db/path_resolver.h"
+#include "platform/services/messagebox.h"
+#include "shared/conexion.h"
+#include "shared/globales.h"
+
+#include <QDebug>
+#include <QDir>
+
+namespace {
+
+const QString kTituloCrear = QStringLiteral("Error al Crear una Nueva Categoría.....");
+
+} // namespace
+
+bool NombreCategoriaNuevaValido(const QString& nombre)
+{
+    return EsNombreCategoriaValido(nombre) && !nombre.contains(QLatin1Char('.')) && !nombre.contains(QLatin1Char('\''));
+}
+
+void AvisarNombreCategoriaInvalido(const QString& nombre)
+{
+    platform::MsgBox(QStringLiteral("ERROR: El nombre ") + nombre + QStringLiteral(" no sirve para una Categoría, \r\n")
+                         + QStringLiteral("no puede llevar comillas, puntos ni los signos \\ / : * ? \" < > |"),
+                     16, kTituloCrear);
+}
+
+bool CrearCategoriaVacia(const QString& nombre)
+{
+    QString carpeta = CarpetaPrograma();
+    if (!carpeta.endsWith(QLatin1Char('/')))
+        carpeta += QLatin1Char('/');
+    // The category folder in whatever letter case it has on disk.
+    const QString ruta = db::resolveCaseInsensitive(carpeta + QStringLiteral("Ids/") + nombre + QStringLiteral(".mdb"));
+    QString motivo;
+    if (db::createDatabase(ruta, PasswordBases(), programfolder::categorySchema(), &motivo))
+        return true;
+    // The engine's reason is in English; the user reads what to check.
+    qWarning().noquote() << "creating" << ruta << "failed:" << motivo;
+    platform::MsgBox(QStringLiteral("ERROR: No se pudo crear la Categoría ") + nombre + QStringLiteral(" en ")
+                         + QDir::toNativeSeparators(ruta) + QStringLiteral(".\r\n")
+                         + QStringLiteral("Verifique que haya lugar libre en el disco y permiso para escribir en la "
+                                          "carpeta, y que no exista ya una Categoría con ese nombre."),
+                     16, kTituloCrear);
+    return false;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A category made new: the name rule every new category follows, and a
+// category database made empty, as the first start makes General. The
+// category dialog makes its categories as copies; the start-up dialog makes
+// an empty one when the only category there does not open.
+#include <QString>
+
+// A category name is a file name and a text of every record linked to it:
+// besides what a file name may not hold (EsNombreCategoriaValido), a "."
+// (it would end the category's name) and a quote (it would break a query)
+// are refused.
+bool NombreCategoriaNuevaValido(const QString& nombre);
+
+// The message for a name NombreCategoriaNuevaValido refuses.
+void AvisarNombreCategoriaInvalido(const QString& nombre);
+
+// Makes "Ids/<nombre>.mdb", keyed and with every table empty but for the
+// rows a new folder's General starts with. Never writes over a file. False,
+// after telling the user, when it cannot be made.
+bool CrearCategoriaVacia(const QString& nombre);
