@@ -94,7 +94,8 @@ void FrmMatXMatForm::createControls(QWidget* w)
     TxtContenido->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxtContenido->setToolTip(QStringLiteral("<Dbl-Click> Para Ocultar Contenidos."));
     TxtContenido->hide();
-    TxtContenido->viewport()->installEventFilter(this);
+    vistaContenido_ = TxtContenido->viewport();
+    vistaContenido_->installEventFilter(this);
 
     crearPie(w);
     connect(FlxGrd0, &platform::FlexGrid::Click, this, [this] { FlxGrd0_Click(); });
@@ -346,7 +347,7 @@ void FrmMatXMatForm::TxtContenido_DblClick() { TxtContenido->hide(); }
 
 bool FrmMatXMatForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (TxtContenido && watched == TxtContenido->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (vistaContenido_ && watched == vistaContenido_.data() && event->type() == QEvent::MouseButtonDblClick) {
         TxtContenido_DblClick();
         return true;
     }

@@ -70,6 +70,9 @@ private:
     QPointer<QComboBox> CmbEditor;
     QPointer<QComboBox> CmbGenero;
     QPointer<platform::FlexGrid> FlxGrd0;
+    // The contents box's viewport, kept only to recognise its events, which
+    // may still come while the box is being destroyed.
+    QPointer<QObject> vistaContenido_;
     QPointer<QTextEdit> TxtContenido;
     QPointer<QFrame> Frame2;
     QPointer<QLabel> LblTotMov;

@@ -79,7 +79,8 @@ void FrmVincularForm::createControls(QWidget* w)
     DtAgendaO->hide();
     DBGrid0 = CrearGrillaContactos(w, DtAgendaO, QStringLiteral("Id"));
     DBGrid0->setGeometry(tw(3000, 1200, 4920, 3480));
-    DBGrid0->view()->installEventFilter(this);
+    vistaGrilla_ = DBGrid0->view();
+    vistaGrilla_->installEventFilter(this);
 
 
     CmdVincular = graphicButton(w, QStringLiteral("CmdVincular"), QStringLiteral("&Vincular con "), QStringLiteral("insert-link"));
@@ -101,7 +102,7 @@ void FrmVincularForm::createControls(QWidget* w)
 
 bool FrmVincularForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (DBGrid0 && watched == DBGrid0->view() && event->type() == QEvent::FocusIn)
+    if (vistaGrilla_ && watched == vistaGrilla_.data() && event->type() == QEvent::FocusIn)
         DBGrid0_GotFocus();
     return Form::eventFilter(watched, event);
 }

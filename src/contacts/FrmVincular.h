@@ -63,6 +63,9 @@ private:
     QPointer<QLabel> Label5;
     QPointer<platform::DataControl> DtAgendaO;
     QPointer<platform::DBGrid> DBGrid0;
+    // The grid's view, kept only to recognise its events: while the grid is
+    // being destroyed it may still send some, and it is no DBGrid by then.
+    QPointer<QObject> vistaGrilla_;
     QPointer<QPushButton> CmdVincular;
     QPointer<QPushButton> CmdSalir;
 };

@@ -225,7 +225,8 @@ TEST_F(Imprimir, TheRangeFollowsTheListsOrderAndEndsTheWalk)
         });
         ASSERT_EQ(fakes.printers.printed().size(), antes + 1);
         QStringList impresos;
-        for (const PrintedText& t : fakes.printers.printed().last().pages.first().texts)
+        const auto trabajos = fakes.printers.printed(); // a copy: the loop below outlives the temporary
+        for (const PrintedText& t : trabajos.last().pages.first().texts)
             if (t.x == 0 && t.y >= 1300 && !t.text.startsWith(QLatin1Char('_')) && !t.text.startsWith(QStringLiteral("Cantidad")))
                 impresos << t.text;
         EXPECT_EQ(impresos, c.impresos);
