@@ -21,9 +21,11 @@
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 using platform::tw;
@@ -47,6 +49,10 @@ ReminderListForm::ReminderListForm(const QString& nombre, VistaLista vista, cons
     setBorder(Border::Fixed);
     setDesignSize(diseno.ancho, diseno.alto);
     setCaption(diseno.caption);
+    // The lists of a day open over the module the user works in: each stays
+    // in front until it is closed.
+    if (vista != VistaLista::Siguientes)
+        setAlwaysOnTop(true);
 }
 
 void ReminderListForm::createControls(QWidget* w)
@@ -131,11 +137,22 @@ void ReminderListForm::Form_Load()
     }
 }
 
+// Today's three windows stand one below the other, 300 twips apart; where
+// the style's title bar is taller than that, a step of a title bar, so that
+// each title shows.
+int ReminderListForm::arribaEnCascada(int arriba) const
+{
+    constexpr int kPrimera = 800, kPaso = 300;
+    const int tituloAlto = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int paso = qMax(kPaso, platform::toTwips(tituloAlto + 6));
+    return kPrimera + (arriba - kPrimera) / kPaso * paso;
+}
+
 void ReminderListForm::ubicar()
 {
     switch (m_vista) {
     case VistaLista::Hoy:
-        Move(1400, m_diseno.arribaHoy);
+        Move(1400, arribaEnCascada(m_diseno.arribaHoy));
         break;
     case VistaLista::Siguientes:
         Move(0, 600);

@@ -131,6 +131,7 @@ private:
     void setMdiForm(QObject* f) { LK_MDIForm = f; }
 
     void ubicar();
+    int arribaEnCascada(int arriba) const;
     void abrirDatos();
     // Today's and one day's lists: each step that fails is skipped.
     void LlenarGrilla();

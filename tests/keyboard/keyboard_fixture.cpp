@@ -136,6 +136,16 @@ void KeyboardFixture::TearDown()
 
 platform::Form& KeyboardFixture::abrirModulo(const QString& modulo)
 {
+    platform::Form& form = iniciarEn(modulo);
+    // The day's windows open over the module; the user closes each with Esc.
+    for (int i = 0; i < 5 && !esLaActiva(form); ++i)
+        teclas(QStringLiteral("{Escape}"));
+    EXPECT_TRUE(esLaActiva(form)) << modulo.toStdString() << " is not the active window";
+    return form;
+}
+
+platform::Form& KeyboardFixture::iniciarEn(const QString& modulo)
+{
     // As the program starts: Config says which module opens, the start-up
     // dialog takes the category offered with Enter, and the module opens
     // in the main window.
@@ -166,10 +176,6 @@ platform::Form& KeyboardFixture::abrirModulo(const QString& modulo)
         << modulo.toStdString() << ": " << cajas().join(QLatin1Char('\n')).toStdString();
     platform::Form& form = *static_cast<platform::Form*>(mdi.LK_Form());
     QCoreApplication::processEvents();
-    // The day's windows open over the module; the user closes each with Esc.
-    for (int i = 0; i < 5 && !esLaActiva(form); ++i)
-        teclas(QStringLiteral("{Escape}"));
-    EXPECT_TRUE(esLaActiva(form)) << modulo.toStdString() << " is not the active window";
     return form;
 }
 

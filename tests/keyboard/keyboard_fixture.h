@@ -24,6 +24,8 @@ protected:
     // and Esc closes each of the day's windows shown over it, so that its
     // window is the active one.
     platform::Form& abrirModulo(const QString& modulo);
+    // The same start, leaving the day's windows open over the module.
+    platform::Form& iniciarEn(const QString& modulo);
     // The form's window is the active one (for a child of the main window:
     // the main window is active and this is its active child).
     static bool esLaActiva(platform::Form& form);

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace platform::detail {
@@ -25,7 +26,13 @@ public:
 
     void watch(QMdiArea* area)
     {
-        connect(area, &QMdiArea::subWindowActivated, this, [this] { recompute(); });
+        connect(area, &QMdiArea::subWindowActivated, this, [this, area] {
+            recompute();
+            raiseOnTopChildren(area);
+            // The area may raise the activated child again once the signal
+            // is out: once more when it is done.
+            QTimer::singleShot(0, area, [area] { raiseOnTopChildren(area); });
+        });
     }
 
     void forget(Form* form)
@@ -147,6 +154,44 @@ void recomputeActivation()
 {
     if (auto* t = tracker(false))
         t->recompute();
+}
+
+namespace {
+
+Form* formOfSub(QMdiSubWindow* sub)
+{
+    auto* window = sub ? qobject_cast<FormWindow*>(sub->widget()) : nullptr;
+    return window ? window->form() : nullptr;
+}
+
+bool staysOnTop(QMdiSubWindow* sub)
+{
+    Form* form = formOfSub(sub);
+    return form && form->isAlwaysOnTop() && sub->isVisible() && !sub->isMinimized();
+}
+
+} // namespace
+
+void raiseOnTopChildren(QMdiArea* area)
+{
+    if (!area)
+        return;
+    // In stacking order, so that their order among themselves is kept.
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder))
+        if (staysOnTop(sub))
+            sub->raise();
+}
+
+void activateFrontChild(QMdiArea* area)
+{
+    if (!area)
+        return;
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+        if (staysOnTop(*it)) {
+            area->setActiveSubWindow(*it);
+            return;
+        }
 }
 
 } // namespace platform::detail

@@ -19,5 +19,11 @@ void ensureActivationTracker();
 void watchMdiArea(QMdiArea* area);
 void forgetForm(Form* form);
 void recomputeActivation();
+// Child windows asked to stay on top stay in front of their siblings, however
+// the user or the program activates another child.
+void raiseOnTopChildren(QMdiArea* area);
+// After a child window went: the front-most child that stays on top, if any,
+// becomes the current one, so that it is seen and takes the keys.
+void activateFrontChild(QMdiArea* area);
 } // namespace detail
 } // namespace platform

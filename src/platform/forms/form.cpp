@@ -350,6 +350,8 @@ void Form::Hide()
     if (!IsLoaded())
         return;
     frame()->hide();
+    if (m_sub)
+        detail::activateFrontChild(m_sub->mdiArea());
     emit hidden();
 }
 
@@ -382,6 +384,7 @@ bool Form::Unload(int mode)
     if (mdiParentSlot() == this)
         mdiParentSlot() = nullptr;
     QPointer<QWidget> doomed = m_sub ? static_cast<QWidget*>(m_sub.data()) : m_window.data();
+    QPointer<QMdiArea> siblings = m_sub ? m_sub->mdiArea() : nullptr;
     m_window = nullptr;
     m_sub = nullptr;
     m_area = nullptr;
@@ -393,6 +396,10 @@ bool Form::Unload(int mode)
         doomed->hide();
         doomed->deleteLater();
     }
+    // A window that stays on top and is still open comes forward, rather
+    // than whatever child the area would pick (often a maximised module).
+    if (siblings)
+        detail::activateFrontChild(siblings);
     emit hidden();
     emit unloaded();
     detail::recomputeActivation();
@@ -534,6 +541,8 @@ void Form::setAlwaysOnTop(bool on)
     m_onTop = on;
     if (IsLoaded() && !m_sub)
         applyWindowFlags();
+    else if (m_sub)
+        detail::raiseOnTopChildren(m_sub->mdiArea());
 }
 
 void Form::setDefaultButton(QAbstractButton* button) { m_default = button; }

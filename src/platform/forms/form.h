@@ -94,7 +94,9 @@ public:
     int WindowState() const;
     void setWindowState(int state);
 
-    // Switching keeps the window where it is and shown.
+    // Switching keeps the window where it is and shown. A child window of
+    // the MDI parent that stays on top stays in front of its siblings, and
+    // comes forward when the child in front of it goes.
     void setAlwaysOnTop(bool on);
     bool isAlwaysOnTop() const { return m_onTop; }
 
