@@ -3,5 +3,5 @@
 class QApplication;
 
 // The program's name, the system's locale, Qt's own texts in Spanish (the
-// standard buttons and dialogs) and the icon theme.
+// standard buttons and dialogs), the icon theme and the program's icon.
 void prepareApplication(QApplication& app);
