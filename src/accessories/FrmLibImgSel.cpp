@@ -106,6 +106,9 @@ void FrmLibImgSelForm::crearListas(QWidget* marco)
 
     connect(Drive1, &platform::DriveList::Change, this, [this] { Drive1_Change(); });
     connect(Dir1, &platform::DirList::Change, this, [this] { Dir1_Change(); });
+    // The volume box says where the folder list stands, wherever it went.
+    connect(Dir1, &platform::DirList::pathChanged, Drive1, &platform::DriveList::follow);
+    Drive1->follow(Dir1->Path());
     connect(File1, &platform::FileList::Click, this, [this] { File1_Click(); });
     connect(File1, &platform::FileList::DblClick, this, [this] { CmdPegar_Click(); });
     connect(File1, &platform::FileList::KeyDown, this, [this](int keyCode, int) {

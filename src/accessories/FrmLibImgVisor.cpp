@@ -129,6 +129,9 @@ void FrmLibImgVisorForm::crearUbicacion(QWidget* w)
 
     connect(Drive1, &platform::DriveList::Change, this, [this] { Drive1_Change(); });
     connect(Dir1, &platform::DirList::Change, this, [this] { Dir1_Change(); });
+    // The volume box says where the folder list stands, wherever it went.
+    connect(Dir1, &platform::DirList::pathChanged, Drive1, &platform::DriveList::follow);
+    Drive1->follow(Dir1->Path());
     connect(File1, &QListWidget::currentRowChanged, this, [this] { File1_Cambio(); });
     connect(File1, &platform::FileList::KeyDown, this, [this](int keyCode, int) {
         if (keyCode == 13)

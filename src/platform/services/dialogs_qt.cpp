@@ -3,6 +3,7 @@
 #include "platform/services/dialog_service.h"
 
 #include "platform/forms/form.h"
+#include "platform/services/file_dialog_view.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -56,6 +57,7 @@ bool QtDialogService::fileDialog(FileRequest& request)
         dialog.setDefaultSuffix(request.defaultExt);
     dialog.setLabelText(QFileDialog::Accept, request.save ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    prepareFileDialogView(dialog);
     const ModalScope scope;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;

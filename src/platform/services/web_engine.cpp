@@ -8,6 +8,7 @@
 #ifdef TALVEN_HAS_WEBENGINE
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #endif
 
@@ -20,6 +21,8 @@ public:
     explicit QtWebPageEngine(QWidget* parent)
         : view_(new QWebEngineView(parent))
     {
+        // Sites that can answer in Spanish do.
+        view_->page()->profile()->setHttpAcceptLanguage(QStringLiteral("es-ES,es;q=0.9"));
         QObject::connect(view_, &QWebEngineView::loadFinished, view_, [this](bool) {
             if (onLoaded)
                 onLoaded(view_->url());
@@ -61,6 +64,26 @@ bool SystemWebEngineFactory::usable()
 #endif
 }
 
+#ifdef TALVEN_HAS_WEBENGINE
+namespace {
+
+// The engine takes its language (its error pages, its menus) from the
+// session's locale, which is English or C on many machines: it speaks the
+// program's language instead. It reads its switches once, when the first
+// page is made, so this is done before.
+void speakSpanish()
+{
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains("--lang="))
+        return;
+    if (!flags.isEmpty())
+        flags += ' ';
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + "--lang=es");
+}
+
+} // namespace
+#endif
+
 std::unique_ptr<WebPageEngine> SystemWebEngineFactory::create(QWidget* parent)
 {
 #ifdef TALVEN_HAS_WEBENGINE
@@ -70,6 +93,7 @@ std::unique_ptr<WebPageEngine> SystemWebEngineFactory::create(QWidget* parent)
     // program; as root it has to run without one.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    speakSpanish();
     return std::make_unique<QtWebPageEngine>(parent);
 #else
     Q_UNUSED(parent);

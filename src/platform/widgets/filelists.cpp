@@ -101,6 +101,14 @@ void DriveList::setDrive(const QString& path)
         setCurrentIndex(best);
 }
 
+void DriveList::follow(const QString& path)
+{
+    const bool wasFilling = filling_;
+    filling_ = true;
+    setDrive(path);
+    filling_ = wasFilling;
+}
+
 QString DriveList::List(int i) const
 {
     return i >= 0 && i < count() ? itemData(i).toString() : QString();
@@ -125,8 +133,11 @@ bool DirList::setPath(const QString& path)
     const QFileInfo fi(path);
     if (!fi.isDir())
         return false;
+    const QString before = path_;
     path_ = QDir::cleanPath(fi.absoluteFilePath());
     Refresh();
+    if (path_ != before)
+        emit pathChanged(path_);
     return true;
 }
 

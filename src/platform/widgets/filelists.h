@@ -18,6 +18,9 @@ public:
     explicit DriveList(QWidget* parent = nullptr);
     QString Drive() const; // root path of the chosen volume
     void setDrive(const QString& path); // picks the volume holding the path
+    // Shows the volume holding the path without announcing a change, so that
+    // the box says where a folder list beside it stands.
+    void follow(const QString& path);
     int ListCount() const { return count(); }
     QString List(int i) const;
     int ListIndex() const { return currentIndex(); }
@@ -49,6 +52,8 @@ signals:
     void Change();
     void Click();
     void KeyDown(int keyCode, int shift);
+    // Whenever Path becomes another folder, however it was set.
+    void pathChanged(const QString& path);
 
 protected:
     void keyPressEvent(QKeyEvent*) override;

@@ -105,3 +105,24 @@ TEST(DirAndDriveLists, FoldersAndVolumes)
     EXPECT_EQ(drives.List(0), QDir::homePath());
     EXPECT_EQ(drives.Drive(), QDir::homePath());
 }
+
+// The volume box beside a folder list says where the list stands, however
+// the list got there, and following it announces no change of volume.
+TEST(DirAndDriveLists, TheVolumeBoxFollowsTheFolderList)
+{
+    DirList dirs;
+    DriveList drives;
+    QObject::connect(&dirs, &DirList::pathChanged, &drives, &DriveList::follow);
+    QSignalSpy cambios(&drives, &DriveList::Change);
+    ASSERT_EQ(drives.Drive(), QDir::homePath());
+
+    ASSERT_TRUE(dirs.setPath(QStringLiteral("/")));
+    EXPECT_EQ(drives.Drive(), QStringLiteral("/"));
+    ASSERT_TRUE(dirs.setPath(QDir::homePath()));
+    EXPECT_EQ(drives.Drive(), QDir::homePath());
+    EXPECT_EQ(cambios.count(), 0);
+
+    QSignalSpy caminos(&dirs, &DirList::pathChanged);
+    ASSERT_TRUE(dirs.setPath(QDir::homePath()));
+    EXPECT_EQ(caminos.count(), 0) << "the same folder again is no change";
+}
