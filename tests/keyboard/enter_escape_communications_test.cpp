@@ -53,7 +53,7 @@ TEST_F(EnterEnComunicaciones, CallLogReasonTakesEnterAsANewLineAndTheNameBoxSave
     EXPECT_FALSE(de<QWidget>(llamados, "CmdGrabar")->isEnabled()) << "Enter saved the call";
     EXPECT_EQ(valorCategoria(QStringLiteral("SELECT * FROM TLLamados WHERE MRC_NOMBRE = 'Ibáñez'"),
                              QStringLiteral("MRC_MOTIVO")),
-              QStringLiteral("Presupuesto\ndel baño"));
+              QStringLiteral("Presupuesto\r\ndel baño"));
 }
 
 TEST_F(EnterEnComunicaciones, MailCandidateListPicksWithEnterAfterASend)

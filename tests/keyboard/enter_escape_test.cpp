@@ -305,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
     Teclas, QuickReminder,
     ::testing::Values(Aviso{"{End}{Shift+Home}1430{Tab}comprar pan{Return}", "HACER HOY: comprar pan\r\n"},
                       Aviso{"{End}{Shift+Home}1430{Return}", "HACER HOY: \r\n"},
-                      Aviso{"{End}{Shift+Home}1430{Tab}pan{Ctrl+Return}leche{Return}", "HACER HOY: pan\nleche\r\n"},
-                      Aviso{"{End}{Shift+Home}1430{Tab}pan{Shift+Return}leche{Return}", "HACER HOY: pan\nleche\r\n"},
+                      Aviso{"{End}{Shift+Home}1430{Tab}pan{Ctrl+Return}leche{Return}", "HACER HOY: pan\r\nleche\r\n"},
+                      Aviso{"{End}{Shift+Home}1430{Tab}pan{Shift+Return}leche{Return}", "HACER HOY: pan\r\nleche\r\n"},
                       Aviso{"{End}{Shift+Home}1430{Tab}comprar pan{Escape}", "<none>"},
                       Aviso{"{End}{Shift+Home}1430{Escape}", "<none>"}));
 

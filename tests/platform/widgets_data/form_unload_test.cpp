@@ -60,6 +60,7 @@ TEST_F(FormUnloadTest, TypedRowIsWrittenBeforeTheFormsOwnUnload)
 {
     CityForm form(path, QString::fromLatin1(kPassword));
     form.Load();
+    form.Show(); // a hidden window takes no keys
     ASSERT_EQ(form.code->text(), QStringLiteral("BUE"));
     form.name->selectAll();
     QTest::keyClicks(form.name, QStringLiteral("Capital Federal"));
@@ -72,6 +73,7 @@ TEST_F(FormUnloadTest, RefusedRowKeepsTheFormOpenUnlessTheProgramIsEnding)
 {
     CityForm form(path, QString::fromLatin1(kPassword));
     form.Load();
+    form.Show();
     QList<int> errors;
     QObject::connect(form.data, &platform::DataControl::Error, [&](int n, const QString&) { errors << n; });
     form.code->selectAll();

@@ -158,7 +158,7 @@ TEST_F(OneLineRecord, AnOldValueIsShownOnOneLineAndStoredSoOnlyWhenItsRowIsWritt
 
     // A change of another field writes the row as it is shown; the memo
     // keeps its lines.
-    f.visited->setChecked(true);
+    f.visited->click();
     f.data->Recordset().MoveNext();
     EXPECT_EQ(stored(QStringLiteral("C_NAME")), QStringLiteral("Nueva York"));
     EXPECT_EQ(stored(QStringLiteral("C_NOTES")), QStringLiteral("uno\r\ndos"));
