@@ -12,7 +12,7 @@
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "reminders/reminder_controls.h"
-#include "reminders/typed_time.h"
+#include "shared/hour_box.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
@@ -94,7 +94,10 @@ void FrmAvisarHoyForm::createControls(QWidget* w)
     DtActividad->hide();
 
     connect(CmdSalir, &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
-    platform::onLostFocus(CmbHora, [this] { CmbHora_LostFocus(); });
+    platform::onLostFocus(CmbHora, [this] {
+        CmbHora_LostFocus();
+        refuseBadHour(CmbHora);
+    });
     platform::onGotFocus(TxtMensaje, [this] { TxtMensaje->moveCursor(QTextCursor::End); });
 }
 
