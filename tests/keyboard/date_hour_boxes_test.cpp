@@ -266,6 +266,29 @@ TEST_F(Cajas, AClickAwayFromARefusedDateStaysInTheBoxAndSavesNothing)
     EXPECT_EQ(aniversarios().leer(QStringLiteral("CLIC")), QStringLiteral("28/02/2026")) << diagnostico().toStdString();
 }
 
+TEST_F(Cajas, AnEmptiedDateBoxStoresNoDate)
+{
+    // The birth date behind its check box, and a box without one.
+    bool primero = true;
+    for (const Editor& e : {contactos(), catalogo()}) {
+        SCOPED_TRACE(e.modulo);
+        if (!primero) {
+            TearDown();
+            SetUp();
+        }
+        primero = false;
+        platform::Form& f = abrirModulo(QLatin1String(e.modulo));
+        teclas(QStringLiteral("{F2}"));
+        e.completar(f, QStringLiteral("VACIA"), 0);
+        auto* fecha = ctl<platform::DatePicker>(f, QLatin1String(e.caja));
+        clic(fecha->editor());
+        teclas(QStringLiteral("{Delete}{Return}"));
+        EXPECT_TRUE(fecha->isNull());
+        EXPECT_EQ(e.leer(QStringLiteral("VACIA")), QStringLiteral("<null>")) << diagnostico().toStdString();
+        EXPECT_EQ(rechazos(" no es una Fecha valida"), 0);
+    }
+}
+
 // ---- hours --------------------------------------------------------------------------------------
 
 TEST_F(Cajas, ThePlannerHourReachesTheActivityAsTyped)
