@@ -57,10 +57,7 @@ void FrmAdmActivForm::conectarEditor()
     // values included, so the calendar and the count always show it.
     connect(CmbFechaD, &platform::DatePicker::valueChanged, this, [this] { CmbFechaD_Change(); });
     connect(CmbFechaH, &platform::DatePicker::valueChanged, this, [this] { CmbFechaD_Change(); });
-    platform::onLostFocus(CmbHora, [this] {
-        CmbHora_LostFocus();
-        refuseBadHour(CmbHora);
-    });
+    followHourBoxRules(CmbHora, [this] { CmbHora_LostFocus(); });
 
     for (int i = 0; i < 3; ++i)
         connect(Opt[i], &QRadioButton::clicked, this, [this, i] {

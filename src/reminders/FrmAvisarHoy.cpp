@@ -16,6 +16,7 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
+#include "shared/ModProced.h"
 #include "shared/conexion.h"
 #include "shared/dialog_buttons.h"
 #include "shared/globales.h"
@@ -94,10 +95,7 @@ void FrmAvisarHoyForm::createControls(QWidget* w)
     DtActividad->hide();
 
     connect(CmdSalir, &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
-    platform::onLostFocus(CmbHora, [this] {
-        CmbHora_LostFocus();
-        refuseBadHour(CmbHora);
-    });
+    followHourBoxRules(CmbHora, [this] { CmbHora_LostFocus(); });
     platform::onGotFocus(TxtMensaje, [this] { TxtMensaje->moveCursor(QTextCursor::End); });
 }
 
@@ -137,6 +135,7 @@ void FrmAvisarHoyForm::Form_Activate()
     LblFechaHoy->setText(FormatearFechaLarga(platform::today()));
     CmbHora->setEditText(FormatearHoraHMS(platform::timeOfDay().toString(QStringLiteral("HH:mm:ss"))));
     CmbHora->setFocus();
+    SeleccionarTexto(CmbHora); // the hour typed replaces the one shown
 }
 
 void FrmAvisarHoyForm::CmbHora_LostFocus()

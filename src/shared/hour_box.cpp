@@ -1,8 +1,10 @@
 #include "shared/hour_box.h"
 
+#include "platform/forms/focus.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/click_in_flight.h"
 #include "shared/ModFuncion.h"
+#include "shared/ModProced.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -81,4 +83,14 @@ void refuseBadHour(QComboBox* box)
     box->setFocus(Qt::OtherFocusReason);
     if (QLineEdit* edit = box->lineEdit())
         edit->selectAll();
+}
+
+void followHourBoxRules(QComboBox* box, std::function<void()> lostFocus)
+{
+    platform::onGotFocus(box, [box] { SeleccionarTexto(box); });
+    platform::onLostFocus(box, [box, lostFocus = std::move(lostFocus)] {
+        if (lostFocus)
+            lostFocus();
+        refuseBadHour(box);
+    });
 }

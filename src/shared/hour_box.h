@@ -5,6 +5,7 @@
 // the box is left, rather than changed into another hour.
 #include <QString>
 #include <QTime>
+#include <functional>
 
 class QComboBox;
 
@@ -24,3 +25,8 @@ QTime typedTime(const QString& text);
 // with the text selected. An empty box is left to the save to judge. A box
 // switched off or hidden under the focus (an edit cancelled) is left alone.
 void refuseBadHour(QComboBox* box);
+
+// What every hour box does: its whole text is selected as it takes the
+// focus, so that the hour typed replaces the one shown; on leaving, the
+// form's own handler runs (it normalises the text), then refuseBadHour.
+void followHourBoxRules(QComboBox* box, std::function<void()> lostFocus);

@@ -4,7 +4,8 @@
 // Backspace, Delete and typing over a selection, reaches the record as
 // typed; a date that does not exist, a missing part or a year the field
 // cannot hold is refused with a message and the focus stays in the box,
-// and nothing is stored. The same for the hours. Each row is read back
+// and nothing is stored. The same for the hours, whose text is selected
+// as the box is entered, so that the hour typed replaces it. Each row is read back
 // through a fresh connection.
 #include "keyboard_fixture.h"
 
@@ -192,8 +193,6 @@ protected:
             QWidget* caja = entrada(ctl(f, QLatin1String(e.caja)));
             ASSERT_NE(caja, nullptr);
             clic(caja);
-            if (esHora(caja))
-                teclas(QStringLiteral("{End}{Shift+Home}")); // typed over
             if (e.preguntaCumple && fila.guardado)
                 fakes.dialogs.answer(platform::vbNo);
             const qsizetype antes = rechazos(rechazo);
@@ -313,7 +312,8 @@ TEST_F(Cajas, TheQuickReminderStoresTheHourAsTyped)
         ASSERT_EQ(foco(), hora);
         const QString marca = QStringLiteral("aviso %1").arg(i);
         const qsizetype antes = rechazos(" no es una Hora valida");
-        teclas(QStringLiteral("{End}{Shift+Home}") + QString::fromUtf8(fila.teclas) + QStringLiteral("{Tab}"));
+        // The hour shown is selected: what is typed replaces it.
+        teclas(QString::fromUtf8(fila.teclas) + QStringLiteral("{Tab}"));
         if (fila.guardado) {
             teclas(marca + QStringLiteral("{Return}"));
         } else {
