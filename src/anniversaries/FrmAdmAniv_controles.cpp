@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -176,7 +175,6 @@ void FrmAdmAnivForm::crearRegistro(QWidget* w)
     CmbFecha = nombrado(new platform::DatePicker(Frame1), "CmbFecha");
     CmbFecha->setGeometry(tw(90, 330, 1755, 375));
     CmbFecha->setToolTip(QStringLiteral("Fecha de Nacimiento u Origen del Aniversario."));
-    CmbFecha->dateEdit()->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     TxtDia = cajaOculta(Frame1, "TxtDia");
     TxtMes = cajaOculta(Frame1, "TxtMes");
     TxtAño = cajaOculta(Frame1, "TxtAño");

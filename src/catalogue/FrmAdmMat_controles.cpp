@@ -191,7 +191,7 @@ void FrmAdmMatForm::crearFicha(QWidget* w)
     // boxes stop taking input.
     Frame1->setStyleSheet(QStringLiteral(
         "QGroupBox#Frame1 { border: 1px solid gray; margin: 0px; padding: 0px; }"
-        "QLineEdit:disabled, QComboBox:disabled, QDateEdit:disabled { color: black; background: white; }"
+        "QLineEdit:disabled, QComboBox:disabled { color: black; background: white; }"
         "QCheckBox:disabled, QLabel:disabled { color: black; }"));
     lay_.place(Frame1, 4080, 780, 7605, 2460);
     Image6 = nombrado(new platform::PictureBox(Frame1), "Image6");

@@ -19,6 +19,7 @@
 #include "platform/widgets/picturebox.h"
 #include "shared/ModFuncion.h"
 #include "shared/globales.h"
+#include "shared/hour_box.h"
 #include "shared/skip_on_error.h"
 
 #include <QAbstractItemView>
@@ -56,7 +57,7 @@ void FrmAdmActivForm::conectarEditor()
     // values included, so the calendar and the count always show it.
     connect(CmbFechaD, &platform::DatePicker::valueChanged, this, [this] { CmbFechaD_Change(); });
     connect(CmbFechaH, &platform::DatePicker::valueChanged, this, [this] { CmbFechaD_Change(); });
-    platform::onLostFocus(CmbHora, [this] { CmbHora_LostFocus(); });
+    followHourBoxRules(CmbHora, [this] { CmbHora_LostFocus(); });
 
     for (int i = 0; i < 3; ++i)
         connect(Opt[i], &QRadioButton::clicked, this, [this, i] {
@@ -213,7 +214,7 @@ void FrmAdmActivForm::Calendar1_MouseUp()
 
 void FrmAdmActivForm::CmbHora_LostFocus()
 {
-    const QString hora = FormatearHoraHMS(CmbHora->currentText());
+    const QString hora = normalizeTypedTime(CmbHora->currentText());
     CmbHora->setEditText(hora);
     const QDateTime ahora = platform::now();
     const QDate dia = CmbFecha->date();

@@ -25,6 +25,7 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
+#include "shared/hour_box.h"
 #include "shared/skip_on_error.h"
 
 #include <QCheckBox>
@@ -258,7 +259,7 @@ void FrmAdmActivForm::MostrarEstadoActividad()
 {
     const bool hecho = ChkNoAvisar->isChecked();
     const QDate dia = CmbFecha->date();
-    const QString hora = FormatearHoraHMS(CmbHora->currentText());
+    const QString hora = normalizeTypedTime(CmbHora->currentText());
     const QDateTime ahora = platform::now();
     const bool pasada = dia.isValid()
                         && (dia < ahora.date()

@@ -12,10 +12,11 @@
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "reminders/reminder_controls.h"
-#include "reminders/typed_time.h"
+#include "shared/hour_box.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
+#include "shared/ModProced.h"
 #include "shared/conexion.h"
 #include "shared/dialog_buttons.h"
 #include "shared/globales.h"
@@ -94,7 +95,7 @@ void FrmAvisarHoyForm::createControls(QWidget* w)
     DtActividad->hide();
 
     connect(CmdSalir, &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
-    platform::onLostFocus(CmbHora, [this] { CmbHora_LostFocus(); });
+    followHourBoxRules(CmbHora, [this] { CmbHora_LostFocus(); });
     platform::onGotFocus(TxtMensaje, [this] { TxtMensaje->moveCursor(QTextCursor::End); });
 }
 
@@ -134,6 +135,7 @@ void FrmAvisarHoyForm::Form_Activate()
     LblFechaHoy->setText(FormatearFechaLarga(platform::today()));
     CmbHora->setEditText(FormatearHoraHMS(platform::timeOfDay().toString(QStringLiteral("HH:mm:ss"))));
     CmbHora->setFocus();
+    SeleccionarTexto(CmbHora); // the hour typed replaces the one shown
 }
 
 void FrmAvisarHoyForm::CmbHora_LostFocus()

@@ -13,7 +13,7 @@
 #include "platform/widgets/picturebox.h"
 #include "reminders/ModPrc.h"
 #include "reminders/activity_pictures.h"
-#include "reminders/typed_time.h"
+#include "shared/hour_box.h"
 #include "shared/ModAPI.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"

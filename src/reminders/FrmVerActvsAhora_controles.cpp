@@ -13,6 +13,7 @@
 #include "reminders/reminder_controls.h"
 #include "shared/ModProced.h"
 #include "shared/dialog_buttons.h"
+#include "shared/hour_box.h"
 #include "shared/skip_on_error.h"
 
 #include <QCheckBox>
@@ -203,7 +204,7 @@ void FrmVerActvsAhoraForm::conectar()
     connect(CmdSalir, &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
     connect(TxtDias, &QLineEdit::textChanged, this, [this] { TxtDias_Change(); });
     platform::onGotFocus(TxtDias, [this] { SeleccionarTexto(TxtDias); });
-    platform::onLostFocus(CmbHora, [this] { CmbHora_LostFocus(); });
+    followHourBoxRules(CmbHora, [this] { CmbHora_LostFocus(); });
     connect(FlxGrd0, &platform::FlexGrid::MouseUp, this, [this](int button, int, int, int) { FlxGrd0_MouseUp(button); });
     for (QLineEdit* caja : {TxtTelefono.data(), TxtCelular.data(), TxteMail.data()})
         caja->installEventFilter(this);

@@ -187,7 +187,7 @@ TEST_F(VistasTest, TheMonthPreviewWhileEditingShowsThePickedMonth)
 {
     abrir(QDate(2024, 1, 1));
     FrmAdmAniv().Agregar();
-    ctl<platform::DatePicker>("CmbFecha")->dateEdit()->setDate(QDate(1999, 8, 3));
+    ctl<platform::DatePicker>("CmbFecha")->pickDate(QDate(1999, 8, 3));
     EXPECT_EQ(texto("TxtMes"), "8");
     EXPECT_EQ(texto("TxtDia"), "3");
     EXPECT_EQ(texto("TxtAño"), "1999");

@@ -187,7 +187,7 @@ protected:
     }
 
     // The focus leaving a control, as a click elsewhere ends it.
-    static void salir(platform::DatePicker* d) { salir(reinterpret_cast<QWidget*>(d->dateEdit())); }
+    static void salir(platform::DatePicker* d) { salir(d->editor()); }
     static void salir(QWidget* w)
     {
         QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);

@@ -203,7 +203,7 @@ void Escenario::agendarActividadVinculada()
     teclear(p.CmbTipoAct->lineEdit(), QStringLiteral("LLAMAR"));
     // Tomorrow in the day picker, then on to the hour: leaving the picker
     // keeps the day.
-    p.CmbFecha->dateEdit()->setFocus(Qt::MouseFocusReason);
+    p.CmbFecha->editor()->setFocus(Qt::MouseFocusReason);
     p.CmbFecha->setValue(kManana);
     emit p.CmbFecha->Change();
     teclear(p.CmbHora->lineEdit(), QStringLiteral("0005"));

@@ -1,21 +1,21 @@
 #include "platform/widgets/datepicker.h"
 
-#include "platform/text_locale.h"
+#include "platform/forms/control_keys.h"
+#include "platform/services/clock.h"
+#include "platform/services/messagebox.h"
+#include "platform/widgets/click_in_flight.h"
+#include "platform/widgets/date_box.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
-#include <QDateEdit>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QHBoxLayout>
-#include <QLocale>
 
 namespace platform {
 
 namespace {
-// The earliest date stands for "no date" when there is no check box; the
-// box then shows blank (its special value text).
-const QDate kNullSentinel(1753, 1, 1);
+
+constexpr int kKeyReturn = 13;
+constexpr int kCritical = 16;
+
 } // namespace
 
 DatePicker::DatePicker(QWidget* parent)
@@ -26,69 +26,50 @@ DatePicker::DatePicker(QWidget* parent)
     layout->setSpacing(2);
     checkBox_ = new QCheckBox(this);
     checkBox_->setVisible(false);
-    edit_ = new QDateEdit(this);
-    edit_->setCalendarPopup(true);
-    edit_->setLocale(textLocale());
-    edit_->calendarWidget()->setLocale(textLocale());
-    edit_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit_->setMinimumDate(kNullSentinel);
-    edit_->setSpecialValueText(QStringLiteral(" "));
-    edit_->setDate(QDate::currentDate());
+    edit_ = new DateBox(this);
     layout->addWidget(checkBox_);
     layout->addWidget(edit_, 1);
     setFocusProxy(edit_);
-    edit_->installEventFilter(this);
+    date_ = today();
+    showValue();
     last_ = Value();
 
-    connect(edit_, &QDateEdit::dateChanged, this, [this] {
-        if (fromCode_)
-            return;
-        if (null_ && edit_->date() != kNullSentinel)
-            null_ = false; // typing a date into a blank box fills it
-        userChanged();
+    edit_->setLeaveCheck([this] { return commitTyped(); });
+    // Enter reaches the window's default button before the box sees it:
+    // what was typed is judged first, and a refused text keeps the key.
+    onKeyDown(edit_, [this](int& keyCode, int) {
+        if (keyCode == kKeyReturn && !commitTyped())
+            keyCode = 0;
     });
-    connect(edit_->calendarWidget(), &QCalendarWidget::clicked, this, [this] {
-        if (null_) {
-            null_ = false;
-            showNull(false);
-        }
-        emit Click();
-    });
+    connect(edit_, &DateBox::typedChanged, this, [this] { typed(); });
+    connect(edit_, &DateBox::picked, this, [this](QDate d) { pickDate(d); });
+    connect(edit_, &DateBox::focusEntered, this, [this](Qt::FocusReason r) { entered(r); });
+    connect(edit_, &DateBox::focusLeft, this, [this](Qt::FocusReason r) { left(r); });
     connect(checkBox_, &QCheckBox::toggled, this, [this](bool on) {
         if (fromCode_)
             return;
         null_ = !on;
-        showNull(null_);
+        showValue();
         userChanged();
         emit Click();
     });
 }
 
-QVariant DatePicker::Value() const
-{
-    if (null_)
-        return QVariant();
-    const QDate d = edit_->date();
-    return d == kNullSentinel ? QVariant() : QVariant(d);
-}
+QVariant DatePicker::Value() const { return null_ ? QVariant() : QVariant(date_); }
 
-QDate DatePicker::date() const
-{
-    const QVariant v = Value();
-    return v.isValid() ? v.toDate() : QDate();
-}
+QDate DatePicker::date() const { return null_ ? QDate() : date_; }
+
+QComboBox* DatePicker::editor() const { return edit_; }
 
 void DatePicker::setValue(const QVariant& value)
 {
     QDate d;
     if (value.isValid() && !value.isNull())
         d = value.toDate();
-    fromCode_ = true;
     null_ = !d.isValid();
     if (d.isValid())
-        edit_->setDate(d);
-    showNull(null_);
-    fromCode_ = false;
+        date_ = d;
+    showValue();
     if (Value() != last_) {
         last_ = Value();
         emit valueChanged(last_);
@@ -99,26 +80,112 @@ void DatePicker::setCheckBox(bool on)
 {
     checkBoxOn_ = on;
     checkBox_->setVisible(on);
-    fromCode_ = true;
-    showNull(null_);
-    fromCode_ = false;
+    showValue();
 }
 
-void DatePicker::showNull(bool null)
+void DatePicker::pickDate(const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    null_ = false;
+    date_ = date;
+    showValue();
+    userChanged();
+    emit Click();
+}
+
+// Shows the value: the date, or for no date an empty box (without a check
+// box) or the last date greyed out behind an unchecked box.
+void DatePicker::showValue()
 {
     const bool wasCode = fromCode_;
     fromCode_ = true;
+    if (!date_.isValid())
+        date_ = today();
     if (checkBoxOn_) {
-        checkBox_->setChecked(!null);
-        edit_->setEnabled(!null);
-        if (!null && edit_->date() == kNullSentinel)
-            edit_->setDate(QDate::currentDate());
-    } else if (null) {
-        edit_->setDate(kNullSentinel);
-    } else if (edit_->date() == kNullSentinel) {
-        edit_->setDate(QDate::currentDate());
+        checkBox_->setChecked(!null_);
+        edit_->setEnabled(!null_);
+        edit_->showDate(date_);
+    } else {
+        edit_->setEnabled(true);
+        edit_->showDate(null_ ? QDate() : date_);
     }
     fromCode_ = wasCode;
+}
+
+// A whole date typed is the value at once, so that a command run while
+// the focus is still in the box finds it; so is an emptied box where no
+// date is allowed. Anything between waits for the person to finish.
+void DatePicker::typed()
+{
+    const TypedDate& t = edit_->typed();
+    if (t.complete()) {
+        null_ = false;
+        date_ = t.date();
+        userChanged();
+    } else if (t.state() == TypedDate::State::Empty && !checkBoxOn_) {
+        null_ = true;
+        userChanged();
+    }
+}
+
+bool DatePicker::commitTyped()
+{
+    if (!edit_->edited())
+        return true;
+    const TypedDate& t = edit_->typed();
+    switch (t.state()) {
+    case TypedDate::State::Valid:
+        null_ = false;
+        date_ = t.date();
+        break;
+    case TypedDate::State::Empty:
+        null_ = true;
+        break;
+    case TypedDate::State::Invalid:
+        refuse(QStringLiteral("Ingrese la fecha como dia/mes/año. ej: 14/12/1990"));
+        return false;
+    case TypedDate::State::OutOfRange:
+        refuse(QStringLiteral("El año debe estar entre %1 y %2.").arg(TypedDate::kFirstYear).arg(TypedDate::kLastYear));
+        return false;
+    }
+    showValue();
+    userChanged();
+    return true;
+}
+
+void DatePicker::refuse(const QString& why)
+{
+    refusing_ = true;
+    MsgBox(QStringLiteral("ERROR: ") + edit_->typed().text() + QStringLiteral(" no es una Fecha valida.\r\n") + why,
+           kCritical, QStringLiteral("Error de Datos.."));
+    if (edit_->isEnabled() && edit_->isVisible())
+        edit_->setFocus(Qt::OtherFocusReason);
+    edit_->selectWhole();
+    refusing_ = false;
+}
+
+void DatePicker::entered(Qt::FocusReason reason)
+{
+    if (!refusing_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        emit GotFocus();
+}
+
+// Losing activation or opening the calendar is not leaving the box. A box
+// switched off under the focus (an edit cancelled) drops what was typed.
+void DatePicker::left(Qt::FocusReason reason)
+{
+    if (refusing_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    if (!edit_->isEnabled() || !edit_->isVisible() || !window()->isVisible()) {
+        if (edit_->edited())
+            showValue();
+    } else if (!commitTyped()) {
+        if (reason == Qt::MouseFocusReason)
+            dropClickInFlight();
+        return;
+    }
+    emit LostFocus();
 }
 
 void DatePicker::userChanged()
@@ -129,33 +196,6 @@ void DatePicker::userChanged()
     last_ = v;
     emit valueChanged(v);
     emit Change();
-}
-
-bool DatePicker::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == edit_) {
-        if (event->type() == QEvent::FocusIn) {
-            const auto r = static_cast<QFocusEvent*>(event)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
-                emit GotFocus();
-        } else if (event->type() == QEvent::FocusOut) {
-            // Losing activation or opening the calendar pop-up is not
-            // leaving the box.
-            const auto r = static_cast<QFocusEvent*>(event)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
-                emit LostFocus();
-        } else if (event->type() == QEvent::KeyPress && !checkBoxOn_) {
-            auto* k = static_cast<QKeyEvent*>(event);
-            if (k->key() == Qt::Key_Delete || k->key() == Qt::Key_Backspace) {
-                // Deleting in a box without a check box empties it.
-                null_ = true;
-                showNull(true);
-                userChanged();
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace platform

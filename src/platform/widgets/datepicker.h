@@ -3,14 +3,23 @@
 // beside the date means no date; without it, an empty box does. Value is a
 // QVariant: a QDate, or a null QVariant for no date, so the box can later be
 // bound to a field that may be Null.
+//
+// The date is typed (DateBox) or picked from the drop-down calendar. What
+// is typed becomes the value as soon as it is a whole date, and is judged
+// when the person leaves the box or presses Enter: a text that is no date
+// (31/02/2026, a missing part, a year the field cannot hold) is refused
+// with a message and the focus stays in the box; nothing typed is ever
+// turned into another date.
 #include <QDate>
 #include <QVariant>
 #include <QWidget>
 
 class QCheckBox;
-class QDateEdit;
+class QComboBox;
 
 namespace platform {
+
+class DateBox;
 
 class DatePicker : public QWidget {
     Q_OBJECT
@@ -19,16 +28,24 @@ public:
     explicit DatePicker(QWidget* parent = nullptr);
 
     QVariant Value() const;
-    bool isNull() const { return !Value().isValid(); }
+    bool isNull() const { return null_; }
     QDate date() const; // invalid when there is no date
     // A null or invalid value clears the date; from code no Change is
-    // emitted, only valueChanged.
+    // emitted, only valueChanged. What was typed and not yet taken goes.
     void setValue(const QVariant& value);
 
-    bool CheckBox() const { return checkBox_ != nullptr && checkBoxOn_; }
+    bool CheckBox() const { return checkBoxOn_; }
     void setCheckBox(bool on);
 
-    QDateEdit* dateEdit() const { return edit_; }
+    // A day chosen as from the drop-down calendar: the user's change.
+    void pickDate(const QDate& date);
+    // Takes what was typed: true when it is a date, or nothing where no
+    // date is allowed; false, after a message and with the focus kept in
+    // the box, when it is no date.
+    bool commitTyped();
+
+    // The box the date is typed into (the focus proxy).
+    QComboBox* editor() const;
     QCheckBox* checkWidget() const { return checkBox_; }
 
 signals:
@@ -38,18 +55,21 @@ signals:
     void LostFocus();
     void valueChanged(const QVariant& value); // every change, for binding
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    void typed();
+    void entered(Qt::FocusReason reason);
+    void left(Qt::FocusReason reason);
+    void refuse(const QString& why);
+    void showValue();
     void userChanged();
-    void showNull(bool null);
 
     QCheckBox* checkBox_ = nullptr;
-    QDateEdit* edit_ = nullptr;
+    DateBox* edit_ = nullptr;
     bool checkBoxOn_ = false;
     bool null_ = false;
     bool fromCode_ = false;
+    bool refusing_ = false;
+    QDate date_; // the date shown; kept while unchecked, to come back
     QVariant last_;
 };
 

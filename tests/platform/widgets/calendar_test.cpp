@@ -3,7 +3,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QDateEdit>
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -106,19 +106,21 @@ TEST(DatePicker, HoldsNoDateAndTellsUserChangesFromCodeChanges)
     EXPECT_TRUE(dp.isNull());
     EXPECT_FALSE(dp.Value().isValid());
     EXPECT_FALSE(dp.date().isValid());
-    EXPECT_EQ(dp.dateEdit()->text().trimmed(), "") << "no date shows an empty box";
+    EXPECT_EQ(dp.editor()->currentText(), "") << "no date shows an empty box";
     EXPECT_EQ(change.count(), 0);
     EXPECT_EQ(value.count(), 2);
 
     // The user types a date into the empty box.
-    dp.dateEdit()->setDate(QDate(2023, 7, 1));
+    dp.show();
+    dp.editor()->setFocus();
+    QTest::keyClicks(dp.editor(), "1/7/2023");
     EXPECT_EQ(dp.Value().toDate(), QDate(2023, 7, 1));
+    EXPECT_EQ(dp.editor()->currentText(), "01/07/2023");
     EXPECT_EQ(change.count(), 1);
 
     // The user deletes it again.
-    dp.show();
-    dp.dateEdit()->setFocus();
-    QTest::keyClick(dp.dateEdit(), Qt::Key_Delete);
+    QTest::keyClick(dp.editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(dp.editor(), Qt::Key_Delete);
     EXPECT_TRUE(dp.isNull());
     EXPECT_EQ(change.count(), 2);
 }
@@ -133,7 +135,7 @@ TEST(DatePicker, CheckBoxStandsForTheDate)
     QSignalSpy change(&dp, &DatePicker::Change), click(&dp, &DatePicker::Click);
     dp.checkWidget()->click();
     EXPECT_TRUE(dp.isNull());
-    EXPECT_FALSE(dp.dateEdit()->isEnabled());
+    EXPECT_FALSE(dp.editor()->isEnabled());
     EXPECT_EQ(change.count(), 1);
     EXPECT_EQ(click.count(), 1);
     dp.checkWidget()->click();

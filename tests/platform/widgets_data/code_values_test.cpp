@@ -98,7 +98,7 @@ TEST_F(CodeValuesTest, TheUsersOwnEditsWhileBrowsingAreWrittenWithWhatCodeMadeOf
 
     // The date picker's own box, and its check box, are the user's.
     f.since->checkWidget()->click();
-    f.since->dateEdit()->setDate(QDate(2020, 2, 29));
+    f.since->pickDate(QDate(2020, 2, 29));
     f.data->userMoveNext();
     EXPECT_EQ(stored("COR", "C_SINCE"), "29/02/2020");
 

@@ -101,7 +101,7 @@ TEST_F(DataControlTest, ChangedRowIsWrittenWhenLeftByCodeUserOrRefresh)
 
     f.visited->click();
     f.since->checkWidget()->click();
-    f.since->dateEdit()->setDate(QDate(2020, 2, 29));
+    f.since->pickDate(QDate(2020, 2, 29));
     f.data->userMoveNext();
     EXPECT_TRUE(storedBool("COR", "C_VISITED"));
     EXPECT_EQ(stored("COR", "C_SINCE"), "29/02/2020");

@@ -1,0 +1,96 @@
+#include "shared/hour_box.h"
+
+#include "platform/forms/focus.h"
+#include "platform/services/messagebox.h"
+#include "platform/widgets/click_in_flight.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModProced.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+
+namespace {
+
+constexpr int kCritico = 16;
+
+bool isHourSeparator(QChar c)
+{
+    return c == QLatin1Char(':') || c == QLatin1Char('.') || c == QLatin1Char('h') || c == QLatin1Char('H');
+}
+
+// 9:5, 14.30, 14h30, 8:30:15: each number is its own part, so 14:5 is five
+// past two in the afternoon, not 01:45 read from its digits.
+QString fromParts(const QString& text)
+{
+    QStringList parts{QString()};
+    for (QChar c : text) {
+        if (isHourSeparator(c))
+            parts << QString();
+        else if (c.isDigit() && c.unicode() < 128)
+            parts.last() += c;
+        else
+            return text;
+    }
+    if (parts.last().isEmpty())
+        parts.removeLast(); // "14:" or "14h"
+    if (parts.isEmpty() || parts.size() > 3)
+        return text;
+    QString out;
+    for (int i = 0; i < 3; ++i) {
+        const QString p = i < parts.size() ? parts.at(i) : QStringLiteral("0");
+        if (p.isEmpty() || p.size() > 2)
+            return text;
+        if (i > 0)
+            out += QLatin1Char(':');
+        out += p.rightJustified(2, QLatin1Char('0'));
+    }
+    return out;
+}
+
+} // namespace
+
+QString normalizeTypedTime(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return trimmed;
+    bool digitsOnly = true;
+    for (QChar c : trimmed)
+        digitsOnly = digitsOnly && c.isDigit() && c.unicode() < 128;
+    if (digitsOnly)
+        return FormatearHoraHMS(trimmed);
+    return fromParts(trimmed);
+}
+
+QTime typedTime(const QString& text) { return QTime::fromString(text, QStringLiteral("HH:mm:ss")); }
+
+void refuseBadHour(QComboBox* box)
+{
+    if (!box || !box->isEnabled() || !box->isVisible() || !box->window()->isVisible())
+        return;
+    const QString texto = box->currentText();
+    if (texto.trimmed().isEmpty() || typedTime(normalizeTypedTime(texto)).isValid())
+        return;
+    const bool clic = QApplication::mouseButtons() & Qt::LeftButton;
+    platform::MsgBox(QStringLiteral("ERROR: ") + texto + QStringLiteral(" no es una Hora valida.\r\n")
+                         + QStringLiteral("Ingrese la hora sin necesidad de separadores. ej: 1430"),
+                     kCritico, QStringLiteral("Error de Datos.."));
+    // A click elsewhere that took the focus away does not go on to act.
+    if (clic)
+        platform::dropClickInFlight();
+    box->setFocus(Qt::OtherFocusReason);
+    if (QLineEdit* edit = box->lineEdit())
+        edit->selectAll();
+}
+
+void followHourBoxRules(QComboBox* box, std::function<void()> lostFocus)
+{
+    platform::onGotFocus(box, [box] { SeleccionarTexto(box); });
+    platform::onLostFocus(box, [box, lostFocus = std::move(lostFocus)] {
+        if (lostFocus)
+            lostFocus();
+        refuseBadHour(box);
+    });
+}
