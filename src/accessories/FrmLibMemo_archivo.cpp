@@ -53,7 +53,9 @@ FrmLibMemoForm::Grabacion FrmLibMemoForm::GuardarArchivoMemo()
     QString ruta;
     try {
         prepararDialogo(true);
-        ComDial.FileName = GL_ArchivoElegido;
+        // The memo's own file: a name last chosen in a note or picture
+        // dialog belongs to another document.
+        ComDial.FileName = GL_ArchivoMemo;
         if (!ComDial.ShowSave())
             return Grabacion::Cancelado;
         modificado_ = false;

@@ -8,6 +8,7 @@
 #include "shared/skip_on_error.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPalette>
 #include <QPushButton>
@@ -182,16 +183,31 @@ void FrmTacoForm::prepararDialogo()
     ComDial.CancelError = false;
 }
 
+QString FrmTacoForm::archivoPropuesto() const
+{
+    if (!archivo_.isEmpty())
+        return archivo_;
+    // A note never saved is named after itself, on a name no file holds yet,
+    // so Enter in the dialog writes a new file and replaces none.
+    const QString carpeta = CarpetaPrograma() + QStringLiteral("Memos/");
+    const QString base = QStringLiteral("Memo ") + QString::number(LK_NumMemo);
+    QString ruta = carpeta + base + QStringLiteral(".rtf");
+    for (int n = 2; QFileInfo::exists(ruta); ++n)
+        ruta = carpeta + base + QStringLiteral(" (%1).rtf").arg(n);
+    return ruta;
+}
+
 void FrmTacoForm::GuardarArchivoTaco()
 {
     prepararDialogo();
     ComDial.Flags = platform::CommonDialog::OverwritePrompt;
-    ComDial.FileName = GL_ArchivoElegido;
+    ComDial.FileName = archivoPropuesto();
     if (!ComDial.ShowSave())
         return;
     try {
         // Rich text whatever type was chosen: a note keeps its formatting.
         RTFMemo->SaveFile(ComDial.FileName, platform::RichTextBox::rtfRTF);
+        archivo_ = ComDial.FileName;
         GL_ArchivoElegido = ComDial.FileName;
     } catch (...) {
         // The note keeps what the user typed, to be saved elsewhere.
@@ -210,6 +226,7 @@ void FrmTacoForm::AbrirArchivoTaco()
     GL_ArchivoElegido = ComDial.FileName;
     try {
         RTFMemo->LoadFile(ComDial.FileName, platform::RichTextBox::rtfRTF);
+        archivo_ = ComDial.FileName;
     } catch (...) {
         // The box keeps what it held.
         platform::MsgBox(QStringLiteral("ERROR: No se pudo abrir el archivo:\r\n") + ComDial.FileName, 0 + 16, Caption());

@@ -47,6 +47,7 @@ protected:
 private:
     void FormatoTaco();
     void prepararDialogo();
+    QString archivoPropuesto() const;
 
     QPointer<platform::RichTextBox> RTFMemo;
     QPointer<QPushButton> CmdMini;
@@ -56,4 +57,7 @@ private:
     // The window's size at the last layout, in twips.
     int anchoPrevio_ = 0;
     int altoPrevio_ = 0;
+    // The file this note was last saved to or loaded from; "" while it has
+    // none. A note proposes its own file, never another window's.
+    QString archivo_;
 };

@@ -78,16 +78,30 @@ void AbrirCalculadora()
     avisarNoEncontrado(QStringLiteral("ERROR: No se encontro la calculadora en su sistema."));
 }
 
+// The message names the program the settings name, so the user knows what
+// to install or which setting to change.
 void AbrirProgramaMail()
 {
-    if (!IniciarLineaComando(GL_PgmMail))
-        avisarNoEncontrado(QStringLiteral("ERROR: No se encontro Outlook Express."));
+    if (IniciarLineaComando(GL_PgmMail))
+        return;
+    if (GL_PgmMail.trimmed().isEmpty())
+        avisarNoEncontrado(QStringLiteral("ERROR: No hay un programa de correo configurado.\r\n"
+                                          "Indíquelo en la Configuracion del sistema."));
+    else
+        avisarNoEncontrado(QStringLiteral("ERROR: No se encontro el programa de correo ") + GL_PgmMail
+                           + QStringLiteral("."));
 }
 
 void AbrirNavegador()
 {
-    if (!IniciarLineaComando(GL_PgmINet))
-        avisarNoEncontrado(QStringLiteral("ERROR: No se encontro Internet Explorer."));
+    if (IniciarLineaComando(GL_PgmINet))
+        return;
+    if (GL_PgmINet.trimmed().isEmpty())
+        avisarNoEncontrado(QStringLiteral("ERROR: No hay un navegador de Internet configurado.\r\n"
+                                          "Indíquelo en la Configuracion del sistema."));
+    else
+        avisarNoEncontrado(QStringLiteral("ERROR: No se encontro el navegador de Internet ") + GL_PgmINet
+                           + QStringLiteral("."));
 }
 
 void VerAcercaDe(const QString& nombre, const QString& version)

@@ -110,9 +110,14 @@ void GuardarImagenComo(QObject* ventana)
         dialogo.FileName = ObtenerNombreArchivo(ruta);
         dialogo.InitDir.clear();
         dialogo.DialogTitle.clear();
+        // A copy typed without an extension keeps the picture's type.
+        dialogo.DefaultExt = QFileInfo(ruta).suffix();
         dialogo.CancelError = false;
         GL_ArchivoOrigen = ruta;
-        if (!dialogo.ShowSave())
+        const bool elegido = dialogo.ShowSave();
+        // The dialog is shared: the next user must not inherit the type.
+        dialogo.DefaultExt.clear();
+        if (!elegido)
             return;
         GL_ArchivoElegido = dialogo.FileName;
         GL_ArchivoDestino = dialogo.FileName;

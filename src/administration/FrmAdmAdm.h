@@ -182,6 +182,8 @@ private:
     void mostrarFechaCancelacion(bool mostrar);
     std::optional<qint64> importe(QLineEdit* caja) const;
     qint64 importeLeido(QLineEdit* caja) const;
+    // Names the box, its caption given, when its text is no amount.
+    bool importeValido(QLineEdit* caja, const QString& campo);
     void mostrarSaldo();
 
     // ---- the current movement (FrmAdmAdm_mostrar.cpp)

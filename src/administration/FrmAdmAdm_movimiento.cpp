@@ -9,6 +9,7 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/controls.h"
 #include "platform/services/clock.h"
+#include "platform/services/messagebox.h"
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
@@ -40,12 +41,12 @@ db::Variant fechaDe(platform::DatePicker* picker)
 
 // ---- amounts ---------------------------------------------------------------------
 
-std::optional<qint64> FrmAdmAdmForm::importe(QLineEdit* caja) const { return ImporteDeTexto(ComaDecimal(caja->text())); }
+std::optional<qint64> FrmAdmAdmForm::importe(QLineEdit* caja) const { return ImporteDeTexto(caja->text()); }
 
 qint64 FrmAdmAdmForm::importeLeido(QLineEdit* caja) const
 {
-    // A text that is no amount cannot be stored: the save reports it as the
-    // engine reports a value of the wrong type.
+    // ValidarMovimiento has named a box that holds no amount before the
+    // save gets here; this is the engine's refusal should one slip through.
     const std::optional<qint64> valor = importe(caja);
     if (!valor)
         throw db::DbError(db::ErrTypeMismatch, QStringLiteral("El importe no es un número"));
@@ -54,10 +55,11 @@ qint64 FrmAdmAdmForm::importeLeido(QLineEdit* caja) const
 
 void FrmAdmAdmForm::mostrarSaldo()
 {
+    // A difference of amounts that are not both there would be a false one.
     const std::optional<qint64> aPagar = importe(TxtImpoaPagar);
     const std::optional<qint64> pagado = importe(TxtImpoCanc);
-    if (aPagar && pagado)
-        TxtSaldo->setText(TextoImporte(*pagado - *aPagar));
+    TxtSaldo->setText(aPagar && pagado ? TextoImporte(*pagado - *aPagar) : QString());
+    colorearSaldo();
 }
 
 void FrmAdmAdmForm::mostrarFechaCancelacion(bool mostrar)
@@ -66,9 +68,12 @@ void FrmAdmAdmForm::mostrarFechaCancelacion(bool mostrar)
     CmbFecCanc->setVisible(mostrar);
 }
 
+// Leaving either amount shows at once what follows from it: its money text
+// and the difference.
 void FrmAdmAdmForm::TxtImpoaPagar_LostFocus()
 {
     skipOnError([&] { TxtImpoaPagar->setText(NormalizarImporte(TxtImpoaPagar->text())); });
+    skipOnError([&] { mostrarSaldo(); });
 }
 
 void FrmAdmAdmForm::TxtImpoCanc_LostFocus()
@@ -81,6 +86,19 @@ void FrmAdmAdmForm::TxtImpoCanc_LostFocus()
     });
     skipOnError([&] { TxtImpoCanc->setText(NormalizarImporte(TxtImpoCanc->text())); });
     skipOnError([&] { mostrarSaldo(); });
+}
+
+bool FrmAdmAdmForm::importeValido(QLineEdit* caja, const QString& campo)
+{
+    if (importe(caja))
+        return true;
+    platform::MsgBox(QStringLiteral("ERROR: ") + campo + QStringLiteral(" no es un importe: ") + caja->text()
+                         + QStringLiteral("\r\nEscriba el importe con coma o punto decimal, por ejemplo 1234,56 o "
+                                          "1234.56."),
+                     16, QStringLiteral("Error de Datos.."));
+    enfocar(caja);
+    caja->selectAll();
+    return false;
 }
 
 // ---- names learned into the lookup tables ------------------------------------------
@@ -169,6 +187,13 @@ void FrmAdmAdmForm::RecargarListas()
 void FrmAdmAdmForm::ValidarMovimiento()
 {
     GL_Respuesta = -1;
+    // A text that is no amount is named with its box, where the user can
+    // mend it, rather than failing the write with a general error.
+    if (!importeValido(TxtImpoaPagar, QStringLiteral("El Imp.a Cancelar"))
+        || !importeValido(TxtImpoCanc, QStringLiteral("El Imp,Cancelado"))) {
+        GL_Respuesta = 0;
+        return;
+    }
     if (importeLeido(TxtImpoaPagar) <= 0) {
         MostrarErrorDatos(10, QStringLiteral("El Importe a pagar o cobrar"));
         GL_Respuesta = 0;

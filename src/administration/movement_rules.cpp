@@ -7,37 +7,21 @@
 #include <QRegularExpression>
 #include <limits>
 
-QString ComaDecimal(const QString& texto)
-{
-    if (!GL_ComaDecimal)
-        return texto;
-    QString t = texto;
-    const qsizetype punto = t.indexOf(QLatin1Char('.'));
-    if (punto >= 0)
-        t[punto] = QLatin1Char(',');
-    return t;
-}
-
-std::optional<qint64> ImporteDeTexto(const QString& texto)
-{
-    const std::optional<double> valor = LeerImporte(texto);
-    if (!valor)
-        return std::nullopt;
-    return number_text::roundHalfEven(*valor * 10000.0, std::numeric_limits<qint64>::min(),
-                                      std::numeric_limits<qint64>::max());
-}
+std::optional<qint64> ImporteDeTexto(const QString& texto) { return LeerImporteTecleado(texto); }
 
 QString TextoImporte(qint64 diezmilesimos) { return FormatearImporteExacto(diezmilesimos, QStringLiteral("$")); }
 
 QString NormalizarImporte(const QString& texto)
 {
-    const QString t = ComaDecimal(texto);
-    const std::optional<qint64> importe = ImporteDeTexto(t);
+    // Both notations are read whatever the locale, so the text is read as
+    // typed: turning its point into a comma first would make "1.234,56"
+    // unreadable.
+    const std::optional<qint64> importe = ImporteDeTexto(texto);
     if (!importe)
-        return t;
+        return texto;
     const QString dinero = TextoImporte(*importe);
     // Beyond what money holds the text stays as typed, and the save says so.
-    return dinero.isEmpty() ? t : dinero;
+    return dinero.isEmpty() ? texto : dinero;
 }
 
 QString MarcaMovimiento(qint64 aPagar, qint64 pagado)

@@ -6,17 +6,14 @@
 #include <QtGlobal>
 #include <optional>
 
-// An amount box's text after the user left it: under a decimal-comma locale
-// (GL_ComaDecimal) the first "." of the text is taken as the comma; a text
-// that then reads as an amount (LeerImporte) becomes its money text, "12,50$";
-// anything else stays as typed, so the save can refuse it.
+// An amount box's text after the user left it: a text that reads as an
+// amount (ImporteDeTexto) becomes its money text in the locale's notation,
+// "12,50$" or "12.50$"; anything else stays as typed, so the save can name it.
 QString NormalizarImporte(const QString& texto);
 
-// The first "." of the text as ",", under a decimal-comma locale only.
-QString ComaDecimal(const QString& texto);
-
 // A money text or typed amount as ten-thousandths, the unit money is stored
-// in; nullopt when the text is no amount.
+// in, in either decimal notation whatever the locale (LeerImporteTecleado);
+// nullopt when the text is no amount.
 std::optional<qint64> ImporteDeTexto(const QString& texto);
 
 // Money text of an amount held in ten-thousandths.

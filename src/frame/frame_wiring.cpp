@@ -7,6 +7,7 @@
 #include "frame/ModMenus.h"
 #include "frame/ModTBarUtilidades.h"
 #include "frame/frame_hooks.h"
+#include "shared/avisos_escritorio.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void onMainWindow(const char* name, void (*procedure)())
 
 void registerFrameProcedures()
 {
+    platform::setDesktopFailureListener(AvisarFallaEscritorio);
     registerFormFactory(QStringLiteral("MDITalven"), [] { return &MDITalven(); });
 
     onForm("ArmarMnuUtilidades", ArmarMnuUtilidades);

@@ -223,7 +223,8 @@ void escribirCelda(const ColumnaExcel& c, db::Recordset& rs)
 
 // Walking the data source row by row would have the form and its bound
 // controls show every row on the way (thousands of reads for nothing). The
-// walk goes unwatched and the form catches up once, at the end.
+// walk goes unwatched, and the data source goes back to the record the form
+// showed, so the form is left as the user had it: an export is a reading.
 class SinSeguimiento {
 public:
     explicit SinSeguimiento(db::Recordset& rs) : rs_(rs)
@@ -232,9 +233,17 @@ public:
             observador_ = rs_.observer();
             rs_.setObserver(nullptr);
         });
+        skipOnError([&] {
+            if (rs_.AbsolutePosition() >= 0)
+                marca_ = rs_.Bookmark();
+        });
     }
     ~SinSeguimiento()
     {
+        skipOnError([&] {
+            if (!marca_.isEmpty())
+                rs_.setBookmark(marca_);
+        });
         if (!observador_)
             return;
         skipOnError([&] {
@@ -248,6 +257,7 @@ public:
 private:
     db::Recordset& rs_;
     db::RecordsetObserver* observador_ = nullptr;
+    QByteArray marca_;
 };
 
 void Registros(const ModuloExcel& m)

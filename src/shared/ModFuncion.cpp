@@ -223,6 +223,66 @@ std::optional<qint64> LeerImporteExacto(const QString& texto)
     return valor;
 }
 
+namespace {
+
+// Digits grouped by thousands: a first group of one to three digits, then
+// groups of exactly three. The digits without the marks, or "" when the
+// grouping is not one.
+QString sinMiles(const QString& entero, QChar marca)
+{
+    const QStringList grupos = entero.split(marca);
+    for (qsizetype i = 0; i < grupos.size(); ++i) {
+        const qsizetype n = grupos[i].size();
+        if (i == 0 ? (n < 1 || n > 3) : n != 3)
+            return QString();
+    }
+    return grupos.join(QString());
+}
+
+} // namespace
+
+std::optional<qint64> LeerImporteTecleado(const QString& texto)
+{
+    static const QRegularExpression forma(
+        QStringLiteral(R"(^\s*([+-]?)\s*(\$?)\s*([0-9.,]+)\s*(\$?)\s*$)"));
+    const QRegularExpressionMatch m = forma.match(texto);
+    if (!m.hasMatch() || (!m.captured(2).isEmpty() && !m.captured(4).isEmpty()))
+        return std::nullopt;
+    const QString cuerpo = m.captured(3);
+    const qsizetype comas = cuerpo.count(QLatin1Char(','));
+    const qsizetype puntos = cuerpo.count(QLatin1Char('.'));
+    QString entero = cuerpo;
+    QString decimales;
+    if (comas > 0 && puntos > 0) {
+        // Both marks: the last one is the decimal mark and stands once.
+        const QChar decimal = cuerpo.lastIndexOf(QLatin1Char(',')) > cuerpo.lastIndexOf(QLatin1Char('.'))
+            ? QLatin1Char(',')
+            : QLatin1Char('.');
+        const QChar miles = decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+        if (cuerpo.count(decimal) != 1)
+            return std::nullopt;
+        const qsizetype punto = cuerpo.indexOf(decimal);
+        entero = sinMiles(cuerpo.left(punto), miles);
+        decimales = cuerpo.mid(punto + 1);
+        if (entero.isEmpty())
+            return std::nullopt;
+    } else if (comas + puntos == 1) {
+        const qsizetype punto = std::max(cuerpo.indexOf(QLatin1Char(',')), cuerpo.indexOf(QLatin1Char('.')));
+        entero = cuerpo.left(punto);
+        decimales = cuerpo.mid(punto + 1);
+    } else if (comas + puntos > 1) {
+        entero = sinMiles(cuerpo, comas > 0 ? QLatin1Char(',') : QLatin1Char('.'));
+        if (entero.isEmpty())
+            return std::nullopt;
+    }
+    if (entero.isEmpty() && decimales.isEmpty())
+        return std::nullopt;
+    QString canonico = m.captured(1) + (entero.isEmpty() ? QStringLiteral("0") : entero);
+    if (!decimales.isEmpty())
+        canonico += QLocale().decimalPoint() + decimales;
+    return LeerImporteExacto(canonico);
+}
+
 qint64 RedondearCentavos(qint64 diezmilesimos)
 {
     const bool negativo = diezmilesimos < 0;

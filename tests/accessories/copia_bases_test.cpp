@@ -147,10 +147,12 @@ TEST_F(CopiaBases, BothDatabasesGoOutAndComeBackWithTheirRows)
     EXPECT_FALSE(habilitado("CmdCopiar"));
     EXPECT_FALSE(habilitado("CmdRecuperar"));
     EXPECT_TRUE(habilitado("CmdSalir"));
-    // The backups are whole databases, bare name and all.
-    EXPECT_EQ(filas(lejos("GENERAL"), "DContactos"), 3);
+    // The backups are whole databases; a name typed bare gets the type the
+    // dialog shows, so the restore's dialog lists it.
+    EXPECT_FALSE(QFile::exists(lejos("GENERAL")));
+    EXPECT_EQ(filas(lejos("GENERAL.mdb"), "DContactos"), 3);
     EXPECT_EQ(filas(lejos("DBTalven15.mdb"), "DAdmin"), 5);
-    EXPECT_EQ(suma(lejos("GENERAL")), suma(categoria));
+    EXPECT_EQ(suma(lejos("GENERAL.mdb")), suma(categoria));
 
     // The live data changes, then the backups are restored over it.
     agregarFilas(categoria, QStringLiteral("INSERT INTO DContactos (AGE_IDENT) VALUES ('ID0010%1')"), 4);
@@ -158,7 +160,7 @@ TEST_F(CopiaBases, BothDatabasesGoOutAndComeBackWithTheirRows)
     f.Unload();
     FrmCopiaBaseForm& g = abrir();
     fakes.dialogs.answer(platform::vbYes);
-    fakes.dialogs.chooseFile(lejos("GENERAL"));
+    fakes.dialogs.chooseFile(lejos("GENERAL.mdb"));
     fakes.dialogs.answer(platform::vbYes);
     fakes.dialogs.chooseFile(lejos("DBTalven15.mdb"));
     g.CmdRecuperar_Click();

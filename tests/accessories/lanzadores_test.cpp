@@ -111,20 +111,26 @@ TEST_F(Lanzadores, TheConfiguredProgramsStartWithArgumentListsAndNeverThroughASh
         QStringList esperado; // program and arguments started; empty: none
         QString mensaje;      // "" none
     };
-    const QString sinMail = QStringLiteral("ERROR: No se encontro Outlook Express.");
-    const QString sinNavegador = QStringLiteral("ERROR: No se encontro Internet Explorer.");
+    // The message names the program the settings name, or says there is none.
+    const QString sinMail = QStringLiteral("ERROR: No hay un programa de correo configurado.\r\n"
+                                           "Indíquelo en la Configuracion del sistema.");
+    const QString sinNavegador = QStringLiteral("ERROR: No hay un navegador de Internet configurado.\r\n"
+                                                "Indíquelo en la Configuracion del sistema.");
     const QList<Caso> casos = {
         {"AbrirProgramaMail", &GL_PgmMail, "thunderbird -compose \"to='ana b'\"", {"thunderbird"},
          {"thunderbird", "-compose", "to='ana b'"}, ""},
         {"AbrirProgramaMail", &GL_PgmMail, "", {"thunderbird"}, {}, sinMail},
         {"AbrirProgramaMail", &GL_PgmMail, "   ", {}, {}, sinMail},
-        {"AbrirProgramaMail", &GL_PgmMail, "/opt/falta/correo", {}, {"/opt/falta/correo"}, sinMail},
+        {"AbrirProgramaMail", &GL_PgmMail, "/opt/falta/correo", {}, {"/opt/falta/correo"},
+         "ERROR: No se encontro el programa de correo /opt/falta/correo."},
+        {"AbrirProgramaMail", &GL_PgmMail, "/usr/bin/thunderbird", {}, {"/usr/bin/thunderbird"},
+         "ERROR: No se encontro el programa de correo /usr/bin/thunderbird."},
         {"AbrirNavegador", &GL_PgmINet, "firefox --new-window https://example.org/?a=1&b=2", {"firefox"},
          {"firefox", "--new-window", "https://example.org/?a=1&b=2"}, ""},
         // What a shell would run as two commands is one program name here,
         // which does not exist.
         {"AbrirNavegador", &GL_PgmINet, "firefox; rm -rf ~", {"firefox"}, {"firefox;", "rm", "-rf", "~"},
-         sinNavegador},
+         "ERROR: No se encontro el navegador de Internet firefox; rm -rf ~."},
         {"AbrirNavegador", &GL_PgmINet, "", {}, {}, sinNavegador},
     };
     for (const Caso& caso : casos) {

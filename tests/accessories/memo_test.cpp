@@ -250,6 +250,29 @@ TEST_F(Memo, ClosingAfterAChangeOffersToSave)
     EXPECT_FALSE(leer(carpeta() + "Memos/Memo.rtf").contains("cambio"));
 }
 
+TEST_F(Memo, SavedUnderAPlainNameTheMemoCanBeFoundAgainByItsOpenDialog)
+{
+    // A note saved elsewhere in the run is not the memo's document.
+    GL_ArchivoElegido = carpeta() + "Memos/Memo 3.rtf";
+    FrmLibMemoForm& m = abrir();
+    teclear(m, "harina y sal");
+    fakes.dialogs.chooseFile(carpeta() + "Memos/compras", 1);
+    EXPECT_EQ(m.GuardarArchivoMemo(), Grabacion::Grabado);
+    EXPECT_EQ(fakes.dialogs.fileRequests().constLast().fileName, carpeta() + "Memos/Memo.rtf");
+    const QString ruta = carpeta() + "Memos/compras.rtf";
+    EXPECT_TRUE(leer(ruta).contains("harina y sal"));
+    EXPECT_FALSE(QFile::exists(carpeta() + "Memos/compras"));
+    EXPECT_EQ(m.Caption(), "Memo - compras.rtf");
+    EXPECT_EQ(GL_ArchivoMemo, ruta);
+    // The next save proposes the memo's own file again.
+    fakes.dialogs.cancelNextDialog();
+    m.GuardarArchivoMemo();
+    EXPECT_EQ(fakes.dialogs.fileRequests().constLast().fileName, ruta);
+    // After a restart the open dialog, which lists "*.rtf", offers it.
+    const QStringList listados = QDir(carpeta() + "Memos").entryList({"*.rtf"}, QDir::Files);
+    EXPECT_TRUE(listados.contains("compras.rtf")) << listados.join(", ").toStdString();
+}
+
 TEST_F(Memo, ChangesMadeBeforeAVisitToAnotherWindowAreStillOfferedForSaving)
 {
     FrmLibMemoForm& m = abrir();

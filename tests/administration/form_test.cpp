@@ -6,9 +6,6 @@
 namespace {
 
 const QString kDatos = QStringLiteral("ERROR: El Importe a pagar o cobrar no puede ser Negativo o Cero....");
-const QString kGeneral = QStringLiteral("ERROR GENERAL: Se produjeron errores al actualizar  Ingresos/Gastos \r\n"
-                                        "Vea por ejemplo: Nombres, Fechas, Horas, Numeros, etc., o repita la operacion "
-                                        "en otro momento.");
 const QString kPregunta = QStringLiteral("ATENCION: No Hay Registros de ADMINISTRACION en la Base.\r\n"
                                          "Elija '<Si>' Si desea Ingresar registros ahora....\r\n"
                                          "Elija '<No>' Si lo desea hacer en otro momento...");
@@ -226,12 +223,15 @@ TEST_F(AdminTest, ASaveIsRefusedForNoAmountAndForLettersAndStaysOpen)
     f.CmdOK_Click();
     EXPECT_EQ(fakes.dialogs.messages().last().text, kDatos);
 
+    // Letters are named with their box, never hidden behind a general error.
     escribir(caja("TxtImpoaPagar"), "doce");
     EXPECT_EQ(caja("TxtImpoaPagar")->text(), "doce");
     fakes.dialogs.answer(platform::vbOK);
     f.CmdOK_Click();
-    EXPECT_EQ(fakes.dialogs.messages().last().text, kGeneral);
-    EXPECT_EQ(fakes.dialogs.messages().last().title, "Error al Actualilzar la Base....");
+    EXPECT_EQ(fakes.dialogs.messages().last().text,
+              "ERROR: El Imp.a Cancelar no es un importe: doce\r\n"
+              "Escriba el importe con coma o punto decimal, por ejemplo 1234,56 o 1234.56.");
+    EXPECT_EQ(fakes.dialogs.messages().last().title, "Error de Datos..");
     EXPECT_EQ(contar("DAdmin"), 1);
     EXPECT_TRUE(ctl<QPushButton>("CmdCancel")->isEnabled());
 

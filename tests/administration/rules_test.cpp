@@ -26,18 +26,34 @@ void comprobar(const QLocale& locale, bool coma, std::initializer_list<Escrito> 
     GL_ComaDecimal = false;
 }
 
+// Both notations are read under either locale; the box then shows the
+// amount in the locale's own notation.
 TEST(MovementRules, TypedAmountsUnderADecimalCommaLocale)
 {
     comprobar(comaDecimal(), true,
               {
                   {"12,5", "12,50$", 125000},
-                  {"12.5", "12,50$", 125000}, // a point is taken as the comma
-                  {"0,50$", "0,50$", 5000},   // half a unit, never 0
+                  {"12.5", "12,50$", 125000},
+                  {"0,50$", "0,50$", 5000}, // half a unit, never 0
                   {"-12,5", "-12,50$", -125000},
                   {" 7 ", "7,00$", 70000},
                   {"1234,567", "1234,57$", 12345700},
                   {"-0,50$", "-0,50$", -5000},
-                  {"1.234,50", "1,234,50", std::nullopt}, // thousands are not read: stays as typed
+                  {"1.234,50", "1234,50$", 12345000},
+                  {"1,234.50", "1234,50$", 12345000},
+                  {"1.234", "1,23$", 12300}, // one mark is always the decimal mark
+                  {"1.234.567", "1234567,00$", 12345670000},
+                  {"$ 7,5", "7,50$", 75000},
+                  {",5", "0,50$", 5000},
+                  {"12,", "12,00$", 120000},
+                  {"1,005", "1,01$", 10100}, // the box keeps cents, half a cent away from zero
+                  {"-1,005", "-1,01$", -10100},
+                  {"1.23.456", "1.23.456", std::nullopt}, // a group of two is no grouping
+                  {"1.234.56", "1.234.56", std::nullopt},
+                  {"1,234,56.7,8", "1,234,56.7,8", std::nullopt},
+                  {"12 50", "12 50", std::nullopt},
+                  {"$12$", "$12$", std::nullopt},
+                  {",", ",", std::nullopt},
                   {"abc", "abc", std::nullopt},
                   {"", "", std::nullopt},
               });
@@ -51,7 +67,11 @@ TEST(MovementRules, TypedAmountsUnderADecimalPointLocale)
                   {"0.50", "0.50$", 5000},
                   {"-60", "-60.00$", -600000},
                   {"12.50$", "12.50$", 125000},
-                  {"12,5", "12,5", std::nullopt}, // never read as 125
+                  {"12,5", "12.50$", 125000},
+                  {"1234,56", "1234.56$", 12345600},
+                  {"1.234,56", "1234.56$", 12345600},
+                  {"922337203685477", "922337203685477.00$", 9223372036854770000},
+                  {"922337203685478", "922337203685478", std::nullopt}, // beyond what money holds
                   {"doce", "doce", std::nullopt},
               });
 }

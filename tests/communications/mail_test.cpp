@@ -86,13 +86,17 @@ TEST_F(Correo, WithoutASessionOrWhenComposingFailsOnlyAMailtoAddressIsOpened)
     EXPECT_EQ(ultima().args, QStringList{"mailto:ana@x.com"});
     EXPECT_EQ(GL_CorreoDestino, "autor@talven.org") << "no session: the address is not remembered";
 
-    // The mail program refuses the message: the mail handler opens instead.
+    // The mail program refuses the message: the mail handler is tried
+    // instead, and when that fails too the user is told once.
     fakes.desktop.setFailing(true);
+    fakes.dialogs.answer(platform::vbOK);
     enviar(QStringLiteral("Hola"), QStringLiteral("ana@x.com"), 1, QString(), QString());
     EXPECT_EQ(fakes.desktop.calls().size(), 3);
     EXPECT_EQ(fakes.desktop.calls()[1].kind, "mail");
     EXPECT_EQ(ultima().kind, "url");
-    EXPECT_TRUE(fakes.dialogs.messages().isEmpty());
+    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages()[0].text, "ATENCION: No hay un programa de correo configurado en este equipo.\r\n"
+                                                "No fue posible escribir a ana@x.com.");
 }
 
 TEST_F(Correo, AnAddressCannotAddHeadersToTheMailtoLink)

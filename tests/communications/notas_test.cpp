@@ -95,17 +95,51 @@ TEST_F(Notas, SavingWritesRichTextUnderTheMemosFolderWhateverTypeWasChosen)
     EXPECT_EQ(pedido.filterIndex, 1);
     EXPECT_EQ(pedido.initialDir, carpeta() + QStringLiteral("Memos/"));
     EXPECT_TRUE(pedido.overwritePrompt);
-    EXPECT_TRUE(pedido.fileName.isEmpty());
+    // A note never saved proposes a name of its own, which no file holds.
+    EXPECT_EQ(pedido.fileName, carpeta() + QStringLiteral("Memos/Memo %1.rtf").arg(nota->LK_NumMemo));
     EXPECT_TRUE(leer(ruta).startsWith(QStringLiteral("{\\rtf")));
     EXPECT_TRUE(leer(ruta).contains(QStringLiteral("llamar a Ana")));
     EXPECT_EQ(GL_ArchivoElegido, ruta);
 
-    // The next note proposes that file; cancelling writes nothing.
+    // The next note proposes its own name, not the other note's file, so
+    // Enter cannot overwrite it; cancelling writes nothing.
     CrearRecordatorio(QStringLiteral("otra"));
+    FrmTacoForm* otra = ultima();
+    QFile ocupado(carpeta() + QStringLiteral("Memos/Memo %1.rtf").arg(otra->LK_NumMemo));
+    ASSERT_TRUE(ocupado.open(QIODevice::WriteOnly)); // left by an earlier run
+    ocupado.close();
     fakes.dialogs.cancelNextDialog();
-    ultima()->GuardarArchivoTaco();
-    EXPECT_EQ(fakes.dialogs.fileRequests()[1].fileName, ruta);
+    otra->GuardarArchivoTaco();
+    EXPECT_EQ(fakes.dialogs.fileRequests()[1].fileName,
+              carpeta() + QStringLiteral("Memos/Memo %1 (2).rtf").arg(otra->LK_NumMemo));
     EXPECT_TRUE(leer(ruta).contains(QStringLiteral("llamar a Ana")));
+
+    // The first note proposes the file it was saved to.
+    fakes.dialogs.cancelNextDialog();
+    nota->GuardarArchivoTaco();
+    EXPECT_EQ(fakes.dialogs.fileRequests()[2].fileName, ruta);
+}
+
+TEST_F(Notas, ANameTypedWithoutExtensionIsSavedWithTheChosenTypesAndNeverReplacesAFileUnasked)
+{
+    CrearRecordatorio(QStringLiteral("comprar pan"));
+    FrmTacoForm* nota = ultima();
+    fakes.dialogs.chooseFile(carpeta() + QStringLiteral("Memos/compras"), 1);
+    nota->GuardarArchivoTaco();
+    EXPECT_TRUE(leer(carpeta() + QStringLiteral("Memos/compras.rtf")).contains(QStringLiteral("comprar pan")));
+    EXPECT_FALSE(QFile::exists(carpeta() + QStringLiteral("Memos/compras")));
+
+    // Typed again: compras.rtf is there, the answer No keeps it, and the
+    // dialog comes back for another name.
+    CrearRecordatorio(QStringLiteral("otra cosa"));
+    fakes.dialogs.chooseFile(carpeta() + QStringLiteral("Memos/compras"), 1);
+    fakes.dialogs.answer(platform::vbNo);
+    fakes.dialogs.chooseFile(carpeta() + QStringLiteral("Memos/otra cosa"), 1);
+    ultima()->GuardarArchivoTaco();
+    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
+    EXPECT_TRUE(fakes.dialogs.messages()[0].text.endsWith(QStringLiteral("compras.rtf ya existe.\r\n¿Desea reemplazarlo?")));
+    EXPECT_TRUE(leer(carpeta() + QStringLiteral("Memos/compras.rtf")).contains(QStringLiteral("comprar pan")));
+    EXPECT_TRUE(leer(carpeta() + QStringLiteral("Memos/otra cosa.rtf")).contains(QStringLiteral("otra cosa")));
 }
 
 TEST_F(Notas, AFailedSaveOrOpenKeepsWhatTheUserTypedAndSaysSo)

@@ -9,6 +9,7 @@
 #include "platform/widgets/data_control.h"
 #include "shared/globales.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -75,6 +76,8 @@ TEST_F(ExcelDatos, ContactsFromRowOneHaveTheirTitleBlockTitlesRowsAndTotal)
     agregar(categoria(), QStringLiteral("DContactos"),
             {{"AGE_IDENT", "ID00003"}, {"AGE_APELLIDO", "Zárate"}, {"AGE_NOMBRE", "Ana"}});
     ModuloSuplente& form = modulo(QStringLiteral("FrmAdmCnt"));
+    // The form shows the second contact; the export walks all three.
+    form.datos()->Recordset().MoveNext();
     aceptar(QStringLiteral("Contactos.xls"), QStringLiteral("1"));
     exportar(form);
     ASSERT_EQ(cajas(), QStringList{kPregunta});
@@ -127,7 +130,28 @@ TEST_F(ExcelDatos, ContactsFromRowOneHaveTheirTitleBlockTitlesRowsAndTotal)
     EXPECT_EQ(celda("B9").value("h").toString(), QStringLiteral("left"));
     EXPECT_TRUE(negrita("B9"));
     EXPECT_EQ(GL_FilaExcel, 9);
-    EXPECT_TRUE(form.datos()->Recordset().Eof()) << "the data source stands past its last record";
+    // An export is a reading: the form stays on the contact it showed.
+    EXPECT_EQ(form.datos()->Recordset().AbsolutePosition(), 1);
+    EXPECT_EQ(form.datos()->Recordset().Fields(QStringLiteral("AGE_IDENT")).Value().toString(), "ID00002");
+}
+
+TEST_F(ExcelDatos, AWorkbookNoProgramOpensIsNamedWithItsFullPath)
+{
+    agregar(categoria(), QStringLiteral("DContactos"), {{"AGE_IDENT", "ID00001"}, {"AGE_APELLIDO", "Muñoz"}});
+    ModuloSuplente& form = modulo(QStringLiteral("FrmAdmCnt"));
+    fakes.desktop.setFailing(true);
+    aceptar(QStringLiteral("Contactos.xls"), QStringLiteral("1"));
+    fakes.dialogs.answer(platform::vbOK);
+    exportar(form);
+    const QString libro = libroAbierto();
+    ASSERT_TRUE(libro.endsWith(QStringLiteral("/Temp/Contactos.xlsx"))) << libro.toStdString();
+    EXPECT_TRUE(QFileInfo(libro).isAbsolute());
+    EXPECT_EQ(cajas(), (QStringList{kPregunta, QStringLiteral("ATENCION: La planilla se grabó en:\r\n") + libro
+                                                   + QStringLiteral("\r\npero no hay en este equipo un programa para "
+                                                                    "abrir ese archivo. | Archivo Grabado....")}));
+    // What was written is whole, for the user to take elsewhere.
+    leer();
+    EXPECT_EQ(valor("B5"), QStringLiteral("Muñoz; "));
 }
 
 TEST_F(ExcelDatos, EachOtherModuleWritesItsColumnsWithTypesFromRowTen)

@@ -347,6 +347,22 @@ TEST_F(Imprimir, AContactsListGoesToAPdfInOrderWithItsRangeAndPages)
     EXPECT_TRUE(p.contains(QStringLiteral("Cantidad de Registros Impresos: 3")));
 }
 
+TEST_F(Imprimir, APdfNoProgramOpensIsNamedWithItsFullPath)
+{
+    modulo(QStringLiteral("FrmAdmCnt"));
+    contacto("ID00001", "Gómez", "Luis");
+    aPdf();
+    fakes.desktop.setFailing(true);
+    fakes.dialogs.answer(platform::vbOK);
+    imprimir(QStringLiteral("FrmAdmCnt"), [&](FrmImprimirForm& d) { opcion(d, "OpcListas", 1); });
+    const QString pdf = pdfAbierto();
+    ASSERT_TRUE(pdf.endsWith(QStringLiteral("/Temp/Listado de Contactos.pdf"))) << pdf.toStdString();
+    EXPECT_EQ(cajas().last(), QStringLiteral("ATENCION: El documento impreso (PDF) se grabó en:\r\n") + pdf
+                                  + QStringLiteral("\r\npero no hay en este equipo un programa para abrir ese archivo. "
+                                                   "| Archivo Grabado...."));
+    EXPECT_TRUE(paginasPdf(pdf).value(0).contains(QStringLiteral("Gómez")));
+}
+
 TEST_F(Imprimir, MaterialLabelsGoToAPdfThreeToARow)
 {
     modulo(QStringLiteral("FrmAdmMat"));

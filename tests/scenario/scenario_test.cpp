@@ -118,7 +118,7 @@ public:
 
     QString archivoCategoria() const { return carpeta() + QStringLiteral("Ids/FAMILIA.mdb"); }
     QString archivoPrincipal() const { return carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"); }
-    QString copiaCategoria() const { return afuera.filePath(QStringLiteral("FAMILIA")); }
+    QString copiaCategoria() const { return afuera.filePath(QStringLiteral("FAMILIA.mdb")); }
     QString copiaPrincipal() const { return afuera.filePath(QStringLiteral("DBTalven15.mdb")); }
 
     QString deContacto(const char* campo)

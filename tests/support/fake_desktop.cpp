@@ -1,5 +1,7 @@
 #include "support/fake_desktop.h"
 
+#include <QFileInfo>
+
 namespace testing_support {
 
 int FakeDesktop::count(const QString& kind) const
@@ -10,22 +12,31 @@ int FakeDesktop::count(const QString& kind) const
     return n;
 }
 
+// A failing desktop tells the program as the real one does.
+bool FakeDesktop::failed(const platform::DesktopFailure& failure)
+{
+    if (!m_failing)
+        return true;
+    platform::reportDesktopFailure(failure);
+    return false;
+}
+
 bool FakeDesktop::openUrl(const QUrl& url)
 {
     m_calls.push_back({"url", {url.toString()}, {}});
-    return !m_failing;
+    return failed(platform::failureFor(url));
 }
 
 bool FakeDesktop::composeMail(const platform::MailDraft& draft)
 {
     m_calls.push_back({"mail", platform::xdgEmailArguments(draft), draft});
-    return !m_failing;
+    return failed({platform::DesktopFailure::Mail, platform::recipientsText(draft.to)});
 }
 
 bool FakeDesktop::openPath(const QString& path)
 {
     m_calls.push_back({"open", {path}, {}});
-    return !m_failing;
+    return failed({platform::DesktopFailure::File, QFileInfo(path).absoluteFilePath()});
 }
 
 bool FakeDesktop::startProgram(const QString& program, const QStringList& arguments, const QString& workingDir)

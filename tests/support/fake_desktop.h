@@ -1,5 +1,6 @@
 #pragma once
-// Records what the program asked of the desktop; can be told to fail.
+// Records what the program asked of the desktop; can be told to fail, and
+// then reports each failure as the real desktop does.
 #include "platform/services/desktop.h"
 
 #include <QList>
@@ -34,6 +35,7 @@ public:
     void beep() override;
 
 private:
+    bool failed(const platform::DesktopFailure& failure);
     bool m_failing = false;
     bool m_onlyInstalled = false;
     QStringList m_installed;

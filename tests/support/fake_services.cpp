@@ -17,6 +17,7 @@ FakeServices::FakeServices()
     , m_prevWorkbooks(platform::setWorkbookWriter(&workbooks))
     , m_prevMail(platform::setMailStore(&mail))
     , m_prevWeb(platform::setWebEngineFactory(&web))
+    , m_prevDesktopListener(platform::setDesktopFailureListener({}))
 {
     platform::printer().reset();
 }
@@ -34,6 +35,7 @@ FakeServices::~FakeServices()
     platform::setWorkbookWriter(m_prevWorkbooks);
     platform::setMailStore(m_prevMail);
     platform::setWebEngineFactory(m_prevWeb);
+    platform::setDesktopFailureListener(m_prevDesktopListener);
 }
 
 } // namespace testing_support

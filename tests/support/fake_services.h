@@ -42,6 +42,9 @@ private:
     platform::WorkbookWriter* m_prevWorkbooks;
     platform::MailStore* m_prevMail;
     platform::WebEngineFactory* m_prevWeb;
+    // Without a listener of its own, a test hears of no desktop failure: the
+    // program's is installed with its procedures (registerFrameProcedures).
+    platform::DesktopFailureListener m_prevDesktopListener;
 };
 
 } // namespace testing_support

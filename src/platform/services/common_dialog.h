@@ -9,6 +9,14 @@
 
 namespace platform {
 
+// The extension named by entry filterIndex (1-based) of a classic filter
+// ("Texto|*.txt|Todos|*.*", 1 gives "txt"); "" for an entry such as "*.*".
+QString filterExtension(const QString& classicFilter, int filterIndex);
+// fileName with the chosen entry's extension (else defaultExt) added when it
+// has none of its own; a name with an extension is kept as it is.
+QString withChosenExtension(const QString& fileName, const QString& classicFilter, int filterIndex,
+                            const QString& defaultExt);
+
 class CommonDialog {
 public:
     // Flags the program uses, with their classic values.
@@ -47,7 +55,10 @@ public:
     // (device, copies, orientation), as the system's default printer would.
     bool PrinterDefault = true;
 
-    // Each returns true when the user chose; false on cancel. On cancel with
+    // Each returns true when the user chose; false on cancel. A file to
+    // save that was typed without an extension gets the chosen filter's
+    // (else DefaultExt); with OverwritePrompt, a file that name already holds
+    // is replaced only after the user said so. On cancel with
     // CancelError set, Err() is CancelErrorCode (the program tests it as the
     // "user cancelled" error); otherwise Err() is 0.
     bool ShowOpen();

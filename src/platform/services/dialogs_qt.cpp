@@ -2,6 +2,8 @@
 // boxes (those live with MsgBox in messagebox.cpp).
 #include "platform/services/dialog_service.h"
 
+#include "platform/services/common_dialog.h"
+
 #include "platform/forms/form.h"
 #include "platform/services/file_dialog_view.h"
 
@@ -53,8 +55,19 @@ bool QtDialogService::fileDialog(FileRequest& request)
         dialog.setDirectory(dir);
     if (!request.fileName.isEmpty())
         dialog.selectFile(QFileInfo(request.fileName).fileName());
-    if (!request.defaultExt.isEmpty())
+    if (request.save) {
+        // The suffix follows the type chosen, so a name typed without one
+        // gets it before the dialog asks whether to replace that file.
+        const FileRequest& r = request;
+        auto follow = [&dialog, &r, filters](const QString& chosen) {
+            const QString extension = filterExtension(r.filter, int(filters.indexOf(chosen)) + 1);
+            dialog.setDefaultSuffix(extension.isEmpty() ? r.defaultExt : extension);
+        };
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+        follow(dialog.selectedNameFilter());
+    } else if (!request.defaultExt.isEmpty()) {
         dialog.setDefaultSuffix(request.defaultExt);
+    }
     dialog.setLabelText(QFileDialog::Accept, request.save ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     prepareFileDialogView(dialog);

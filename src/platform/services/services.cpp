@@ -10,8 +10,12 @@
 #include "platform/services/web_engine.h"
 #include "platform/services/workbook.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
+#include <QTimer>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -30,6 +34,10 @@ struct Installed {
     MailStore* mail = nullptr;
     WebEngineFactory* web = nullptr;
     QString scratch;
+    DesktopFailureListener desktopFailure;
+    // Failures already told in this turn of the event loop.
+    QList<DesktopFailure> toldThisTurn;
+    bool forgetScheduled = false;
 };
 
 Installed& installed()
@@ -121,6 +129,32 @@ QString scratchFolder()
 }
 
 void setScratchFolder(const QString& folder) { installed().scratch = folder; }
+
+DesktopFailureListener setDesktopFailureListener(DesktopFailureListener listener)
+{
+    installed().toldThisTurn.clear();
+    return std::exchange(installed().desktopFailure, std::move(listener));
+}
+
+void reportDesktopFailure(const DesktopFailure& failure)
+{
+    Installed& state = installed();
+    for (const DesktopFailure& f : state.toldThisTurn)
+        if (f.kind == failure.kind && f.target == failure.target)
+            return;
+    state.toldThisTurn.append(failure);
+    if (state.desktopFailure)
+        state.desktopFailure(failure);
+    // Forgotten once control is back in the event loop; scheduled only now,
+    // since a listener's message box runs a loop of its own.
+    if (!state.forgetScheduled && QCoreApplication::instance()) {
+        state.forgetScheduled = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            installed().toldThisTurn.clear();
+            installed().forgetScheduled = false;
+        });
+    }
+}
 
 QString freshOutputPath(const QString& baseName, const QString& extension)
 {

@@ -7,6 +7,10 @@
 #include "platform/services/timer.h"
 #include "support/fake_services.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -70,6 +74,87 @@ TEST(CommonDialog, OpenAndSaveCarryTheClassicProperties)
     EXPECT_FALSE(dlg.ShowOpen());
     EXPECT_EQ(dlg.Err(), CommonDialog::CancelErrorCode);
     EXPECT_FALSE(fakes.dialogs.fileRequests().at(1).overwritePrompt); // open never asks
+}
+
+TEST(CommonDialog, ANameTypedWithoutAnExtensionGetsTheChosenTypes)
+{
+    const QString memo = QStringLiteral("Archivos con formato (*.rtf)|*.rtf|Archivos de texto (*.txt)|*.txt|"
+                                        "Todos los Archivos (*.*)|*.*");
+    struct Caso {
+        const char* tecleado;
+        int filtro;
+        const char* filtros; // nullptr: the memo's
+        const char* porDefecto;
+        const char* grabado;
+    };
+    const Caso casos[] = {
+        {"/m/compras", 1, nullptr, "", "/m/compras.rtf"},
+        {"/m/compras", 2, nullptr, "", "/m/compras.txt"},
+        {"/m/compras", 3, nullptr, "", "/m/compras"},          // "*.*" names no type
+        {"/m/compras", 3, nullptr, "rtf", "/m/compras.rtf"},   // then the default one
+        {"/m/compras.doc", 1, nullptr, "", "/m/compras.doc"}, // an extension of its own stays
+        {"/m/compras.", 1, nullptr, "", "/m/compras.rtf"},
+        {"/m/v1.2/notas", 2, nullptr, "", "/m/v1.2/notas.txt"}, // a point in the folder is no extension
+        {"/m/foto", 1, "Imagenes|*.jpg;*.png|Todos|*.*", "", "/m/foto.jpg"},
+        {"/m/foto", 1, "Todos|*", ".png", "/m/foto.png"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tecleado) + " " + std::to_string(c.filtro));
+        FakeServices fakes;
+        CommonDialog dlg;
+        dlg.Filter = c.filtros ? QString::fromUtf8(c.filtros) : memo;
+        dlg.DefaultExt = QString::fromUtf8(c.porDefecto);
+        fakes.dialogs.chooseFile(QString::fromUtf8(c.tecleado), c.filtro);
+        ASSERT_TRUE(dlg.ShowSave());
+        EXPECT_EQ(dlg.FileName, QString::fromUtf8(c.grabado));
+    }
+    // An open dialog names a file that is there: nothing is added.
+    FakeServices fakes;
+    CommonDialog dlg;
+    dlg.Filter = memo;
+    fakes.dialogs.chooseFile(QStringLiteral("/m/compras"), 1);
+    ASSERT_TRUE(dlg.ShowOpen());
+    EXPECT_EQ(dlg.FileName, QStringLiteral("/m/compras"));
+}
+
+TEST(CommonDialog, AFileTheCompletedNameHoldsIsReplacedOnlyWhenTheUserSaysSo)
+{
+    QTemporaryDir carpeta;
+    QFile hay(carpeta.filePath(QStringLiteral("compras.rtf")));
+    ASSERT_TRUE(hay.open(QIODevice::WriteOnly));
+    hay.close();
+    const QString tecleado = carpeta.filePath(QStringLiteral("compras"));
+    const QString pregunta = QStringLiteral("El archivo %1 ya existe.\r\n¿Desea reemplazarlo?").arg(hay.fileName());
+
+    FakeServices fakes;
+    CommonDialog dlg;
+    dlg.Filter = QStringLiteral("Archivos con formato (*.rtf)|*.rtf|");
+    dlg.DialogTitle = QStringLiteral("Guardar Memo");
+    dlg.Flags = CommonDialog::OverwritePrompt;
+    // No: the dialog comes back on that name, and another one is chosen.
+    fakes.dialogs.chooseFile(tecleado, 1);
+    fakes.dialogs.answer(vbNo);
+    fakes.dialogs.chooseFile(carpeta.filePath(QStringLiteral("otras")), 1);
+    ASSERT_TRUE(dlg.ShowSave());
+    EXPECT_EQ(dlg.FileName, carpeta.filePath(QStringLiteral("otras.rtf")));
+    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages()[0].text, pregunta);
+    EXPECT_EQ(fakes.dialogs.messages()[0].title, QStringLiteral("Guardar Memo"));
+    ASSERT_EQ(fakes.dialogs.fileRequests().size(), 2);
+    EXPECT_EQ(fakes.dialogs.fileRequests()[1].fileName, hay.fileName());
+
+    // Yes: that file it is.
+    fakes.dialogs.chooseFile(tecleado, 1);
+    fakes.dialogs.answer(vbYes);
+    ASSERT_TRUE(dlg.ShowSave());
+    EXPECT_EQ(dlg.FileName, hay.fileName());
+
+    // Without the flag the caller asked for no question.
+    dlg.Flags = 0;
+    fakes.dialogs.chooseFile(tecleado, 1);
+    ASSERT_TRUE(dlg.ShowSave());
+    EXPECT_EQ(dlg.FileName, hay.fileName());
+    EXPECT_EQ(fakes.dialogs.messages().size(), 2);
 }
 
 TEST(CommonDialog, FontAndColour)
@@ -148,6 +233,93 @@ TEST(DesktopSeam, MailArgumentsAndMailto)
                            "--attach", "/tmp/a b.xlsx", "ana@example.org"}));
     EXPECT_EQ(mailtoUrl(QString()).toString(), QStringLiteral("mailto:"));
     EXPECT_EQ(mailtoUrl(QStringLiteral(" ana@example.org ")).toString(), QStringLiteral("mailto:ana@example.org"));
+}
+
+// The real desktop with openers of our own on the search path: they give
+// up, as xdg-open and xdg-email do when no program takes what they were
+// given, for anything named "falla", and work for the rest.
+class RealDesktop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(bin_.isValid());
+        for (const char* name : {"xdg-open", "xdg-email"}) {
+            QFile script(bin_.filePath(QLatin1String(name)));
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\ncase \"$*\" in *falla*) exit 3;; esac\nexit 0\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        previousPath_ = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin_.path()) + ":" + previousPath_);
+        previousListener_ = setDesktopFailureListener([this](const DesktopFailure& f) { told_ << f; });
+    }
+    void TearDown() override
+    {
+        setDesktopFailureListener(previousListener_);
+        qputenv("PATH", previousPath_);
+    }
+    QString file(const QString& name)
+    {
+        QFile f(folder_.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+        return QFileInfo(f).absoluteFilePath();
+    }
+    QTemporaryDir bin_;
+    QTemporaryDir folder_;
+    QByteArray previousPath_;
+    DesktopFailureListener previousListener_;
+    QList<DesktopFailure> told_;
+};
+
+TEST_F(RealDesktop, AnOpenerThatGivesUpIsToldWithWhatItWasGiven)
+{
+    SystemDesktop desktop;
+    const QString falla = file(QStringLiteral("Listado falla.pdf"));
+    // Handed over at once; the failure comes when the opener gives up.
+    EXPECT_TRUE(desktop.openPath(falla));
+    QTRY_COMPARE(told_.size(), 1);
+    EXPECT_EQ(told_[0].kind, DesktopFailure::File);
+    EXPECT_EQ(told_[0].target, falla);
+
+    MailDraft draft;
+    draft.to = {QStringLiteral("falla@example.org")};
+    draft.subject = QStringLiteral("Hola");
+    EXPECT_TRUE(desktop.composeMail(draft));
+    QTRY_COMPARE(told_.size(), 2);
+    EXPECT_EQ(told_[1].kind, DesktopFailure::Mail);
+    EXPECT_EQ(told_[1].target, QStringLiteral("falla@example.org"));
+
+    EXPECT_TRUE(desktop.openUrl(QUrl(QStringLiteral("https://example.org/falla"))));
+    QTRY_COMPARE(told_.size(), 3);
+    EXPECT_EQ(told_[2].kind, DesktopFailure::Address);
+    EXPECT_EQ(told_[2].target, QStringLiteral("https://example.org/falla"));
+
+    // Openers that work tell nothing, and a file that is not there is not
+    // handed over; the last failure, started after them, shows they are done.
+    EXPECT_TRUE(desktop.openPath(file(QStringLiteral("bien.pdf"))));
+    EXPECT_TRUE(desktop.openUrl(mailtoUrl(QStringLiteral("ana@example.org"))));
+    EXPECT_FALSE(desktop.openPath(folder_.filePath(QStringLiteral("no-esta.pdf"))));
+    EXPECT_TRUE(desktop.openPath(falla));
+    QTRY_COMPARE(told_.size(), 4);
+    EXPECT_EQ(told_[3].target, falla);
+}
+
+TEST_F(RealDesktop, TheSameFailureToldTwiceInOneTurnIsToldOnce)
+{
+    // A mail program missing, then the "mailto:" fallback to the same
+    // recipients: one failure for the user.
+    MailDraft draft;
+    draft.to = {QStringLiteral("ana@example.org"), QStringLiteral("luis@example.org")};
+    reportDesktopFailure({DesktopFailure::Mail, recipientsText(draft.to)});
+    reportDesktopFailure(failureFor(mailtoUrl(QStringLiteral("ana@example.org;luis@example.org"))));
+    ASSERT_EQ(told_.size(), 1);
+    EXPECT_EQ(told_[0].target, QStringLiteral("ana@example.org, luis@example.org"));
+    // Another turn, another failure to tell.
+    QCoreApplication::processEvents();
+    reportDesktopFailure(failureFor(mailtoUrl(QStringLiteral("ana@example.org;luis@example.org"))));
+    EXPECT_EQ(told_.size(), 2);
 }
 
 TEST(DesktopSeam, FakeRecordsCallsAndCanFail)
