@@ -16,7 +16,7 @@ TEST_F(AnniversaryLists, TodaysListLeavesOutTheUnannouncedAndShowsAgesAndPhones)
 
     FrmVerAnivHoyForm& f = abrir(FrmVerAnivHoy());
     platform::FlexGrid& g = *f.FlxGrd0;
-    EXPECT_NEAR(f.Top(), 1100, 15);
+    EXPECT_NEAR(f.Top(), arribaDeHoy(1), 15);
     EXPECT_EQ(f.LblFechaHoy->text(), "Aniversarios de (HOY) viernes, 15 mar 2024");
     EXPECT_EQ(columna(g, 1), QStringList({"15/Marzo", "15/Marzo", "15/Marzo"}));
     EXPECT_EQ(columna(g, 2), QStringList({"Cumpleaños de Ana (44 años)\r\n- 4555-1234\r\n- \r\n- ",

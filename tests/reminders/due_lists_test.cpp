@@ -22,7 +22,7 @@ TEST_F(DueLists, TodaysListTotalsThePendingBalancesToTheCent)
     FrmVerVtosHoyForm& f = abrir(FrmVerVtosHoy());
     platform::FlexGrid& g = *f.FlxGrd0;
     EXPECT_EQ(f.Caption(), "Vencimientos de hoy");
-    EXPECT_NEAR(f.Top(), 1400, 15);
+    EXPECT_NEAR(f.Top(), arribaDeHoy(2), 15);
     EXPECT_EQ(f.LblFechaHoy->text(), "Vencimientos Pendientes Previstos para (HOY)  viernes, 15 mar 2024");
     ASSERT_EQ(columna(g, 0), QStringList({"Alquiler", "Cliente Sur"}));
     const QStringList alquiler{"Alquiler", "S", "FAC", "A-Alq", "15/03/2024", "100.00$", "0.00$", "100.00$", "NC"};

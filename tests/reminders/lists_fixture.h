@@ -2,6 +2,7 @@
 // The list windows of activities, anniversaries and due dates over the
 // reminders' program folder: helpers to put anniversaries and movements
 // into the main database and to read a window's grid.
+#include "platform/twips.h"
 #include "platform/widgets/classickeys.h"
 #include "platform/widgets/picturebox.h"
 #include "reminders/FrmVerActvs.h"
@@ -9,6 +10,10 @@
 #include "reminders/FrmVerVtos.h"
 #include "reminders/ModPrc.h"
 #include "reminders_fixture.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <algorithm>
 
 struct Aniversario {
     int mes;
@@ -81,6 +86,15 @@ protected:
     static bool same(const QPixmap& a, const QPixmap& b) { return !a.isNull() && a.cacheKey() == b.cacheKey(); }
 
     static void rightClick(ReminderListForm& f) { f.FlxGrd0_MouseUp(platform::MouseRight); }
+
+    // Where today's window in the given place (0 activities, 1 anniversaries,
+    // 2 due dates) stands: 300 twips below the one before, or a title bar
+    // and a little where the style's title bars are taller, so each title shows.
+    static int arribaDeHoy(int orden)
+    {
+        const int titulo = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        return 800 + orden * std::max(300, platform::toTwips(titulo + 6));
+    }
 
     template <class Ventana>
     Ventana& abrir(Ventana& f, const QDate& fecha = QDate(), int arriba = 800)
