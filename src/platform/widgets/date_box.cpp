@@ -60,7 +60,10 @@ void DateBox::render()
     const QString text = typed_.text();
     if (edit->text() != text)
         edit->setText(text);
-    if (typed_.selectionLength() > 0)
+    // A line edit paints its selection even without the focus: a box the
+    // user is not in shows no selection, or every date of a form would
+    // look selected.
+    if (typed_.selectionLength() > 0 && hasFocus())
         edit->setSelection(typed_.selectionStart(), typed_.selectionLength());
     else
         edit->setCursorPosition(typed_.cursor());
@@ -227,6 +230,7 @@ void DateBox::focusInEvent(QFocusEvent* e)
 void DateBox::focusOutEvent(QFocusEvent* e)
 {
     QComboBox::focusOutEvent(e);
+    render();
     emit focusLeft(e->reason());
 }
 
