@@ -143,6 +143,7 @@ Form::~Form()
 {
     detail::forgetForm(this);
     detail::unregisterLoaded(this);
+    stopWatchingControls(m_sub ? static_cast<QWidget*>(m_sub.data()) : m_window.data());
     delete m_sub.data();
     delete m_window.data();
 }
@@ -393,6 +394,7 @@ bool Form::Unload(int mode)
     if (doomed) {
         // The caller may be one of this window's own handlers, still on the
         // stack: destroy the window once control is back in the event loop.
+        stopWatchingControls(doomed);
         doomed->hide();
         doomed->deleteLater();
     }
@@ -404,6 +406,19 @@ bool Form::Unload(int mode)
     emit unloaded();
     detail::recomputeActivation();
     return true;
+}
+
+// A form's event filters know its controls by typed pointers, and a control
+// being destroyed is no longer of its type, though it may still send events
+// (hiding, losing the focus): the form stops watching its controls before
+// they go.
+void Form::stopWatchingControls(QWidget* root)
+{
+    if (!root)
+        return;
+    root->removeEventFilter(this);
+    for (QObject* control : root->findChildren<QObject*>())
+        control->removeEventFilter(this);
 }
 
 bool Form::writeBoundData()

@@ -152,6 +152,7 @@ private:
     bool writeBoundData();
     bool pressDefaultOrCancel(QWidget* receiver, const class QKeyEvent* event);
     bool unloadChildren();
+    void stopWatchingControls(QWidget* root);
 
     friend class ModalScope;
     int m_modalDepth = 0; // boxes and modal dialogs running over this form

@@ -25,8 +25,10 @@ public:
     }
     ~SelectOnRelease() override
     {
-        if (field_)
-            field_->setProperty(kWaiting, false);
+        // Through the parent as a plain object: this may go while the field
+        // itself is being destroyed, when it is no line edit any more.
+        if (QObject* field = parent())
+            field->setProperty(kWaiting, false);
     }
 
 protected:
