@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <algorithm>
 #include <numeric>
 #include <optional>
@@ -652,6 +654,70 @@ bool FlexGrid::cellAt(const QPoint& pos, int* row, int* col) const
 
 // ---- painting ----------------------------------------------------------------------------
 
+// Where a cell's text goes: its font, the room left beside a picture, the
+// alignment flags and the text as painted.
+FlexGrid::CellText FlexGrid::cellText(int r, int c, const QRect& rect) const
+{
+    const Cell& cl = cell(r, c);
+    CellText t;
+    t.inner = rect.adjusted(2, 1, -2, -1);
+    const int a = cl.pictureAlign;
+    if (!cl.picture.isNull() && a <= flexAlignLeftBottom && !cl.text.isEmpty()) {
+        // Text flows beside a picture on the left instead of over it.
+        const QSize ps = cl.picture.deviceIndependentSize().toSize();
+        const QRect target = QStyle::alignedRect(Qt::LeftToRight, qtAlignment(a, QString()), ps, t.inner);
+        t.inner.setLeft(target.right() + 3);
+    }
+    // A cell's lines may be parted by CR LF, which painting would show as a
+    // stray mark before each break.
+    t.text = cl.text;
+    t.text.remove(QLatin1Char('\r'));
+    t.font = font();
+    if (cl.bold >= 0)
+        t.font.setBold(cl.bold == 1);
+    if (cl.fontSize > 0)
+        t.font.setPointSizeF(cl.fontSize);
+    const int code = cl.align >= 0 ? cl.align : colAlign_[c];
+    t.flags = int(qtAlignment(code, cl.text));
+    t.singleLine = !t.text.contains(QLatin1Char('\n'));
+    // A wrapping cell breaks its text between words; one word is a single
+    // line that may need shortening like any other.
+    if (wordWrap_ && t.singleLine && t.text.trimmed().contains(QLatin1Char(' ')))
+        t.singleLine = false;
+    if (!t.singleLine && wordWrap_)
+        t.flags |= Qt::TextWordWrap;
+    return t;
+}
+
+bool FlexGrid::cellTextFits(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    if (cell(row, col).text.isEmpty())
+        return true;
+    const CellText t = cellText(row, col, QRect(0, 0, colPixels(col), rowPixels(row)));
+    const QFontMetrics fm(t.font);
+    if (t.singleLine)
+        return fm.horizontalAdvance(t.text) <= t.inner.width();
+    const QRect need = fm.boundingRect(QRect(0, 0, t.inner.width(), 1 << 20), t.flags & ~Qt::AlignVertical_Mask, t.text);
+    return need.width() <= t.inner.width() && need.height() <= t.inner.height();
+}
+
+QString FlexGrid::fittedText(const QString& text, const QFontMetrics& fm, int width, int flags)
+{
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    if (!(flags & Qt::AlignRight))
+        return fm.elidedText(text, Qt::ElideRight, width);
+    // An amount keeps its units and its sign: the digits go from the middle
+    // of the number, never from the end that tells how much it is.
+    if (text.startsWith(QLatin1Char('-'))) {
+        const int sign = fm.horizontalAdvance(QLatin1Char('-'));
+        return QLatin1Char('-') + fm.elidedText(text.mid(1), Qt::ElideLeft, std::max(width - sign, 0));
+    }
+    return fm.elidedText(text, Qt::ElideLeft, width);
+}
+
 void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
 {
     const Cell& cl = cell(r, c);
@@ -666,7 +732,6 @@ void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
     }
     p.fillRect(rect, toQColor(back));
 
-    QRect inner = rect.adjusted(2, 1, -2, -1);
     if (!cl.picture.isNull()) {
         const QSize ps = cl.picture.deviceIndependentSize().toSize();
         const int a = cl.pictureAlign;
@@ -676,43 +741,41 @@ void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
             p.drawTiledPixmap(rect, cl.picture);
         } else {
             const Qt::Alignment al = qtAlignment(a, QString());
-            const QRect target = QStyle::alignedRect(Qt::LeftToRight, al, ps, inner);
+            const QRect target = QStyle::alignedRect(Qt::LeftToRight, al, ps, rect.adjusted(2, 1, -2, -1));
             p.save();
             p.setClipRect(rect);
             p.drawPixmap(target, cl.picture);
             p.restore();
-            // Text flows beside a picture on the left instead of over it.
-            if ((a <= flexAlignLeftBottom) && !cl.text.isEmpty())
-                inner.setLeft(target.right() + 3);
         }
     }
 
     if (!cl.text.isEmpty()) {
-        // A cell's lines may be parted by CR LF, which painting would show
-        // as a stray mark before each break.
-        QString text = cl.text;
-        text.remove(QLatin1Char('\r'));
-        QFont f = font();
-        if (cl.bold >= 0)
-            f.setBold(cl.bold == 1);
-        if (cl.fontSize > 0)
-            f.setPointSizeF(cl.fontSize);
-        p.setFont(f);
-        p.setPen(toQColor(fore));
-        const int code = cl.align >= 0 ? cl.align : colAlign_[c];
-        int flags = int(qtAlignment(code, cl.text));
-        if (wordWrap_)
-            flags |= Qt::TextWordWrap;
-        // Text taller than its cell shows its first lines rather than a
-        // middle slice cut at both ends.
-        if (flags & Qt::AlignVCenter) {
-            const QRect need = QFontMetrics(f).boundingRect(inner, flags, text);
-            if (need.height() > inner.height())
-                flags = (flags & ~Qt::AlignVCenter) | Qt::AlignTop;
+        CellText t = cellText(r, c, rect);
+        const QFontMetrics fm(t.font);
+        QString text = t.text;
+        if (t.singleLine) {
+            // A text wider than its cell is shortened with "…" where it
+            // matters least, never cut at both ends; the whole text is in
+            // the cell's tool tip.
+            text = fittedText(text, fm, t.inner.width(), t.flags);
+            if (fm.horizontalAdvance(text) > t.inner.width())
+                t.flags = (t.flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
         }
+        if (!t.singleLine && fm.boundingRect(t.inner, t.flags, text).width() > t.inner.width())
+            // A word or line wider than the cell is cut at its end only.
+            t.flags = (t.flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+        if (t.flags & Qt::AlignVCenter) {
+            // Text taller than its cell shows its first lines rather than a
+            // middle slice cut at both ends.
+            const QRect need = fm.boundingRect(t.inner, t.flags, text);
+            if (need.height() > t.inner.height())
+                t.flags = (t.flags & ~Qt::AlignVCenter) | Qt::AlignTop;
+        }
+        p.setFont(t.font);
+        p.setPen(toQColor(fore));
         p.save();
         p.setClipRect(rect);
-        p.drawText(inner, flags, text);
+        p.drawText(t.inner, t.flags, text);
         p.restore();
     }
 
@@ -726,6 +789,23 @@ void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
             p.drawLine(rect.topLeft(), rect.bottomLeft());
         }
     }
+}
+
+bool FlexGrid::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        int r = -1, c = -1;
+        if (cellAt(help->pos(), &r, &c) && !cellTextFits(r, c)) {
+            QToolTip::showText(help->globalPos(), cell(r, c).text, viewport(), cellRect(r, c));
+            return true;
+        }
+        if (toolTip().isEmpty()) {
+            QToolTip::hideText();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::viewportEvent(e);
 }
 
 void FlexGrid::paintEvent(QPaintEvent*)
