@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -153,7 +154,13 @@ bool esRico(const QLabel* l)
 // Where a label's text is painted, in its own coordinates.
 QRect tintaEtiqueta(const QLabel* l)
 {
-    const QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    if (l->indent() > 0) {
+        if (l->alignment() & Qt::AlignLeft)
+            cr.setLeft(cr.left() + l->indent());
+        else if (l->alignment() & Qt::AlignRight)
+            cr.setRight(cr.right() - l->indent());
+    }
     if (esRico(l))
         return cr;
     const QFontMetrics fm(l->font());
@@ -195,7 +202,13 @@ void medirEtiqueta(const QLabel* l, QStringList& fallas, std::vector<Texto>& tex
                               .arg(cr.width() - sangria)
                               .arg(cr.height());
         } else {
-            const QSize need = fm.size(Qt::TextShowMnemonic, l->text());
+            // Blanks after a text aligned left (or before one aligned right)
+            // take no room that shows.
+            QString visible = l->text();
+            if (l->alignment() & Qt::AlignLeft)
+                while (visible.endsWith(QLatin1Char(' ')))
+                    visible.chop(1);
+            const QSize need = fm.size(Qt::TextShowMnemonic, visible);
             if (need.width() > cr.width() - sangria + 1)
                 fallas << QStringLiteral("%1 needs %2 px, has %3").arg(nombre(l)).arg(need.width()).arg(cr.width() - sangria);
             else if (fm.ascent() + fm.descent() > cr.height() + 2)
@@ -229,13 +242,14 @@ void medirBoton(const QAbstractButton* b, QStringList& fallas, std::vector<Texto
     if (!conTexto)
         return;
     const QFontMetrics fm(b->font());
-    int need = fm.horizontalAdvance(texto) + 8;
+    // A button's frame and padding take about three pixels a side.
+    int need = fm.horizontalAdvance(texto) + 6;
     if (!b->icon().isNull())
         need += b->iconSize().width() + 4;
     if (need > b->width() + 1)
         fallas << QStringLiteral("%1 needs %2 px, has %3").arg(nombre(b)).arg(need).arg(b->width());
     // Buttons may stand edge to edge; what must not meet is their texts.
-    const QSize tinta(std::min(need - 8, b->width()), std::min(fm.ascent() + fm.descent(), b->height()));
+    const QSize tinta(std::min(need - 6, b->width()), std::min(fm.ascent() + fm.descent(), b->height()));
     textos.push_back({b, enVista(b, QStyle::alignedRect(b->layoutDirection(), Qt::AlignCenter, tinta, b->rect()), ventana)});
 }
 
@@ -261,27 +275,30 @@ void medirMarco(const QGroupBox* g, QStringList& fallas, std::vector<Texto>& tex
 
 void medirPestanas(const QTabBar* t, QStringList& fallas)
 {
-    for (int i = 0; i < t->count(); ++i) {
-        if (!t->isTabVisible(i))
-            continue;
-        const QRect r = t->tabRect(i);
-        const QString texto = sinAtajo(t->tabText(i));
-        const int need = QFontMetrics(t->font()).horizontalAdvance(texto) + 12;
-        if (need > r.width() + 1)
-            fallas << QStringLiteral("%1 tab '%2' needs %3 px, has %4")
-                          .arg(t->objectName().isEmpty() ? QStringLiteral("QTabBar") : t->objectName(), texto)
-                          .arg(need)
-                          .arg(r.width());
-        else if (r.right() > t->width() + 1)
-            fallas << QStringLiteral("%1 tab '%2' reaches past the strip").arg(t->objectName(), texto);
+    const QString quien = t->objectName().isEmpty() ? QStringLiteral("QTabBar") : t->objectName();
+    // The strip's size hint holds every tab with its whole caption; a strip
+    // narrower than that shortens the captions.
+    if (t->sizeHint().width() > t->width() + 1) {
+        QStringList textos;
+        for (int i = 0; i < t->count(); ++i)
+            textos << sinAtajo(t->tabText(i));
+        fallas << QStringLiteral("%1 tabs '%2' need %3 px, have %4")
+                      .arg(quien, textos.join(QStringLiteral("', '")))
+                      .arg(t->sizeHint().width())
+                      .arg(t->width());
+        return;
     }
+    for (int i = 0; i < t->count(); ++i)
+        if (t->isTabVisible(i) && t->tabRect(i).right() > t->width() + 1)
+            fallas << QStringLiteral("%1 tab '%2' reaches past the strip").arg(quien, sinAtajo(t->tabText(i)));
 }
 
 void medirCaja(const QLineEdit* e, QStringList& fallas)
 {
     if (!e->isReadOnly() || e->echoMode() != QLineEdit::Normal || e->text().isEmpty())
         return;
-    const int need = QFontMetrics(e->font()).horizontalAdvance(e->text()) + 8;
+    // The text keeps two pixels from each side, and the frame takes two more.
+    const int need = QFontMetrics(e->font()).horizontalAdvance(e->text()) + (e->hasFrame() ? 8 : 4);
     if (need > e->width() + 1)
         fallas << QStringLiteral("%1 shows '%2' in %3 px, needs %4").arg(nombre(e), muestra(e->text())).arg(e->width()).arg(need);
 }
@@ -340,6 +357,10 @@ void medirVista(const QAbstractItemView* v, QStringList& fallas)
         return;
     const QWidget* vp = v->viewport();
     const bool deUnaLinea = qobject_cast<const platform::DBGrid*>(v->parentWidget()) != nullptr;
+    int ultima = m->columnCount(v->rootIndex()) - 1;
+    if (auto* t = qobject_cast<const QTableView*>(v))
+        while (ultima > 0 && t->isColumnHidden(ultima))
+            --ultima;
     const int margen = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
     int cortadas = 0;
     QStringList primeras;
@@ -352,6 +373,11 @@ void medirVista(const QAbstractItemView* v, QStringList& fallas)
                 continue;
             QString texto = i.data(Qt::DisplayRole).toString();
             if (texto.isEmpty())
+                continue;
+            // The last column of a data-bound grid holds free text (an
+            // activity, a motive) that may run on past any width: it shows
+            // its start, shortened with "…", and whole in its tool tip.
+            if (deUnaLinea && c == ultima)
                 continue;
             // A data-bound grid shows a memo's first line, marked as going on.
             if (deUnaLinea && texto.contains(QLatin1Char('\n')))

@@ -491,6 +491,23 @@ void DBGrid::setColumnDataField(int col, const QString& field)
     view_->viewport()->update();
 }
 
+void DBGrid::fitColumnsToText(int maxTwips)
+{
+    view_->doItemsLayout();
+    for (int c = 0; c < int(columns_.size()); ++c) {
+        if (!columns_[size_t(c)].Visible)
+            continue;
+        const int need = std::max(static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(c),
+                                  view_->horizontalHeader()->sectionSizeHint(c));
+        if (need <= view_->columnWidth(c))
+            continue;
+        int twips = pixelsToTwips(need + 1, this);
+        if (maxTwips > 0)
+            twips = std::min(twips, std::max(maxTwips, ColumnWidth(c)));
+        setColumnWidth(c, twips);
+    }
+}
+
 void DBGrid::setColumnWidth(int col, int twips)
 {
     DBGRID_COLUMN(col);

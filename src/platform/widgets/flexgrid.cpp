@@ -689,6 +689,63 @@ FlexGrid::CellText FlexGrid::cellText(int r, int c, const QRect& rect) const
     return t;
 }
 
+void FlexGrid::fitColumnToText(int col, int maxTwips)
+{
+    checkCol(col);
+    const QFontMetrics base(font());
+    const int ancho = colPixels(col);
+    int need = 0;
+    for (int r = 0; r < rows_; ++r) {
+        const Cell& cl = cell(r, col);
+        if (cl.text.isEmpty() || rowHeight_[r] == 0)
+            continue;
+        const CellText t = cellText(r, col, QRect(0, 0, ancho, rowPixels(r)));
+        if (!t.singleLine)
+            continue;
+        const bool propia = cl.bold >= 0 || cl.fontSize > 0;
+        const int texto = propia ? QFontMetrics(t.font).horizontalAdvance(t.text) : base.horizontalAdvance(t.text);
+        need = std::max(need, texto + ancho - t.inner.width());
+    }
+    if (need <= ancho)
+        return;
+    int twips = pixelsToTwips(need + 1, this);
+    if (maxTwips > 0)
+        twips = std::min(twips, std::max(maxTwips, ColWidth(col)));
+    setColWidth(col, twips);
+}
+
+int FlexGrid::fitRowToText(int row, int maxTwips)
+{
+    checkRow(row);
+    const int alto = rowPixels(row);
+    if (alto == 0)
+        return 0;
+    int need = 0;
+    for (int c = 0; c < cols_; ++c) {
+        const Cell& cl = cell(row, c);
+        if (cl.text.isEmpty() || colPixels(c) == 0)
+            continue;
+        const CellText t = cellText(row, c, QRect(0, 0, colPixels(c), alto));
+        const QRect texto = QFontMetrics(t.font).boundingRect(QRect(0, 0, t.inner.width(), 1 << 20),
+                                                             t.flags & ~Qt::AlignVertical_Mask, t.text);
+        need = std::max(need, texto.height() + alto - t.inner.height());
+    }
+    if (need <= alto)
+        return 0;
+    const int antes = RowHeight(row);
+    int twips = pixelsToTwips(need + 1, this);
+    if (maxTwips > 0)
+        twips = std::min(twips, std::max(maxTwips, antes));
+    setRowHeight(row, twips);
+    return std::max(0, twips - antes);
+}
+
+void FlexGrid::fitColumnsToText(int maxTwips)
+{
+    for (int c = 0; c < cols_; ++c)
+        fitColumnToText(c, maxTwips);
+}
+
 bool FlexGrid::cellTextFits(int row, int col) const
 {
     checkRow(row);

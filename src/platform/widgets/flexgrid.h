@@ -150,6 +150,14 @@ public:
     // is shortened with "…" (at its start when aligned right, keeping a
     // leading minus sign; else at its end) and shown whole in a tool tip.
     bool cellTextFits(int row, int col) const;
+    // Widens a column (never narrows it) so that its widest one-line text
+    // shows whole, up to maxTwips (0: as wide as it takes).
+    void fitColumnToText(int col, int maxTwips = 0);
+    void fitColumnsToText(int maxTwips = 0);
+    // Makes a row taller (never shorter) so that its texts of several lines
+    // and its wrapped texts show whole, up to maxTwips (0: as tall as it
+    // takes); returns the twips it grew by.
+    int fitRowToText(int row, int maxTwips = 0);
     // `text` as a cell `width` pixels wide with those alignment flags shows it.
     static QString fittedText(const QString& text, const QFontMetrics& fm, int width, int flags);
 

@@ -97,3 +97,35 @@ TEST_F(CellFitGrid, TheToolTipOfACutCellIsItsWholeValue)
 }
 
 } // namespace
+
+namespace {
+
+// Fitting widens a column to its widest value and never narrows one, and
+// makes a row tall enough for its lines; a limit keeps a long name shortened.
+TEST_F(CellFitGrid, ColumnsAndRowsGrowToTheirTextsWithinALimit)
+{
+    g.setTextMatrix(0, 0, QStringLiteral("Importe"));
+    g.setTextMatrix(1, 0, QStringLiteral("-99999999,99$"));
+    g.setTextMatrix(2, 0, QStringLiteral("1,00$"));
+    g.setTextMatrix(1, 1, QStringLiteral("corto"));
+    const int anchoTexto = g.ColWidth(1);
+    g.fitColumnsToText();
+    EXPECT_TRUE(g.cellTextFits(1, 0));
+    EXPECT_EQ(g.ColWidth(1), anchoTexto); // wide enough already: left alone
+
+    g.setTextMatrix(2, 1, QString(200, QLatin1Char('M')));
+    g.fitColumnToText(1, 4000);
+    EXPECT_EQ(g.ColWidth(1), 4000);
+    EXPECT_FALSE(g.cellTextFits(2, 1));
+
+    g.setTextMatrix(1, 1, QStringLiteral("TAREA: renta\n- 91 108 9173\n- 15-4444-5555"));
+    EXPECT_FALSE(g.cellTextFits(1, 1));
+    const int antes = g.RowHeight(1);
+    const int crecio = g.fitRowToText(1);
+    EXPECT_GT(crecio, 0);
+    EXPECT_EQ(g.RowHeight(1), antes + crecio);
+    EXPECT_TRUE(g.cellTextFits(1, 1));
+    EXPECT_EQ(g.fitRowToText(1), 0);
+}
+
+} // namespace

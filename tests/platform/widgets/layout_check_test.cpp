@@ -110,7 +110,7 @@ TEST_F(LayoutCheck, FindsACutTabAndATitleLongerThanItsWindow)
     t->addTab(QStringLiteral("Datos Adicionales"));
     const QStringList f = medir();
     EXPECT_TRUE(alguna(f, QStringLiteral("the title needs"))) << todas(f).toStdString();
-    EXPECT_TRUE(alguna(f, QStringLiteral("tab 'Datos Particulares/Empresa' needs"))) << todas(f).toStdString();
+    EXPECT_TRUE(alguna(f, QStringLiteral("tabs 'Datos Particulares/Empresa', 'Datos Adicionales' need"))) << todas(f).toStdString();
 }
 
 } // namespace
