@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 #include "platform/widgets/widgeterror.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -694,17 +695,38 @@ void FlexGrid::fitColumnToText(int col, int maxTwips)
     checkCol(col);
     const QFontMetrics base(font());
     const int ancho = colPixels(col);
+    // A summary holds thousands of amounts: texts of one shape are measured
+    // once. Where every digit is as wide as the others (as in most fonts),
+    // amounts of one length and sign share a shape.
+    bool cifrasIguales = true;
+    for (char d = '1'; d <= '9'; ++d)
+        cifrasIguales = cifrasIguales && base.horizontalAdvance(QLatin1Char(d)) == base.horizontalAdvance(QLatin1Char('0'));
+    QHash<quint64, int> medidas;
     int need = 0;
     for (int r = 0; r < rows_; ++r) {
         const Cell& cl = cell(r, col);
         if (cl.text.isEmpty() || rowHeight_[r] == 0)
             continue;
+        const bool sencilla = cl.picture.isNull() && cl.bold < 0 && cl.fontSize <= 0
+            && !cl.text.contains(QLatin1Char('\n')) && !cl.text.contains(QLatin1Char('\r'))
+            && !(wordWrap_ && cl.text.contains(QLatin1Char(' ')));
+        if (sencilla) {
+            // The shape's key (FNV-1a over the characters, digits as 0).
+            quint64 forma = 14695981039346656037ull;
+            for (const QChar c : cl.text) {
+                const char16_t u = cifrasIguales && c.isDigit() ? u'0' : c.unicode();
+                forma = (forma ^ u) * 1099511628211ull;
+            }
+            auto it = medidas.constFind(forma);
+            if (it == medidas.constEnd())
+                it = medidas.insert(forma, base.horizontalAdvance(cl.text));
+            need = std::max(need, *it + 4); // the text keeps 2 pixels from each side
+            continue;
+        }
         const CellText t = cellText(r, col, QRect(0, 0, ancho, rowPixels(r)));
         if (!t.singleLine)
             continue;
-        const bool propia = cl.bold >= 0 || cl.fontSize > 0;
-        const int texto = propia ? QFontMetrics(t.font).horizontalAdvance(t.text) : base.horizontalAdvance(t.text);
-        need = std::max(need, texto + ancho - t.inner.width());
+        need = std::max(need, QFontMetrics(t.font).horizontalAdvance(t.text) + ancho - t.inner.width());
     }
     if (need <= ancho)
         return;
