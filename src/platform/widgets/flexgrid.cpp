@@ -694,6 +694,9 @@ void FlexGrid::fitColumnToText(int col, int maxTwips)
 {
     checkCol(col);
     const QFontMetrics base(font());
+    QFont letraNegrita = font();
+    letraNegrita.setBold(true);
+    const QFontMetrics enNegrita(letraNegrita);
     const int ancho = colPixels(col);
     // A summary holds thousands of amounts: texts of one shape are measured
     // once. Where every digit is as wide as the others (as in most fonts),
@@ -707,19 +710,21 @@ void FlexGrid::fitColumnToText(int col, int maxTwips)
         const Cell& cl = cell(r, col);
         if (cl.text.isEmpty() || rowHeight_[r] == 0)
             continue;
-        const bool sencilla = cl.picture.isNull() && cl.bold < 0 && cl.fontSize <= 0
+        const bool sencilla = cl.picture.isNull() && cl.fontSize <= 0
             && !cl.text.contains(QLatin1Char('\n')) && !cl.text.contains(QLatin1Char('\r'))
             && !(wordWrap_ && cl.text.contains(QLatin1Char(' ')));
         if (sencilla) {
-            // The shape's key (FNV-1a over the characters, digits as 0).
-            quint64 forma = 14695981039346656037ull;
+            // The shape's key (FNV-1a over the weight and the characters,
+            // digits as 0).
+            const bool negrita = cl.bold < 0 ? font().bold() : cl.bold == 1;
+            quint64 forma = negrita ? 14695981039346656037ull : 1469598103934665603ull;
             for (const QChar c : cl.text) {
                 const char16_t u = cifrasIguales && c.isDigit() ? u'0' : c.unicode();
                 forma = (forma ^ u) * 1099511628211ull;
             }
             auto it = medidas.constFind(forma);
             if (it == medidas.constEnd())
-                it = medidas.insert(forma, base.horizontalAdvance(cl.text));
+                it = medidas.insert(forma, (negrita ? enNegrita : base).horizontalAdvance(cl.text));
             need = std::max(need, *it + 4); // the text keeps 2 pixels from each side
             continue;
         }
