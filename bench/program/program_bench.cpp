@@ -8,7 +8,7 @@
 //   bench_program                  all figures
 //   bench_program --arranque DIR   (internal) one start, timed by the parent
 //   bench_program --arranque-bare DIR, --memoria DIR   (internal)
-#include "full_data_set.h"
+#include "support/full_data_set.h"
 #include "program_bench.h"
 
 #include "support/bench_timing.h"
@@ -107,7 +107,7 @@ int medirTodo(int& argc, char** argv)
     // The data set is spread around today: the program must see the day
     // the rows were made for.
     programa.fakes().clock.set(QDateTime::currentDateTime());
-    std::unique_ptr<fullbench::WorkingFolder> carpeta = fullbench::workingCopy();
+    std::unique_ptr<full_data::WorkingFolder> carpeta = full_data::workingCopy();
     if (!carpeta)
         return 1;
     std::vector<Linea> lineas;
@@ -116,12 +116,12 @@ int medirTodo(int& argc, char** argv)
         ? fullbench::medianLaunchMs({QStringLiteral("--arranque-bare"), carpeta->carpeta}, kArranques)
         : 0;
     for (int m = 1; m <= 5 && bareArranque > 0; ++m) {
-        fullbench::setStartModule(carpeta->carpeta, m);
+        full_data::setStartModule(carpeta->carpeta, m);
         const double ms = fullbench::medianLaunchMs({QStringLiteral("--arranque"), carpeta->carpeta}, kArranques);
         lineas.push_back({QStringLiteral("start to the %1 form shown").arg(QString::fromUtf8(kModulos[m - 1])), ms,
                           bareArranque, 1000});
     }
-    fullbench::setStartModule(carpeta->carpeta, 1);
+    full_data::setStartModule(carpeta->carpeta, 1);
 
     fullbench::measureForms(carpeta->carpeta, lineas);
 

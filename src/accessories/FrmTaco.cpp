@@ -18,7 +18,10 @@ namespace {
 
 // The designed outer width of a note, by which the first one keeps clear of
 // the screen's right edge.
-constexpr int kAnchoTaco = 2160;
+// Wider than its design (2070) so that the title "Memo n (m)" shows whole
+// beside the window manager's buttons.
+constexpr int kAnchoDiseno = 2700;
+constexpr int kAnchoTaco = kAnchoDiseno + 90;
 constexpr int kAltoMinimo = 600;
 
 QToolButton* botonImagen(QWidget* padre, const QString& nombre, const QString& icono, const QRect& lugar)
@@ -57,7 +60,7 @@ FrmTacoForm::FrmTacoForm() : Form(QStringLiteral("FrmTaco"))
     setBorder(Border::Sizable);
     setMinButton(false);
     setMaxButton(false);
-    setDesignSize(2070, 1695);
+    setDesignSize(kAnchoDiseno, 1695);
 }
 
 platform::RichTextBox* FrmTacoForm::texto() const { return RTFMemo; }
@@ -67,13 +70,13 @@ void FrmTacoForm::createControls(QWidget* w)
     using platform::tw;
     RTFMemo = new platform::RichTextBox(w);
     RTFMemo->setObjectName(QStringLiteral("RTFMemo"));
-    RTFMemo->setGeometry(tw(0, 0, 2055, 1455));
+    RTFMemo->setGeometry(tw(0, 0, kAnchoDiseno - 15, 1455));
     RTFMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RTFMemo->setBackColor(QApplication::palette().color(QPalette::ToolTipBase));
 
     CmdMini = new QPushButton(QStringLiteral("----"), w);
     CmdMini->setObjectName(QStringLiteral("CmdMini"));
-    CmdMini->setGeometry(tw(840, 1450, 375, 195));
+    CmdMini->setGeometry(tw((kAnchoDiseno - 420) / 2, 1450, 420, 195));
     QFont negrita = CmdMini->font();
     negrita.setBold(true);
     CmdMini->setFont(negrita);
@@ -81,7 +84,8 @@ void FrmTacoForm::createControls(QWidget* w)
     CmdMini->setCursor(Qt::PointingHandCursor);
     CmdMini->setFocusPolicy(Qt::NoFocus);
 
-    ImgGuardar = botonImagen(w, QStringLiteral("ImgGuardar"), QStringLiteral("document-save"), tw(1750, 1440, 255, 255));
+    ImgGuardar = botonImagen(w, QStringLiteral("ImgGuardar"), QStringLiteral("document-save"),
+                             tw(kAnchoDiseno - 320, 1440, 255, 255));
     ImgAbrir = botonImagen(w, QStringLiteral("ImgAbrir"), QStringLiteral("document-open"), tw(50, 1440, 255, 255));
     ImgAbrir->hide();
 

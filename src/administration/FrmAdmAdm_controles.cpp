@@ -191,7 +191,7 @@ void FrmAdmAdmForm::crearColumnaIzquierda(QWidget* w)
     LblIdCnt->setFont(negrita);
     LblIdCnt->setAlignment(Qt::AlignCenter);
     LblIdCnt->setAutoFillBackground(true);
-    TBarMod = barra(PicToolBar, "TBarMod", 0, 280, 1395, 1800);
+    TBarMod = barra(PicToolBar, "TBarMod", 0, 280, 1370, 1800);
     TBarMod->setOrientation(Qt::Vertical);
     compacta(TBarMod);
 
@@ -259,7 +259,7 @@ void FrmAdmAdmForm::crearCamposMovimiento()
     Label13 = etiqueta(f, "Label13", QStringLiteral("Tipo"), 4560, 120, 660);
     CmbTipo = combo(f, "CmbTipo", false, 4560, 360, 660, QStringLiteral("F:Fijo; V:Variable"));
     CmbTipo->addItems({QStringLiteral("F"), QStringLiteral("V")});
-    Label10 = etiqueta(f, "Label10", QStringLiteral("Tip.Doc/Ope"), 5280, 120, 900);
+    Label10 = etiqueta(f, "Label10", QStringLiteral("Tip.Doc/Ope"), 5280, 120, 945);
     CmbTipDoc = combo(f, "CmbTipDoc", false, 5280, 360, 900,
                       QStringLiteral("Tipo de Documento o Movimiento. (Max.3 caracteres)"));
     for (const char* codigo : {"FAC", "PER", "REC", "RES", "TIK", "CUO", "DEP", "EXT", "CAN", "OTR", "S/D"})

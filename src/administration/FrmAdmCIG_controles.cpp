@@ -112,17 +112,19 @@ void FrmAdmCIGForm::crearTotales(QWidget* w)
                                         {&TxtTotPer[1], &TxtTotal1[1], &TxtTotal2[1]}};
     for (int fila = 0; fila < 2; ++fila) {
         const int top = 210 + fila * 570;
-        QLabel* rotulo = etiqueta(f, "", fila == 0 ? QStringLiteral("Ingresos") : QStringLiteral("Egresos"), 1380,
-                                  top + 270, 800);
+        QLabel* rotulo = etiqueta(f, "", fila == 0 ? QStringLiteral("Ingresos") : QStringLiteral("Egresos"), 1365,
+                                  top + 270, 810);
         rotulo->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); font-weight: bold; }"));
+        // Boxes wide enough for totals of nine digits, and room beside each
+        // for its formula; the captions of the count keep clear of them.
         for (int k = 0; k < 3; ++k) {
-            const int left = 2220 + k * 1860;
+            const int left = 2190 + k * 2025;
             const Caja& c = filas[fila][k];
-            QLabel* titulo = etiqueta(f, "", QString::fromLatin1(c.titulo), left, top, 1500, 225);
+            QLabel* titulo = etiqueta(f, "", QString::fromLatin1(c.titulo), left, top, 1560, 225);
             titulo->setAlignment(Qt::AlignCenter);
             titulo->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); }"));
-            *cajas[fila][k] = total(f, nombres[fila][k], left, top + 225, 1500, fondos[fila], c.letra);
-            formula(f, QString::fromLatin1(c.numero), left + 1515, top + 300, 345);
+            *cajas[fila][k] = total(f, nombres[fila][k], left, top + 225, 1560, fondos[fila], c.letra);
+            formula(f, QString::fromLatin1(c.numero), left + 1560, top + 300, 465);
         }
     }
 
@@ -131,11 +133,11 @@ void FrmAdmCIGForm::crearTotales(QWidget* w)
                                       {"Sdo Pendnte.", "9=3-6", "TxtTotFin(2)"}};
     for (int k = 0; k < 3; ++k) {
         const int top = 240 + k * 375;
-        QLabel* titulo = etiqueta(f, "", QString::fromLatin1(saldos[k][0]), 7890, top + 45, 1245);
+        QLabel* titulo = etiqueta(f, "", QString::fromLatin1(saldos[k][0]), 8265, top + 45, 1170);
         titulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         titulo->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); font-weight: bold; font-size: 7.5pt; }"));
-        TxtTotFin[k] = total(f, saldos[k][2], 9150, top, 1620, QColor(0, 128, 0), Qt::white);
-        formula(f, QString::fromLatin1(saldos[k][1]), 10800, top + 60, 780);
+        TxtTotFin[k] = total(f, saldos[k][2], 9450, top, 1560, QColor(0, 128, 0), Qt::white);
+        formula(f, QString::fromLatin1(saldos[k][1]), 11025, top + 60, 555);
     }
     for (QPointer<QLineEdit>* c : {&TxtTotPer[0], &TxtTotPer[1], &TxtTotal1[0], &TxtTotal1[1], &TxtTotal2[0],
                                    &TxtTotal2[1], &TxtTotFin[0], &TxtTotFin[1], &TxtTotFin[2]}) {

@@ -79,17 +79,19 @@ void FrmAdmXEmpForm::crearFiltros(QWidget* w)
 
 void FrmAdmXEmpForm::crearBandaEstado(QWidget* w)
 {
-    crearOpcionesEstado(w, 120, 1290, {1900, 2500, 2100});
-    etiqueta(w, "Label7", QStringLiteral("Tip.Mov."), 6660, 1290, 700);
-    CmbTipMov = filtro(w, "CmbTipMov", 6660, 1530, 700, QStringLiteral("Filtro por Movimientos de Entrada p Salida."));
+    // The options and filters are wider than their design places, for the
+    // captions to show whole; the filters keep to the window's right edge.
+    crearOpcionesEstado(w, 120, 1290, {2070, 2670, 2220});
+    etiqueta(w, "Label7", QStringLiteral("Tip.Mov."), 7095, 1290, 690);
+    CmbTipMov = filtro(w, "CmbTipMov", 7095, 1530, 690, QStringLiteral("Filtro por Movimientos de Entrada p Salida."));
     CmbTipMov->addItems({QStringLiteral("E"), QStringLiteral("S")});
     CmbTipMov->setEditText(QString());
-    etiqueta(w, "Label8", QStringLiteral("Forma de Pago/Cobro"), 7410, 1290, 1740);
-    CmbFOPA = filtro(w, "CmbFOPA", 7410, 1530, 1710, QStringLiteral("Filtro por la Forma o Instrumento de Pago/Cobro."));
-    etiqueta(w, "Label9", QStringLiteral("Cheque"), 9180, 1290, 1140);
-    CmbCheque = filtro(w, "CmbCheque", 9180, 1530, 1140, QStringLiteral("Filtro por un Nro.de Cheque."));
-    etiqueta(w, "Label10", QStringLiteral("Bco."), 10380, 1290, 1140);
-    CmbBanco = filtro(w, "CmbBanco", 10380, 1530, 1140, QStringLiteral("Filtro por el Banco"));
+    etiqueta(w, "Label8", QStringLiteral("Forma de Pago/Cobro"), 7845, 1290, 1770);
+    CmbFOPA = filtro(w, "CmbFOPA", 7845, 1530, 1770, QStringLiteral("Filtro por la Forma o Instrumento de Pago/Cobro."));
+    etiqueta(w, "Label9", QStringLiteral("Cheque"), 9645, 1290, 975);
+    CmbCheque = filtro(w, "CmbCheque", 9645, 1530, 975, QStringLiteral("Filtro por un Nro.de Cheque."));
+    etiqueta(w, "Label10", QStringLiteral("Bco."), 10650, 1290, 945);
+    CmbBanco = filtro(w, "CmbBanco", 10650, 1530, 945, QStringLiteral("Filtro por el Banco"));
 }
 
 void FrmAdmXEmpForm::crearTotales(QWidget* w)
@@ -97,13 +99,14 @@ void FrmAdmXEmpForm::crearTotales(QWidget* w)
     FrameTotales = new QGroupBox(QStringLiteral("Totales"), w);
     admin_layout::colocar(FrameTotales, "Frame1", 0, 5490, 11610, 975);
     QGroupBox* f = FrameTotales;
-    auto rotulo = [&](const char* nombre, const QString& texto, int left) {
-        QLabel* e = etiqueta(f, nombre, texto, left, 210, 1500);
+    auto rotulo = [&](const char* nombre, const QString& texto, int left, int width) {
+        QLabel* e = etiqueta(f, nombre, texto, left, 210, width);
         e->setAlignment(Qt::AlignCenter);
         e->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); font-weight: bold; }"));
         return e;
     };
-    LblTotMov = rotulo("LblTotMov", QStringLiteral("Mov.Consult.:"), 0);
+    // Each caption centred over its box, clear of its neighbour's.
+    LblTotMov = rotulo("LblTotMov", QStringLiteral("Mov.Consult.:"), 0, 1260);
     TxtTotMov = total(f, "TxtTotMov", 120, 450, 1020, QColor(192, 255, 192), QColor(128, 0, 0));
     TxtTotMov->setAlignment(Qt::AlignCenter);
 
@@ -127,7 +130,7 @@ void FrmAdmXEmpForm::crearTotales(QWidget* w)
     for (int i = 0; i < 5; ++i) {
         const int left = 1260 + i * 1710;
         const Caja& c = cajas[i];
-        *etiquetas[i] = rotulo(c.etiqueta, QString::fromLatin1(c.texto), left + 60);
+        *etiquetas[i] = rotulo(c.etiqueta, QString::fromLatin1(c.texto), left, 1650);
         *totales[i] = total(f, c.caja, left, 450, 1650, c.fondo, c.letra);
         formula(f, QString::fromLatin1(c.formula), left, 780, 1650)->setAlignment(Qt::AlignCenter);
     }

@@ -137,6 +137,11 @@ void FrmAdmXMesForm::CmdOK_Click()
     TotalizarAcumulado();
     if (!IsLoaded())
         return;
+    // Each column as wide as its widest value, so amounts keep their sign
+    // and digits and names show whole (the longest ones shortened, whole in
+    // their tool tips).
+    for (platform::FlexGrid* g : FlxGrd)
+        g->fitColumnsToText(6000);
     for (int i = 0; i < 3; ++i)
         if (Opcion[i]->isChecked())
             FlxGrd[i]->show();

@@ -87,7 +87,7 @@ void FrmAdmXMesForm::crearParametros(QWidget* w)
     LblMesAct->setFont(grande);
     LblMesAct->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 128, 128); }"));
 
-    etiqueta(w, "Label3", QStringLiteral("Muestra Movim. desde F.de Vencimiento:"), 8250, 195, 3330);
+    etiqueta(w, "Label3", QStringLiteral("Muestra Movim. desde F.de Vencimiento:"), 8190, 195, 3390);
     TxtFDesde = new QLineEdit(w);
     colocar(TxtFDesde, "TxtFDesde", 8250, 480, 1800, 345);
     TxtFDesde->setReadOnly(true);

@@ -253,7 +253,7 @@ void AdminSummaryForm::crearOpcionesFecha(QWidget* padre, int left, int top)
     auto* grupo = new QButtonGroup(padre);
     for (int i = 0; i < 2; ++i) {
         auto* o = new QRadioButton(QString::fromLatin1(kFechas[i]), padre);
-        colocar(o, "", left, top + i * 270, 1800, 255);
+        colocar(o, "", left, top + i * 270, 1875, 255);
         o->setObjectName(nombreIndexado("OptSelFec", i));
         grupo->addButton(o, i);
         connect(o, &QRadioButton::clicked, this, [this, i] { OptSelFec_Click(i); });

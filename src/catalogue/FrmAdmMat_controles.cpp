@@ -218,7 +218,7 @@ void FrmAdmMatForm::crearFilasFicha()
     ChkSelImp = nombrado(new QCheckBox(QStringLiteral("Sel.Impre"), f), "ChkSelImp");
     ChkSelImp->setToolTip(
         QStringLiteral("Indica si se imprimira este material cuando se generen etiquetas o listados."));
-    lay_.place(ChkSelImp, 6360, 120, 1095, 220);
+    lay_.place(ChkSelImp, 6225, 120, 1230, 220);
 
     etiqueta(f, QStringLiteral("Nro. ISBN"), 120, 840);
     LblAutor = etiqueta(f, QStringLiteral("Autor/Director/Interprete"), 1560, 840, 2400);
@@ -280,7 +280,7 @@ void FrmAdmMatForm::crearContenido(QWidget* w)
     CmdExt = nombrado(new QPushButton(QStringLiteral("-->"), w), "CmdExt");
     CmdExt->setToolTip(QStringLiteral("Ampliar Contenido"));
     CmdExt->setFocusPolicy(Qt::TabFocus);
-    lay_.place(CmdExt, 3820, 3000, 375, 240);
+    lay_.place(CmdExt, 3790, 3000, 420, 240);
     TxtCuerpo = nombrado(new QTextEdit(w), "TxtCuerpo");
     TxtCuerpo->setAcceptRichText(false);
     TxtCuerpo->setTabChangesFocus(true);

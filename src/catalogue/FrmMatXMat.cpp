@@ -224,8 +224,13 @@ void FrmMatXMatForm::CmdOK_Click()
     skipOnError([&] { ArmarGrilla(*this, 0); });
     FlxGrd0->hide();
     ConsultarMateriales();
-    if (IsLoaded())
-        FlxGrd0->show();
+    if (!IsLoaded())
+        return;
+    // Each column as wide as its widest value, so amounts keep their sign
+    // and digits and names show whole (the longest ones shortened, whole in
+    // their tool tips).
+    FlxGrd0->fitColumnsToText(6000);
+    FlxGrd0->show();
 }
 
 void FrmMatXMatForm::ConsultarMateriales()

@@ -125,11 +125,11 @@ void FrmNrosUtilesForm::createControls(QWidget* w)
     platform::setMousePointer(CmdMarcar, platform::vbCustom);
     CmdMarcar->installEventFilter(this);
     CmdSalir = graphicButton(pie, QStringLiteral("CmdSalir"), QStringLiteral("&Salir"), QStringLiteral("application-exit"));
-    CmdSalir->setGeometry(tw(7500, 240, 1335, 495));
+    CmdSalir->setGeometry(tw(7380, 240, 1395, 495));
     CmdCancel = graphicButton(pie, QStringLiteral("CmdCancel"), QStringLiteral("&Cancelar"), QStringLiteral("edit-undo"));
-    CmdCancel->setGeometry(tw(9000, 240, 1335, 495));
+    CmdCancel->setGeometry(tw(8910, 240, 1395, 495));
     CmdOK = graphicButton(pie, QStringLiteral("CmdOK"), QStringLiteral("&Aceptar"), QStringLiteral("dialog-ok"));
-    CmdOK->setGeometry(tw(10500, 240, 1335, 495));
+    CmdOK->setGeometry(tw(10440, 240, 1395, 495));
 
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });

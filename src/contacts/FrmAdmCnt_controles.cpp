@@ -101,6 +101,9 @@ QLabel* FrmAdmCntForm::campo(QWidget* padre, const char* nombre, int left, int t
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, kAzulOscuro);
     l->setPalette(p);
+    // A value starts a few pixels after the caption before it, which may
+    // fill its place to the last pixel.
+    l->setIndent(3);
     ubicar(l, left, top, width, 240);
     return l;
 }
@@ -286,8 +289,8 @@ void FrmAdmCntForm::crearPanelAuxiliar(QWidget* w)
     TxtNotas0->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ubicar(TxtNotas0, 3330, 345, 2220, 1710);
 
-    LblUltActTitulo = rotulo(FrameInfoAux, QStringLiteral(" Ult.Actual.:"), 3330, 2115, 900);
-    LblUltAct = campo(FrameInfoAux, "LblUltAct", 4230, 2115, 1320);
+    LblUltActTitulo = rotulo(FrameInfoAux, QStringLiteral(" Ult.Actual.:"), 3330, 2115, 990);
+    LblUltAct = campo(FrameInfoAux, "LblUltAct", 4320, 2115, 1230);
     TxtImgPath = new QLineEdit(FrameInfoAux);
     TxtImgPath->setObjectName(QStringLiteral("TxtImgPath"));
     TxtImgPath->hide();

@@ -85,9 +85,9 @@ void FrmAdmCntForm::crearFicha(QWidget* w)
     ImgVerVinculos->setToolTip(LblIdent->toolTip());
     ubicar(ImgVerVinculos, 1530, 45, 240, 240);
     rotulo(PicDatos, QStringLiteral("Alta:"), 1920, 45, 420);
-    LblFecAlta = campo(PicDatos, "LblFecAlta", 2340, 45, 960);
-    rotulo(PicDatos, QStringLiteral("Modif.:"), 3360, 45, 540);
-    LblFecMod = campo(PicDatos, "LblFecMod", 3900, 45, 960);
+    LblFecAlta = campo(PicDatos, "LblFecAlta", 2340, 45, 1005);
+    rotulo(PicDatos, QStringLiteral("Modif.:"), 3435, 45, 540);
+    LblFecMod = campo(PicDatos, "LblFecMod", 3975, 45, 1005);
 
     ubicar(Image4[0], 60, 345, 240, 240);
     ubicar(Image4[1], 330, 345, 240, 240);

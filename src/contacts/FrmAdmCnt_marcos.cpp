@@ -88,9 +88,9 @@ void FrmAdmCntForm::crearMarcosDatos(QWidget* w)
 {
     TabStrpDatos = new platform::TabStrip(w);
     TabStrpDatos->setObjectName(QStringLiteral("TabStrpDatos"));
-    // Three long captions share the card's width; the selected tab stands
-    // out from the two behind it.
-    TabStrpDatos->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 3px; border: 1px solid #a0a0a0;"
+    // Three long captions share the card's width, with little room to spare
+    // beside their texts; the selected tab stands out from the two behind it.
+    TabStrpDatos->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 1px; border: 1px solid #a0a0a0;"
                                                " border-bottom: none; background: #e4e4e4; margin-right: 1px; }"
                                                "QTabBar::tab:selected { background: #ffffff; }"));
     QFont pestanias = TabStrpDatos->font();

@@ -396,12 +396,18 @@ void FrmAdmActivForm::TamañoForm()
                 FlxGrd0->setColWidth(c, FlxGrd0->ColWidth(c) + int(std::trunc(dW * parte)));
     });
     skipOnError([&] {
-        const int meses = Width() > 14000 ? 2 : 1;
-        Calendar1->setMonthColumns(meses);
-        // The calendar is as wide as the months it shows.
-        int ancho = 0;
-        for (int c = 0; c < meses; ++c)
-            ancho += std::max(platform::tw(kAnchoMes), Calendar1->calendar(c)->minimumSizeHint().width());
+        // The calendar is as wide as the months it shows; a second month
+        // shows only where it has room before the buttons beside it.
+        auto anchoDe = [&](int meses) {
+            Calendar1->setMonthColumns(meses);
+            int ancho = 0;
+            for (int c = 0; c < meses; ++c)
+                ancho += std::max(platform::tw(kAnchoMes), Calendar1->calendar(c)->minimumSizeHint().width());
+            return ancho;
+        };
+        int ancho = Width() > 14000 ? anchoDe(2) : 0;
+        if (ancho == 0 || (CmdOK && Calendar1->x() + ancho > CmdOK->x() - 4))
+            ancho = anchoDe(1);
         Calendar1->resize(ancho, Calendar1->height());
         vigilarCalendario();
     });

@@ -370,8 +370,8 @@ void FrmAdmActivForm::crearPrioridad(QWidget* w)
     FramePrior = crear<QGroupBox>(w, "FramePrior", 1350, 2040, 3030, 750);
     FramePrior->setTitle(QStringLiteral("Prioridad"));
     static const char* const nombres[] = {"Normal", "Media", "Alta"};
-    static const int izquierdas[] = {90, 1050, 1980};
-    static const int anchos[] = {930, 900, 900};
+    static const int izquierdas[] = {90, 1080, 1995};
+    static const int anchos[] = {960, 900, 900};
     for (int i = 0; i < 3; ++i) {
         Opt[i] = crear<QRadioButton>(FramePrior, "", izquierdas[i], 210, anchos[i], 270);
         Opt[i]->setObjectName(QStringLiteral("Opt(%1)").arg(i));
@@ -384,7 +384,7 @@ void FrmAdmActivForm::crearPrioridad(QWidget* w)
 
     etiqueta(w, "Label6", QStringLiteral("Alta:"), 1350, 2850, 420, 270);
     TxtFecAlta = crear<QLineEdit>(w, "TxtFecAlta", 1770, 2835, 1110, 285);
-    etiqueta(w, "Label7", QStringLiteral("Mod.:"), 2940, 2850, 420, 270);
+    etiqueta(w, "Label7", QStringLiteral("Mod.:"), 2895, 2850, 465, 270);
     TxtFecMod = crear<QLineEdit>(w, "TxtFecMod", 3360, 2835, 1020, 285);
     for (QLineEdit* e : {TxtFecAlta.data(), TxtFecMod.data()})
         e->setReadOnly(true);
@@ -443,21 +443,24 @@ void FrmAdmActivForm::crearBotonesGrilla(QWidget* w)
         const char* nombre;
         const char* texto;
         const char* ayuda;
+        int ancho;
     };
+    // The eight share the strip to the right edge; the longer words get
+    // more of it than the arrows and the picture.
     const Def defs[] = {
-        {&Cmd1Dia, "Cmd1Dia", "1 Día", "Ver un dia"},
-        {&Cmd1Sem, "Cmd1Sem", "Semana", "Ver una semana"},
-        {&Cmd1Mes, "Cmd1Mes", "Mes", "Ver un mes"},
-        {&Cmd1MesC, "Cmd1MesC", "Calend.", "Ver el mes como calendario"},
-        {&CmdComprimir, "CmdComprimir", "", "Expandido ==> Comprimir la Grilla"},
-        {&CmdRefresh, "CmdRefresh", "Refr.", "Actualizar la grilla"},
-        {&CmdAnterior, "CmdAnterior", "<<", "Periodo anterior"},
-        {&CmdSiguiente, "CmdSiguiente", ">>", "Periodo siguiente"},
+        {&Cmd1Dia, "Cmd1Dia", "1 Día", "Ver un dia", 690},
+        {&Cmd1Sem, "Cmd1Sem", "Semana", "Ver una semana", 855},
+        {&Cmd1Mes, "Cmd1Mes", "Mes", "Ver un mes", 630},
+        {&Cmd1MesC, "Cmd1MesC", "Calend.", "Ver el mes como calendario", 795},
+        {&CmdComprimir, "CmdComprimir", "", "Expandido ==> Comprimir la Grilla", 600},
+        {&CmdRefresh, "CmdRefresh", "Refr.", "Actualizar la grilla", 690},
+        {&CmdAnterior, "CmdAnterior", "<<", "Periodo anterior", 630},
+        {&CmdSiguiente, "CmdSiguiente", ">>", "Periodo siguiente", 630},
     };
     int izq = 6015;
     for (const Def& d : defs) {
-        *d.miembro = boton(w, d.nombre, QString::fromUtf8(d.texto), QString::fromUtf8(d.ayuda), izq, 3210, 690, 360);
-        izq += 690;
+        *d.miembro = boton(w, d.nombre, QString::fromUtf8(d.texto), QString::fromUtf8(d.ayuda), izq, 3210, d.ancho, 360);
+        izq += d.ancho;
     }
     CmdComprimir->setIcon(ImgListTablas->icon(15));
 }

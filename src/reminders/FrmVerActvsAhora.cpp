@@ -60,7 +60,9 @@ FrmVerActvsAhoraForm::FrmVerActvsAhoraForm() : Form(QStringLiteral("FrmVerActvsA
 {
     setKind(Kind::ToolWindow);
     setBorder(Border::Sizable);
-    setDesignSize(8640, 3360);
+    // Taller than its design (3360): the lower panel and its day label
+    // show whole below the row of boxes.
+    setDesignSize(8640, 3540);
     setCaption(QStringLiteral("Avisos de Actividades."));
 }
 

@@ -30,7 +30,7 @@ namespace {
 // Never smaller than it opens. Width and Height are the inside of the
 // window here, without the title bar and borders.
 constexpr int kAnchoMinimo = 8640;
-constexpr int kAltoMinimo = 3360;
+constexpr int kAltoMinimo = 3540;
 
 QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int izq, int arriba, int ancho, int alto)
 {
@@ -133,7 +133,7 @@ void FrmVerActvsAhoraForm::crearDatos(QWidget* w)
 
 void FrmVerActvsAhoraForm::crearMostrar(QWidget* w)
 {
-    FraMostrar = createControlAt<QFrame>(w, "FraMostrar", 1560, 2400, 5415, 975);
+    FraMostrar = createControlAt<QFrame>(w, "FraMostrar", 1560, 2400, 5415, 1080);
     FraMostrar->setFrameShape(QFrame::StyledPanel);
     platform::fillBackground(FraMostrar, Qt::white);
 
@@ -154,7 +154,7 @@ void FrmVerActvsAhoraForm::crearMostrar(QWidget* w)
     setControlColours(ChkAvisar, QColor(0, 0, 128), Qt::white);
     // "HOY" or "MAÑANA" under the number of days it names, clear of the
     // check box.
-    LblDia = etiqueta(FraMostrar, "LblDia", QString(), 1500, 770, 1200, 200);
+    LblDia = etiqueta(FraMostrar, "LblDia", QString(), 1500, 780, 1200, 255);
     LblDia->setAlignment(Qt::AlignCenter);
     LblDia->setFont(classicFace("MS Sans Serif", 8.25));
 

@@ -21,16 +21,19 @@ DisenoGrilla disenoGrilla()
     d.aplica = {3000, 30, 7575, 300};
     d.salir = {10560, 6840, 1095, 375};
     d.logo = {120, 6840, 1365, 375};
-    const int actividad[6] = {3690, 3690, 3690, 3690, 3660, 3675};
+    // The priority column is wider than its design (735) for "0-Normal" to
+    // show whole; the activity column gives up the difference. The right
+    // panes end at the window's edge rather than a little past it.
+    const int actividad[6] = {3555, 3555, 3555, 3555, 3525, 3540};
     for (int k = 0; k < 6; ++k) {
         const int izq = k % 2 ? 5880 : 0;
         const int arriba = 360 + (k / 2) * 2160;
-        d.paneles[k] = {{izq, arriba, 5895, 360}, {izq, arriba + 360, k % 2 ? 5895 : 5880, 1680},
-                        {735, 915, actividad[k]}};
+        d.paneles[k] = {{izq, arriba, k % 2 ? 5880 : 5895, 360}, {izq, arriba + 360, 5880, 1680},
+                        {870, 915, actividad[k]}};
     }
-    d.columnas = {{QStringLiteral("Prior"), QStringLiteral("ACT_PRIOR"), 735},
+    d.columnas = {{QStringLiteral("Prior"), QStringLiteral("ACT_PRIOR"), 870},
                   {QStringLiteral("Hora"), QStringLiteral("ACT_HORAD"), 915},
-                  {QStringLiteral("Actividad"), QStringLiteral("ACT_ACTIVIDAD"), 3690}};
+                  {QStringLiteral("Actividad"), QStringLiteral("ACT_ACTIVIDAD"), 3555}};
     d.columnaAncha = 2;
     d.tipAnt = QStringLiteral("Dia Anterior");
     d.tipSig = QStringLiteral("Dia Siguiente");

@@ -206,9 +206,11 @@ void FrmVerVtosLista::ArmarColumnas()
         const char* titulo;
         bool centrada;
     };
+    // The document number is wider than its design (1300) for numbers such
+    // as 0001-00012345 to show whole; the company gives up the difference.
     static const Columna columnas[] = {
-        {2900, 2500, "Empresa/Concepto", false}, {500, 500, "T.M.", true},      {600, 600, "T.D.", true},
-        {1300, 1300, "N.Docum.", true},          {1500, 1400, "F.Vto.", true},   {1200, 1200, "Importe", false},
+        {2700, 2300, "Empresa/Concepto", false}, {500, 500, "T.M.", true},      {600, 600, "T.D.", true},
+        {1500, 1500, "N.Docum.", true},          {1500, 1400, "F.Vto.", true},   {1200, 1200, "Importe", false},
         {1200, 1200, "Imp.Cancel.", false},      {1200, 1200, "Saldo", false},  {500, 600, "Mrc.", true},
     };
     GL_ColorFila = ColorRGB{240, 255, 255};

@@ -35,10 +35,12 @@ DisenoGrilla disenoGrilla()
     d.aplica = {3000, 30, 7455, 300};
     d.salir = {10560, 6960, 1095, 375};
     d.logo = {120, 6960, 1365, 375};
-    const Lugar grillas[6] = {{0, 720, 5865, 1680},    {5865, 720, 5880, 1680}, {0, 2880, 5865, 1680},
-                              {5865, 2880, 5880, 1680}, {0, 5040, 5870, 1800},   {5870, 5040, 5875, 1800}};
+    // The right panes end at the window's edge rather than a little past it.
+    const Lugar grillas[6] = {{0, 720, 5865, 1680},    {5865, 720, 5865, 1680}, {0, 2880, 5865, 1680},
+                              {5865, 2880, 5865, 1680}, {0, 5040, 5870, 1800},   {5870, 5040, 5860, 1800}};
     for (int k = 0; k < 6; ++k)
-        d.paneles[k] = {{k % 2 ? 5880 : 0, 360 + (k / 2) * 2160, 5895, 360}, grillas[k], {300, 3465, 1185, 390}};
+        d.paneles[k] = {{k % 2 ? 5880 : 0, 360 + (k / 2) * 2160, k % 2 ? 5850 : 5895, 360}, grillas[k],
+                        {300, 3465, 1185, 390}};
     d.columnas = {{QStringLiteral("TM"), QStringLiteral("DADM_TIPOMOV"), 300},
                   {QStringLiteral("Empresa"), QStringLiteral("DADM_EMPRESA"), 3465},
                   {QStringLiteral("Importe"), QStringLiteral("DADM_IMPAPAG"), 1185, QStringLiteral("Standard")},

@@ -118,11 +118,22 @@ QList<QWidget*> ReminderListForm::bajoLaGrilla() const { return {ImgLogo.data(),
 void ReminderListForm::Form_Load()
 {
     m_crecido = 0;
+    m_ultimaFila = -1;
     skipOnError([&] { ubicar(); });
     if (m_vista == VistaLista::Hoy)
         platform::desktop().beep();
     abrirDatos();
-    skipOnError([&] { LblFechaHoy->setText(m_diseno.fechaDiseno + fechas()); });
+    skipOnError([&] {
+        LblFechaHoy->setText(m_diseno.fechaDiseno + fechas());
+        // Two long weekday names can make the line wider than the window:
+        // its letters get smaller rather than its end cut.
+        QFont letra = LblFechaHoy->font();
+        while (letra.pointSizeF() > 7.5
+               && QFontMetrics(letra).horizontalAdvance(LblFechaHoy->text()) + 6 > LblFechaHoy->width()) {
+            letra.setPointSizeF(letra.pointSizeF() - 0.25);
+            LblFechaHoy->setFont(letra);
+        }
+    });
     skipOnError([&] { LblAplica->setText(GL_Categoria); });
     if (m_vista != VistaLista::Siguientes) {
         LlenarGrilla();
@@ -251,6 +262,7 @@ void ReminderListForm::recorrer(bool tolerante)
             skipOnError([&] { AgregarFila(); });
         else
             AgregarFila();
+        skipOnError([&] { ajustarRenglon(); });
         try {
             rs.MoveNext();
         } catch (...) {
@@ -288,6 +300,15 @@ void ReminderListForm::agregarRenglon(int fila)
 {
     FlxGrd0->setRows(FlxGrd0->Rows() + 1);
     FlxGrd0->setRowHeight(fila, m_diseno.altoFila);
+    m_ultimaFila = fila;
+}
+
+void ReminderListForm::ajustarRenglon()
+{
+    if (m_ultimaFila < 0 || m_ultimaFila >= FlxGrd0->Rows())
+        return;
+    // A description and its phones take more lines than the design's row.
+    FlxGrd0->fitRowToText(m_ultimaFila);
 }
 
 // ---- the user -----------------------------------------------------------

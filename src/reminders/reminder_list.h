@@ -117,6 +117,9 @@ protected:
     // Step of AgregarFila: while the grid is lower than the limit, the grid
     // and the window grow by one row's height and the controls below move.
     void crecer();
+    // After a row is filled: the row as tall as its texts need (the grid
+    // and the window keep their growth by rows; the grid scrolls sooner).
+    void ajustarRenglon();
     // Adds a row at the bottom (one empty row stays below the last record)
     // and gives row fila the record height.
     void agregarRenglon(int fila);
@@ -143,6 +146,7 @@ private:
     VistaLista m_vista;
     DisenoLista m_diseno;
     int m_crecido = 0;     // twips the grid and the window grew since load
+    int m_ultimaFila = -1; // the row added last
     int m_altoVentana = 0; // the window's height before it grew
     QList<QPair<QPointer<QWidget>, int>> m_debajo; // controls below and their tops, pixels
 };

@@ -79,9 +79,12 @@ void SixPaneGridForm::createControls(QWidget* w)
     LblAplica->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblAplica->setFont(classicFace("Arial", 14.25));
     setControlColours(LblAplica, QColor(0, 64, 0));
-    CmdVer = botonCabecera(Picture1, "CmdVer", "view-list-details", 10680, QString());
-    CmdAnt = botonCabecera(Picture1, m_diseno.nombreAnt, "go-previous", 11040, m_diseno.tipAnt);
-    CmdSig = botonCabecera(Picture1, m_diseno.nombreSig, "go-next", 11400, m_diseno.tipSig);
+    // The three header buttons keep to the window's right edge (their design
+    // places end a little past it).
+    const int sig = std::min(11400, m_diseno.ancho - 390);
+    CmdVer = botonCabecera(Picture1, "CmdVer", "view-list-details", sig - 720, QString());
+    CmdAnt = botonCabecera(Picture1, m_diseno.nombreAnt, "go-previous", sig - 360, m_diseno.tipAnt);
+    CmdSig = botonCabecera(Picture1, m_diseno.nombreSig, "go-next", sig, m_diseno.tipSig);
 
     for (int k = 0; k < 6; ++k)
         crearPanel(w, k);

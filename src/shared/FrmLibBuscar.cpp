@@ -106,11 +106,11 @@ void FrmLibBuscarForm::createControls(QWidget* w)
     TxtBusca->setMaxLength(40);
 
     auto* ok = crearBoton(w, QStringLiteral("CmdOK"), QStringLiteral("&Aceptar"), QStringLiteral("dialog-ok"),
-                          tw(4560, 120, 1275, 375));
+                          tw(4470, 120, 1365, 375));
     auto* cancel = crearBoton(w, QStringLiteral("CmdCancel"), QStringLiteral("Cancelar"),
-                              QStringLiteral("edit-clear"), tw(4560, 600, 1275, 375));
+                              QStringLiteral("edit-clear"), tw(4470, 600, 1365, 375));
     auto* salir = crearBoton(w, QStringLiteral("CmdSalir"), QStringLiteral("&Salir"),
-                             QStringLiteral("application-exit"), tw(4560, 1080, 1275, 375));
+                             QStringLiteral("application-exit"), tw(4470, 1080, 1365, 375));
     connect(ok, &QPushButton::clicked, this, &FrmLibBuscarForm::CmdOK_Click);
     connect(cancel, &QPushButton::clicked, this, &FrmLibBuscarForm::CmdCancel_Click);
     connect(salir, &QPushButton::clicked, this, &FrmLibBuscarForm::CmdSalir_Click);

@@ -144,6 +144,9 @@ void FrmLibGlobal::Form_Load()
         if (DtTabla->Recordset().RecordCount() >= 1)
             FormatearColumnas();
     });
+    // Widths from the fields' sizes can be narrower than this platform's
+    // letters need: the titles and the rows in view show whole.
+    skipOnError([&] { DBGrid0->fitColumnsToText(4500); });
     MostrarPosicionTabla();
     tamanio_.remember(*this);
 }

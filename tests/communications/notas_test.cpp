@@ -36,13 +36,16 @@ TEST_F(Notas, NotesAreNumberedInTheRunAndEachOpensDownAndLeftOfTheLast)
     // Twips go through whole pixels on the way to the screen and back, and
     // the window system may add its frame's few pixels.
     const int px = 3 * int(platform::twipsPerPixel());
+    // The first note keeps its outer width (wide enough for its title) and
+    // 50 twips more from the screen's right edge.
+    const int desdeLaDerecha = 2840;
     CrearRecordatorio(QStringLiteral("uno"));
     FrmTacoForm* primera = ultima();
     ASSERT_TRUE(primera);
     EXPECT_EQ(primera->Caption(), "Memo 1 (1)");
-    EXPECT_NEAR(primera->Left(), platform::Screen.Width() - 2210, px);
+    EXPECT_NEAR(primera->Left(), platform::Screen.Width() - desdeLaDerecha, px);
     EXPECT_NEAR(primera->Top(), 600, px);
-    EXPECT_EQ(GL_LeftMemo, platform::Screen.Width() - 2210);
+    EXPECT_EQ(GL_LeftMemo, platform::Screen.Width() - desdeLaDerecha);
     EXPECT_EQ(GL_TopMemo, 600);
     EXPECT_TRUE(primera->isAlwaysOnTop());
     EXPECT_EQ(primera->kind(), platform::Form::Kind::TopLevel);
@@ -52,9 +55,9 @@ TEST_F(Notas, NotesAreNumberedInTheRunAndEachOpensDownAndLeftOfTheLast)
     CrearRecordatorio(QStringLiteral("dos"));
     FrmTacoForm* segunda = ultima();
     EXPECT_EQ(segunda->Caption(), "Memo 2 (2)");
-    EXPECT_NEAR(segunda->Left(), platform::Screen.Width() - 2210 - 200, px);
+    EXPECT_NEAR(segunda->Left(), platform::Screen.Width() - desdeLaDerecha - 200, px);
     EXPECT_NEAR(segunda->Top(), 800, px);
-    EXPECT_EQ(GL_LeftMemo, platform::Screen.Width() - 2410);
+    EXPECT_EQ(GL_LeftMemo, platform::Screen.Width() - desdeLaDerecha - 200);
     EXPECT_EQ(GL_TopMemo, 800);
 
     cerrar(primera);
@@ -63,7 +66,7 @@ TEST_F(Notas, NotesAreNumberedInTheRunAndEachOpensDownAndLeftOfTheLast)
     // Numbers go on; the place starts again at the corner.
     CrearRecordatorio(QString());
     EXPECT_EQ(ultima()->Caption(), "Memo 3 (1)");
-    EXPECT_NEAR(ultima()->Left(), platform::Screen.Width() - 2210, px);
+    EXPECT_NEAR(ultima()->Left(), platform::Screen.Width() - desdeLaDerecha, px);
     EXPECT_EQ(GL_ContadorMemos, 3);
 }
 

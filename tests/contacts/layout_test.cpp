@@ -1,6 +1,6 @@
 // The contacts form as a user sees it, at the main window's smallest size
-// and at a common desktop size: every caption fits its place, in browse
-// mode and in each edit frame. The windows are saved as pictures in the
+// and at a common desktop size: nothing cut or crowded, in browse mode and
+// in each edit frame. The windows are saved as pictures in the
 // temporary folder for a look.
 #include "contacts_fixture.h"
 
@@ -8,6 +8,7 @@
 #include "frame/MDITalven.h"
 #include "platform/forms/controls.h"
 #include "platform/widgets/tabstrip.h"
+#include "support/layout_check.h"
 #include "shared/globales.h"
 
 #include <QCoreApplication>
@@ -45,23 +46,8 @@ const QList<Contacto> kDocena = {
 
 class LayoutTest : public ContactsTest {
 protected:
-    // The fixed captions (the labels without a name of their own) and the
-    // check boxes that are shown inside `region`, each narrower than its
-    // text needs.
-    static QStringList recortados(QWidget* region)
-    {
-        QStringList malos;
-        for (QLabel* l : region->findChildren<QLabel*>()) {
-            if (!l->objectName().isEmpty() || l->text().isEmpty() || !l->isVisibleTo(region))
-                continue;
-            if (l->sizeHint().width() > l->width() + 1)
-                malos << QStringLiteral("%1 (%2 < %3)").arg(l->text()).arg(l->width()).arg(l->sizeHint().width());
-        }
-        for (QCheckBox* c : region->findChildren<QCheckBox*>())
-            if (c->isVisibleTo(region) && c->sizeHint().width() > c->width() + 1)
-                malos << c->text();
-        return malos;
-    }
+    // What a person would find cut or crowded inside `region`.
+    static QStringList recortados(QWidget* region) { return testing_support::layoutFaults(region); }
 
     QWidget* region(const QString& nombre)
     {

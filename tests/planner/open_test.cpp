@@ -142,7 +142,13 @@ TEST_F(PlannerTest, TheLayoutKeepsTheMinimumSizeAndNudgesTheCalendarOnAHeightCha
     f.TamañoForm();
     EXPECT_EQ(f.CmdOK->x(), ok + platform::tw(2400));
     EXPECT_EQ(f.TxtActiv->width(), texto + platform::tw(600));
-    EXPECT_EQ(f.Calendar1->MonthColumns(), 2); // wider than 14000 twips
+    // Wider than 14000 twips, a second month shows where it has room before
+    // the buttons beside the calendar, and never runs under them.
+    EXPECT_LE(f.Calendar1->x() + f.Calendar1->width(), f.CmdOK->x());
+    f.setWidth(f.Width() + 4500);
+    f.TamañoForm();
+    EXPECT_EQ(f.Calendar1->MonthColumns(), 2);
+    EXPECT_LE(f.Calendar1->x() + f.Calendar1->width(), f.CmdOK->x());
 }
 
 } // namespace

@@ -267,7 +267,8 @@ TEST_F(Grids, TheLayoutSharesTheExtraRoomBetweenThePanes)
     EXPECT_NEAR(platform::toTwips(g.LblFecha[1]->x()), 5880 + x / 2, 30);
     EXPECT_NEAR(platform::toTwips(g.DBGrid[5]->y()), 5040 + 0.66 * y, 30);
     EXPECT_NEAR(platform::toTwips(g.DBGrid[2]->height()), 1680 + 0.33 * y, 30);
-    EXPECT_NEAR(g.DBGrid[0]->ColumnWidth(2), 3690 + x / 2, 1);
+    // The activity column gives the priority column the room "0-Normal" needs.
+    EXPECT_NEAR(g.DBGrid[0]->ColumnWidth(2), 3555 + x / 2, 1);
 }
 
 } // namespace

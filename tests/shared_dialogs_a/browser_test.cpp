@@ -5,7 +5,9 @@
 #include "shared/FrmLibGlobal.h"
 
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <memory>
 #include <optional>
 
@@ -154,10 +156,16 @@ TEST_F(BrowserTest, LoadsTitlesWidthsAndThePositionCaption)
         for (int i = 0; i < titulos.size(); ++i)
             EXPECT_EQ(g->Columns(i).Caption, titulos[i]);
         // Text 50 -> 2500 (held), date -> 1200, short integer and yes/no held
-        // at 900, text 20 -> 2000, memo 5000.
+        // at 900, text 20 -> 2000, memo 5000; a column whose title needs more
+        // room than that ("No Avisar") is as wide as its title.
         const int anchos[] = {2500, 1200, 900, 900, 2000, 5000};
-        for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(g->Columns(i).Width, anchos[i]) << "column " << i;
+        for (int i = 0; i < 6; ++i) {
+            const int titulo = g->view()->horizontalHeader()->sectionSizeHint(i);
+            if (titulo <= platform::twipsToPixels(anchos[i], g))
+                EXPECT_EQ(g->Columns(i).Width, anchos[i]) << "column " << i;
+            else
+                EXPECT_GE(g->view()->columnWidth(i), titulo) << "column " << i;
+        }
         EXPECT_EQ(g->Columns(3).NumberFormat, "Yes/No");
         EXPECT_EQ(g->CellText(0, 3), "Sí");
         EXPECT_EQ(g->Columns(2).Alignment, platform::dbgCenter);

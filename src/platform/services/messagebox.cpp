@@ -5,6 +5,10 @@
 #include "platform/services/services.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QKeyEvent>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -60,6 +64,26 @@ protected:
     }
 };
 
+// A box at least as wide as its title needs: window managers cut a title
+// longer than the bar, and a box's title often says what it is about.
+void roomForTitle(QDialog& box)
+{
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    // Besides the title, the bar holds the window's icon and its buttons.
+    constexpr int kAdornos = 100;
+    const int ancho = QFontMetrics(f).horizontalAdvance(box.windowTitle()) + kAdornos;
+    // The boxes size themselves from their layouts, so the room is an item
+    // of the layout rather than a minimum width that the layout overrides.
+    auto* espacio = new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(espacio, grid->rowCount(), 0, 1, std::max(grid->columnCount(), 1));
+    else if (auto* lineas = qobject_cast<QBoxLayout*>(box.layout()))
+        lineas->addSpacerItem(espacio);
+    else
+        delete espacio;
+}
+
 } // namespace
 
 int QtDialogService::messageBox(const QString& prompt, int style, const QString& title)
@@ -87,6 +111,7 @@ int QtDialogService::messageBox(const QString& prompt, int style, const QString&
             box.setEscapeButton(buttons[i]);
             dismissable = true;
         }
+    roomForTitle(box);
     NoDismissal noDismissal;
     if (!dismissable)
         box.installEventFilter(&noDismissal);
@@ -106,6 +131,7 @@ bool QtDialogService::inputBox(const QString& prompt, const QString& title, QStr
     dialog.setTextValue(text);
     dialog.setOkButtonText("Aceptar");
     dialog.setCancelButtonText("Cancelar");
+    roomForTitle(dialog);
     const ModalScope scope;
     if (dialog.exec() != QDialog::Accepted)
         return false;

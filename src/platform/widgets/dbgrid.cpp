@@ -21,6 +21,9 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -53,6 +56,47 @@ public:
         if (index.data(MultiLineRole).toBool())
             allowLineBreaks(qobject_cast<QLineEdit*>(editor));
         return editor;
+    }
+
+    // A value wider than its column keeps the end that tells it: the digits
+    // of a number aligned right, the start of a text; the whole value shows
+    // in a tool tip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() == QEvent::ToolTip && index.isValid()) {
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            const QString entero = index.data(Qt::DisplayRole).toString();
+            if (!opt.text.isEmpty() && (opt.text != entero || sizeHint(opt, index).width() > option.rect.width())) {
+                QToolTip::showText(event->globalPos(), entero, view->viewport(), option.rect);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->displayAlignment & Qt::AlignRight)
+            option->textElideMode = Qt::ElideLeft;
+        // A memo of several lines in a one-line row shows its first line,
+        // marked as going on, rather than a middle slice of two lines.
+        option->text = firstLineOf(option->text);
+    }
+
+public:
+    static QString firstLineOf(const QString& text)
+    {
+        const qsizetype salto = text.indexOf(QLatin1Char('\n'));
+        if (salto < 0)
+            return text;
+        QString primera = text.left(salto);
+        if (primera.endsWith(QLatin1Char('\r')))
+            primera.chop(1);
+        return primera + QStringLiteral(" \u2026");
     }
 };
 
@@ -445,6 +489,23 @@ void DBGrid::setColumnDataField(int col, const QString& field)
     c.DataField = field;
     model_->resolveFields();
     view_->viewport()->update();
+}
+
+void DBGrid::fitColumnsToText(int maxTwips)
+{
+    view_->doItemsLayout();
+    for (int c = 0; c < int(columns_.size()); ++c) {
+        if (!columns_[size_t(c)].Visible)
+            continue;
+        const int need = std::max(static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(c),
+                                  view_->horizontalHeader()->sectionSizeHint(c));
+        if (need <= view_->columnWidth(c))
+            continue;
+        int twips = pixelsToTwips(need + 1, this);
+        if (maxTwips > 0)
+            twips = std::min(twips, std::max(maxTwips, ColumnWidth(c)));
+        setColumnWidth(c, twips);
+    }
 }
 
 void DBGrid::setColumnWidth(int col, int twips)

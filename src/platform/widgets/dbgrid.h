@@ -74,6 +74,10 @@ public:
     void setColumnLocked(int col, bool locked);
     void setColumnDividerStyle(int col, int style);
     void setColumnVisible(int col, bool visible);
+    // Widens the columns (never narrows them) so that their titles and the
+    // values of the rows in view show whole, each up to maxTwips (0: as wide
+    // as it takes).
+    void fitColumnsToText(int maxTwips = 0);
 
     // Current cell. Row counts from the first visible row, as the classic
     // grid does; setting it moves the data control.

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 #include "platform/widgets/widgeterror.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -12,6 +13,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <algorithm>
 #include <numeric>
 #include <optional>
@@ -652,6 +655,153 @@ bool FlexGrid::cellAt(const QPoint& pos, int* row, int* col) const
 
 // ---- painting ----------------------------------------------------------------------------
 
+// Where a cell's text goes: its font, the room left beside a picture, the
+// alignment flags and the text as painted.
+FlexGrid::CellText FlexGrid::cellText(int r, int c, const QRect& rect) const
+{
+    const Cell& cl = cell(r, c);
+    CellText t;
+    t.inner = rect.adjusted(2, 1, -2, -1);
+    const int a = cl.pictureAlign;
+    if (!cl.picture.isNull() && a <= flexAlignLeftBottom && !cl.text.isEmpty()) {
+        // Text flows beside a picture on the left instead of over it.
+        const QSize ps = cl.picture.deviceIndependentSize().toSize();
+        const QRect target = QStyle::alignedRect(Qt::LeftToRight, qtAlignment(a, QString()), ps, t.inner);
+        t.inner.setLeft(target.right() + 3);
+    }
+    // A cell's lines may be parted by CR LF, which painting would show as a
+    // stray mark before each break.
+    t.text = cl.text;
+    t.text.remove(QLatin1Char('\r'));
+    t.font = font();
+    if (cl.bold >= 0)
+        t.font.setBold(cl.bold == 1);
+    if (cl.fontSize > 0)
+        t.font.setPointSizeF(cl.fontSize);
+    const int code = cl.align >= 0 ? cl.align : colAlign_[c];
+    t.flags = int(qtAlignment(code, cl.text));
+    t.singleLine = !t.text.contains(QLatin1Char('\n'));
+    // A wrapping cell breaks its text between words; one word is a single
+    // line that may need shortening like any other.
+    if (wordWrap_ && t.singleLine && t.text.trimmed().contains(QLatin1Char(' ')))
+        t.singleLine = false;
+    if (!t.singleLine && wordWrap_)
+        t.flags |= Qt::TextWordWrap;
+    return t;
+}
+
+void FlexGrid::fitColumnToText(int col, int maxTwips)
+{
+    checkCol(col);
+    const QFontMetrics base(font());
+    QFont letraNegrita = font();
+    letraNegrita.setBold(true);
+    const QFontMetrics enNegrita(letraNegrita);
+    const int ancho = colPixels(col);
+    // A summary holds thousands of amounts: texts of one shape are measured
+    // once. Where every digit is as wide as the others (as in most fonts),
+    // amounts of one length and sign share a shape.
+    bool cifrasIguales = true;
+    for (char d = '1'; d <= '9'; ++d)
+        cifrasIguales = cifrasIguales && base.horizontalAdvance(QLatin1Char(d)) == base.horizontalAdvance(QLatin1Char('0'));
+    QHash<quint64, int> medidas;
+    int need = 0;
+    for (int r = 0; r < rows_; ++r) {
+        const Cell& cl = cell(r, col);
+        if (cl.text.isEmpty() || rowHeight_[r] == 0)
+            continue;
+        const bool sencilla = cl.picture.isNull() && cl.fontSize <= 0
+            && !cl.text.contains(QLatin1Char('\n')) && !cl.text.contains(QLatin1Char('\r'))
+            && !(wordWrap_ && cl.text.contains(QLatin1Char(' ')));
+        if (sencilla) {
+            // The shape's key (FNV-1a over the weight and the characters,
+            // digits as 0).
+            const bool negrita = cl.bold < 0 ? font().bold() : cl.bold == 1;
+            quint64 forma = negrita ? 14695981039346656037ull : 1469598103934665603ull;
+            for (const QChar c : cl.text) {
+                const char16_t u = cifrasIguales && c.isDigit() ? u'0' : c.unicode();
+                forma = (forma ^ u) * 1099511628211ull;
+            }
+            auto it = medidas.constFind(forma);
+            if (it == medidas.constEnd())
+                it = medidas.insert(forma, (negrita ? enNegrita : base).horizontalAdvance(cl.text));
+            need = std::max(need, *it + 4); // the text keeps 2 pixels from each side
+            continue;
+        }
+        const CellText t = cellText(r, col, QRect(0, 0, ancho, rowPixels(r)));
+        if (!t.singleLine)
+            continue;
+        need = std::max(need, QFontMetrics(t.font).horizontalAdvance(t.text) + ancho - t.inner.width());
+    }
+    if (need <= ancho)
+        return;
+    int twips = pixelsToTwips(need + 1, this);
+    if (maxTwips > 0)
+        twips = std::min(twips, std::max(maxTwips, ColWidth(col)));
+    setColWidth(col, twips);
+}
+
+int FlexGrid::fitRowToText(int row, int maxTwips)
+{
+    checkRow(row);
+    const int alto = rowPixels(row);
+    if (alto == 0)
+        return 0;
+    int need = 0;
+    for (int c = 0; c < cols_; ++c) {
+        const Cell& cl = cell(row, c);
+        if (cl.text.isEmpty() || colPixels(c) == 0)
+            continue;
+        const CellText t = cellText(row, c, QRect(0, 0, colPixels(c), alto));
+        const QRect texto = QFontMetrics(t.font).boundingRect(QRect(0, 0, t.inner.width(), 1 << 20),
+                                                             t.flags & ~Qt::AlignVertical_Mask, t.text);
+        need = std::max(need, texto.height() + alto - t.inner.height());
+    }
+    if (need <= alto)
+        return 0;
+    const int antes = RowHeight(row);
+    int twips = pixelsToTwips(need + 1, this);
+    if (maxTwips > 0)
+        twips = std::min(twips, std::max(maxTwips, antes));
+    setRowHeight(row, twips);
+    return std::max(0, twips - antes);
+}
+
+void FlexGrid::fitColumnsToText(int maxTwips)
+{
+    for (int c = 0; c < cols_; ++c)
+        fitColumnToText(c, maxTwips);
+}
+
+bool FlexGrid::cellTextFits(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    if (cell(row, col).text.isEmpty())
+        return true;
+    const CellText t = cellText(row, col, QRect(0, 0, colPixels(col), rowPixels(row)));
+    const QFontMetrics fm(t.font);
+    if (t.singleLine)
+        return fm.horizontalAdvance(t.text) <= t.inner.width();
+    const QRect need = fm.boundingRect(QRect(0, 0, t.inner.width(), 1 << 20), t.flags & ~Qt::AlignVertical_Mask, t.text);
+    return need.width() <= t.inner.width() && need.height() <= t.inner.height();
+}
+
+QString FlexGrid::fittedText(const QString& text, const QFontMetrics& fm, int width, int flags)
+{
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    if (!(flags & Qt::AlignRight))
+        return fm.elidedText(text, Qt::ElideRight, width);
+    // An amount keeps its units and its sign: the digits go from the middle
+    // of the number, never from the end that tells how much it is.
+    if (text.startsWith(QLatin1Char('-'))) {
+        const int sign = fm.horizontalAdvance(QLatin1Char('-'));
+        return QLatin1Char('-') + fm.elidedText(text.mid(1), Qt::ElideLeft, std::max(width - sign, 0));
+    }
+    return fm.elidedText(text, Qt::ElideLeft, width);
+}
+
 void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
 {
     const Cell& cl = cell(r, c);
@@ -666,7 +816,6 @@ void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
     }
     p.fillRect(rect, toQColor(back));
 
-    QRect inner = rect.adjusted(2, 1, -2, -1);
     if (!cl.picture.isNull()) {
         const QSize ps = cl.picture.deviceIndependentSize().toSize();
         const int a = cl.pictureAlign;
@@ -676,43 +825,41 @@ void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
             p.drawTiledPixmap(rect, cl.picture);
         } else {
             const Qt::Alignment al = qtAlignment(a, QString());
-            const QRect target = QStyle::alignedRect(Qt::LeftToRight, al, ps, inner);
+            const QRect target = QStyle::alignedRect(Qt::LeftToRight, al, ps, rect.adjusted(2, 1, -2, -1));
             p.save();
             p.setClipRect(rect);
             p.drawPixmap(target, cl.picture);
             p.restore();
-            // Text flows beside a picture on the left instead of over it.
-            if ((a <= flexAlignLeftBottom) && !cl.text.isEmpty())
-                inner.setLeft(target.right() + 3);
         }
     }
 
     if (!cl.text.isEmpty()) {
-        // A cell's lines may be parted by CR LF, which painting would show
-        // as a stray mark before each break.
-        QString text = cl.text;
-        text.remove(QLatin1Char('\r'));
-        QFont f = font();
-        if (cl.bold >= 0)
-            f.setBold(cl.bold == 1);
-        if (cl.fontSize > 0)
-            f.setPointSizeF(cl.fontSize);
-        p.setFont(f);
-        p.setPen(toQColor(fore));
-        const int code = cl.align >= 0 ? cl.align : colAlign_[c];
-        int flags = int(qtAlignment(code, cl.text));
-        if (wordWrap_)
-            flags |= Qt::TextWordWrap;
-        // Text taller than its cell shows its first lines rather than a
-        // middle slice cut at both ends.
-        if (flags & Qt::AlignVCenter) {
-            const QRect need = QFontMetrics(f).boundingRect(inner, flags, text);
-            if (need.height() > inner.height())
-                flags = (flags & ~Qt::AlignVCenter) | Qt::AlignTop;
+        CellText t = cellText(r, c, rect);
+        const QFontMetrics fm(t.font);
+        QString text = t.text;
+        if (t.singleLine) {
+            // A text wider than its cell is shortened with "…" where it
+            // matters least, never cut at both ends; the whole text is in
+            // the cell's tool tip.
+            text = fittedText(text, fm, t.inner.width(), t.flags);
+            if (fm.horizontalAdvance(text) > t.inner.width())
+                t.flags = (t.flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
         }
+        if (!t.singleLine && fm.boundingRect(t.inner, t.flags, text).width() > t.inner.width())
+            // A word or line wider than the cell is cut at its end only.
+            t.flags = (t.flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+        if (t.flags & Qt::AlignVCenter) {
+            // Text taller than its cell shows its first lines rather than a
+            // middle slice cut at both ends.
+            const QRect need = fm.boundingRect(t.inner, t.flags, text);
+            if (need.height() > t.inner.height())
+                t.flags = (t.flags & ~Qt::AlignVCenter) | Qt::AlignTop;
+        }
+        p.setFont(t.font);
+        p.setPen(toQColor(fore));
         p.save();
         p.setClipRect(rect);
-        p.drawText(inner, flags, text);
+        p.drawText(t.inner, t.flags, text);
         p.restore();
     }
 
@@ -726,6 +873,23 @@ void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
             p.drawLine(rect.topLeft(), rect.bottomLeft());
         }
     }
+}
+
+bool FlexGrid::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        int r = -1, c = -1;
+        if (cellAt(help->pos(), &r, &c) && !cellTextFits(r, c)) {
+            QToolTip::showText(help->globalPos(), cell(r, c).text, viewport(), cellRect(r, c));
+            return true;
+        }
+        if (toolTip().isEmpty()) {
+            QToolTip::hideText();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::viewportEvent(e);
 }
 
 void FlexGrid::paintEvent(QPaintEvent*)

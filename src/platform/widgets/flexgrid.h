@@ -8,6 +8,8 @@
 // (30009 invalid row, 30010 invalid column, 381 subscript out of range).
 // Colours are classic values (see colors.h: RGB clamps its components).
 #include <QAbstractScrollArea>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QString>
 #include <vector>
@@ -144,6 +146,20 @@ public:
     bool cellAt(const QPoint& pos, int* row, int* col) const;
     // Viewport rectangle of a cell in view (empty when scrolled out/hidden).
     QRect cellRect(int row, int col) const;
+    // Whether the cell's text shows whole in its cell. A text that does not
+    // is shortened with "…" (at its start when aligned right, keeping a
+    // leading minus sign; else at its end) and shown whole in a tool tip.
+    bool cellTextFits(int row, int col) const;
+    // Widens a column (never narrows it) so that its widest one-line text
+    // shows whole, up to maxTwips (0: as wide as it takes).
+    void fitColumnToText(int col, int maxTwips = 0);
+    void fitColumnsToText(int maxTwips = 0);
+    // Makes a row taller (never shorter) so that its texts of several lines
+    // and its wrapped texts show whole, up to maxTwips (0: as tall as it
+    // takes); returns the twips it grew by.
+    int fitRowToText(int row, int maxTwips = 0);
+    // `text` as a cell `width` pixels wide with those alignment flags shows it.
+    static QString fittedText(const QString& text, const QFontMetrics& fm, int width, int flags);
 
 signals:
     void Click();
@@ -157,6 +173,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool viewportEvent(QEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -194,6 +211,14 @@ private:
     void scheduleScrollBarUpdate();
     void changed();
     void userMoveTo(int row, int col, bool extend);
+    struct CellText {
+        QFont font;
+        QRect inner;
+        int flags = 0;
+        QString text;
+        bool singleLine = true;
+    };
+    CellText cellText(int r, int c, const QRect& rect) const;
     void drawCell(QPainter& p, int r, int c, const QRect& rect) const;
     bool inSelection(int r, int c) const;
 

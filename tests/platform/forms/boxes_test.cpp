@@ -147,3 +147,31 @@ TEST_F(BoxesTest, AFormIsNotUnloadedWhileItsBoxOrModalFormRuns)
 }
 
 } // namespace
+
+namespace {
+
+// A box with a short text and a long title is wide enough for its title:
+// the window manager would otherwise cut it ("Marcad...recto.").
+TEST_F(BoxesTest, ABoxIsAsWideAsItsTitleNeeds)
+{
+    const QString titulo = QStringLiteral("Marcado de un telefono en forma directo.");
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    const int necesita = QFontMetrics(f).horizontalAdvance(titulo);
+    for (const bool entrada : {true, false}) {
+        SCOPED_TRACE(entrada ? "input box" : "message box");
+        int ancho = 0;
+        whenBoxIsUp([&](QWidget* box) {
+            ancho = box->width();
+            pressEsc(box);
+        });
+        QString texto;
+        if (entrada)
+            real.inputBox(QStringLiteral("Numero:"), titulo, texto);
+        else
+            real.messageBox(QStringLiteral("Listo."), 0, titulo);
+        EXPECT_GT(ancho, necesita + 60);
+    }
+}
+
+} // namespace

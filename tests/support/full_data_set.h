@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace fullbench {
+namespace full_data {
 
 constexpr quint32 kSemilla = 2026;
 
@@ -31,4 +31,4 @@ std::unique_ptr<WorkingFolder> workingCopy(int inicio = 1);
 // Rewrites the "Inicio=" line of a program folder's Config.
 bool setStartModule(const QString& carpeta, int inicio);
 
-} // namespace fullbench
+} // namespace full_data

@@ -1,4 +1,4 @@
-#include "full_data_set.h"
+#include "support/full_data_set.h"
 
 #include "platform/services/clock.h"
 #include "support/demo/demo_data.h"
@@ -12,7 +12,7 @@
 #include <QProcess>
 #include <cstdio>
 
-namespace fullbench {
+namespace full_data {
 
 namespace {
 
@@ -110,4 +110,4 @@ std::unique_ptr<WorkingFolder> workingCopy(int inicio)
     return w;
 }
 
-} // namespace fullbench
+} // namespace full_data

@@ -1,0 +1,131 @@
+// A value wider than its grid cell: what the cell shows, that the grid knows
+// it does not show whole, and the whole value in the cell's tool tip.
+#include "platform/widgets/flexgrid.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+using platform::FlexGrid;
+
+namespace {
+
+TEST(CellFit, AnAmountTooWideKeepsItsSignAndItsLastDigits)
+{
+    const QFontMetrics fm(QApplication::font());
+    const QString importe = QStringLiteral("-1234567.89$");
+    const int ancho = fm.horizontalAdvance(importe) * 2 / 3;
+    const struct {
+        const char* caso;
+        QString texto;
+        int flags;
+        int ancho;
+        QString empieza, termina;
+    } casos[] = {
+        {"amount, right", importe, Qt::AlignRight, ancho, QStringLiteral("-\u2026"), QStringLiteral("89$")},
+        {"positive amount, right", importe.mid(1), Qt::AlignRight, ancho, QStringLiteral("\u2026"), QStringLiteral("89$")},
+        {"text, left", QStringLiteral("TALLERES DEL SUR S.R.L."), Qt::AlignLeft, ancho, QStringLiteral("TALL"),
+         QStringLiteral("\u2026")},
+        {"text, centred", QStringLiteral("TALLERES DEL SUR S.R.L."), Qt::AlignHCenter, ancho, QStringLiteral("TALL"),
+         QStringLiteral("\u2026")},
+        {"fits", importe, Qt::AlignRight, 1000, importe, importe},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString visto = FlexGrid::fittedText(c.texto, fm, c.ancho, c.flags);
+        EXPECT_TRUE(visto.startsWith(c.empieza)) << visto.toStdString();
+        EXPECT_TRUE(visto.endsWith(c.termina)) << visto.toStdString();
+        EXPECT_LE(fm.horizontalAdvance(visto), c.ancho);
+    }
+}
+
+class CellFitGrid : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g.resize(400, 200);
+        g.setRows(3);
+        g.setCols(2);
+        g.setFixedRows(1);
+        g.setFixedCols(0);
+        g.setColWidth(0, 1200); // 80 px
+        g.setColWidth(1, 3000);
+        g.setColAlignment(0, platform::flexAlignRightCenter);
+        g.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    }
+    FlexGrid g;
+};
+
+TEST_F(CellFitGrid, KnowsWhichCellsShowWholeByWidthAndWrappedHeight)
+{
+    g.setTextMatrix(1, 0, QStringLiteral("12.50$"));
+    g.setTextMatrix(2, 0, QStringLiteral("-9999999.99$ -9999999.99$"));
+    g.setTextMatrix(1, 1, QStringLiteral("corto"));
+    EXPECT_TRUE(g.cellTextFits(1, 0));
+    EXPECT_FALSE(g.cellTextFits(2, 0));
+    EXPECT_TRUE(g.cellTextFits(1, 1));
+    EXPECT_TRUE(g.cellTextFits(0, 1)); // empty
+
+    // Wrapped, a long text fits a wide cell's width but not its height.
+    g.setWordWrap(true);
+    g.setTextMatrix(2, 1, QStringLiteral("una actividad con una descripción larga que ocupa varias líneas en su celda"));
+    EXPECT_FALSE(g.cellTextFits(2, 1));
+    g.setRowHeight(2, 1500);
+    EXPECT_TRUE(g.cellTextFits(2, 1));
+}
+
+TEST_F(CellFitGrid, TheToolTipOfACutCellIsItsWholeValue)
+{
+    const QString largo = QStringLiteral("-9999999.99$ -9999999.99$");
+    g.setTextMatrix(1, 0, largo);
+    g.setTextMatrix(2, 0, QStringLiteral("1.00$"));
+    g.setToolTip(QString());
+
+    const QRect cortada = g.cellRect(1, 0);
+    QHelpEvent sobreCortada(QEvent::ToolTip, cortada.center(), g.viewport()->mapToGlobal(cortada.center()));
+    QApplication::sendEvent(g.viewport(), &sobreCortada);
+    EXPECT_EQ(QToolTip::text(), largo);
+
+    const QRect entera = g.cellRect(2, 0);
+    QHelpEvent sobreEntera(QEvent::ToolTip, entera.center(), g.viewport()->mapToGlobal(entera.center()));
+    QApplication::sendEvent(g.viewport(), &sobreEntera);
+    // A value that shows whole needs no tip.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+} // namespace
+
+namespace {
+
+// Fitting widens a column to its widest value and never narrows one, and
+// makes a row tall enough for its lines; a limit keeps a long name shortened.
+TEST_F(CellFitGrid, ColumnsAndRowsGrowToTheirTextsWithinALimit)
+{
+    g.setTextMatrix(0, 0, QStringLiteral("Importe"));
+    g.setTextMatrix(1, 0, QStringLiteral("-99999999,99$"));
+    g.setTextMatrix(2, 0, QStringLiteral("1,00$"));
+    g.setTextMatrix(1, 1, QStringLiteral("corto"));
+    const int anchoTexto = g.ColWidth(1);
+    g.fitColumnsToText();
+    EXPECT_TRUE(g.cellTextFits(1, 0));
+    EXPECT_EQ(g.ColWidth(1), anchoTexto); // wide enough already: left alone
+
+    g.setTextMatrix(2, 1, QString(200, QLatin1Char('M')));
+    g.fitColumnToText(1, 4000);
+    EXPECT_EQ(g.ColWidth(1), 4000);
+    EXPECT_FALSE(g.cellTextFits(2, 1));
+
+    g.setTextMatrix(1, 1, QStringLiteral("TAREA: renta\n- 91 108 9173\n- 15-4444-5555"));
+    EXPECT_FALSE(g.cellTextFits(1, 1));
+    const int antes = g.RowHeight(1);
+    const int crecio = g.fitRowToText(1);
+    EXPECT_GT(crecio, 0);
+    EXPECT_EQ(g.RowHeight(1), antes + crecio);
+    EXPECT_TRUE(g.cellTextFits(1, 1));
+    EXPECT_EQ(g.fitRowToText(1), 0);
+}
+
+} // namespace
