@@ -11,6 +11,7 @@
 #include "platform/forms/forms_collection.h"
 #include "platform/forms/keys.h"
 #include "platform/twips.h"
+#include "platform/memory_release.h"
 #include "platform/services/dialog_service.h"
 #include "platform/services/services.h"
 
@@ -391,6 +392,9 @@ bool Form::Unload(int mode)
         // The caller may be one of this window's own handlers, still on the
         // stack: destroy the window once control is back in the event loop.
         doomed->hide();
+        // What the window held (a large result's rows, their decrypted
+        // pages) goes back to the system once the window is gone.
+        QObject::connect(doomed, &QObject::destroyed, [] { releaseMemorySoon(); });
         doomed->deleteLater();
     }
     emit hidden();

@@ -1,0 +1,17 @@
+#pragma once
+// Giving memory back once a window has gone. A window that showed a large
+// result (a summary over every movement, a grid of a year) leaves freed
+// blocks that the C library keeps for later and pages the database caches
+// keep decrypted; a program that stays open all day must not carry them
+// from one window to the next.
+namespace platform {
+
+// Releases once control is back in the event loop; many calls before then
+// make one release.
+void releaseMemorySoon();
+
+// Every page cache cut to its resting size and the heap's free pages
+// handed back to the system, now.
+void releaseMemoryNow();
+
+} // namespace platform
