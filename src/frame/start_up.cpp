@@ -1,5 +1,6 @@
 #include "frame/start_up.h"
 
+#include "platform/memory_release.h"
 #include "platform/widgets/imagelist.h"
 
 #include <QApplication>
@@ -17,4 +18,5 @@ void prepareApplication(QApplication& app)
     else
         delete translator;
     platform::ImageList::ensureIconTheme();
+    platform::boundProcessCaches();
 }

@@ -6,6 +6,12 @@
 // from one window to the next.
 namespace platform {
 
+// Bounds the caches Qt keeps for the whole run to what they buy: the
+// pixmap cache holds the drawn icons and small pictures the forms show
+// again and again, not every large picture a window ever drew. Called once,
+// as the program starts.
+void boundProcessCaches();
+
 // Releases once control is back in the event loop; many calls before then
 // make one release.
 void releaseMemorySoon();
