@@ -354,6 +354,11 @@ void Form::Hide()
     emit hidden();
 }
 
+namespace {
+using FoundInWindow = QHash<QString, QPointer<QObject>>;
+QHash<const QWidget*, FoundInWindow>& foundControls();
+} // namespace
+
 bool Form::Unload(int mode)
 {
     if (!IsLoaded())
@@ -382,6 +387,7 @@ bool Form::Unload(int mode)
     detail::unregisterLoaded(this);
     if (mdiParentSlot() == this)
         mdiParentSlot() = nullptr;
+    foundControls().remove(m_window.data());
     QPointer<QWidget> doomed = m_sub ? static_cast<QWidget*>(m_sub.data()) : m_window.data();
     m_window = nullptr;
     m_sub = nullptr;
@@ -549,13 +555,12 @@ namespace {
 // grid's totals, its data control): the control found last for a window
 // and a name is tried first, and taken while it is alive, still so named
 // and still inside that window.
-struct FoundControl {
-    QPointer<QWidget> window;
-    QPointer<QObject> control;
-};
-QHash<QString, FoundControl>& foundControls()
+// By window: a window's entries go when the window does, so a program that
+// opens windows all day does not carry the names of those it closed.
+using FoundInWindow = QHash<QString, QPointer<QObject>>;
+QHash<const QWidget*, FoundInWindow>& foundControls()
 {
-    static QHash<QString, FoundControl> found;
+    static QHash<const QWidget*, FoundInWindow> found;
     return found;
 }
 
@@ -576,17 +581,15 @@ QObject* Form::findControl(const QString& name)
         return nullptr;
     if (w->objectName() == name)
         return w;
-    const QString key = QString::number(quintptr(w), 16) + QLatin1Char('/') + name;
-    QHash<QString, FoundControl>& found = foundControls();
-    const auto it = found.constFind(key);
-    if (it != found.constEnd() && it->window == w && it->control && it->control->objectName() == name
-        && inside(it->control, w))
-        return it->control;
+    FoundInWindow& found = foundControls()[w];
+    const auto it = found.constFind(name);
+    if (it != found.constEnd() && *it && (*it)->objectName() == name && inside(*it, w))
+        return *it;
     QObject* control = w->findChild<QObject*>(name);
     if (control) {
         if (found.size() > 4096)
             found.clear();
-        found.insert(key, {w, control});
+        found.insert(name, control);
     }
     return control;
 }
