@@ -16,8 +16,11 @@ namespace {
 // held large pictures that are cheap to draw again.
 constexpr int kPixmapCacheKb = 4 * 1024;
 
-// Below this much free heap, handing it back costs more than it gives.
-constexpr size_t kWorthTrimming = 4u * 1024 * 1024;
+// Handing the heap's free pages back walks every free block and takes a
+// good part of a second on a heap a long day has fragmented: it is done only
+// when a window has just freed at least this much (a summary over years of
+// movements, a large grid), not at every window that closes.
+constexpr size_t kWorthTrimming = 32u * 1024 * 1024;
 
 } // namespace
 
@@ -27,8 +30,16 @@ void releaseMemoryNow()
 {
     db::pagecache::rest();
 #ifdef __GLIBC__
-    if (mallinfo2().fordblks >= kWorthTrimming)
+    // The allocator still counts pages it has handed back as free, so what
+    // matters is how much more is free than after the last trim.
+    static size_t freeAfterTrim = 0;
+    const size_t freeNow = mallinfo2().fordblks;
+    if (freeNow >= freeAfterTrim + kWorthTrimming) {
         malloc_trim(0);
+        freeAfterTrim = mallinfo2().fordblks;
+    } else if (freeNow < freeAfterTrim) {
+        freeAfterTrim = freeNow;
+    }
 #endif
 }
 
