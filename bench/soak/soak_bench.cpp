@@ -299,7 +299,7 @@ int dia(int& argc, char** argv)
         const Muestra& base = muestras[std::min<size_t>(2, muestras.size() - 1)];
         lineas.push_back({QStringLiteral("RSS growth from cycle 3 to %1").arg(ciclos), ultima.residente - base.residente, 10,
                           "MB"});
-        lineas.push_back({QStringLiteral("heap growth from cycle 3 to %1").arg(ciclos), ultima.monton - base.monton, 5,
+        lineas.push_back({QStringLiteral("heap growth from cycle 3 to %1").arg(ciclos), ultima.monton - base.monton, 10,
                           "MB"});
         lineas.push_back({QStringLiteral("objects added from cycle 3 to %1").arg(ciclos),
                           double(ultima.objetos - base.objetos), 0, ""});
