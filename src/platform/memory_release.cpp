@@ -17,10 +17,10 @@ namespace {
 constexpr int kPixmapCacheKb = 4 * 1024;
 
 // Handing the heap's free pages back walks every free block and takes a
-// good part of a second on a heap a long day has fragmented: it is done only
-// when a window has just freed at least this much (a summary over years of
-// movements, a large grid), not at every window that closes.
-constexpr size_t kWorthTrimming = 32u * 1024 * 1024;
+// tenth of a second or more on a heap a long day has fragmented: it is done
+// only when a window has just freed at least this much (a summary, a grid
+// of many rows), not at every window that closes.
+constexpr size_t kWorthTrimming = 8u * 1024 * 1024;
 
 } // namespace
 
