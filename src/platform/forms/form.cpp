@@ -554,9 +554,9 @@ namespace {
 // Shared procedures look controls up by name row after row (a summary
 // grid's totals, its data control): the control found last for a window
 // and a name is tried first, and taken while it is alive, still so named
-// and still inside that window.
-// By window: a window's entries go when the window does, so a program that
-// opens windows all day does not carry the names of those it closed.
+// and still inside that window. They are kept by window, and a window's
+// go when the window does, so a program that opens windows all day does not
+// carry the names of those it closed.
 using FoundInWindow = QHash<QString, QPointer<QObject>>;
 QHash<const QWidget*, FoundInWindow>& foundControls()
 {
