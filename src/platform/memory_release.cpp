@@ -3,9 +3,11 @@
 #include "platform/db/page_cache.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPixmapCache>
 #include <QTimer>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -18,9 +20,20 @@ constexpr int kPixmapCacheKb = 4 * 1024;
 
 // Handing the heap's free pages back walks every free block and takes a
 // tenth of a second or more on a heap a long day has fragmented: it is done
-// only when a window has just freed at least this much (a summary, a grid
-// of many rows), not at every window that closes.
-constexpr size_t kWorthTrimming = 8u * 1024 * 1024;
+// only once the process has grown by this much since it was last done (a
+// summary, a grid of many rows, or many small windows in a row), not at
+// every window that closes.
+constexpr long kWorthTrimming = 16L * 1024 * 1024;
+
+// Resident bytes of the process, 0 where the system does not say.
+long residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> campos = statm.readAll().split(' ');
+    return campos.size() > 1 ? campos[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
+}
 
 } // namespace
 
@@ -30,15 +43,16 @@ void releaseMemoryNow()
 {
     db::pagecache::rest();
 #ifdef __GLIBC__
-    // The allocator still counts pages it has handed back as free, so what
-    // matters is how much more is free than after the last trim.
-    static size_t freeAfterTrim = 0;
-    const size_t freeNow = mallinfo2().fordblks;
-    if (freeNow >= freeAfterTrim + kWorthTrimming) {
+    // The allocator counts pages it has handed back as free all the same:
+    // what tells that freed memory is sitting in the process is its
+    // resident size.
+    static long residentAfterTrim = 0;
+    const long residentNow = residentBytes();
+    if (residentNow >= residentAfterTrim + kWorthTrimming) {
         malloc_trim(0);
-        freeAfterTrim = mallinfo2().fordblks;
-    } else if (freeNow < freeAfterTrim) {
-        freeAfterTrim = freeNow;
+        residentAfterTrim = residentBytes();
+    } else if (residentNow < residentAfterTrim) {
+        residentAfterTrim = residentNow;
     }
 #endif
 }
