@@ -42,8 +42,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // The web view's engine shares its graphics context with the windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No OpenGL context is asked for here: the web engine's module sets up
+    // the one it shares with its windows when the first web window opens,
+    // so that a run that shows no web page never loads the OpenGL stack.
     QApplication app(argc, argv);
     prepareApplication(app);
     platform::installRealServices();

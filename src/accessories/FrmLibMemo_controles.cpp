@@ -62,7 +62,7 @@ void FrmLibMemoForm::createControls(QWidget* w)
 
 void FrmLibMemoForm::crearBarra(QWidget* marco)
 {
-    ImgList = new platform::ImageList(this);
+    ImgList = new platform::ImageList(marco);
     // In this order: open, save, clear, print, mail, exit, find, find next,
     // revert.
     for (const char* nombre : {"document-open", "document-save", "edit-clear", "document-print", "mail-send",

@@ -206,7 +206,7 @@ void FrmAdmAdmForm::crearColumnaIzquierda(QWidget* w)
     // Four buttons one under the other: the column is too narrow for a row.
     TBarTablas = barra(Picture3, "TBarTablas", 120, 240, 420, 1320);
     TBarTablas->setOrientation(Qt::Vertical);
-    ImgListTablas = new platform::ImageList(this, 16);
+    ImgListTablas = new platform::ImageList(w, 16);
     ImgListTablas->Add(QStringLiteral("x-office-address-book"), QStringLiteral("E"));
     ImgListTablas->Add(QStringLiteral("wallet-open"), QStringLiteral("F"));
     ImgListTablas->Add(QStringLiteral("document-properties"), QStringLiteral("D"));

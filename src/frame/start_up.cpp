@@ -1,6 +1,7 @@
 #include "frame/start_up.h"
 
 #include "frame/program_icon.h"
+#include "platform/memory_release.h"
 #include "platform/widgets/imagelist.h"
 
 #include <QApplication>
@@ -19,4 +20,5 @@ void prepareApplication(QApplication& app)
         delete translator;
     platform::ImageList::ensureIconTheme();
     QApplication::setWindowIcon(programIcon());
+    platform::boundProcessCaches();
 }

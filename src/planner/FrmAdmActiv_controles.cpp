@@ -184,7 +184,7 @@ void FrmAdmActivForm::crearEncabezado(QWidget* w)
                                     Image3b.data(), Image4b.data()})
         p->hide();
 
-    ImgListTablas = new platform::ImageList(this);
+    ImgListTablas = new platform::ImageList(w);
     ImgListTablas->setObjectName(QStringLiteral("ImgListTablas"));
     // 1 to 6 and 13, 14: the lookup tables' buttons (2 to 5 also the
     // pictures of the types their tables feed); 7 to 12: the other types'

@@ -6,6 +6,7 @@
 #include "platform/db/key_derivation.h"
 #include "platform/db/text_functions.h"
 #include "platform/forms/forms_collection.h"
+#include "platform/memory_release.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
 
@@ -34,6 +35,8 @@ BenchProgram::BenchProgram(int& argc, char** argv)
     : app_(makeApplication(argc, argv)), fakes_(std::make_unique<testing_support::FakeServices>())
 {
     fakes_->dialogs.acceptInformationBoxes(true);
+    // As the program's start bounds them.
+    platform::boundProcessCaches();
 }
 
 BenchProgram::~BenchProgram()

@@ -13,6 +13,7 @@ namespace {
 
 std::atomic<quint64> generation{0};
 std::atomic<quint64> rowReads{0};
+std::atomic<int> liveConnections{0};
 
 void onUpdate(void*, int, const char*, const char*, sqlite3_int64) { ++generation; }
 int onCommit(void*)
@@ -44,7 +45,11 @@ int TableInfo::indexOf(const QString& column) const
     return -1;
 }
 
-Connection::Connection(sqlite3* handle, QString path) : db_(handle), path_(std::move(path)) {}
+Connection::Connection(sqlite3* handle, QString path) : db_(handle), path_(std::move(path))
+{
+    if (db_)
+        ++liveConnections;
+}
 
 Connection::~Connection()
 {
@@ -71,6 +76,7 @@ void Connection::close()
     else
         pool::keep(db_, path_, poolIdentity_);
     db_ = nullptr;
+    --liveConnections;
 }
 
 sqlite3_stmt* Connection::prepare(const QString& sql)
@@ -105,6 +111,8 @@ void Connection::detach()
         sqlite3_finalize(s);
     statements_.clear();
     tables_.clear();
+    if (db_)
+        --liveConnections;
     db_ = nullptr;
 }
 
@@ -168,5 +176,9 @@ StatementGuard::~StatementGuard()
         sqlite3_clear_bindings(s_);
     }
 }
+
+namespace pool {
+int openCount() { return liveConnections.load(); }
+} // namespace pool
 
 } // namespace db

@@ -107,6 +107,12 @@ void keep(sqlite3* handle, const QString& path, const QByteArray& identity)
         sqlite3_close_v2(evicted);
 }
 
+int keptCount()
+{
+    std::lock_guard lock(poolMutex());
+    return int(kept().size());
+}
+
 void closeAll()
 {
     std::deque<Kept> list;

@@ -22,6 +22,11 @@ sqlite3* take(const QString& path, const QByteArray& identity);
 // Keeps `handle` for a later take, or closes it when it cannot be kept.
 void keep(sqlite3* handle, const QString& path, const QByteArray& identity);
 
+// How many are kept now, and how many connections are open and in use
+// (for the benchmarks that watch what piles up over a day).
+int keptCount();
+int openCount();
+
 // Closes every kept connection.
 void closeAll();
 

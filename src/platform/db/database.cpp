@@ -4,6 +4,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/dialect.h"
 #include "platform/db/key_derivation.h"
+#include "platform/db/page_cache.h"
 #include "platform/db/path_resolver.h"
 #include "platform/db/recordset.h"
 #include "platform/db/sqlite_error.h"
@@ -45,8 +46,10 @@ sqlite3* openKeyed(const QString& path, const QString& password, int flags, QStr
         return fail(QString::fromUtf8(sqlite3_errmsg(h)));
     sqlite3_busy_timeout(h, kBusyTimeoutMs);
     // A connection that reads a large table again and again (a summary, a
-    // search) finds its pages already decrypted: up to 32 MiB of them are
-    // kept while the file stays unchanged, instead of SQLite's 2 MiB.
+    // search) finds its pages already decrypted: it may keep up to 32 MiB
+    // of them while the file stays unchanged, instead of SQLite's 2 MiB,
+    // within the one budget all connections share.
+    (void)pagecache::installed();
     rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master; PRAGMA synchronous=FULL; PRAGMA cache_size=-32768;",
                       nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)

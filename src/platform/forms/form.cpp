@@ -11,6 +11,7 @@
 #include "platform/forms/forms_collection.h"
 #include "platform/forms/keys.h"
 #include "platform/twips.h"
+#include "platform/memory_release.h"
 #include "platform/services/dialog_service.h"
 #include "platform/services/services.h"
 
@@ -356,6 +357,11 @@ void Form::Hide()
     emit hidden();
 }
 
+namespace {
+using FoundInWindow = QHash<QString, QPointer<QObject>>;
+QHash<const QWidget*, FoundInWindow>& foundControls();
+} // namespace
+
 bool Form::Unload(int mode)
 {
     if (!IsLoaded())
@@ -384,6 +390,7 @@ bool Form::Unload(int mode)
     detail::unregisterLoaded(this);
     if (mdiParentSlot() == this)
         mdiParentSlot() = nullptr;
+    foundControls().remove(m_window.data());
     QPointer<QWidget> doomed = m_sub ? static_cast<QWidget*>(m_sub.data()) : m_window.data();
     QPointer<QMdiArea> siblings = m_sub ? m_sub->mdiArea() : nullptr;
     m_window = nullptr;
@@ -396,6 +403,9 @@ bool Form::Unload(int mode)
         // stack: destroy the window once control is back in the event loop.
         stopWatchingControls(doomed);
         doomed->hide();
+        // What the window held (a large result's rows, their decrypted
+        // pages) goes back to the system once the window is gone.
+        QObject::connect(doomed, &QObject::destroyed, [] { releaseMemorySoon(); });
         doomed->deleteLater();
     }
     // A window that stays on top and is still open comes forward, rather
@@ -568,14 +578,13 @@ namespace {
 // Shared procedures look controls up by name row after row (a summary
 // grid's totals, its data control): the control found last for a window
 // and a name is tried first, and taken while it is alive, still so named
-// and still inside that window.
-struct FoundControl {
-    QPointer<QWidget> window;
-    QPointer<QObject> control;
-};
-QHash<QString, FoundControl>& foundControls()
+// and still inside that window. They are kept by window, and a window's
+// go when the window does, so a program that opens windows all day does not
+// carry the names of those it closed.
+using FoundInWindow = QHash<QString, QPointer<QObject>>;
+QHash<const QWidget*, FoundInWindow>& foundControls()
 {
-    static QHash<QString, FoundControl> found;
+    static QHash<const QWidget*, FoundInWindow> found;
     return found;
 }
 
@@ -596,17 +605,15 @@ QObject* Form::findControl(const QString& name)
         return nullptr;
     if (w->objectName() == name)
         return w;
-    const QString key = QString::number(quintptr(w), 16) + QLatin1Char('/') + name;
-    QHash<QString, FoundControl>& found = foundControls();
-    const auto it = found.constFind(key);
-    if (it != found.constEnd() && it->window == w && it->control && it->control->objectName() == name
-        && inside(it->control, w))
-        return it->control;
+    FoundInWindow& found = foundControls()[w];
+    const auto it = found.constFind(name);
+    if (it != found.constEnd() && *it && (*it)->objectName() == name && inside(*it, w))
+        return *it;
     QObject* control = w->findChild<QObject*>(name);
     if (control) {
         if (found.size() > 4096)
             found.clear();
-        found.insert(key, {w, control});
+        found.insert(name, control);
     }
     return control;
 }

@@ -1,51 +1,30 @@
 #include "platform/services/web_engine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLibraryInfo>
 #include <QProcessEnvironment>
 #include <unistd.h>
 
-#ifdef TALVEN_HAS_WEBENGINE
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
-#endif
-
 namespace platform {
 namespace {
 
-#ifdef TALVEN_HAS_WEBENGINE
-class QtWebPageEngine : public WebPageEngine {
-public:
-    explicit QtWebPageEngine(QWidget* parent)
-        : view_(new QWebEngineView(parent))
-    {
-        // Sites that can answer in Spanish do.
-        view_->page()->profile()->setHttpAcceptLanguage(QStringLiteral("es-ES,es;q=0.9"));
-        QObject::connect(view_, &QWebEngineView::loadFinished, view_, [this](bool) {
-            if (onLoaded)
-                onLoaded(view_->url());
-        });
-        QObject::connect(view_->page(), &QWebEnginePage::renderProcessTerminated, view_,
-                         [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
-                             if (status != QWebEnginePage::NormalTerminationStatus && onBroken)
-                                 onBroken();
-                         });
-    }
+using CreateEngine = WebPageEngine* (*)(QWidget*);
 
-    QWidget* widget() override { return view_; }
-    void load(const QUrl& url) override { view_->load(url); }
-    void back() override { view_->back(); }
-    void forward() override { view_->forward(); }
-    void reload() override { view_->reload(); }
-    void stop() override { view_->stop(); }
-    QUrl url() const override { return view_->url(); }
+// The engine's module, beside the program (see web_module/).
+QString modulePath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/talven_web.so"); }
 
-private:
-    QWebEngineView* view_; // owned by the parent widget
-};
-#endif
+// Loaded at the first web window and kept for the rest of the run: the
+// engine cannot be started twice in one process.
+CreateEngine engineMaker()
+{
+    static CreateEngine maker = [] {
+        QLibrary module(modulePath());
+        return module.load() ? reinterpret_cast<CreateEngine>(module.resolve("talvenCreateWebEngine")) : nullptr;
+    }();
+    return maker;
+}
 
 } // namespace
 
@@ -58,7 +37,7 @@ bool SystemWebEngineFactory::usable()
     QString helper = env.value(QStringLiteral("QTWEBENGINEPROCESS_PATH"));
     if (helper.isEmpty())
         helper = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/QtWebEngineProcess");
-    return QFileInfo(helper).isExecutable();
+    return QFileInfo(helper).isExecutable() && QFileInfo::exists(modulePath());
 #else
     return false;
 #endif
@@ -86,7 +65,6 @@ void speakSpanish()
 
 std::unique_ptr<WebPageEngine> SystemWebEngineFactory::create(QWidget* parent)
 {
-#ifdef TALVEN_HAS_WEBENGINE
     if (!usable())
         return nullptr;
     // The engine's sandbox refuses to run as root and ends the whole
@@ -94,11 +72,8 @@ std::unique_ptr<WebPageEngine> SystemWebEngineFactory::create(QWidget* parent)
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     speakSpanish();
-    return std::make_unique<QtWebPageEngine>(parent);
-#else
-    Q_UNUSED(parent);
-    return nullptr;
-#endif
+    const CreateEngine maker = engineMaker();
+    return maker ? std::unique_ptr<WebPageEngine>(maker(parent)) : nullptr;
 }
 
 } // namespace platform

@@ -1,0 +1,87 @@
+// The decrypted pages of every connection share one budget: connections
+// that each read more than the budget together never hold more than it, the
+// one at work keeps what it reads while idle ones give way, and a rest cuts
+// every cache back.
+#include "platform/db/page_cache.h"
+#include "support/db_fixture.h"
+
+#include <sqlcipher/sqlite3.h>
+#include <vector>
+
+namespace {
+
+constexpr qint64 kMiB = 1024 * 1024;
+// Headers and pinned pages a cache may hold past its share.
+constexpr qint64 kHolgura = kMiB;
+
+sqlite3* handleOf(const db::Database& d) { return d.connection()->handle(); }
+
+// Reads every row, so that every page of the table passes through the cache.
+void leerTodo(const db::Database& d)
+{
+    ASSERT_EQ(sqlite3_exec(handleOf(d), "SELECT sum(length(TEXTO)) FROM Notas", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+qint64 cacheOf(const db::Database& d)
+{
+    int actual = 0, mayor = 0;
+    sqlite3_db_status(handleOf(d), SQLITE_DBSTATUS_CACHE_USED, &actual, &mayor, 0);
+    return actual;
+}
+
+class PageCacheTest : public DbFixture {
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        ASSERT_TRUE(db::pagecache::installed());
+        makeDatabase(QStringLiteral("Notas.mdb"), QStringLiteral("CREATE TABLE Notas (ID LONG INTEGER, TEXTO MEMO TEXT);"));
+        // About 14 MiB of text: more than half the budget, so two
+        // connections that read it all cannot both keep it.
+        db::Database d = openDatabase(QStringLiteral("Notas.mdb"));
+        ASSERT_EQ(sqlite3_exec(handleOf(d),
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 14000) "
+                               "INSERT INTO Notas SELECT i, hex(randomblob(512)) FROM n",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        d.close();
+    }
+};
+
+TEST_F(PageCacheTest, ConnectionsTogetherStayWithinOneBudgetAndTheBusyOneKeepsItsPages)
+{
+    std::vector<db::Database> conexiones;
+    for (int i = 0; i < 4; ++i) {
+        conexiones.push_back(openDatabase(QStringLiteral("Notas.mdb")));
+        leerTodo(conexiones.back());
+        qint64 juntas = 0;
+        for (const db::Database& c : conexiones)
+            juntas += cacheOf(c);
+        EXPECT_LE(juntas, db::pagecache::kBudgetBytes + kHolgura) << "after " << i + 1 << " connections";
+        EXPECT_LE(db::pagecache::usage().bytes, db::pagecache::kBudgetBytes + kHolgura);
+        // The one that just read keeps the table; the first ones gave way.
+        EXPECT_GE(cacheOf(conexiones.back()), 12 * kMiB);
+    }
+    EXPECT_LT(cacheOf(conexiones.front()), 2 * kMiB);
+}
+
+TEST_F(PageCacheTest, ARestCutsEveryCacheBackAndReadingStillWorks)
+{
+    db::Database a = openDatabase(QStringLiteral("Notas.mdb"));
+    db::Database b = openDatabase(QStringLiteral("Notas.mdb"));
+    leerTodo(a);
+    leerTodo(b);
+    db::pagecache::rest();
+    for (const db::Database* c : {&a, &b})
+        EXPECT_LE(cacheOf(*c), db::pagecache::kRestingBytes + kHolgura);
+    // What was cut is read again from the file, whole.
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handleOf(a), "SELECT count(*), sum(length(TEXTO)) FROM Notas", -1, &s, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(s, 0), 14000);
+    EXPECT_EQ(sqlite3_column_int64(s, 1), 14000LL * 1024);
+    sqlite3_finalize(s);
+}
+
+} // namespace
