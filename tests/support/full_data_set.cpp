@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <cstdio>
 
@@ -55,6 +56,16 @@ QString keptFolder()
     if (QFileInfo::exists(guardada))
         return guardada + QLatin1Char('/');
     QDir().mkpath(base.path());
+    // Several tests run at once may all find the folder missing: one makes
+    // it while the others wait, and then take it.
+    QLockFile haciendo(base.filePath(QStringLiteral(".haciendo.lock")));
+    haciendo.setStaleLockTime(0);
+    if (!haciendo.lock()) {
+        std::fprintf(stderr, "the full data set could not be made: its folder cannot be locked\n");
+        return QString();
+    }
+    if (QFileInfo::exists(guardada))
+        return guardada + QLatin1Char('/');
     borrarViejos(base, nombre);
     // Made under another name and renamed when complete, so an interrupted
     // run never leaves a half-filled folder to be taken for a whole one.
