@@ -11,7 +11,7 @@ qint64 wallSecond(const QDateTime& t)
     return t.date().toJulianDay() * kDay + t.time().msecsSinceStartOfDay() / 1000;
 }
 
-// The wall-clock second n in the time spec of `like`.
+// The wall-clock second n, in the same kind of time (local, UTC, zone) as `like`.
 QDateTime atWallSecond(qint64 n, const QDateTime& like)
 {
     QDateTime t = like;
