@@ -199,7 +199,8 @@ void KeyboardFixture::activar(platform::Form& form)
 
 QWidget* KeyboardFixture::foco() { return QApplication::focusWidget(); }
 
-void KeyboardFixture::enfocar(QWidget* caja)
+// A box a person can reach: shown, enabled, in the active window.
+static void alAlcance(QWidget* caja)
 {
     ASSERT_NE(caja, nullptr);
     ASSERT_TRUE(caja->isVisible()) << caja->objectName().toStdString() << " is not visible";
@@ -209,20 +210,22 @@ void KeyboardFixture::enfocar(QWidget* caja)
         ventana->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(ventana, 2000));
     }
+}
+
+void KeyboardFixture::enfocar(QWidget* caja)
+{
+    alAlcance(caja);
+    if (::testing::Test::HasFatalFailure())
+        return;
     caja->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
 }
 
 void KeyboardFixture::clic(QWidget* caja)
 {
-    ASSERT_NE(caja, nullptr);
-    ASSERT_TRUE(caja->isVisible()) << caja->objectName().toStdString() << " is not visible";
-    ASSERT_TRUE(caja->isEnabled()) << caja->objectName().toStdString() << " is disabled";
-    QWidget* ventana = caja->window();
-    if (QApplication::activeWindow() != ventana) {
-        ventana->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana, 2000));
-    }
+    alAlcance(caja);
+    if (::testing::Test::HasFatalFailure())
+        return;
     QWidget* destino = caja;
     if (auto* lista = qobject_cast<QComboBox*>(caja); lista && lista->lineEdit())
         destino = lista->lineEdit();
