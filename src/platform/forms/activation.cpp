@@ -39,8 +39,8 @@ public:
     {
         if (m_top == form)
             m_top = nullptr;
-        if (m_inner == form)
-            m_inner = nullptr;
+        if (m_child == form)
+            m_child = nullptr;
     }
 
     void recompute()
@@ -86,38 +86,49 @@ protected:
     }
 
 private:
+    // The active top-level form and the active child of the main window are
+    // followed apart. A child stays the active child while another window
+    // of the program (a sticky note, the alarm, a dialog, a helper editor)
+    // or another program has the activation: when the main window comes
+    // back, the child that was active is still the active one and nothing
+    // fires, so an edit in progress goes on as the person left it. A child's
+    // activation moves only when another child becomes the active one.
     void step()
     {
         auto* window = qobject_cast<FormWindow*>(QApplication::activeWindow());
         if (!window || !window->form())
             return; // another application, or one of our boxes
         Form* top = window->form();
-        Form* inner = top;
-        if (QMdiArea* area = top->mdiArea()) {
-            QMdiSubWindow* sub = area->currentSubWindow();
-            if (sub && !sub->isHidden())
-                if (auto* child = qobject_cast<FormWindow*>(sub->widget()); child && child->form())
-                    inner = child->form();
-        }
-        const QPointer<Form> oldTop = m_top, oldInner = m_inner;
-        if (oldTop == top && oldInner == inner)
+        const QPointer<Form> oldTop = m_top;
+        const QPointer<Form> oldChild = m_child;
+        Form* child = oldChild;
+        if (QMdiArea* area = top->mdiArea())
+            child = currentChild(area);
+        if (oldTop == top && oldChild == child)
             return;
         m_top = top;
-        m_inner = inner;
-        auto wasActive = [&](Form* f) { return f && (f == oldTop || f == oldInner); };
-        auto isActive = [&](Form* f) { return f && (f == top || f == inner); };
-        if (oldInner && !isActive(oldInner))
-            oldInner->fireDeactivate();
-        if (oldTop && oldTop != oldInner && !isActive(oldTop))
+        m_child = child;
+        if (oldChild && oldChild != child)
+            oldChild->fireDeactivate();
+        if (oldTop && oldTop != top)
             oldTop->fireDeactivate();
-        if (!wasActive(top))
+        if (top != oldTop)
             top->fireActivate();
-        if (inner != top && !wasActive(inner))
-            inner->fireActivate();
+        if (child && child != oldChild)
+            child->fireActivate();
+    }
+
+    static Form* currentChild(QMdiArea* area)
+    {
+        QMdiSubWindow* sub = area->currentSubWindow();
+        if (!sub || sub->isHidden())
+            return nullptr;
+        auto* child = qobject_cast<FormWindow*>(sub->widget());
+        return child ? child->form() : nullptr;
     }
 
     QPointer<Form> m_top;
-    QPointer<Form> m_inner;
+    QPointer<Form> m_child;
     QEvent* m_lastKey = nullptr;
     QPointer<QWidget> m_lastReceiver;
     bool m_busy = false;

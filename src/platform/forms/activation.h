@@ -6,10 +6,11 @@
 //
 // Only the program's own form windows count. When another application or one
 // of our message, input or file boxes takes the activation, nothing fires, and
-// when it gives the activation back to the same form nothing fires either. The
-// "active forms" are the active top-level form and, when that is the MDI
-// parent, its current child: each that stops being one is deactivated and each
-// that becomes one is activated.
+// when it gives the activation back to the same form nothing fires either.
+// Top-level forms are activated and deactivated as the activation moves
+// between them. A child of the MDI parent is activated when it becomes the
+// parent's active child and deactivated when another child does (or it goes):
+// another top-level window coming and going leaves it as it is.
 class QMdiArea;
 
 namespace platform {

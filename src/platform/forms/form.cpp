@@ -374,11 +374,12 @@ bool Form::Unload(int mode)
         return !IsLoaded();
     if (m_isMdiParent && !unloadChildren())
         return false;
-    // Rows changed in bound controls are written before the form's own unload
-    // closes its data sources. A refused write keeps a form the user or the
-    // program closes open, so nothing typed is lost (the data control has
-    // already reported the error); when the whole program is going away the
-    // form goes all the same.
+    // Rows changed in bound controls while browsing are written before the
+    // form's own unload closes its data sources; an addition or change in
+    // progress is given up, as its Cancel would. A refused write keeps a
+    // form the user or the program closes open, so nothing typed is lost
+    // (the data control has already reported the error); when the whole
+    // program is going away the form goes all the same.
     if (!writeBoundData() && (mode == vbFormControlMenu || mode == vbFormCode))
         return false;
     cancel = 0;
@@ -436,7 +437,7 @@ bool Form::writeBoundData()
     bool written = true;
     if (QWidget* w = m_window.data())
         for (DataControl* data : w->findChildren<DataControl*>())
-            written = data->WriteIfChanged() && written;
+            written = data->CloseRow() && written;
     return written;
 }
 

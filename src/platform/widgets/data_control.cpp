@@ -228,6 +228,10 @@ void DataControl::writePending(bool leavingRow)
         return; // a closed recordset has nothing to write
     }
     const bool edit = mode != db::Recordset::EditNone;
+    // An addition or a change the program opened is written by its own
+    // Update only: a move, a refresh or another window never end it.
+    if (edit && programEdit())
+        return;
     for (const auto& b : bindings_)
         anyChanged = anyChanged || b->changed(edit);
     if (!anyChanged && !(mode != db::Recordset::EditNone && rowDirty_))
@@ -273,6 +277,25 @@ void DataControl::writePending(bool leavingRow)
         if (wasAdding)
             emit Reposition();
     }
+}
+
+bool DataControl::programEdit() const { return editing() && !rowDirty_ && !gridAdd_; }
+
+void DataControl::giveUpProgramEdit()
+{
+    if (!programEdit())
+        return;
+    try {
+        recordset_.CancelUpdate();
+    } catch (const db::DbError&) {
+        // A closed set holds no edit to give up.
+    }
+}
+
+bool DataControl::CloseRow()
+{
+    giveUpProgramEdit();
+    return WriteIfChanged();
 }
 
 bool DataControl::WriteIfChanged()
@@ -361,6 +384,7 @@ void DataControl::changed(db::Recordset&, Change change)
 
 void DataControl::Refresh()
 {
+    giveUpProgramEdit();
     writePending(true);
     if (!database_.isOpen() || openedPath_ != databaseName_) {
         database_ = db::Database::open(databaseName_, password_);
@@ -384,6 +408,7 @@ void DataControl::Refresh()
 
 void DataControl::setRecordset(const db::Recordset& recordset)
 {
+    giveUpProgramEdit();
     writePending(true);
     replaceRecordset(recordset);
     showNewRecordset();
@@ -491,7 +516,7 @@ bool DataControl::eventFilter(QObject* watched, QEvent* event)
             closeRefused_ = false; // closing again gives the row up
             return false;
         }
-        if (!WriteIfChanged()) {
+        if (!CloseRow()) {
             // Keep the window so the user can mend the row.
             closeRefused_ = true;
             event->ignore();

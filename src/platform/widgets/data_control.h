@@ -11,10 +11,16 @@
 // is open (Edit or AddNew), every change of a bound control is written with
 // the row.
 //
+// An edit buffer the program opened (Recordset().AddNew() or Edit(): an
+// addition or a change in progress) is written only by the program's own
+// Update. A move, a refresh, a new AddNew or the window closing give it up,
+// as CancelUpdate does; they never store half a record. A row a grid edits
+// in place is written when it is left, as the user expects of a grid.
+//
 // The control watches its recordset, so code that moves it directly
 // (Recordset().MoveNext()) is noticed like a click on the arrows: a row
-// whose bound controls changed is written (edit + update) before the move,
-// and Reposition follows every change of current row.
+// whose bound controls changed while browsing is written (edit + update)
+// before the move, and Reposition follows every change of current row.
 //
 // A failed implicit write emits Error and stops what caused it: the row
 // stays as the user left it. When code caused it (a move through the
@@ -81,10 +87,14 @@ public:
     // only, so it is not written.
     void setDataChanged(QWidget* control, bool changed = true);
 
-    // Writes a changed row now (edit + update). Returns false and emits
-    // Error when the engine refuses it; the controls keep what they show.
-    // Runs when the window holding the control is closed.
+    // Writes a row changed while browsing, or a grid's row, now (edit +
+    // update). Returns false and emits Error when the engine refuses it; the
+    // controls keep what they show. An addition or change the program
+    // opened is left as it is.
     bool WriteIfChanged();
+    // As the window holding the control closes: an addition or change in
+    // progress is given up, as Cancel does; then WriteIfChanged.
+    bool CloseRow();
 
     // Moves made by the user (arrows, grids): failures are reported through
     // Error and never thrown. Return whether the move happened.
@@ -122,6 +132,10 @@ private:
 
     // Whether the recordset holds an edit buffer (Edit or AddNew).
     bool editing() const;
+    // Whether that buffer is the program's (AddNew or Edit from code) rather
+    // than a row a grid is editing in place.
+    bool programEdit() const;
+    void giveUpProgramEdit();
     // Writes the changed row; on failure emits Error and rethrows.
     void writePending(bool leavingRow);
     void copyChangedValues(bool duringEdit);

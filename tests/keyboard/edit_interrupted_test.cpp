@@ -1,0 +1,214 @@
+// An addition or a change in a module form goes on, exactly as the person
+// left it, while other windows come and go: the alarm, a sticky note, the
+// memo, a helper editor. Nothing is stored until the form's own OK; its
+// Cancel leaves the row as it was, and so does closing the form.
+#include "keyboard_fixture.h"
+
+#include "frame/MDITalven.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/forms_collection.h"
+#include "platform/services/clock.h"
+#include "platform/widgets/toolbar.h"
+#include "reminders/FrmVerActvsAhora.h"
+#include "shared/conexion.h"
+#include "shared/globales.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+struct Modulo {
+    const char* nombre;   // as the program names it at start
+    const char* caja;     // the box typed into
+    const char* tabla;    // where its rows are stored
+    const char* campo;    // the field the box shows
+    bool categoria;       // the table lives in the category's database
+    const char* fin;      // the keys that take the cursor to the end of the box
+};
+
+void PrintTo(const Modulo& m, std::ostream* os) { *os << m.nombre; }
+
+const Modulo kModulos[] = {
+    {"Contactos", "TxtApellido", "DContactos", "AGE_APELLIDO", true, "{End}"},
+    {"Planificador", "TxtActiv", "DActividad", "ACT_ACTIVIDAD", false, "{Ctrl+End}"},
+    {"Aniversarios", "TxtAniv", "DAniversario", "ANI_MOTIVO", false, "{Ctrl+End}"},
+    {"Administracion", "TxtNroDoc", "DAdmin", "DADM_DOCUM", false, "{End}"},
+    {"Catalogador", "TxtTitulo", "DMaterial", "DMAT_TITULO", false, "{End}"},
+};
+
+QString textoDe(QWidget* caja)
+{
+    if (auto* t = qobject_cast<QPlainTextEdit*>(caja))
+        return t->toPlainText();
+    if (auto* t = qobject_cast<QTextEdit*>(caja))
+        return t->toPlainText();
+    if (auto* l = qobject_cast<QLineEdit*>(caja))
+        return l->text();
+    if (auto* c = qobject_cast<QComboBox*>(caja))
+        return c->currentText();
+    return QStringLiteral("<no box>");
+}
+
+class EditInterrupted : public KeyboardFixture, public ::testing::WithParamInterface<Modulo> {
+protected:
+    QWidget* caja(platform::Form& f) const
+    {
+        return qobject_cast<QWidget*>(f.findControl(QLatin1String(GetParam().caja)));
+    }
+    // How many stored rows hold exactly this text in the box's field.
+    int filasCon(const QString& texto) const
+    {
+        const Modulo& m = GetParam();
+        const QString consulta = QStringLiteral("SELECT * FROM %1 WHERE %2 = '%3'")
+                                     .arg(QLatin1String(m.tabla), QLatin1String(m.campo), QString(texto).replace('\'', "''"));
+        return int((m.categoria ? valoresCategoria(consulta, m.campo) : valoresPrincipal(consulta, m.campo)).size());
+    }
+    // The module's rows, but for the activities the alarms were given for.
+    int filas() const
+    {
+        const Modulo& m = GetParam();
+        const QString consulta = QStringLiteral("SELECT * FROM %1").arg(QLatin1String(m.tabla));
+        const int todas = int((m.categoria ? valoresCategoria(consulta, m.campo) : valoresPrincipal(consulta, m.campo)).size());
+        return todas - (QLatin1String(m.tabla) == QLatin1String("DActividad") ? m_avisos : 0);
+    }
+
+    // The other windows a person meets in the middle of an edit, each
+    // opened and closed as the person (or the program) does, after which
+    // the main window is the active one again, as the window manager
+    // leaves it.
+    void otrasVentanas(platform::Form& f)
+    {
+        struct Ventana {
+            const char* nombre;
+            std::function<void()> abrirYCerrar;
+        };
+        auto* acc = platform::control<platform::Toolbar>(f, QStringLiteral("TBarAcc"));
+        ASSERT_NE(acc, nullptr);
+        const Ventana ventanas[] = {
+            {"sticky note", [&] { cerrarLaNueva([&] { clic(acc->buttonWidget(9)); }); }},
+            {"memo", [&] { cerrarLaNueva([&] { clic(acc->buttonWidget(10)); }); }},
+            {"alarm", [&] { alarma(); }},
+        };
+        for (const Ventana& v : ventanas) {
+            SCOPED_TRACE(v.nombre);
+            const int modo = GL_ModoEdicion;
+            v.abrirYCerrar();
+            activar(f);
+            EXPECT_EQ(GL_ModoEdicion, modo) << "the edit goes on";
+        }
+    }
+
+    // Runs what opens a window, then closes the window it opened with its
+    // close box.
+    void cerrarLaNueva(const std::function<void()>& abrir)
+    {
+        const QWidget* antes = QApplication::activeWindow();
+        abrir();
+        QWidget* nueva = nullptr;
+        QTest::qWaitFor([&] {
+            nueva = QApplication::activeWindow();
+            return nueva && nueva != antes;
+        }, 2000);
+        ASSERT_TRUE(nueva && nueva != antes) << "no window came up";
+        nueva->close();
+        QCoreApplication::processEvents();
+    }
+
+    // An activity falls due: the main window's tick shows the alarm, which
+    // the person closes with "Volver".
+    void alarma()
+    {
+        ++m_avisos;
+        const QDateTime ahora = platform::now().addSecs(60 * m_avisos);
+        {
+            db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
+            base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, "
+                                        "ACT_PRIOR, ACT_NOAVISAR, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS) VALUES (#%1#, #%2#, "
+                                        "'TAREA', 'Llega la alarma', '0-Normal', False, 'GENERAL', #%1#, #%1#)")
+                             .arg(ahora.date().toString(QStringLiteral("M-d-yyyy")), ahora.time().toString(QStringLiteral("HH:mm:ss"))));
+        }
+        fakes.clock.set(ahora);
+        MDITalven().Timer1_Timer();
+        FrmVerActvsAhoraForm& aviso = FrmVerActvsAhora();
+        ASSERT_TRUE(aviso.IsLoaded()) << "the alarm came up";
+        clic(aviso.CmdSalir);
+        QTest::qWaitFor([&] { return !aviso.IsLoaded(); }, 2000);
+        EXPECT_FALSE(aviso.IsLoaded());
+    }
+
+    int m_avisos = 0;
+};
+
+TEST_P(EditInterrupted, AChangeGoesOnUntilItsOwnOkOrCancel)
+{
+    platform::Form& f = abrirModulo(QLatin1String(GetParam().nombre));
+    QWidget* box = caja(f);
+    ASSERT_NE(box, nullptr);
+
+    // A change confirmed with OK, after the other windows.
+    teclas(QStringLiteral("{F4}"));
+    ASSERT_EQ(GL_ModoEdicion, 2);
+    const QString original = textoDe(box);
+    ASSERT_FALSE(original.isEmpty());
+    enfocar(box);
+    teclas(QLatin1String(GetParam().fin) + QStringLiteral(" PRUEBA"));
+    const QString cambiado = original + QStringLiteral(" PRUEBA");
+    otrasVentanas(f);
+    EXPECT_EQ(textoDe(box).toStdString(), cambiado.toStdString()) << "the typed text is kept";
+    EXPECT_EQ(filasCon(cambiado), 0) << "nothing stored before OK";
+    clic(platform::control<QPushButton>(f, QStringLiteral("CmdOK")));
+    EXPECT_EQ(GL_ModoEdicion, 0) << cajas().join('\n').toStdString();
+    EXPECT_EQ(filasCon(cambiado), 1) << "OK stores what was typed: " << cajas().join('\n').toStdString();
+
+    // A change given up with Cancel, after the other windows.
+    teclas(QStringLiteral("{F4}"));
+    ASSERT_EQ(GL_ModoEdicion, 2);
+    const QString segundo = textoDe(box);
+    enfocar(box);
+    teclas(QLatin1String(GetParam().fin) + QStringLiteral(" OTRA"));
+    otrasVentanas(f);
+    clic(platform::control<QPushButton>(f, QStringLiteral("CmdCancel")));
+    EXPECT_EQ(GL_ModoEdicion, 0);
+    EXPECT_EQ(filasCon(segundo + QStringLiteral(" OTRA")), 0) << "Cancel leaves the row as it was";
+    EXPECT_EQ(filasCon(segundo), 1);
+}
+
+TEST_P(EditInterrupted, AnAdditionStoresNothingUntilOkAndNothingWhenClosed)
+{
+    platform::Form& f = abrirModulo(QLatin1String(GetParam().nombre));
+    QWidget* box = caja(f);
+    ASSERT_NE(box, nullptr);
+    const int total = filas();
+
+    teclas(QStringLiteral("{F2}"));
+    ASSERT_EQ(GL_ModoEdicion, 1);
+    enfocar(box);
+    teclas(QLatin1String(GetParam().fin) + QStringLiteral("SIN GUARDAR"));
+    otrasVentanas(f);
+    EXPECT_EQ(GL_ModoEdicion, 1);
+    EXPECT_EQ(filas(), total) << "nothing stored while adding";
+
+    // F2 again (the menus are off while adding) stores nothing by itself.
+    teclas(QStringLiteral("{F2}"));
+    EXPECT_EQ(filas(), total);
+
+    // The module's own window closed in the middle of the addition gives
+    // it up, as Cancel does.
+    f.frame()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(filas(), total) << "closing the window stores nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, EditInterrupted, ::testing::ValuesIn(kModulos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+} // namespace
