@@ -150,8 +150,24 @@ void FrmLibImgSelForm::Form_Activate()
 {
     if (!IsLoaded())
         return;
+    if (FormularioRegistrado() != this) {
+        m_formularioPrevio = FormularioRegistrado();
+        m_controlPrevio = ControlRegistrado();
+    }
     RegistrarFormulario(this);
     RegistrarControl(Image1);
+}
+
+// The form the chooser was opened over is not activated again when the
+// chooser goes (it never stopped being the main window's active child), so
+// the menus are handed back to it here.
+void FrmLibImgSelForm::Form_Unload(int& cancel)
+{
+    Q_UNUSED(cancel);
+    if (FormularioRegistrado() != this)
+        return;
+    RegistrarFormulario(m_formularioPrevio);
+    RegistrarControl(m_controlPrevio);
 }
 
 void FrmLibImgSelForm::Drive1_Change()

@@ -44,6 +44,7 @@ protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -60,6 +61,10 @@ private:
     QPointer<QToolButton> CmdCopiar;
     QPointer<QToolButton> CmdGuardar;
     QPointer<QToolButton> CmdSalir;
+
+    // The main window's registration before the chooser took it.
+    QPointer<QObject> m_formularioPrevio;
+    QPointer<QObject> m_controlPrevio;
 };
 
 TALVEN_DEFAULT_FORM(FrmLibImgSel, FrmLibImgSelForm)

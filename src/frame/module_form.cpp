@@ -309,6 +309,14 @@ void ModuleForm::DesactivarModulo()
 
 void ModuleForm::DescargarModulo()
 {
+    // Closed in the middle of its own addition, change or search: the
+    // program goes back to browsing, with the main window's menus on, as
+    // the form's Cancel would leave it (its data control gives the row up).
+    if (FormularioRegistrado() == this && GL_ModoEdicion != ModoNavegar) {
+        GL_ModoEdicion = ModoNavegar;
+        if (platform::Form* mdi = VentanaPrincipal())
+            ignoreErrors([&] { HabilitarMenus(*mdi); });
+    }
     DesactivarModulo();
     for (const char* name : {"FrmVerActvsDia", "FrmVerAnivDia", "FrmVerVtosDia"})
         ignoreErrors([&] {

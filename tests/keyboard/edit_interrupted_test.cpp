@@ -5,6 +5,7 @@
 #include "keyboard_fixture.h"
 
 #include "frame/MDITalven.h"
+#include "frame/module_form.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/services/clock.h"
@@ -13,6 +14,7 @@
 #include "shared/conexion.h"
 #include "shared/globales.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -93,17 +95,26 @@ protected:
         };
         auto* acc = platform::control<platform::Toolbar>(f, QStringLiteral("TBarAcc"));
         ASSERT_NE(acc, nullptr);
-        const Ventana ventanas[] = {
+        QList<Ventana> ventanas = {
             {"sticky note", [&] { cerrarLaNueva([&] { clic(acc->buttonWidget(9)); }); }},
             {"memo", [&] { cerrarLaNueva([&] { clic(acc->buttonWidget(10)); }); }},
             {"alarm", [&] { alarma(); }},
         };
+        // The helper editors a module's boxes open.
+        const QString modulo = QLatin1String(GetParam().nombre);
+        if (modulo == QLatin1String("Contactos")) {
+            ventanas.append({"localities", [&] { usarEditor(f, "CmdEditLoc(0)", "CmdSalir"); }});
+            ventanas.append({"countries", [&] { usarEditor(f, "CmdEditPais(0)", "CmdSalir"); }});
+        } else if (modulo == QLatin1String("Catalogador")) {
+            ventanas.append({"picture chooser", [&] { usarEditor(f, "CmdSelImg", "CmdPegar"); }});
+        }
         for (const Ventana& v : ventanas) {
             SCOPED_TRACE(v.nombre);
             const int modo = GL_ModoEdicion;
             v.abrirYCerrar();
             activar(f);
             EXPECT_EQ(GL_ModoEdicion, modo) << "the edit goes on";
+            EXPECT_EQ(FormularioRegistrado(), &f) << "the menus still address the module";
         }
     }
 
@@ -121,6 +132,25 @@ protected:
         ASSERT_TRUE(nueva && nueva != antes) << "no window came up";
         nueva->close();
         QCoreApplication::processEvents();
+    }
+
+    // A helper editor opened by the form's button and left by its own.
+    void usarEditor(platform::Form& f, const char* abre, const char* sale)
+    {
+        auto* boton = qobject_cast<QWidget*>(f.findControl(QLatin1String(abre)));
+        ASSERT_NE(boton, nullptr) << abre;
+        const QWidget* antes = QApplication::activeWindow();
+        clic(boton);
+        QWidget* editor = nullptr;
+        QTest::qWaitFor([&] {
+            editor = QApplication::activeWindow();
+            return editor && editor != antes;
+        }, 2000);
+        ASSERT_TRUE(editor && editor != antes) << "no editor came up";
+        auto* salida = editor->findChild<QAbstractButton*>(QLatin1String(sale));
+        ASSERT_NE(salida, nullptr) << sale;
+        clic(salida);
+        QTest::qWaitFor([&] { return !editor->isVisible(); }, 2000);
     }
 
     // An activity falls due: the main window's tick shows the alarm, which
@@ -206,9 +236,67 @@ TEST_P(EditInterrupted, AnAdditionStoresNothingUntilOkAndNothingWhenClosed)
     f.frame()->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(filas(), total) << "closing the window stores nothing";
+    // and the main window's menus are back, as after Cancel: every title
+    // it still shows can be used.
+    EXPECT_NE(GL_ModoEdicion, 1);
+    platform::Form& mdi = MDITalven();
+    int mostrados = 0;
+    for (int i = 1; i <= platform::arrayUBound(mdi, QStringLiteral("MnuCabecera")); ++i) {
+        QObject* titulo = platform::findControl(mdi, QStringLiteral("MnuCabecera"), i);
+        ASSERT_NE(titulo, nullptr);
+        if (!titulo->property("visible").toBool())
+            continue;
+        ++mostrados;
+        EXPECT_TRUE(titulo->property("enabled").toBool()) << "menu title " << i;
+    }
+    EXPECT_GT(mostrados, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, EditInterrupted, ::testing::ValuesIn(kModulos),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+} // namespace
+
+namespace {
+
+class EmptyTable : public KeyboardFixture {};
+
+// A category without contacts: the first contact is offered once, and the
+// contact begun stays unstored while other windows come and go and after
+// the person gives it up.
+TEST_F(EmptyTable, TheFirstRecordIsOfferedOnceAndStoredOnlyByOk)
+{
+    {
+        db::Database base = db::Database::open(carpeta() + QStringLiteral("Ids/General.mdb"), PasswordBases());
+        ASSERT_TRUE(base.isOpen());
+        base.execute(QStringLiteral("DELETE FROM DContactos"));
+    }
+    auto ofertas = [&] {
+        int n = 0;
+        for (const QString& c : cajas())
+            n += c.contains(QStringLiteral("Base sin Registros Activos"));
+        return n;
+    };
+    auto contactos = [&] { return valoresCategoria(QStringLiteral("SELECT * FROM DContactos"), "AGE_IDENT").size(); };
+    fakes.dialogs.answer(6);
+    platform::Form& f = iniciarEn(QStringLiteral("Contactos"));
+    EXPECT_EQ(ofertas(), 1);
+    EXPECT_EQ(GL_ModoEdicion, 1);
+    activar(f);
+    auto* acc = platform::control<platform::Toolbar>(f, QStringLiteral("TBarAcc"));
+    ASSERT_NE(acc, nullptr);
+    clic(acc->buttonWidget(9));
+    ASSERT_NE(QApplication::activeWindow(), f.windowIfLoaded()->window());
+    QApplication::activeWindow()->close();
+    activar(f);
+    EXPECT_EQ(ofertas(), 1) << "the offer is not made again";
+    EXPECT_EQ(GL_ModoEdicion, 1);
+    EXPECT_EQ(contactos(), 0);
+    // Cancel returns to browsing, which offers the first contact again.
+    fakes.dialogs.answer(7);
+    teclas(QStringLiteral("{Escape}"));
+    EXPECT_EQ(ofertas(), 2);
+    EXPECT_EQ(contactos(), 0) << "a contact given up is not stored";
+}
 
 } // namespace
