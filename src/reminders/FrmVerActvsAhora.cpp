@@ -4,6 +4,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/services/clock.h"
 #include "platform/services/desktop.h"
 #include "platform/services/services.h"
@@ -28,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,13 +67,25 @@ FrmVerActvsAhoraForm::FrmVerActvsAhoraForm() : Form(QStringLiteral("FrmVerActvsA
     // show whole below the row of boxes.
     setDesignSize(8640, 3540);
     setCaption(QStringLiteral("Avisos de Actividades."));
+    // Seen at once, wherever the person works, but the keys stay where
+    // the person was typing.
+    setShowWithoutActivating(true);
+    setKeyPreview(true);
 }
 
 void FrmVerActvsAhoraForm::Anunciar(const QDateTime& segundo, const QDateTime& inicio)
 {
     if (IsLoaded()) {
-        // Open already: it keeps the activity it opened with. While a mail
-        // is being written it stays out of the way.
+        // Open already: it keeps the activity it opened with; another one
+        // waits for it to close, the more urgent find of it replacing an
+        // earlier one. While a mail is being written it stays out of the way.
+        if (inicio != m_inicio) {
+            auto igual = [&](const Espera& e) { return e.inicio == inicio; };
+            if (auto it = std::find_if(m_espera.begin(), m_espera.end(), igual); it != m_espera.end())
+                *it = Espera{segundo, inicio, LK_Avisar};
+            else
+                m_espera.append(Espera{segundo, inicio, LK_Avisar});
+        }
         if (!m_enCorreo)
             Show();
         return;
@@ -81,6 +96,19 @@ void FrmVerActvsAhoraForm::Anunciar(const QDateTime& segundo, const QDateTime& i
     Show();
 }
 
+// The next activity that fell due while the window was open, once it has
+// closed; one marked done or moved meanwhile is not announced.
+void FrmVerActvsAhoraForm::anunciarEnEspera()
+{
+    while (!m_espera.isEmpty() && !IsLoaded() && GL_AppActiva) {
+        const Espera e = m_espera.takeFirst();
+        if (!AvisoPendiente(QStringLiteral("DBTalven15"), e.inicio))
+            continue;
+        LK_Avisar = e.codigo;
+        skipOnError([&] { Anunciar(e.segundo, e.inicio); });
+    }
+}
+
 // ---- opening ------------------------------------------------------------
 
 void FrmVerActvsAhoraForm::Form_Load()
@@ -88,6 +116,10 @@ void FrmVerActvsAhoraForm::Form_Load()
     m_anchoPrevio = Width();
     m_altoPrevio = Height();
     m_enCorreo = false;
+    m_tocada = false;
+    // In front of every window from the start: it may come while a dialog
+    // or a menu holds the activation, and is never activated then.
+    skipOnError([&] { FijarSiempreVisible(*this, 1); });
     skipOnError([&] {
         setLeft((platform::Screen.Width() - Width()) / 2 - 100);
         setTop(1500);
@@ -104,6 +136,10 @@ void FrmVerActvsAhoraForm::Form_Load()
     // The row's day is known now, so the days box shows it at once.
     TxtDias->setText(QStringLiteral("0"));
     TxtDias_Change();
+    skipOnError([&] {
+        FlxGrd0->setRow(1);
+        FlxGrd0->setCol(2);
+    });
 }
 
 // The announced row is found once, by its day and start time, and the data
@@ -134,24 +170,47 @@ void FrmVerActvsAhoraForm::Form_Activate()
 {
     skipOnError([&] { FijarSiempreVisible(*this, 1); });
     skipOnError([] { platform::setScreenMousePointer(platform::vbDefault); });
+    // The keys go to a box once the person clicks or tabs into it: a click
+    // into one puts the focus there after this, and typing that reaches
+    // the window by other ways does not become an hour or a number of days.
     skipOnError([&] {
-        FlxGrd0->setRow(1);
-        FlxGrd0->setCol(2);
+        if (!CmbHora->hasFocus() && !TxtDias->hasFocus())
+            FlxGrd0->setFocus();
     });
-    skipOnError([&] { CmbHora->setFocus(); });
 }
 
 void FrmVerActvsAhoraForm::Form_Deactivate()
 {
-    // Another window of the program took over: the alarm has been seen.
-    if (!m_enCorreo)
-        Unload();
+    // The person worked in it and went on to another window of the
+    // program: the alarm has been seen. A window system that made it active
+    // as it came up, and a dialog taking the activation back, close nothing.
+    if (!m_enCorreo && m_tocada)
+        cerrarConSuHora(true);
+}
+
+void FrmVerActvsAhoraForm::Form_KeyDown(int& keyCode, int shift)
+{
+    Q_UNUSED(shift);
+    if (keyCode != platform::vbKeyEscape)
+        return;
+    keyCode = 0;
+    cerrarConSuHora(false);
+}
+
+void FrmVerActvsAhoraForm::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // The close box leaves it as Esc does.
+    if (unloadMode == platform::vbFormControlMenu && !guardarAvisoConSuHora())
+        cancel = 1;
 }
 
 void FrmVerActvsAhoraForm::Form_Unload(int& cancel)
 {
     Q_UNUSED(cancel);
     skipOnError([&] { FijarSiempreVisible(*this, 0); });
+    // Once the window is gone, what fell due meanwhile comes up.
+    if (!m_espera.isEmpty())
+        QTimer::singleShot(0, this, [this] { anunciarEnEspera(); });
 }
 
 // ---- the grid -----------------------------------------------------------
@@ -239,9 +298,50 @@ bool FrmVerActvsAhoraForm::hayRegistro()
 
 void FrmVerActvsAhoraForm::CmdSalir_Click()
 {
+    if (guardarAviso())
+        Unload();
+}
+
+void FrmVerActvsAhoraForm::volverASuHora()
+{
+    skipOnError([&] {
+        QString hora;
+        if (hayRegistro()) {
+            const QTime t = DtActividad->Recordset().Fields(QStringLiteral("ACT_HORAD")).Value().toTime();
+            hora = t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString();
+        }
+        CmbHora->setEditText(hora);
+        DtActividad->setDataChanged(CmbHora, false);
+    });
+}
+
+bool FrmVerActvsAhoraForm::guardarAvisoConSuHora()
+{
+    volverASuHora();
+    return guardarAviso();
+}
+
+bool FrmVerActvsAhoraForm::cerrarConSuHora(bool conservarHoraValida)
+{
+    const bool horaValida = typedTime(normalizeTypedTime(CmbHora->currentText())).isValid();
+    if (!(conservarHoraValida && horaValida))
+        volverASuHora();
+    if (!guardarAviso())
+        return false;
+    Unload();
+    return true;
+}
+
+bool FrmVerActvsAhoraForm::guardarAviso()
+{
     const qint64 dias = number_text::roundHalfEven(valorDias(TxtDias->text()), -kMaxDias, kMaxDias).value_or(0);
     TxtDias->setText(QString::number(dias));
     CmbHora_LostFocus();
+    // An hour the person emptied, or text that is no hour, is never stored.
+    if (hayRegistro() && !typedTime(CmbHora->currentText()).isValid()) {
+        showBadHourMessage(CmbHora);
+        return false;
+    }
     const QDate nueva = fechaDestino(int(dias));
     if (hayRegistro()) {
         try {
@@ -260,10 +360,10 @@ void FrmVerActvsAhoraForm::CmdSalir_Click()
             MostrarErrorBase(qint16(e.number()), QStringLiteral(" El ") + nueva.toString(QStringLiteral("dd/MM/yyyy"))
                                                      + QStringLiteral(" a las ") + CmbHora->currentText());
             skipOnError([&] { CmbHora->setFocus(); });
-            return;
+            return false;
         }
     }
-    Unload();
+    return true;
 }
 
 // The move to another day, the hour and the done mark go in one write, so

@@ -2,8 +2,15 @@
 // The alarm window "Avisos de Actividades.": a small always-on-top window
 // that announces one activity found by the per-second check, and from
 // which it can be dialled, mailed, moved to another day and hour, marked
-// done or pasted as a sticky note. It closes with "Volver", its close box,
-// the note, or as soon as another window of the program becomes active.
+// done or pasted as a sticky note. It closes with "Volver", Esc, its close
+// box, the note, or when the person, having worked in it, makes another
+// window of the program active.
+//
+// It comes up in front of every window of the program, dialogs included,
+// without taking the activation: what the person was typing elsewhere
+// goes on there, and its boxes take keys only once the person clicks or
+// tabs into them. An activity that falls due while it is open is announced
+// as soon as it closes.
 //
 // One class in three files: FrmVerActvsAhora.cpp (opening, the announced
 // row, "Volver" and the boxes), FrmVerActvsAhora_controles.cpp (the
@@ -14,6 +21,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
@@ -52,9 +60,12 @@ public:
 
     // A find of the check: the activity that starts at inicio, found at the
     // second segundo with the code in LK_Avisar. The first find opens the
-    // window on that activity; while the window is open it keeps it, and a
-    // later find only brings the window forward.
+    // window on that activity; while the window is open it keeps it, a later
+    // find of another activity waits for it to close, and the window is
+    // brought forward.
     void Anunciar(const QDateTime& segundo, const QDateTime& inicio);
+    // Finds waiting for the window to close, in the order found.
+    int avisosEnEspera() const { return int(m_espera.size()); }
 
     // The activity on show: its day and start time as found (invalid when
     // the window shows none).
@@ -107,7 +118,9 @@ protected:
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_Resize() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -128,6 +141,25 @@ private:
     bool hayRegistro();
     void guardarFila(const QDate& nueva);
     QDate fechaDestino(int dias) const;
+    // What "Volver" stores: the move by the days typed, the hour and the
+    // done mark. False (the person told why) when it cannot be stored.
+    bool guardarAviso();
+    // The hour the activity has stored shown again in the hour box, as no
+    // change of the person's.
+    void volverASuHora();
+    // Closing other than by "Volver" (Esc, the close box, another window):
+    // stored as "Volver" stores, with the activity's own hour where the
+    // person gave none (always for Esc and the close box).
+    bool cerrarConSuHora(bool conservarHoraValida);
+    bool guardarAvisoConSuHora();
+    void anunciarEnEspera();
+
+    struct Espera {
+        QDateTime segundo;
+        QDateTime inicio;
+        qint16 codigo;
+    };
+    QList<Espera> m_espera;
 
     void mostrarPuntero(QLineEdit* caja, bool dentro);
 
@@ -141,6 +173,9 @@ private:
     qint32 m_altoPrevio = 0;
     bool m_ajustando = false;
     bool m_enCorreo = false; // hidden while a mail is prepared
+    // The person has clicked into the window or tabbed through it: only
+    // then does another window taking over close it.
+    bool m_tocada = false;
 };
 
 TALVEN_DEFAULT_FORM(FrmVerActvsAhora, FrmVerActvsAhoraForm)

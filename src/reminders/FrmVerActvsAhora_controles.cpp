@@ -117,7 +117,6 @@ void FrmVerActvsAhoraForm::crearDatos(QWidget* w)
     CmdSalir->setToolTip(QStringLiteral("Volver"));
     CmdSalir->setAutoDefault(false);
     setDefaultButton(CmdSalir);
-    setCancelButton(CmdSalir);
 
     ImgLogo = createControlAt<platform::PictureBox>(w, "ImgLogo", 120, 2880, 1215, 375);
     ImgLogo->setPicture(logoPicture(tw(1215), tw(375)));
@@ -206,8 +205,12 @@ void FrmVerActvsAhoraForm::conectar()
     platform::onGotFocus(TxtDias, [this] { SeleccionarTexto(TxtDias); });
     followHourBoxRules(CmbHora, [this] { CmbHora_LostFocus(); });
     connect(FlxGrd0, &platform::FlexGrid::MouseUp, this, [this](int button, int, int, int) { FlxGrd0_MouseUp(button); });
-    for (QLineEdit* caja : {TxtTelefono.data(), TxtCelular.data(), TxteMail.data()})
-        caja->installEventFilter(this);
+    // Every control: the pointer over the phone and mail boxes, and the
+    // person's clicks and tabs anywhere in the window.
+    QWidget* ventana = windowIfLoaded();
+    ventana->installEventFilter(this);
+    for (QWidget* control : ventana->findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 void FrmVerActvsAhoraForm::Form_Resize()

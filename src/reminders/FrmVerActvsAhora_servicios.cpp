@@ -15,6 +15,7 @@
 #include "shared/skip_on_error.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -90,6 +91,13 @@ void FrmVerActvsAhoraForm::mostrarPuntero(QLineEdit* caja, bool dentro)
 
 bool FrmVerActvsAhoraForm::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::MouseButtonPress)
+        m_tocada = true;
+    else if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab)
+            m_tocada = true;
+    }
     auto* caja = qobject_cast<QLineEdit*>(objeto);
     if (caja && (caja == TxtTelefono || caja == TxtCelular || caja == TxteMail)) {
         switch (evento->type()) {

@@ -139,6 +139,13 @@ QString CriterioAviso(const QDateTime& inicio)
         + HoraSQL(inicio.time()) + QStringLiteral(")");
 }
 
+bool AvisoPendiente(const QString& nombre, const QDateTime& inicio)
+{
+    return respuestaDia([&] {
+        return hayRegistros(nombre, QStringLiteral("Select * From DActividad WHERE ") + CriterioAviso(inicio));
+    });
+}
+
 void VerificarAvisos(db::Database& db, const QString& nombre, const QList<QDateTime>& segundos)
 {
     skipOnError([&] {

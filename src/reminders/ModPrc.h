@@ -24,6 +24,10 @@ void VerificarAvisos(db::Database& db, const QString& nombre, const QList<QDateT
 // The condition of the pending activity that starts at the given day and
 // second; the alarm window finds its row by it.
 QString CriterioAviso(const QDateTime& inicio);
+// Whether that activity is still pending (not done, still at that day and
+// second), asked of the database so named on a handle of its own; false
+// when it cannot be asked.
+bool AvisoPendiente(const QString& nombre, const QDateTime& inicio);
 
 // Whether there are records to announce, asked by name of the main
 // database. Each test opens a handle of its own and closes it again before

@@ -74,12 +74,17 @@ void refuseBadHour(QComboBox* box)
     if (texto.trimmed().isEmpty() || typedTime(normalizeTypedTime(texto)).isValid())
         return;
     const bool clic = QApplication::mouseButtons() & Qt::LeftButton;
-    platform::MsgBox(QStringLiteral("ERROR: ") + texto + QStringLiteral(" no es una Hora valida.\r\n")
-                         + QStringLiteral("Ingrese la hora sin necesidad de separadores. ej: 1430"),
-                     kCritico, QStringLiteral("Error de Datos.."));
+    showBadHourMessage(box);
     // A click elsewhere that took the focus away does not go on to act.
     if (clic)
         platform::dropClickInFlight();
+}
+
+void showBadHourMessage(QComboBox* box)
+{
+    platform::MsgBox(QStringLiteral("ERROR: ") + box->currentText() + QStringLiteral(" no es una Hora valida.\r\n")
+                         + QStringLiteral("Ingrese la hora sin necesidad de separadores. ej: 1430"),
+                     kCritico, QStringLiteral("Error de Datos.."));
     box->setFocus(Qt::OtherFocusReason);
     if (QLineEdit* edit = box->lineEdit())
         edit->selectAll();

@@ -20,6 +20,10 @@ QString normalizeTypedTime(const QString& text);
 // ("25:61:00", letters, nothing).
 QTime typedTime(const QString& text);
 
+// The hour box's refusal: the message naming what the box holds, and the
+// focus back in the box with its text selected.
+void showBadHourMessage(QComboBox* box);
+
 // On leaving an hour box: a text that is no time of day is shown in the
 // box as typed, refused with a message, and the focus goes back to the box
 // with the text selected. An empty box is left to the save to judge. A box

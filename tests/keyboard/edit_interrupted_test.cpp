@@ -80,7 +80,7 @@ protected:
         const Modulo& m = GetParam();
         const QString consulta = QStringLiteral("SELECT * FROM %1").arg(QLatin1String(m.tabla));
         const int todas = int((m.categoria ? valoresCategoria(consulta, m.campo) : valoresPrincipal(consulta, m.campo)).size());
-        return todas - (QLatin1String(m.tabla) == QLatin1String("DActividad") ? m_avisos : 0);
+        return todas - (QLatin1String(m.tabla) == QLatin1String("DActividad") ? alarmas() : 0);
     }
 
     // The other windows a person meets in the middle of an edit, each
@@ -125,7 +125,7 @@ protected:
         const QWidget* antes = QApplication::activeWindow();
         abrir();
         QWidget* nueva = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             nueva = QApplication::activeWindow();
             return nueva && nueva != antes;
         }, 2000);
@@ -142,7 +142,7 @@ protected:
         const QWidget* antes = QApplication::activeWindow();
         clic(boton);
         QWidget* editor = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             editor = QApplication::activeWindow();
             return editor && editor != antes;
         }, 2000);
@@ -150,32 +150,20 @@ protected:
         auto* salida = editor->findChild<QAbstractButton*>(QLatin1String(sale));
         ASSERT_NE(salida, nullptr) << sale;
         clic(salida);
-        QTest::qWaitFor([&] { return !editor->isVisible(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !editor->isVisible(); }, 2000);
     }
 
-    // An activity falls due: the main window's tick shows the alarm, which
-    // the person closes with "Volver".
+    // An activity falls due: the alarm comes up and the person closes it
+    // with "Volver".
     void alarma()
     {
-        ++m_avisos;
-        const QDateTime ahora = platform::now().addSecs(60 * m_avisos);
-        {
-            db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-            base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, "
-                                        "ACT_PRIOR, ACT_NOAVISAR, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS) VALUES (#%1#, #%2#, "
-                                        "'TAREA', 'Llega la alarma', '0-Normal', False, 'GENERAL', #%1#, #%1#)")
-                             .arg(ahora.date().toString(QStringLiteral("M-d-yyyy")), ahora.time().toString(QStringLiteral("HH:mm:ss"))));
-        }
-        fakes.clock.set(ahora);
-        MDITalven().Timer1_Timer();
-        FrmVerActvsAhoraForm& aviso = FrmVerActvsAhora();
-        ASSERT_TRUE(aviso.IsLoaded()) << "the alarm came up";
+        FrmVerActvsAhoraForm& aviso = llegaUnaAlarma();
+        ASSERT_TRUE(aviso.IsLoaded());
         clic(aviso.CmdSalir);
-        QTest::qWaitFor([&] { return !aviso.IsLoaded(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !aviso.IsLoaded(); }, 2000);
         EXPECT_FALSE(aviso.IsLoaded());
     }
 
-    int m_avisos = 0;
 };
 
 TEST_P(EditInterrupted, AChangeGoesOnUntilItsOwnOkOrCancel)

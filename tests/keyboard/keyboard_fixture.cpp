@@ -10,6 +10,8 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/forms_collection.h"
+#include "platform/services/clock.h"
+#include "reminders/FrmVerActvsAhora.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
 #include "support/demo/demo_data.h"
@@ -319,4 +321,24 @@ QStringList KeyboardFixture::cajas() const
     for (const auto& m : fakes.dialogs.messages())
         out << m.text + QStringLiteral(" | ") + m.title;
     return out;
+}
+
+FrmVerActvsAhoraForm& KeyboardFixture::llegaUnaAlarma(const QString& descripcion)
+{
+    ++m_alarmas;
+    const QDateTime cuando = platform::now().addSecs(60);
+    m_horaAlarma = cuando.time().toString(QStringLiteral("HH:mm:ss"));
+    {
+        db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
+        base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, "
+                                    "ACT_PRIOR, ACT_NOAVISAR, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS) VALUES (#%1#, #%2#, "
+                                    "'TAREA', '%3', '0-Normal', False, 'GENERAL', #%1#, #%1#)")
+                         .arg(cuando.date().toString(QStringLiteral("M-d-yyyy")), m_horaAlarma, descripcion));
+    }
+    fakes.clock.set(cuando);
+    MDITalven().Timer1_Timer();
+    QCoreApplication::processEvents();
+    FrmVerActvsAhoraForm& aviso = FrmVerActvsAhora();
+    EXPECT_TRUE(aviso.IsLoaded()) << "the alarm came up";
+    return aviso;
 }

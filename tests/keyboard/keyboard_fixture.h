@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class QWidget;
+class FrmVerActvsAhoraForm;
 
 class KeyboardFixture : public ProgramFolderFixture {
 protected:
@@ -64,5 +65,17 @@ protected:
     // Boxes shown so far, as "text | title".
     QStringList cajas() const;
 
+    // An activity falls due a minute after the clock (moved on to it): the
+    // main window's tick brings up the alarm window, returned open.
+    FrmVerActvsAhoraForm& llegaUnaAlarma(const QString& descripcion = QStringLiteral("Llega la alarma"));
+    // The start of the last activity llegaUnaAlarma made, "HH:mm:ss".
+    QString horaDeLaAlarma() const { return m_horaAlarma; }
+    // Activities llegaUnaAlarma has stored.
+    int alarmas() const { return m_alarmas; }
+
     testing_support::FakeServices fakes;
+
+private:
+    int m_alarmas = 0;
+    QString m_horaAlarma;
 };

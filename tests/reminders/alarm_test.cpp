@@ -3,6 +3,8 @@
 #include "reminders/ModPrc.h"
 #include "reminders_fixture.h"
 
+#include <QTest>
+
 namespace {
 
 class Alarm : public RemindersTest {
@@ -88,22 +90,40 @@ TEST_F(Alarm, DoneActivitiesAndWarningsOfAnInvalidSettingStaySilent)
     EXPECT_EQ(anuncios[0].codigo, AvisoSegundo);
 }
 
-TEST_F(Alarm, WhileTheWindowIsOpenLaterFindsAreDropped)
+TEST_F(Alarm, WhatFallsDueWhileTheWindowIsOpenIsAnnouncedOnceItClosesOnce)
 {
     insertar({hoy, QStringLiteral("10:00:00"), QStringLiteral("ahora")});
     insertar({hoy, QStringLiteral("10:10:00"), QStringLiteral("primer aviso a la vez")});
     insertar({hoy, QStringLiteral("10:00:05"), QStringLiteral("cinco segundos despues")});
+    insertar({hoy, QStringLiteral("10:00:07"), QStringLiteral("hecha mientras tanto")});
     tick(en(hoy, 10, 0, 0));
     ASSERT_EQ(anuncios.size(), 1);
     EXPECT_EQ(anuncios[0].actividad, en(hoy, 10, 0)); // the start wins over the warning of the same second
     tick(en(hoy, 10, 0, 5));
+    tick(en(hoy, 10, 0, 7));
+    // The window keeps the activity it opened with; the others wait.
     EXPECT_EQ(anuncios.size(), 1);
     EXPECT_EQ(FrmVerActvsAhora().actividadMostrada(), en(hoy, 10, 0));
     EXPECT_EQ(FrmVerActvsAhora().FlxGrd0->TextMatrix(1, 3), "ahora");
-    // A dropped find is not caught up once the window closes.
-    FrmVerActvsAhora().Unload();
-    tick(en(hoy, 10, 0, 6));
-    EXPECT_EQ(anuncios.size(), 1);
+    EXPECT_EQ(FrmVerActvsAhora().avisosEnEspera(), 3);
+    base.execute(QStringLiteral("UPDATE DActividad SET ACT_NOAVISAR = -1 WHERE ACT_ACTIVIDAD = 'hecha mientras tanto'"));
+
+    // Each comes up as the one before closes, in the order found; the one
+    // marked done meanwhile does not.
+    const QDateTime esperadas[] = {en(hoy, 10, 10), en(hoy, 10, 0, 5)};
+    for (const QDateTime& siguiente : esperadas) {
+        QTest::mouseClick(FrmVerActvsAhora().CmdSalir, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FrmVerActvsAhora().IsLoaded(); }, 2000));
+        EXPECT_EQ(FrmVerActvsAhora().actividadMostrada(), siguiente);
+    }
+    ASSERT_EQ(anuncios.size(), 3);
+    EXPECT_EQ(anuncios[1].codigo, AvisoPrimero);
+    EXPECT_EQ(anuncios[2].codigo, AvisoAhora);
+    QTest::mouseClick(FrmVerActvsAhora().CmdSalir, Qt::LeftButton);
+    QTest::qWait(50);
+    tick(en(hoy, 10, 0, 8));
+    EXPECT_FALSE(FrmVerActvsAhora().IsLoaded()) << "each is announced once";
+    EXPECT_EQ(anuncios.size(), 3);
 }
 
 TEST_F(Alarm, TheCheckLeavesTheMainHandleAndTheScratchRecordsetUnsetWhateverHappens)

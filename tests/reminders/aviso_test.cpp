@@ -204,9 +204,9 @@ TEST_F(Aviso, AnHourThatIsNoTimeIsRefusedAndTheRowKeepsItsHour)
         salir(f.CmbHora);
         f.CmdSalir_Click();
         EXPECT_TRUE(f.IsLoaded());
-        EXPECT_EQ(ultimoTitulo(), "Error al Actualilzar la Base....");
-        EXPECT_TRUE(ultimoMensaje().startsWith("ERROR GENERAL: Se produjeron errores al actualizar  El "
-                                               + hoy.toString("dd/MM/yyyy") + " a las " + c.mostrada + "\r\n"));
+        EXPECT_EQ(ultimoTitulo(), "Error de Datos..");
+        EXPECT_EQ(ultimoMensaje(), QStringLiteral("ERROR: ") + c.mostrada + " no es una Hora valida.\r\n"
+                                       + "Ingrese la hora sin necesidad de separadores. ej: 1430");
     }
     db::Recordset antes = filas();
     EXPECT_EQ(valor(antes, "ACT_HORAD").toTime(), QTime(10, 0));
@@ -319,7 +319,13 @@ TEST_F(Aviso, AnotherWindowOfTheProgramClosesItAndTheDoneMarkIsKept)
     insertar({hoy, QStringLiteral("10:00:00")});
     FrmVerActvsAhoraForm& f = abrirAviso(a(10, 0));
     ASSERT_TRUE(esperarActiva(f));
-    f.ChkAvisar->click();
+    // Not before the person has worked in it.
+    MDITalven().SetFocus();
+    QTest::qWait(20);
+    ASSERT_TRUE(f.IsLoaded());
+    f.SetFocus();
+    ASSERT_TRUE(esperarActiva(f));
+    QTest::mouseClick(f.ChkAvisar, Qt::LeftButton);
     MDITalven().SetFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.IsLoaded(); }, 3000));
     EXPECT_FALSE(f.isAlwaysOnTop());

@@ -209,6 +209,7 @@ void Form::Load()
     watchFocusClicks();
     auto* w = new FormWindow(this);
     w->setObjectName(Name());
+    w->setAttribute(Qt::WA_ShowWithoutActivating, m_showWithoutActivating);
     w->setWindowTitle(m_caption);
     m_window = w;
     m_placed = false;
@@ -343,8 +344,18 @@ void Form::Show(int modal)
     }
     frame()->show();
     m_window->show();
-    SetFocus();
+    if (m_showWithoutActivating && !m_sub)
+        m_window->raise();
+    else
+        SetFocus();
     emit shown();
+}
+
+void Form::setShowWithoutActivating(bool on)
+{
+    m_showWithoutActivating = on;
+    if (m_window)
+        m_window->setAttribute(Qt::WA_ShowWithoutActivating, on);
 }
 
 void Form::Hide()

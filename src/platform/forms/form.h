@@ -99,6 +99,10 @@ public:
     // comes forward when the child in front of it goes.
     void setAlwaysOnTop(bool on);
     bool isAlwaysOnTop() const { return m_onTop; }
+    // A top-level window that Show brings to the front without taking the
+    // activation (and so the keys) from the window the user works in; it
+    // becomes active once the user clicks into it.
+    void setShowWithoutActivating(bool on);
 
     // --- Keys -------------------------------------------------------------
     // Enter clicks the default button, Esc the cancel button, wherever the
@@ -162,6 +166,7 @@ private:
     bool m_isMdiParent = false;
     bool m_centered = false;
     bool m_onTop = false;
+    bool m_showWithoutActivating = false;
     bool m_minButton = true;
     bool m_maxButton = true;
     bool m_keyPreview = false;

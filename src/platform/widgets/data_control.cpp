@@ -1,6 +1,7 @@
 #include "platform/widgets/data_control.h"
 
 #include "platform/db/dberror.h"
+#include "platform/forms/form.h"
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/one_line_text.h"
 
@@ -511,7 +512,9 @@ void DataControl::showEvent(QShowEvent* event)
 
 bool DataControl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_ && event->type() == QEvent::Close) {
+    // A form's window is the form's to close: it writes its bound rows
+    // itself once its own QueryUnload has had its say (see Form::Unload).
+    if (watched == window_ && event->type() == QEvent::Close && !formOf(this)) {
         if (closeRefused_) {
             closeRefused_ = false; // closing again gives the row up
             return false;
