@@ -112,7 +112,7 @@ const Item kItems[] = {
 
     {6, 1, "Configuracion", sin},
     {6, 3, "-", sin},
-    {6, 4, "Acerca de DIRUZUd", sin},
+    {6, 4, "Acerca de Talven-H", sin},
     {6, 5, "Ayuda", KEY(F1)},
 
     {kTituloImagenes, 5, "Borrar archivo de Imagen", sin},
