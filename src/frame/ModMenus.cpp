@@ -301,6 +301,10 @@ bool LlamarFormularioActivo(const char* metodo, const QVariantList& args)
 
 void MarcadoDirecto()
 {
+    // While a dial waits for the modem a new one is refused; asking for its
+    // number first would hold the waiting dial's end behind the question.
+    if (GL_MarcandoTelefono)
+        return;
     GL_NumeroMarcar = platform::InputBox(QStringLiteral("Ingrese el Numero a Marcar : "),
                                          QStringLiteral("Marcado directo."), QString())
                           .toUpper();
