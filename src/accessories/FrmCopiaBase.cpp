@@ -38,6 +38,26 @@ QString archivoVivo(const QString& carpeta, const QString& archivo)
     return db::resolveCaseInsensitive(QDir(CarpetaPrograma()).filePath(carpeta + QLatin1Char('/') + archivo));
 }
 
+// The name a backup is written under and looked for by: the database's
+// name with the type the dialogs offer. The save dialog would add that type
+// to a bare category name anyway, so the restore proposes the name with it,
+// or it would look for a file the copy never wrote.
+QString nombreCopia(const QString& nombre)
+{
+    return nombre.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive) ? nombre : nombre + QStringLiteral(".mdb");
+}
+
+// What the restore proposes in a folder: the name the copy writes, unless
+// only a copy under the bare name lies there, as earlier versions wrote it.
+QString origenPropuesto(const QString& carpeta, const QString& nombre)
+{
+    const QString copia = nombreCopia(nombre);
+    const QDir dir(carpeta);
+    if (copia != nombre && !QFileInfo::exists(dir.filePath(copia)) && QFileInfo(dir.filePath(nombre)).isFile())
+        return nombre;
+    return copia;
+}
+
 // Where the chosen file lies, named in the error messages.
 QString carpetaDe(const QString& ruta)
 {
@@ -341,9 +361,10 @@ QString FrmCopiaBaseForm::ElegirDestino(const QString& nombre)
     dialogo.Filter = kFiltro;
     dialogo.FilterIndex = 1;
     dialogo.Flags = platform::CommonDialog::OverwritePrompt;
+    dialogo.DefaultExt.clear();
     // The home folder stands in for the removable drive of old.
     dialogo.InitDir = QDir::homePath();
-    dialogo.FileName = nombre;
+    dialogo.FileName = nombreCopia(nombre);
     dialogo.DialogTitle = QStringLiteral("Copiar: ") + nombre;
     dialogo.CancelError = false;
     if (!dialogo.ShowSave())
@@ -383,8 +404,11 @@ QString FrmCopiaBaseForm::ElegirOrigen(const QString& nombre)
     dialogo.Filter = kFiltro;
     dialogo.FilterIndex = 1;
     dialogo.Flags = 0;
+    // No type is added to what the user picks: a bare name is an earlier
+    // version's copy.
+    dialogo.DefaultExt.clear();
     dialogo.InitDir = QDir::homePath();
-    dialogo.FileName = nombre;
+    dialogo.FileName = origenPropuesto(dialogo.InitDir, nombre);
     dialogo.DialogTitle = QStringLiteral("Recuperar: ") + nombre;
     dialogo.CancelError = false;
     if (!dialogo.ShowOpen())

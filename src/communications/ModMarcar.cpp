@@ -49,10 +49,11 @@ void cederUnMomento()
 }
 
 // Waits for the modem's "OK" to the dial, gathering what it sends in pieces.
-// An error reply, a line gone or the time-out end the wait as a failure.
+// An error reply, a line gone, a line that stays silent (no modem answers
+// on it) or the time-out end the wait as a failure.
 void esperarConfirmacion(platform::CommControl& com)
 {
-    const QDateTime limite = platform::now().addSecs(kEsperaModemSegundos);
+    const QDateTime inicio = platform::now();
     QString recibido;
     for (;;) {
         cederUnMomento();
@@ -62,7 +63,8 @@ void esperarConfirmacion(platform::CommControl& com)
         if (recibido.contains(QLatin1String("OK")))
             return;
         exigir(!esRespuestaDeFallo(recibido));
-        exigir(platform::now() < limite);
+        const int limite = recibido.isEmpty() ? kEsperaRespuestaModemSegundos : kEsperaModemSegundos;
+        exigir(inicio.secsTo(platform::now()) < limite);
     }
 }
 
@@ -166,6 +168,8 @@ qint16 BuscarPuertoModem(qint16 inicio, platform::Form* ventana)
 
 void MarcarDirecto()
 {
+    if (GL_MarcandoTelefono)
+        return;
     const QString numero = platform::InputBox(QStringLiteral("Ingrese el Numero a Marcar : "),
                                               QStringLiteral("Marcado directo."), QString())
                                .toUpper();

@@ -12,7 +12,12 @@ namespace platform {
 class Form;
 }
 
-// How long the dialler waits for the modem to confirm a dial.
+// How long the dialler waits for a modem to show it is there, by echoing
+// the dial or answering it: a modem does at once, so a line still silent
+// after this holds none, and the dial fails.
+inline constexpr int kEsperaRespuestaModemSegundos = 5;
+// How long a modem that answered may take to confirm the dial with its
+// "OK": a long number dialled by pulses takes a while.
 inline constexpr int kEsperaModemSegundos = 30;
 
 // Dials numero. anfitrion is the caller's host window (the line used is
@@ -28,7 +33,8 @@ void MarcarTelefono(QObject* anfitrion, const QString& numero, const QString& no
 // when given, shows the search in its LblBuscar and PrgrBar.
 qint16 BuscarPuertoModem(qint16 inicio, platform::Form* ventana);
 
-// Asks for a number and dials it without the prefix.
+// Asks for a number and dials it without the prefix. Does nothing while
+// another dial waits for the modem: its question would hold that dial's end.
 void MarcarDirecto();
 
 // Writes one outgoing call into the current category's call log and shows

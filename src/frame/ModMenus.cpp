@@ -112,7 +112,7 @@ const Item kItems[] = {
 
     {6, 1, "Configuracion", sin},
     {6, 3, "-", sin},
-    {6, 4, "Acerca de DIRUZUd", sin},
+    {6, 4, "Acerca de Talven-H", sin},
     {6, 5, "Ayuda", KEY(F1)},
 
     {kTituloImagenes, 5, "Borrar archivo de Imagen", sin},
@@ -301,6 +301,10 @@ bool LlamarFormularioActivo(const char* metodo, const QVariantList& args)
 
 void MarcadoDirecto()
 {
+    // While a dial waits for the modem a new one is refused; asking for its
+    // number first would hold the waiting dial's end behind the question.
+    if (GL_MarcandoTelefono)
+        return;
     GL_NumeroMarcar = platform::InputBox(QStringLiteral("Ingrese el Numero a Marcar : "),
                                          QStringLiteral("Marcado directo."), QString())
                           .toUpper();

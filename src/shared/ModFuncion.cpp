@@ -239,6 +239,19 @@ QString sinMiles(const QString& entero, QChar marca)
     return grupos.join(QString());
 }
 
+// A lone mark that is the system's thousands separator, with a whole first
+// group before it and exactly three digits after it, groups thousands: under
+// a decimal comma "1.500" is fifteen hundred, as the user writes it. Any
+// other lone mark is the decimal mark; so is a zero before it ("0.500" is
+// half), which no grouped number starts with.
+bool agrupaMilesDelSistema(const QString& antes, QChar marca, const QString& despues)
+{
+    const QLocale sistema;
+    if (sistema.groupSeparator() != QString(marca) || sistema.decimalPoint() == QString(marca))
+        return false;
+    return despues.size() == 3 && !antes.isEmpty() && antes.size() <= 3 && antes.front() != QLatin1Char('0');
+}
+
 } // namespace
 
 std::optional<qint64> LeerImporteTecleado(const QString& texto)
@@ -267,9 +280,14 @@ std::optional<qint64> LeerImporteTecleado(const QString& texto)
         if (entero.isEmpty())
             return std::nullopt;
     } else if (comas + puntos == 1) {
-        const qsizetype punto = std::max(cuerpo.indexOf(QLatin1Char(',')), cuerpo.indexOf(QLatin1Char('.')));
+        const QChar marca = comas > 0 ? QLatin1Char(',') : QLatin1Char('.');
+        const qsizetype punto = cuerpo.indexOf(marca);
         entero = cuerpo.left(punto);
         decimales = cuerpo.mid(punto + 1);
+        if (agrupaMilesDelSistema(entero, marca, decimales)) {
+            entero += decimales;
+            decimales.clear();
+        }
     } else if (comas + puntos > 1) {
         entero = sinMiles(cuerpo, comas > 0 ? QLatin1Char(',') : QLatin1Char('.'));
         if (entero.isEmpty())

@@ -52,14 +52,17 @@ std::optional<double> LeerImporte(const QString& texto);
 // point on the way. LeerImporteExacto takes what LeerImporte takes (a
 // fifth decimal rounds half to even); nullopt also beyond the money range.
 std::optional<qint64> LeerImporteExacto(const QString& texto);
-// An amount as a person types it, in ten-thousandths, whatever the
-// locale's decimal separator: "1234,56" and "1234.56" alike. A single ","
-// or "." is the decimal mark; thousands may be grouped when both marks are
-// there ("1.234,56", "1,234.56": the last is the decimal mark) or with one
-// mark repeated in groups of three ("1.234.567"). A leading "-" or "+", a
-// "$" before or after the number and blanks around it are allowed; a fifth
-// decimal rounds half to even. nullopt for anything else, and beyond the
-// money range.
+// An amount as a person types it, in ten-thousandths, in the locale's
+// notation and in the other one: "1234,56" and "1234.56" alike. A single
+// "," or "." is the decimal mark, except the locale's thousands separator
+// between a first group of one to three digits (not starting with 0) and
+// exactly three digits: under a decimal comma "1.500" is 1500 while "1,500",
+// "1.5" and "1234.567" are decimals; under a decimal point "1,500" is 1500.
+// Thousands may also be grouped when both marks are there ("1.234,56",
+// "1,234.56": the last is the decimal mark) or with one mark repeated in
+// groups of three ("1.234.567"). A leading "-" or "+", a "$" before or after
+// the number and blanks around it are allowed; a fifth decimal rounds half
+// to even. nullopt for anything else, and beyond the money range.
 std::optional<qint64> LeerImporteTecleado(const QString& texto);
 // "#####0.00" of the amount, halves of a cent away from zero as
 // FormatearImporte rounds, then signo.

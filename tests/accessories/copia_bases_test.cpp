@@ -19,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -65,6 +66,16 @@ QStringList sobrantes(const QString& carpeta)
     return QDir(carpeta).entryList(QStringList{QStringLiteral(".*.tmp"), QStringLiteral("*.tmp*")},
                                    QDir::Files | QDir::Hidden);
 }
+
+// The home folder, where the backup dialogs start, moved for one test.
+class HomeScope {
+public:
+    explicit HomeScope(const QString& home) : previous_(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(home)); }
+    ~HomeScope() { qputenv("HOME", previous_); }
+
+private:
+    QByteArray previous_;
+};
 
 class CopiaBases : public ProgramFolderFixture {
 protected:
@@ -139,7 +150,7 @@ TEST_F(CopiaBases, BothDatabasesGoOutAndComeBackWithTheirRows)
     EXPECT_EQ(fakes.dialogs.messages()[0].title, "Copiar Contactos");
     EXPECT_EQ(fakes.dialogs.messages()[1].text, "ATENCION: Desea realizar la Copia de la Base de Administración ahora ?");
     ASSERT_EQ(fakes.dialogs.fileRequests().size(), 2);
-    EXPECT_EQ(fakes.dialogs.fileRequests()[0].fileName, "GENERAL");
+    EXPECT_EQ(fakes.dialogs.fileRequests()[0].fileName, "GENERAL.mdb");
     EXPECT_EQ(fakes.dialogs.fileRequests()[0].title, "Copiar: GENERAL");
     EXPECT_EQ(fakes.dialogs.fileRequests()[0].initialDir, QDir::homePath());
     EXPECT_EQ(fakes.dialogs.fileRequests()[1].fileName, "DBTalven15.mdb");
@@ -175,6 +186,79 @@ TEST_F(CopiaBases, BothDatabasesGoOutAndComeBackWithTheirRows)
     EXPECT_TRUE(sobrantes(carpeta() + "Dbase").isEmpty());
     EXPECT_FALSE(GL_DBCategoria.isSet());
     EXPECT_FALSE(GL_DBPrincipal.isSet());
+}
+
+// A user who only accepts what the dialogs propose gets back, for every
+// category (one named with accents too) and for the main database, exactly
+// the files the copy wrote; and a copy of an earlier version, named as the
+// category alone, is still found.
+TEST_F(CopiaBases, AcceptingWhatTheDialogsProposeRestoresWhatTheCopyWrote)
+{
+    const HomeScope home(afuera.path());
+    const QString nandu = carpeta() + QStringLiteral("Ids/Ñandú.mdb");
+    ASSERT_TRUE(QFile::copy(categoria, nandu));
+    const QStringList categorias = QDir(carpeta() + "Ids").entryList(QDir::Files);
+    struct Caso {
+        QString categoria;
+        QString vivo;
+    };
+    for (const Caso& c : {Caso{QStringLiteral("GENERAL"), categoria}, Caso{QStringLiteral("ÑANDÚ"), nandu}}) {
+        SCOPED_TRACE(c.categoria.toStdString());
+        GL_Categoria = c.categoria;
+        const qsizetype pedidos = fakes.dialogs.fileRequests().size();
+        FrmCopiaBaseForm& f = abrir();
+        for (int i = 0; i < 2; ++i) {
+            fakes.dialogs.answer(platform::vbYes);
+            fakes.dialogs.acceptProposedFile();
+        }
+        f.CmdCopiar_Click();
+        EXPECT_EQ(paso(), "Finalizada la Copia........");
+        const QString copiaCategoria = lejos(c.categoria + QStringLiteral(".mdb"));
+        const QString copiaPrincipal = lejos(QStringLiteral("DBTalven15.mdb"));
+        ASSERT_TRUE(QFile::exists(copiaCategoria));
+        EXPECT_EQ(suma(copiaCategoria), suma(c.vivo));
+        EXPECT_EQ(suma(copiaPrincipal), suma(principal));
+        f.Unload();
+
+        // The live data moves on; the restore brings back what was copied.
+        agregarFilas(c.vivo, QStringLiteral("INSERT INTO DContactos (AGE_IDENT) VALUES ('ID0030%1')"), 4);
+        agregarFilas(principal, QStringLiteral("INSERT INTO DAdmin (DADM_EMPRESA) VALUES ('Luego %1')"), 2);
+        FrmCopiaBaseForm& g = abrir();
+        for (int i = 0; i < 2; ++i) {
+            fakes.dialogs.answer(platform::vbYes);
+            fakes.dialogs.acceptProposedFile();
+        }
+        g.CmdRecuperar_Click();
+        EXPECT_EQ(paso(), "Finalizada la Recuperación........");
+        EXPECT_EQ(suma(c.vivo), suma(copiaCategoria));
+        EXPECT_EQ(suma(principal), suma(copiaPrincipal));
+        EXPECT_EQ(filas(c.vivo, "DContactos"), 3);
+        EXPECT_EQ(filas(principal, "DAdmin"), 5);
+        ASSERT_EQ(fakes.dialogs.fileRequests().size(), pedidos + 4);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(fakes.dialogs.fileRequests()[pedidos + 2 + i].fileName,
+                      QFileInfo(i == 0 ? copiaCategoria : copiaPrincipal).fileName());
+        // The live file was replaced, not joined by another of its name.
+        EXPECT_EQ(QDir(carpeta() + "Ids").entryList(QDir::Files), categorias);
+        g.Unload();
+    }
+
+    // A copy an earlier version wrote under the bare category name, with no
+    // extension, is what the restore proposes when it is the one there.
+    GL_Categoria = QStringLiteral("GENERAL");
+    const QString vieja = lejos(QStringLiteral("GENERAL"));
+    ASSERT_TRUE(QFile::rename(lejos(QStringLiteral("GENERAL.mdb")), vieja));
+    agregarFilas(categoria, QStringLiteral("INSERT INTO DContactos (AGE_IDENT) VALUES ('ID0040%1')"), 2);
+    FrmCopiaBaseForm& h = abrir();
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.acceptProposedFile();
+    fakes.dialogs.answer(platform::vbNo);
+    h.CmdRecuperar_Click();
+    EXPECT_EQ(paso(), "Finalizada la Recuperación........");
+    EXPECT_EQ(fakes.dialogs.fileRequests().last().fileName, "GENERAL");
+    EXPECT_EQ(suma(categoria), suma(vieja));
+    EXPECT_EQ(filas(categoria, "DContactos"), 3);
+    EXPECT_EQ(fakes.dialogs.unusedAnswers(), 0);
 }
 
 TEST_F(CopiaBases, NoToBothQuestionsFinishesAndACancelledDialogWritesNothing)

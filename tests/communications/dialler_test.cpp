@@ -2,6 +2,7 @@
 // ports: what the modem is sent, the boxes the user answers, the call row
 // written with a reason, and the hang-up on every way a dial ends.
 #include "comm_fixture.h"
+#include "frame/ModMenus.h"
 
 #include <QTimer>
 
@@ -128,23 +129,45 @@ TEST_F(Marcador, AnErrorReplyEndsTheDialWithTheFailureAndAHangUp)
     EXPECT_FALSE(GL_MarcandoTelefono);
 }
 
-TEST_F(Marcador, AModemThatNeverAnswersTimesOutAfterThirtySeconds)
+// A line with no modem on it stays silent after the dial: the dial fails
+// within a few seconds, while a modem that echoed the dial is given the time
+// a long number takes. The program's clock runs on a timer, so the wait
+// must let events through to end at all.
+TEST_F(Marcador, ALineThatStaysSilentFailsInAFewSecondsAModemThatEchoesGetsTheFullWait)
 {
-    modem().silent = true;
-    contestarTodo(QStringLiteral("motivo"));
-    int mensajesA29 = -1;
-    // The clock moves while the dialler waits; at 29 seconds it still waits.
-    QTimer::singleShot(0, [&] { fakes.clock.advance(29); });
-    QTimer::singleShot(60, [&] {
-        mensajesA29 = int(fakes.dialogs.messages().size());
-        fakes.clock.advance(2);
-    });
-    marcar(QStringLiteral("4555-1234"), QStringLiteral("Ana"));
-    EXPECT_EQ(mensajesA29, 1) << "only the confirmation before the time-out";
-    EXPECT_EQ(textos().last(), kFallo);
-    EXPECT_EQ(modem().received, (QByteArrayList{"ATDT045551234;", "ATH"}));
-    EXPECT_FALSE(FrmSysLogin().Comm1().PortOpen());
+    struct Caso {
+        const char* nombre;
+        QByteArray respuesta; // "" nothing at all
+        int desde, hasta;     // program seconds the dial may last
+    };
+    const Caso casos[] = {
+        {"nothing answers", QByteArray(), 3, 10},
+        {"an echo and no OK", "ATDT045551234;\r", kEsperaModemSegundos, kEsperaModemSegundos + 5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        modem().received.clear();
+        modem().silent = c.respuesta.isEmpty();
+        modem().replies.insert("ATD", c.respuesta);
+        contestarTodo(QStringLiteral("motivo"));
+        const qsizetype antes = fakes.dialogs.messages().size();
+        QTimer reloj;
+        QObject::connect(&reloj, &QTimer::timeout, [&] { fakes.clock.advance(1); });
+        reloj.start(5);
+        const QDateTime inicio = fakes.clock.now();
+        marcar(QStringLiteral("4555-1234"), QStringLiteral("Ana"));
+        reloj.stop();
+        const qint64 duro = inicio.secsTo(fakes.clock.now());
+        EXPECT_GE(duro, c.desde);
+        EXPECT_LE(duro, c.hasta);
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 2);
+        EXPECT_EQ(fakes.dialogs.messages().last().text, kFallo);
+        EXPECT_EQ(fakes.dialogs.messages().last().style, 16);
+        EXPECT_EQ(modem().received, (QByteArrayList{"ATDT045551234;", "ATH"}));
+        EXPECT_FALSE(FrmSysLogin().Comm1().PortOpen());
+    }
     EXPECT_TRUE(llamadas().isEmpty());
+    EXPECT_FALSE(GL_MarcandoTelefono);
 }
 
 TEST_F(Marcador, CancellingTheConfirmationStillHangsUpAndRecordsNothing)
@@ -207,6 +230,10 @@ TEST_F(Marcador, ASecondDialWhileOneWaitsForTheModemIsRefused)
     QTimer::singleShot(0, [&] {
         // Asks nothing and sends nothing: the line belongs to the first.
         marcar(QStringLiteral("999"), QStringLiteral("Otro"));
+        // Nor does the phone button ask for a number: an open question
+        // would hold the first dial's end until it was answered.
+        MarcarDirecto();
+        EjecutarMenuMDI(QStringLiteral("MnuMarcar"), 1);
         segundaTermino = true;
         fakes.clock.advance(31);
     });
@@ -214,6 +241,7 @@ TEST_F(Marcador, ASecondDialWhileOneWaitsForTheModemIsRefused)
     EXPECT_TRUE(segundaTermino);
     EXPECT_EQ(fakes.dialogs.inputs().size(), 1);
     EXPECT_EQ(modem().received, (QByteArrayList{"ATDT04555;", "ATH"}));
+    EXPECT_EQ(textos().last(), kFallo);
     EXPECT_FALSE(GL_MarcandoTelefono);
 }
 

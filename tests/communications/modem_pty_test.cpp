@@ -1,7 +1,8 @@
-// One dial end to end through the real serial port class: a pseudo-terminal
+// Dials end to end through the real serial port class: a pseudo-terminal
 // pair made here, the program's line on its slave side, and on the master
 // side a small Hayes modem that echoes each command and answers OK in two
-// writes, the way a slow modem's reply reaches the line.
+// writes, the way a slow modem's reply reaches the line, or a line that
+// opens and where nothing ever answers.
 #include "comm_fixture.h"
 #include "platform/services/serial_port.h"
 #include "platform/services/services.h"
@@ -17,7 +18,9 @@ namespace {
 
 class ModemEnPty {
 public:
-    ModemEnPty()
+    // mudo: the line reads what the program sends and never answers, as a
+    // port with no modem behind it.
+    explicit ModemEnPty(bool mudo = false) : mudo_(mudo)
     {
         maestro_ = posix_openpt(O_RDWR | O_NOCTTY);
         if (maestro_ < 0 || grantpt(maestro_) != 0 || unlockpt(maestro_) != 0)
@@ -49,15 +52,17 @@ private:
             const QByteArray linea = pendiente_.left(cr);
             pendiente_.remove(0, cr + 1);
             recibidos << linea;
-            if (!linea.startsWith("AT"))
+            if (mudo_ || !linea.startsWith("AT"))
                 continue;
             escribir(linea + "\r\r\nO");
-            // The rest of the reply comes a moment later.
-            QTimer::singleShot(30, [this] { escribir("K\r\n"); });
+            // The rest of the reply comes a moment later, from this modem
+            // only: once it is gone its descriptor may be another line's.
+            QTimer::singleShot(30, aviso_.get(), [this] { escribir("K\r\n"); });
         }
     }
     void escribir(const QByteArray& datos) { [[maybe_unused]] auto r = ::write(maestro_, datos.constData(), datos.size()); }
 
+    bool mudo_ = false;
     int maestro_ = -1;
     QString esclavo_;
     QByteArray pendiente_;
@@ -107,4 +112,45 @@ TEST_F(CommTest, ADialThroughARealSerialPortOnAPseudoTerminal)
     EXPECT_FALSE(FrmSysLogin().Comm1().PortOpen());
     ASSERT_EQ(llamadas().size(), 1);
     EXPECT_TRUE(llamadas()[0].startsWith(QStringLiteral("S|Ana|4555-1234|")));
+}
+
+// The port opens, but no modem answers the dial. A few seconds of the
+// program's clock end the dial with the dialler's failure message and the
+// line closed, while the program's own timers run on during the wait.
+TEST_F(CommTest, APortThatOpensButWhereNoModemAnswersFailsInAFewSeconds)
+{
+    ModemEnPty linea(true);
+    ASSERT_TRUE(linea.valido());
+    PuertosPty puertos(linea.esclavo());
+    platform::SerialPortFactory* anterior = platform::setSerialPortFactory(&puertos);
+    GL_PortModem = 1;
+    GL_Modo = QStringLiteral("DT");
+    fakes.dialogs.type(QStringLiteral("Turno"));
+    fakes.dialogs.answer(platform::vbOK); // "Marcando el Numero."
+    fakes.dialogs.answer(platform::vbOK); // the failure
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&] { fakes.clock.advance(1); });
+    reloj.start(20);
+    const QDateTime inicio = fakes.clock.now();
+
+    MarcarTelefono(&FrmSysLogin(), QStringLiteral("4555-1234"), QStringLiteral("Ana"), QString(), GL_PortModem,
+                   GL_Modo, GL_Prefijo, false);
+    reloj.stop();
+    const qint64 duro = inicio.secsTo(fakes.clock.now());
+    QTRY_COMPARE(linea.recibidos.size(), 2);
+    platform::setSerialPortFactory(anterior);
+
+    EXPECT_GE(duro, 3);
+    EXPECT_LE(duro, 10);
+    EXPECT_EQ(linea.recibidos, (QByteArrayList{"ATDT45551234;", "ATH"}));
+    ASSERT_EQ(fakes.dialogs.messages().size(), 2);
+    EXPECT_EQ(fakes.dialogs.messages()[0].title, "Marcando el Numero.");
+    EXPECT_EQ(fakes.dialogs.messages()[1].text,
+              "No se pudo completar la llamada......\r\n"
+              "Verifique el Puerto del modem en Panel de Control\\Modems\\Propiedades(COMxx)...\r\n"
+              "Configure el Nro.de Puerto segun el Numero de COMxx del P.de Control.");
+    EXPECT_EQ(fakes.dialogs.messages()[1].style, 16);
+    EXPECT_FALSE(FrmSysLogin().Comm1().PortOpen());
+    EXPECT_TRUE(llamadas().isEmpty());
+    EXPECT_FALSE(GL_MarcandoTelefono);
 }

@@ -100,7 +100,7 @@ TEST_F(MenusTest, MenuTableCaptionsAndShortcuts)
         {"MnuAccesorios", 12, "Horas del Mundo", QKeySequence("Ctrl+H")},
         {"MnuSistema", 1, "Configuracion", none},
         {"MnuSistema", 3, "-", none},
-        {"MnuSistema", 4, "Acerca de DIRUZUd", none},
+        {"MnuSistema", 4, "Acerca de Talven-H", none},
         {"MnuSistema", 5, "Ayuda", QKeySequence("F1")},
         {"MnuCntxI", 5, "Borrar archivo de Imagen", none},
         {"MnuCntxI", 7, "Copiar Imagen", none},

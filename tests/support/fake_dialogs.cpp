@@ -4,6 +4,8 @@
 #include "platform/services/messagebox.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -63,11 +65,16 @@ bool FakeDialogs::fileDialog(platform::FileRequest& request)
         ADD_FAILURE() << "Unexpected file dialog: \"" << request.title.toStdString() << "\"";
         return false;
     }
-    const auto [path, index] = m_files.front();
+    const FileChoice choice = m_files.front();
     m_files.pop_front();
-    request.fileName = path;
-    if (index > 0)
-        request.filterIndex = index;
+    if (choice.proposed) {
+        if (QFileInfo(request.fileName).isRelative() && !request.initialDir.isEmpty())
+            request.fileName = QDir(request.initialDir).filePath(request.fileName);
+        return true;
+    }
+    request.fileName = choice.path;
+    if (choice.filterIndex > 0)
+        request.filterIndex = choice.filterIndex;
     return true;
 }
 

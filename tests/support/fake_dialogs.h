@@ -27,7 +27,10 @@ public:
     // Answers for the next input boxes; std::nullopt means Cancel.
     void type(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
     // Next file dialog: the file chosen (and filter index), or cancel.
-    void chooseFile(const QString& path, int filterIndex = 0) { m_files.push_back({path, filterIndex}); }
+    void chooseFile(const QString& path, int filterIndex = 0) { m_files.push_back({path, filterIndex, false}); }
+    // Next file dialog: accepted as it opens, on the name it proposes in its
+    // initial folder (as the user who only presses Enter).
+    void acceptProposedFile() { m_files.push_back({QString(), 0, true}); }
     void cancelNextDialog() { m_cancels++; }
     void chooseFont(const platform::FontRequest& font) { m_fonts.push_back(font); }
     void chooseColor(const QColor& color) { m_colors.push_back(color); }
@@ -58,7 +61,12 @@ private:
     bool takeCancel();
     std::deque<int> m_answers;
     std::deque<std::optional<QString>> m_inputs;
-    std::deque<std::pair<QString, int>> m_files;
+    struct FileChoice {
+        QString path;
+        int filterIndex = 0;
+        bool proposed = false;
+    };
+    std::deque<FileChoice> m_files;
     std::deque<platform::FontRequest> m_fonts;
     std::deque<QColor> m_colors;
     std::deque<platform::PrinterRequest> m_printers;

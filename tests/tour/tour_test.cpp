@@ -242,7 +242,7 @@ TEST_F(TourTest, Accessories)
     principalA(kTamanos[1]);
     abrirModulo(QStringLiteral("Contactos"));
     for (const char* item : {"Crear Recordatorio", "Memo", "Visor de Imagenes", "Calculadora", "Horas del Mundo",
-                             "Acerca de DIRUZUd", "Ayuda", "Nros. Utiles", "Cuaderno de LLamadas"}) {
+                             "Acerca de Talven-H", "Ayuda", "Nros. Utiles", "Cuaderno de LLamadas"}) {
         const QString caption = QLatin1String(item);
         ASSERT_TRUE(elegirMenu(caption)) << item;
         QCoreApplication::processEvents();
