@@ -171,7 +171,11 @@ void MDITalvenForm::ubicarEtiquetas()
 
 void MDITalvenForm::Form_Activate()
 {
-    if (m_menus)
+    // Back from another window in the middle of a module's addition,
+    // change or search: the menus stay off until the module's own OK or
+    // Cancel, which turns them on again.
+    const bool enComando = GL_ModoEdicion >= ModoAgregar && GL_ModoEdicion <= ModoBuscar;
+    if (m_menus && !enComando)
         for (int i = 1; i <= m_menus->titleCount(); ++i)
             if (QAction* t = m_menus->title(i))
                 t->setEnabled(true);

@@ -108,14 +108,28 @@ protected:
         } else if (modulo == QLatin1String("Catalogador")) {
             ventanas.append({"picture chooser", [&] { usarEditor(f, "CmdSelImg", "CmdPegar"); }});
         }
+        const QString menus = titulosHabilitados();
         for (const Ventana& v : ventanas) {
             SCOPED_TRACE(v.nombre);
             const int modo = GL_ModoEdicion;
             v.abrirYCerrar();
             activar(f);
             EXPECT_EQ(GL_ModoEdicion, modo) << "the edit goes on";
+            EXPECT_EQ(titulosHabilitados().toStdString(), menus.toStdString()) << "the main window's menus stay as the edit set them";
             EXPECT_EQ(FormularioRegistrado(), &f) << "the menus still address the module";
         }
+    }
+
+    // The main window's menu titles, "1" for one that can be used.
+    static QString titulosHabilitados()
+    {
+        platform::Form& mdi = MDITalven();
+        QString estado;
+        for (int i = 1; i <= platform::arrayUBound(mdi, QStringLiteral("MnuCabecera")); ++i) {
+            QObject* titulo = platform::findControl(mdi, QStringLiteral("MnuCabecera"), i);
+            estado += titulo && titulo->property("enabled").toBool() ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        return estado;
     }
 
     // Runs what opens a window, then closes the window it opened with its
