@@ -47,19 +47,6 @@ const Modulo kModulos[] = {
     {"Catalogador", "TxtTitulo", "DMaterial", "DMAT_TITULO", false, "{End}"},
 };
 
-QString textoDe(QWidget* caja)
-{
-    if (auto* t = qobject_cast<QPlainTextEdit*>(caja))
-        return t->toPlainText();
-    if (auto* t = qobject_cast<QTextEdit*>(caja))
-        return t->toPlainText();
-    if (auto* l = qobject_cast<QLineEdit*>(caja))
-        return l->text();
-    if (auto* c = qobject_cast<QComboBox*>(caja))
-        return c->currentText();
-    return QStringLiteral("<no box>");
-}
-
 class EditInterrupted : public KeyboardFixture, public ::testing::WithParamInterface<Modulo> {
 protected:
     QWidget* caja(platform::Form& f) const

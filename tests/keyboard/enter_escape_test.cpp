@@ -26,19 +26,6 @@
 
 namespace {
 
-QString texto(QWidget* caja)
-{
-    if (auto* t = qobject_cast<QTextEdit*>(caja))
-        return t->toPlainText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(caja))
-        return p->toPlainText();
-    if (auto* l = qobject_cast<QLineEdit*>(caja))
-        return l->text();
-    if (auto* c = qobject_cast<QComboBox*>(caja))
-        return c->currentText();
-    return QString();
-}
-
 bool dentroDe(QWidget* w, const QWidget* control)
 {
     return w && control && (w == control || control->isAncestorOf(w));
@@ -123,7 +110,7 @@ TEST_P(QuickSearch, EnterSearchesAndEscOrCtrlRBringsTheListBack)
     // Opened again, the box offers its last text selected: what is typed
     // replaces it.
     teclas(QLatin1String(b.abrir) + QStringLiteral("ñu"));
-    EXPECT_EQ(texto(busca), QStringLiteral("ñu"));
+    EXPECT_EQ(textoDe(busca), QStringLiteral("ñu"));
     EXPECT_TRUE(cajas().isEmpty()) << cajas().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -258,7 +245,7 @@ TEST_P(NotesWhileAdding, EnterStartsANewLineAndEscAbandonsTheRecord)
     QWidget* notas = caja(f, GetParam().caja);
     enfocar(notas);
     teclas(QStringLiteral("{End}uno{Return}dos"));
-    EXPECT_TRUE(texto(notas).contains(QStringLiteral("uno\ndos"))) << texto(notas).toStdString();
+    EXPECT_TRUE(textoDe(notas).contains(QStringLiteral("uno\ndos"))) << textoDe(notas).toStdString();
     EXPECT_EQ(GL_ModoEdicion, 1);
     EXPECT_TRUE(cajas().isEmpty()) << cajas().join(QLatin1Char('\n')).toStdString();
     teclas(QStringLiteral("{Escape}"));
@@ -322,7 +309,7 @@ TEST_F(EnterEsc, SettingsEnterInABoxAcceptsAndEscDoesNothing)
         // Esc: no cancel button, the dialog stays as it is.
         teclas(QStringLiteral("Ana Ñúñez{Escape}"));
         EXPECT_TRUE(cnf.Visible());
-        tras = texto(caja(cnf, "TxtUsuario"));
+        tras = textoDe(caja(cnf, "TxtUsuario"));
         // Enter: Aceptar, which asks before writing the file.
         fakes.dialogs.answer(1);
         teclas(QStringLiteral("{Return}"));
@@ -406,7 +393,7 @@ TEST_F(EnterEsc, SearchDialogEnterOnCancelarEmptiesTheTextAndKeepsItOpen)
             teclas(QStringLiteral("{Tab}"));
         ASSERT_EQ(foco(), cancelar);
         teclas(QStringLiteral("{Return}"));
-        tras = texto(caja(dialogo, "TxtBusca"));
+        tras = textoDe(caja(dialogo, "TxtBusca"));
         abierto = dialogo.Visible();
         teclas(QStringLiteral("{Escape}"));
     });
@@ -441,7 +428,7 @@ TEST_F(EnterEsc, KeysStillHeadingForTheHiddenStartUpDialogGoNowhere)
     QWidget* login = FrmSysLogin().windowIfLoaded();
     ASSERT_TRUE(login && !login->isVisible());
     QWidget* idIni = caja(FrmSysLogin(), "TxtIdIni");
-    const QString antes = texto(idIni);
+    const QString antes = textoDe(idIni);
     // The window system delivers to the window that had the keyboard when
     // they were typed: the dialog, just hidden.
     QWindow* ventana = login->windowHandle();
@@ -450,7 +437,7 @@ TEST_F(EnterEsc, KeysStillHeadingForTheHiddenStartUpDialogGoNowhere)
         QTest::keyClick(ventana, k);
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(texto(idIni), antes);
+    EXPECT_EQ(textoDe(idIni), antes);
     EXPECT_FALSE(login->isVisible());
     EXPECT_EQ(GL_Categoria, categoria);
     EXPECT_TRUE(modulo.IsLoaded());

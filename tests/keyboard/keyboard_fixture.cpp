@@ -27,6 +27,8 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -200,6 +202,19 @@ void KeyboardFixture::activar(platform::Form& form)
 }
 
 QWidget* KeyboardFixture::foco() { return QApplication::focusWidget(); }
+
+QString KeyboardFixture::textoDe(QWidget* caja)
+{
+    if (auto* t = qobject_cast<QTextEdit*>(caja))
+        return t->toPlainText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(caja))
+        return p->toPlainText();
+    if (auto* l = qobject_cast<QLineEdit*>(caja))
+        return l->text();
+    if (auto* c = qobject_cast<QComboBox*>(caja))
+        return c->currentText();
+    return QString();
+}
 
 // A box a person can reach: shown, enabled, in the active window.
 static void alAlcance(QWidget* caja)

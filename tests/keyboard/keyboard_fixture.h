@@ -35,6 +35,8 @@ protected:
 
     // The widget that has the keyboard focus now (null when none has it).
     static QWidget* foco();
+    // What a box shows: a one-line or multi-line box, or an editable list.
+    static QString textoDe(QWidget* caja);
     // Puts the focus in a box as a click into it does.
     static void enfocar(QWidget* caja);
     // A click of the left button in the middle of a box (in the edit field
