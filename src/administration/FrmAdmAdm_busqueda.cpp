@@ -81,9 +81,11 @@ void FrmAdmAdmForm::CmbBusca_KeyDown(int keyCode, int shift)
 
 void FrmAdmAdmForm::BuscarEnMovimientos()
 {
-    // The latest due date first, ties by company.
-    cambiarOrigen(QStringLiteral("Select * From DAdmin Where ") + condicionBusqueda(CmbBusca->currentText())
-                  + QStringLiteral(" ORDER BY DADM_FECVTO DESC, DADM_EMPRESA ;"));
+    // The latest due date first, ties by company. A query the engine
+    // refuses goes back to the search box's key, which reports it.
+    DTAdmin->setRecordSource(QStringLiteral("Select * From DAdmin Where ") + condicionBusqueda(CmbBusca->currentText())
+                             + QStringLiteral(" ORDER BY DADM_FECVTO DESC, DADM_EMPRESA ;"));
+    DTAdmin->Refresh();
     skipOnError([&] { DTAdmin->Recordset().MoveFirst(); });
 }
 

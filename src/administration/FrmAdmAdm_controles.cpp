@@ -251,7 +251,7 @@ void FrmAdmAdmForm::crearCamposMovimiento()
 {
     QFrame* f = Frame1;
     Label8 = etiqueta(f, "Label8", QStringLiteral("Tip.Mov."), 120, 120, 660);
-    CmbTipMov = combo(f, "CmbTipMov", false, 120, 360, 495, QStringLiteral("E:Entrada; S:Salida"));
+    CmbTipMov = combo(f, "CmbTipMov", false, 120, 360, 540, QStringLiteral("E:Entrada; S:Salida"));
     CmbTipMov->addItems({QStringLiteral("E"), QStringLiteral("S")});
     Label9 = etiqueta(f, "Label9", QStringLiteral("Empresa "), 800, 120, 3655);
     CmbEmpresa = combo(f, "CmbEmpresa", true, 720, 360, 3735, QStringLiteral("Nombre de Empresa.(Max.50 Caracteres)"));

@@ -273,15 +273,15 @@ void FrmAdmAnivForm::CmbBusca_KeyDown(int keyCode, int shift)
     }
 }
 
+// A query the engine refuses goes back to the search box's key, which
+// reports it.
 void FrmAdmAnivForm::FiltrarPorTexto()
 {
     const QString t = CmbBusca->currentText();
-    skipOnError([&] {
-        fijarFuente(kSelect + QStringLiteral("Where ") + contiene(QStringLiteral("ANI_MOTIVO"), t) + QStringLiteral(" OR ")
-                    + contiene(QStringLiteral("ANI_IDAPLICA"), t) + QStringLiteral(" OR ")
-                    + contiene(QStringLiteral("ANI_VINCULO"), t) + QStringLiteral(" ORDER BY ANI_MES, ANI_DIA"));
-    });
-    refrescar();
+    fijarFuente(kSelect + QStringLiteral("Where ") + contiene(QStringLiteral("ANI_MOTIVO"), t) + QStringLiteral(" OR ")
+                + contiene(QStringLiteral("ANI_IDAPLICA"), t) + QStringLiteral(" OR ")
+                + contiene(QStringLiteral("ANI_VINCULO"), t) + QStringLiteral(" ORDER BY ANI_MES, ANI_DIA"));
+    DtAniversario->Refresh();
 }
 
 void FrmAdmAnivForm::FiltrarVinculados()

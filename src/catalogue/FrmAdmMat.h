@@ -22,6 +22,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <exception>
 
 class QCheckBox;
 class QComboBox;
@@ -175,7 +176,7 @@ private:
     void editarTabla(const QString& titulo, const QString& tabla);
     // Puts a query under the data control; a query the engine refuses
     // leaves an empty list, never the one shown before.
-    bool mostrarLista(const QString& consulta);
+    std::exception_ptr mostrarLista(const QString& consulta);
     void CmbBusca_GotFocus();
     void TxtCodMat_GotFocus();
     void TxtCuerpo_GotFocus();

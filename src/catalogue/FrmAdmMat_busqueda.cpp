@@ -34,18 +34,20 @@
 
 namespace cm = consultas_materiales;
 
-bool FrmAdmMatForm::mostrarLista(const QString& consulta)
+// A query the engine refuses lists nothing, and its refusal is returned.
+std::exception_ptr FrmAdmMatForm::mostrarLista(const QString& consulta)
 {
     DtMaterial->setRecordSource(consulta);
     try {
         DtMaterial->Refresh();
-        return true;
+        return {};
     } catch (...) {
+        const std::exception_ptr fallo = std::current_exception();
         skipOnError([&] {
             DtMaterial->setRecordSource(cm::ninguno());
             DtMaterial->Refresh();
         });
-        return false;
+        return fallo;
     }
 }
 
@@ -88,7 +90,10 @@ void FrmAdmMatForm::FiltrarMateriales()
     // The text typed stays in the box, whatever entry of its list the
     // combo box would show after the item was appended.
     const QString texto = CmbBusca->currentText();
-    mostrarLista(cm::busquedaRapida(texto));
+    // A query the engine refuses goes back to the search box's key, which
+    // reports it.
+    if (const std::exception_ptr fallo = mostrarLista(cm::busquedaRapida(texto)))
+        std::rethrow_exception(fallo);
     skipOnError([&] {
         if (DtMaterial->Recordset().RecordCount() > 0)
             CmdBuscarStr->show();

@@ -87,15 +87,15 @@ void FrmAdmCntForm::CmbBusca_KeyDown(int& keyCode, int shift)
     }
 }
 
-// Each search runs over the whole table, the result in surname order.
+// Each search runs over the whole table, the result in surname order. A
+// query the engine refuses (the category's file unreadable) goes back to
+// the search box's key, which reports it.
 void FrmAdmCntForm::BuscarTextoContacto()
 {
-    skipOnError([&] {
-        DtAgenda->setRecordSource(consultaBusqueda(CmbBusca->currentText())
-                                  + QStringLiteral(" ORDER BY AGE_APELLIDO, AGE_NOMBRE ;"));
-        DtAgenda->Refresh();
-        DtAgenda->Recordset().MoveFirst();
-    });
+    DtAgenda->setRecordSource(consultaBusqueda(CmbBusca->currentText())
+                              + QStringLiteral(" ORDER BY AGE_APELLIDO, AGE_NOMBRE ;"));
+    DtAgenda->Refresh();
+    skipOnError([&] { DtAgenda->Recordset().MoveFirst(); });
 }
 
 // ---- the contacts grid ------------------------------------------------------------------

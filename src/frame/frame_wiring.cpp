@@ -7,6 +7,9 @@
 #include "frame/ModMenus.h"
 #include "frame/ModTBarUtilidades.h"
 #include "frame/frame_hooks.h"
+#include "platform/forms/control_keys.h"
+#include "platform/forms/form.h"
+#include "shared/ModMensajes.h"
 #include "shared/avisos_escritorio.h"
 
 namespace {
@@ -23,6 +26,15 @@ void onForm(const char* name, Result (*procedure)(Form&))
     });
 }
 
+// An error a box's key handler raised (a quick search whose query the
+// engine refused) is told as every command's database errors are: the
+// standard message chosen by its number, naming the window.
+void reportKeyHandlerError(QWidget* control, int number, const QString&)
+{
+    const Form* form = platform::formOf(control);
+    MostrarErrorBase(qint16(number), form ? form->Caption() : QString());
+}
+
 // The menu-title switches act on the main window whatever form asks.
 void onMainWindow(const char* name, void (*procedure)())
 {
@@ -34,6 +46,7 @@ void onMainWindow(const char* name, void (*procedure)())
 void registerFrameProcedures()
 {
     platform::setDesktopFailureListener(AvisarFallaEscritorio);
+    platform::setKeyHandlerErrorReporter(reportKeyHandlerError);
     registerFormFactory(QStringLiteral("MDITalven"), [] { return &MDITalven(); });
 
     onForm("ArmarMnuUtilidades", ArmarMnuUtilidades);

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <exception>
 
 class QCheckBox;
 class QEvent;
@@ -231,7 +232,7 @@ private:
     bool CmbBusca_KeyDown(int tecla, int shift);
     void BuscarTexto();
     void VerVinculadas();
-    void listarConsulta(const QString& consulta);
+    std::exception_ptr listarConsulta(const QString& consulta);
 
     // ---- lists and record display
 public:

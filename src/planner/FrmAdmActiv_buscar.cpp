@@ -101,8 +101,11 @@ void FrmAdmActivForm::BuscarTexto()
     QStringList condiciones;
     for (const char* campo : campos)
         condiciones << contiene(campo, t);
-    listarConsulta(QStringLiteral("Select * From DActividad Where ") + condiciones.join(QStringLiteral(" OR "))
-                   + kOrdenBusqueda);
+    // A query the engine refuses goes back to the search box's key, which
+    // reports it.
+    if (const std::exception_ptr fallo = listarConsulta(QStringLiteral("Select * From DActividad Where ")
+                                                        + condiciones.join(QStringLiteral(" OR ")) + kOrdenBusqueda))
+        std::rethrow_exception(fallo);
 }
 
 void FrmAdmActivForm::VerVinculadas()
@@ -123,9 +126,11 @@ void FrmAdmActivForm::VerVinculadas()
 
 // A search's list in place of the one shown. The record commands come back
 // for the new list (an earlier empty result locked them) and are locked
-// again when nothing is found. A query the engine refuses lists nothing.
-void FrmAdmActivForm::listarConsulta(const QString& consulta)
+// again when nothing is found. A query the engine refuses lists nothing,
+// and its refusal is returned.
+std::exception_ptr FrmAdmActivForm::listarConsulta(const QString& consulta)
 {
+    std::exception_ptr fallo;
     skipOnError([&] { pulsarVista(10); });
     PeriodoConsultado = 0;
     skipOnError([&] {
@@ -138,6 +143,7 @@ void FrmAdmActivForm::listarConsulta(const QString& consulta)
         DtActividad->setRecordSource(consulta);
         DtActividad->Refresh();
     } catch (...) {
+        fallo = std::current_exception();
         skipOnError([&] {
             DtActividad->setRecordSource(QStringLiteral("Select * From DActividad Where False"));
             DtActividad->Refresh();
@@ -149,4 +155,5 @@ void FrmAdmActivForm::listarConsulta(const QString& consulta)
         else
             InhibirSinActividades();
     });
+    return fallo;
 }

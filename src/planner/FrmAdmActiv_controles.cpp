@@ -212,7 +212,8 @@ void FrmAdmActivForm::crearEditor(QWidget* w)
     ImgEstado = crear<platform::PictureBox>(Frame1, "ImgEstado", 2580, 270, 300, 285);
     ImgEstado->setAlignment(Qt::AlignCenter);
     CmbFecha = crear<platform::DatePicker>(Frame1, "CmbFecha", 105, 660, 1665, 330);
-    CmbHora = crear<QComboBox>(Frame1, "CmbHora", 1830, 660, 1080, 330);
+    // Wide enough for a whole "HH:MM:SS" beside the arrow.
+    CmbHora = crear<QComboBox>(Frame1, "CmbHora", 1830, 660, 1140, 330);
     CmbHora->setEditable(true);
     CmbHora->setInsertPolicy(QComboBox::NoInsert);
     CmbHora->setToolTip(QStringLiteral("Ingrese la hora sin necesidad de separadores. ej: 1430"));

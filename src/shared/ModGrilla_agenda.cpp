@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,6 +64,21 @@ int semanaDelAnio(const QDate& fecha)
     const QDate primero(fecha.year(), 1, 1);
     const int diaSemanaPrimero = primero.dayOfWeek() % 7; // Sunday 0
     return (fecha.dayOfYear() - 1 + diaSemanaPrimero) / 7;
+}
+
+// The hour labels show whole in the screen's font: column 0 takes the room
+// they need beyond its 600 twips, and the day columns give that room up
+// between them, so the grid still fits its width.
+void dejarVerLasHoras(platform::FlexGrid& g)
+{
+    const int antes = g.ColWidth(0);
+    g.fitColumnToText(0);
+    const int extra = g.ColWidth(0) - antes;
+    if (extra <= 0 || GL_UltColGrilla < 1)
+        return;
+    const int menos = (extra + GL_UltColGrilla - 1) / GL_UltColGrilla;
+    for (int c = 1; c <= GL_UltColGrilla && c < g.Cols(); ++c)
+        g.setColWidth(c, std::max(0, g.ColWidth(c) - menos));
 }
 
 } // namespace
@@ -247,6 +263,7 @@ void ArmarGrillaAgenda(platform::Form& form)
     }
 
     g->setColAlignment(0, platform::flexAlignCenterCenter);
+    dejarVerLasHoras(*g);
     g->setVisible(true);
     if (aviso)
         platform::setVisible(aviso, true);

@@ -2,13 +2,14 @@
 
 #include "platform/forms/focus.h"
 #include "platform/services/messagebox.h"
-#include "platform/widgets/click_in_flight.h"
+#include "platform/widgets/giving_up.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModProced.h"
 
-#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringList>
 
 namespace {
@@ -66,20 +67,6 @@ QString normalizeTypedTime(const QString& text)
 
 QTime typedTime(const QString& text) { return QTime::fromString(text, QStringLiteral("HH:mm:ss")); }
 
-void refuseBadHour(QComboBox* box)
-{
-    if (!box || !box->isEnabled() || !box->isVisible() || !box->window()->isVisible())
-        return;
-    const QString texto = box->currentText();
-    if (texto.trimmed().isEmpty() || typedTime(normalizeTypedTime(texto)).isValid())
-        return;
-    const bool clic = QApplication::mouseButtons() & Qt::LeftButton;
-    showBadHourMessage(box);
-    // A click elsewhere that took the focus away does not go on to act.
-    if (clic)
-        platform::dropClickInFlight();
-}
-
 void showBadHourMessage(QComboBox* box)
 {
     platform::MsgBox(QStringLiteral("ERROR: ") + box->currentText() + QStringLiteral(" no es una Hora valida.\r\n")
@@ -90,12 +77,59 @@ void showBadHourMessage(QComboBox* box)
         edit->selectAll();
 }
 
+namespace {
+
+// Judges the box's text: false when it was refused.
+bool judgeHour(QComboBox* box)
+{
+    if (!box || !box->isEnabled() || !box->isVisible() || !box->window()->isVisible())
+        return true;
+    const QString texto = box->currentText();
+    if (texto.trimmed().isEmpty() || typedTime(normalizeTypedTime(texto)).isValid())
+        return true;
+    showBadHourMessage(box);
+    return false;
+}
+
+// The hour box's own watch on the focus leaving it: the form's handler,
+// then the judgement, which needs to know why the focus left (a press on
+// the window's cancel button gives the edit up).
+class HourBoxLeave : public QObject {
+public:
+    HourBoxLeave(QComboBox* box, std::function<void()> lostFocus)
+        : QObject(box), m_box(box), m_lostFocus(std::move(lostFocus))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        try {
+            if (m_lostFocus)
+                m_lostFocus();
+        } catch (...) {
+            // Handlers never unwind into the event loop.
+        }
+        if (m_box)
+            platform::judgeLeaving(m_box, reason, [box = m_box] { return judgeHour(box); }, {});
+        return false;
+    }
+
+private:
+    QPointer<QComboBox> m_box;
+    std::function<void()> m_lostFocus;
+};
+
+} // namespace
+
 void followHourBoxRules(QComboBox* box, std::function<void()> lostFocus)
 {
     platform::onGotFocus(box, [box] { SeleccionarTexto(box); });
-    platform::onLostFocus(box, [box, lostFocus = std::move(lostFocus)] {
-        if (lostFocus)
-            lostFocus();
-        refuseBadHour(box);
-    });
+    new HourBoxLeave(box, std::move(lostFocus));
 }

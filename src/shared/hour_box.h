@@ -24,13 +24,12 @@ QTime typedTime(const QString& text);
 // focus back in the box with its text selected.
 void showBadHourMessage(QComboBox* box);
 
-// On leaving an hour box: a text that is no time of day is shown in the
-// box as typed, refused with a message, and the focus goes back to the box
-// with the text selected. An empty box is left to the save to judge. A box
-// switched off or hidden under the focus (an edit cancelled) is left alone.
-void refuseBadHour(QComboBox* box);
-
 // What every hour box does: its whole text is selected as it takes the
-// focus, so that the hour typed replaces the one shown; on leaving, the
-// form's own handler runs (it normalises the text), then refuseBadHour.
+// focus, so that the hour typed replaces the one shown. On leaving, the
+// form's own handler runs (it normalises the text); then a text that is no
+// time of day is shown in the box as typed, refused with a message, and
+// the focus goes back to the box with the text selected. An empty box is
+// left to the save to judge. A box switched off or hidden under the focus
+// (an edit cancelled, its window closing) is left alone, and so is one
+// left for the window's cancel button with the mouse (giving_up.h).
 void followHourBoxRules(QComboBox* box, std::function<void()> lostFocus);

@@ -6,19 +6,24 @@
 // cannot hold is refused with a message and the focus stays in the box,
 // and nothing is stored. The same for the hours, whose text is selected
 // as the box is entered, so that the hour typed replaces it. Each row is read back
-// through a fresh connection.
+// through a fresh connection. Giving the edit up (Cancelar clicked, the
+// close box) judges nothing typed.
 #include "keyboard_fixture.h"
 
 #include "frame/ModForms.h"
 #include "platform/forms/controls.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/datepicker.h"
+#include "shared/globales.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <functional>
 
@@ -102,6 +107,34 @@ protected:
         teclas(guion);
     }
     QString diagnostico() const { return cajas().join(QLatin1Char('\n')); }
+    // A click on the close box of a window of the main window's workspace.
+    static void cerrarConLaCaja(platform::Form& f)
+    {
+        QMdiSubWindow* marco = f.subWindow();
+        ASSERT_NE(marco, nullptr) << f.Name().toStdString();
+        QStyleOptionTitleBar opt;
+        opt.initFrom(marco);
+        opt.subControls = QStyle::SC_All;
+        opt.titleBarFlags = marco->windowFlags();
+        opt.titleBarState = marco->windowState();
+        opt.text = marco->windowTitle();
+        const int borde = marco->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, marco);
+        opt.rect = QRect(borde, borde, marco->width() - 2 * borde,
+                         marco->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, marco));
+        const QRect cierre =
+            marco->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, marco);
+        ASSERT_FALSE(cierre.isEmpty());
+        // The mouse comes over the box (the window marks a box as the mouse
+        // moves over it), then clicks it.
+        QTest::mouseMove(marco, cierre.center() - QPoint(1, 1));
+        QCoreApplication::processEvents();
+        QTest::mouseMove(marco, cierre.center());
+        QCoreApplication::processEvents();
+        QTest::mousePress(marco, Qt::LeftButton, {}, cierre.center());
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(marco, Qt::LeftButton, {}, cierre.center());
+        QCoreApplication::processEvents();
+    }
     qsizetype rechazos(const char* que) const
     {
         return cajas().filter(QLatin1String(que)).size();
@@ -326,6 +359,104 @@ TEST_F(Cajas, TheQuickReminderStoresTheHourAsTyped)
         EXPECT_EQ(valorPrincipal(consulta, QStringLiteral("ACT_HORAD")),
                   fila.guardado ? QString::fromUtf8(fila.guardado) : QStringLiteral("<none>"))
             << diagnostico().toStdString();
+    }
+}
+
+// ---- giving the edit up -------------------------------------------------------------------------
+
+// A text that is no date or hour is judged when the box is left for
+// another box or the record is accepted; giving the edit up judges
+// nothing: Cancelar clicked with the mouse, or the window's close box.
+TEST_F(Cajas, CancelarClickedJudgesNothingTyped)
+{
+    bool primero = true;
+    for (const Editor& e : {contactos(), planificador("CmbFecha"), planificador("CmbHora"), aniversarios(),
+                            administracion(), catalogo()}) {
+        SCOPED_TRACE(std::string(e.modulo) + " " + e.caja);
+        if (!primero) {
+            TearDown();
+            SetUp();
+        }
+        primero = false;
+        platform::Form& f = abrirModulo(QLatin1String(e.modulo));
+        teclas(QStringLiteral("{F2}"));
+        e.completar(f, QStringLiteral("DEJADO"), 0);
+        QWidget* caja = entrada(ctl(f, QLatin1String(e.caja)));
+        clic(caja);
+        const qsizetype antes = cajas().size();
+        teclas(esHora(caja) ? QStringLiteral("2460") : QStringLiteral("31/02/2026"));
+        clic(ctl(f, QStringLiteral("CmdCancel")));
+        EXPECT_EQ(cajas().size(), antes) << diagnostico().toStdString();
+        EXPECT_EQ(GL_ModoEdicion, 0);
+        EXPECT_EQ(e.leer(QStringLiteral("DEJADO")), QStringLiteral("<none>"));
+    }
+}
+
+TEST_F(Cajas, TheCloseBoxJudgesNoDateTypedAndGivesTheRecordUp)
+{
+    bool primero = true;
+    for (const Editor& e : {contactos(), planificador("CmbFecha"), planificador("CmbHora"), aniversarios(),
+                            administracion(), catalogo()}) {
+        SCOPED_TRACE(std::string(e.modulo) + " " + e.caja);
+        if (!primero) {
+            TearDown();
+            SetUp();
+        }
+        primero = false;
+        platform::Form& f = abrirModulo(QLatin1String(e.modulo));
+        teclas(QStringLiteral("{F2}"));
+        e.completar(f, QStringLiteral("CERRADO"), 0);
+        QWidget* caja = entrada(ctl(f, QLatin1String(e.caja)));
+        clic(caja);
+        const qsizetype antes = cajas().size();
+        teclas(esHora(caja) ? QStringLiteral("2460") : QStringLiteral("31/02/2026"));
+        cerrarConLaCaja(f);
+        EXPECT_EQ(cajas().size(), antes) << diagnostico().toStdString();
+        EXPECT_FALSE(f.IsLoaded());
+        EXPECT_EQ(e.leer(QStringLiteral("CERRADO")), "<none>") << "nothing of the record is stored";
+        EXPECT_NE(GL_ModoEdicion, 1);
+    }
+}
+
+TEST_F(Cajas, APressOnCancelarReleasedOffItStillJudgesWhatWasTyped)
+{
+    bool primero = true;
+    for (const Editor& e : {aniversarios(), planificador("CmbHora")}) {
+        SCOPED_TRACE(std::string(e.modulo) + " " + e.caja);
+        if (!primero) {
+            TearDown();
+            SetUp();
+        }
+        primero = false;
+        platform::Form& f = abrirModulo(QLatin1String(e.modulo));
+        teclas(QStringLiteral("{F2}"));
+        e.completar(f, QStringLiteral("SOLTADO"), 0);
+        QWidget* caja = entrada(ctl(f, QLatin1String(e.caja)));
+        clic(caja);
+        const bool hora = esHora(caja);
+        const char* rechazo = hora ? " no es una Hora valida" : " no es una Fecha valida";
+        const qsizetype antes = rechazos(rechazo);
+        teclas(hora ? QStringLiteral("2460") : QStringLiteral("31/02/2026"));
+        // Pressed on Cancelar, the mouse is taken off it before it is
+        // released: nothing is judged while the person may be cancelling;
+        // nothing is cancelled either, and the text is judged at the release.
+        auto* cancelar = ctl(f, QStringLiteral("CmdCancel"));
+        QTest::mousePress(cancelar, Qt::LeftButton, {}, cancelar->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rechazos(rechazo), antes) << diagnostico().toStdString();
+        QTest::mouseRelease(cancelar, Qt::LeftButton, {}, QPoint(cancelar->width() + 60, cancelar->height() / 2));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rechazos(rechazo), antes + 1) << diagnostico().toStdString();
+        EXPECT_EQ(foco(), caja);
+        EXPECT_NE(GL_ModoEdicion, 0);
+        // So Aceptar never takes it unjudged.
+        clic(ctl(f, QStringLiteral("CmdOK")));
+        EXPECT_EQ(rechazos(rechazo), antes + 2) << diagnostico().toStdString();
+        EXPECT_EQ(e.leer(QStringLiteral("SOLTADO")), QStringLiteral("<none>"));
+        teclas(QStringLiteral("{Escape}"));
+        EXPECT_EQ(GL_ModoEdicion, 0);
+        EXPECT_EQ(rechazos(rechazo), antes + 2) << diagnostico().toStdString();
+        EXPECT_EQ(e.leer(QStringLiteral("SOLTADO")), QStringLiteral("<none>"));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/widgets/toolbar.h"
 #include "shared/globales.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -126,6 +127,51 @@ INSTANTIATE_TEST_SUITE_P(
                       Busqueda{"Administracion", "DTAdmin", "{Ctrl+B}", "EDENOR", "{Ctrl+R}"},
                       Busqueda{"Catalogador", "DtMaterial", "{Ctrl+B}", "Rayuela", "{Escape}"},
                       Busqueda{"Catalogador", "DtMaterial", "{Ctrl+B}", "Rayuela", "{Ctrl+R}"}));
+
+// A search whose query the engine refuses (the database file spoilt under
+// the running program) is told in the standard database message, naming
+// the window, and Enter goes no further: no button of the window acts.
+TEST_F(EnterEsc, AQuickSearchTheEngineRefusesIsToldAndEnterGoesNoFurther)
+{
+    const struct {
+        const char* modulo;
+        const char* abrir;
+        const char* archivo;
+    } casos[] = {
+        {"Contactos", "{Ctrl+B}", "Ids/General.mdb"},
+        {"Planificador", "{F3}", "Dbase/DBTalven15.mdb"},
+        {"Aniversarios", "{F3}", "Dbase/DBTalven15.mdb"},
+        {"Administracion", "{Ctrl+B}", "Dbase/DBTalven15.mdb"},
+        {"Catalogador", "{Ctrl+B}", "Dbase/DBTalven15.mdb"},
+    };
+    bool primero = true;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modulo);
+        if (!primero) {
+            TearDown();
+            SetUp();
+        }
+        primero = false;
+        platform::Form& f = abrirModulo(QLatin1String(c.modulo));
+        QStringList pulsados;
+        for (QAbstractButton* b : f.windowIfLoaded()->findChildren<QAbstractButton*>())
+            QObject::connect(b, &QAbstractButton::clicked, [&pulsados, b] { pulsados << b->objectName(); });
+        teclas(QLatin1String(c.abrir));
+        ASSERT_TRUE(dentroDe(foco(), caja(f, "CmbBusca")));
+        QFile base(carpeta() + QLatin1String(c.archivo));
+        ASSERT_TRUE(base.open(QIODevice::ReadWrite));
+        base.write(QByteArray(int(base.size()), 'x'));
+        base.close();
+        const qsizetype antes = cajas().size();
+        teclas(QStringLiteral("abc{Return}"));
+        EXPECT_EQ(cajas().mid(antes),
+                  QStringList{QStringLiteral("ERROR GENERAL: Se produjeron errores al actualizar ") + f.Caption()
+                              + QStringLiteral("\r\nVea por ejemplo: Nombres, Fechas, Horas, Numeros, etc., o repita la "
+                                               "operacion en otro momento. | Error al Actualilzar la Base....")});
+        EXPECT_TRUE(pulsados.isEmpty()) << pulsados.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(f.IsLoaded());
+    }
+}
 
 TEST_F(EnterEsc, AContactsSearchRestoredWithEscShowsEveryContactAndLocksTheBox)
 {

@@ -116,8 +116,13 @@ TEST_F(Agenda, ShapeOfEachView)
         armar(k.vista, 2024, 3, 10);
         EXPECT_EQ(g->Cols(), k.cols);
         EXPECT_EQ(g->Rows(), k.rows);
-        EXPECT_EQ(g->ColWidth(0), 600);
-        EXPECT_EQ(g->ColWidth(1), k.ancho);
+        // Column 0 is 600 twips, or what its labels need to show whole;
+        // the day columns give the difference up between them.
+        EXPECT_GE(g->ColWidth(0), 600);
+        for (int r = 0; r < g->Rows(); ++r)
+            EXPECT_TRUE(g->cellTextFits(r, 0)) << g->TextMatrix(r, 0).toStdString();
+        const int dias = k.cols - 1;
+        EXPECT_EQ(g->ColWidth(1), k.ancho - (g->ColWidth(0) - 600 + dias - 1) / dias);
         EXPECT_EQ(g->RowHeight(0), 400);
         EXPECT_EQ(g->RowHeight(1), k.alto);
         EXPECT_EQ(g->RowHeight(k.rows - 1), k.alto);

@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableView>
@@ -303,6 +304,28 @@ void medirCaja(const QLineEdit* e, QStringList& fallas)
         fallas << QStringLiteral("%1 shows '%2' in %3 px, needs %4").arg(nombre(e), muestra(e->text())).arg(e->width()).arg(need);
 }
 
+// A combo box shows its value in the field the style leaves it beside the
+// arrow and inside the frame; a value wider than that field is cut (an
+// editable box scrolls it, so its first characters go).
+void medirLista(const QComboBox* c, QStringList& fallas)
+{
+    const QString texto = c->currentText();
+    if (texto.isEmpty())
+        return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    opt.currentText = texto;
+    opt.subControls = QStyle::SC_All;
+    const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    // The text keeps two pixels from each side of the field.
+    const QFont letra = c->lineEdit() ? c->lineEdit()->font() : c->font();
+    const int need = QFontMetrics(letra).horizontalAdvance(texto) + 4;
+    if (need > campo.width() + 1)
+        fallas << QStringLiteral("%1 shows '%2' in %3 px, needs %4").arg(nombre(c), muestra(texto)).arg(campo.width()).arg(need);
+}
+
 void medirGrilla(const platform::FlexGrid* g, QStringList& fallas)
 {
     const QWidget* vp = g->viewport();
@@ -548,6 +571,8 @@ QStringList layoutFaults(QWidget* ventana)
             medirMarco(g, fallas, textos, ventana);
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             medirCaja(e, fallas);
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            medirLista(c, fallas);
     }
     medirEncimados(textos, fallas);
     return fallas;

@@ -1,8 +1,8 @@
 #pragma once
 // What a person would find cut or crowded in a window, measured with the
 // font metrics of the texts as they are painted:
-// - a caption, button, check box, option, group title, tab, header section
-//   or read-only box whose text needs more room than it has;
+// - a caption, button, check box, option, group title, tab, header section,
+//   read-only box or combo box whose text needs more room than it has;
 // - two texts on top of one another, or touching;
 // - a control reaching past the edge of the panel or window it sits in;
 // - a grid cell in view whose value does not show whole;

@@ -19,6 +19,7 @@
 #include "platform/forms/call_by_name.h"
 #include "platform/forms/controls.h"
 #include "platform/services/clock.h"
+#include "platform/widgets/flexgrid.h"
 #include "platform/widgets/tabstrip.h"
 #include "platform/widgets/toolbar.h"
 #include "reminders/FrmVerActvs.h"
@@ -78,6 +79,41 @@ TEST_F(TourTest, ModuleFormsBrowsingAndAdding)
             form.Unload();
             RegistrarFormulario(nullptr);
         }
+    }
+}
+
+// The planner's agenda by day, week and month: the hour of every row shows
+// whole beside the day columns, which still fit the grid's width; the
+// activities' own texts may run past their cells (the whole text is the
+// cell's tool tip), and everything else in the window shows whole.
+TEST_F(TourTest, PlannerAgendaHours)
+{
+    for (const QSize& t : kTamanos) {
+        principalA(t);
+        platform::Form& form = abrirModulo(QStringLiteral("Planificador"));
+        auto* grilla = platform::control<platform::FlexGrid>(form, QStringLiteral("FlxGrd0"));
+        ASSERT_NE(grilla, nullptr);
+        for (const char* boton : {"Cmd1Dia", "Cmd1Sem", "Cmd1Mes"}) {
+            const QString donde = tamano(t) + QLatin1Char(' ') + QLatin1String(boton);
+            auto* b = platform::control<QPushButton>(form, QLatin1String(boton));
+            ASSERT_NE(b, nullptr) << boton;
+            b->click();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(grilla->isVisible()) << donde.toStdString();
+            QStringList cortadas;
+            for (int r = 0; r < grilla->Rows(); ++r)
+                if (!grilla->TextMatrix(r, 0).isEmpty() && !grilla->cellTextFits(r, 0))
+                    cortadas << grilla->TextMatrix(r, 0);
+            EXPECT_TRUE(cortadas.isEmpty()) << donde.toStdString() << ": " << cortadas.join(QLatin1Char(',')).toStdString();
+            const QRect ultima = grilla->cellRect(0, grilla->Cols() - 1);
+            EXPECT_TRUE(!ultima.isEmpty() && ultima.right() < grilla->viewport()->width())
+                << donde.toStdString() << ": the last day column runs past the grid";
+            QStringList otras = fallas(donde);
+            otras.removeIf([](const QString& f) { return f.contains(QLatin1String("FrmAdmActiv: FlxGrd0: ")); });
+            EXPECT_TRUE(otras.isEmpty()) << otras.join(QLatin1Char('\n')).toStdString();
+        }
+        form.Unload();
+        RegistrarFormulario(nullptr);
     }
 }
 

@@ -3,11 +3,12 @@
 #include "platform/forms/control_keys.h"
 #include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
-#include "platform/widgets/click_in_flight.h"
 #include "platform/widgets/date_box.h"
+#include "platform/widgets/giving_up.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QPointer>
 
 namespace platform {
 
@@ -172,20 +173,29 @@ void DatePicker::entered(Qt::FocusReason reason)
 }
 
 // Losing activation or opening the calendar is not leaving the box. A box
-// switched off under the focus (an edit cancelled) drops what was typed.
+// switched off or hidden under the focus (an edit cancelled, its window
+// closing) drops what was typed; giving the edit up judges nothing.
 void DatePicker::left(Qt::FocusReason reason)
 {
     if (refusing_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    if (!edit_->isEnabled() || !edit_->isVisible() || !window()->isVisible()) {
-        if (edit_->edited())
-            showValue();
-    } else if (!commitTyped()) {
-        if (reason == Qt::MouseFocusReason)
-            dropClickInFlight();
-        return;
-    }
-    emit LostFocus();
+    const QPointer<DatePicker> self(this);
+    judgeLeaving(
+        edit_, reason,
+        [self] {
+            DatePicker* p = self.data();
+            if (!p)
+                return true;
+            if (p->edit_->isEnabled() && p->edit_->isVisible() && p->window()->isVisible())
+                return p->commitTyped();
+            if (p->edit_->edited())
+                p->showValue();
+            return true;
+        },
+        [self] {
+            if (self)
+                emit self->LostFocus();
+        });
 }
 
 void DatePicker::userChanged()

@@ -9,7 +9,8 @@
 // when the person leaves the box or presses Enter: a text that is no date
 // (31/02/2026, a missing part, a year the field cannot hold) is refused
 // with a message and the focus stays in the box; nothing typed is ever
-// turned into another date.
+// turned into another date. Giving the edit up (the window's cancel button
+// or its close box, giving_up.h) judges nothing.
 #include <QDate>
 #include <QVariant>
 #include <QWidget>

@@ -1,8 +1,10 @@
 // Where a key goes: the focused control's own KeyDown handler first, then
 // the form's default and cancel buttons, then the control; and nowhere in
-// a window that has been hidden.
+// a window that has been hidden. A handler that fails uses the key up, and
+// its error goes to the program's reporter.
 #include "sample_forms.h"
 
+#include "platform/classic_error.h"
 #include "platform/forms/control_keys.h"
 #include "platform/forms/keys.h"
 #include "platform/widgets/richtextbox.h"
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace platform;
 
@@ -27,6 +30,7 @@ public:
     QPointer<QComboBox> busca;
     QPointer<QPlainTextEdit> mensaje;
     QPointer<RichTextBox> cuerpo;
+    QPointer<QLineEdit> falla;
     QList<std::pair<int, int>> vistas; // what the search box's handler saw
 
 protected:
@@ -53,6 +57,17 @@ protected:
                 log << QStringLiteral("Restaurar");
                 keyCode = 0;
             }
+        });
+        // A box whose handler fails on Enter and Esc, before it can use
+        // the key up.
+        falla = new QLineEdit(w);
+        falla->setObjectName(QStringLiteral("TxtFalla"));
+        w->layout()->addWidget(falla);
+        onKeyDown(falla, [](int& keyCode, int) {
+            if (keyCode == vbKeyReturn)
+                throw ClassicError(3420, QStringLiteral("El conjunto de registros está cerrado"));
+            if (keyCode == vbKeyEscape)
+                throw std::runtime_error("sin número");
         });
     }
 };
@@ -155,4 +170,26 @@ TEST_F(ControlKeysTest, KeysTheWindowSystemStillDeliversToAHiddenWindowGoNowhere
     QCoreApplication::processEvents();
     EXPECT_EQ(nombre->text(), QString());
     EXPECT_TRUE(form.log.isEmpty());
+}
+
+TEST_F(ControlKeysTest, AFailingHandlerHandsItsErrorToTheReporterAndUsesTheKeyUp)
+{
+    QStringList informados;
+    const KeyHandlerErrorReporter anterior =
+        setKeyHandlerErrorReporter([&](QWidget* control, int numero, const QString& descripcion) {
+            informados << QStringLiteral("%1 %2 %3").arg(control ? control->objectName() : QString()).arg(numero).arg(descripcion);
+        });
+    form.falla->setFocus();
+    QTest::keyClick(form.falla, Qt::Key_Return);
+    QTest::keyClick(form.falla, Qt::Key_Escape);
+    EXPECT_EQ(informados, (QStringList{QStringLiteral("TxtFalla 3420 El conjunto de registros está cerrado"),
+                                       QStringLiteral("TxtFalla 0 sin número")}));
+    // Neither the default nor the cancel button went on with the key.
+    EXPECT_TRUE(form.log.isEmpty()) << form.log.join(QLatin1Char(',')).toStdString();
+
+    // With no reporter the error is not told, and the key is still used up.
+    setKeyHandlerErrorReporter({});
+    QTest::keyClick(form.falla, Qt::Key_Return);
+    EXPECT_TRUE(form.log.isEmpty()) << form.log.join(QLatin1Char(',')).toStdString();
+    setKeyHandlerErrorReporter(anterior);
 }

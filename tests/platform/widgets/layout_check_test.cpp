@@ -4,6 +4,7 @@
 #include "support/layout_check.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -111,6 +112,32 @@ TEST_F(LayoutCheck, FindsACutTabAndATitleLongerThanItsWindow)
     const QStringList f = medir();
     EXPECT_TRUE(alguna(f, QStringLiteral("the title needs"))) << todas(f).toStdString();
     EXPECT_TRUE(alguna(f, QStringLiteral("tabs 'Datos Particulares/Empresa', 'Datos Adicionales' need"))) << todas(f).toStdString();
+}
+
+TEST_F(LayoutCheck, FindsAComboBoxTooNarrowForTheValueItShows)
+{
+    // The value shows in the field beside the arrow: a box as wide as the
+    // text alone cuts it, editable (the first digits scroll away) or not.
+    const QFontMetrics fm(ventana.font());
+    const QString hora = QStringLiteral("09:35:00");
+    auto* estrecha = en(new QComboBox(&ventana), "CmbHora", {10, 10, fm.horizontalAdvance(hora) + 8, 24});
+    estrecha->setEditable(true);
+    estrecha->setEditText(hora);
+    auto* tipo = en(new QComboBox(&ventana), "CmbTipMov", {10, 50, fm.horizontalAdvance(QStringLiteral("S")) + 8, 24});
+    tipo->addItems({QStringLiteral("E"), QStringLiteral("S")});
+    tipo->setCurrentIndex(1);
+    // With room to spare, neither is a fault.
+    auto* ancha = en(new QComboBox(&ventana), "CmbHoraAncha", {200, 10, 200, 24});
+    ancha->setEditable(true);
+    ancha->setEditText(hora);
+    en(new QComboBox(&ventana), "CmbVacia", {200, 50, 30, 24})->setEditable(true);
+    auto* tipoAncho = en(new QComboBox(&ventana), "CmbTipo", {200, 90, 80, 24});
+    tipoAncho->addItems({QStringLiteral("F"), QStringLiteral("V")});
+
+    const QStringList f = medir();
+    EXPECT_TRUE(alguna(f, QStringLiteral("CmbHora shows '09:35:00' in"))) << todas(f).toStdString();
+    EXPECT_TRUE(alguna(f, QStringLiteral("CmbTipMov shows 'S' in"))) << todas(f).toStdString();
+    EXPECT_EQ(f.size(), 2) << todas(f).toStdString();
 }
 
 } // namespace
