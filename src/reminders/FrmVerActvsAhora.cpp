@@ -324,12 +324,10 @@ bool FrmVerActvsAhoraForm::guardarAvisoConSuHora()
 bool FrmVerActvsAhoraForm::cerrarConSuHora(bool conservarHoraValida)
 {
     const bool horaValida = typedTime(normalizeTypedTime(CmbHora->currentText())).isValid();
-    if (!(conservarHoraValida && horaValida))
-        volverASuHora();
-    if (!guardarAviso())
-        return false;
-    Unload();
-    return true;
+    const bool guardado = conservarHoraValida && horaValida ? guardarAviso() : guardarAvisoConSuHora();
+    if (guardado)
+        Unload();
+    return guardado;
 }
 
 bool FrmVerActvsAhoraForm::guardarAviso()
