@@ -366,55 +366,40 @@ TEST_F(Cajas, TheQuickReminderStoresTheHourAsTyped)
 
 // A text that is no date or hour is judged when the box is left for
 // another box or the record is accepted; giving the edit up judges
-// nothing: Cancelar clicked with the mouse, or the window's close box.
-TEST_F(Cajas, CancelarClickedJudgesNothingTyped)
+// nothing, Cancelar clicked with the mouse or the window's close box, and
+// stores nothing of the record.
+TEST_F(Cajas, GivingTheEditUpJudgesNothingTypedAndStoresNothing)
 {
+    const struct {
+        const char* como;
+        bool cierra; // the window's close box, else Cancelar
+    } maneras[] = {{"Cancelar", false}, {"close box", true}};
     bool primero = true;
-    for (const Editor& e : {contactos(), planificador("CmbFecha"), planificador("CmbHora"), aniversarios(),
-                            administracion(), catalogo()}) {
-        SCOPED_TRACE(std::string(e.modulo) + " " + e.caja);
-        if (!primero) {
-            TearDown();
-            SetUp();
+    for (const auto& m : maneras) {
+        for (const Editor& e : {contactos(), planificador("CmbFecha"), planificador("CmbHora"), aniversarios(),
+                                administracion(), catalogo()}) {
+            SCOPED_TRACE(std::string(m.como) + " " + e.modulo + " " + e.caja);
+            if (!primero) {
+                TearDown();
+                SetUp();
+            }
+            primero = false;
+            platform::Form& f = abrirModulo(QLatin1String(e.modulo));
+            teclas(QStringLiteral("{F2}"));
+            e.completar(f, QStringLiteral("DEJADO"), 0);
+            QWidget* caja = entrada(ctl(f, QLatin1String(e.caja)));
+            clic(caja);
+            const qsizetype antes = cajas().size();
+            teclas(esHora(caja) ? QStringLiteral("2460") : QStringLiteral("31/02/2026"));
+            if (m.cierra)
+                cerrarConLaCaja(f);
+            else
+                clic(ctl(f, QStringLiteral("CmdCancel")));
+            EXPECT_EQ(cajas().size(), antes) << diagnostico().toStdString();
+            EXPECT_EQ(f.IsLoaded(), !m.cierra);
+            EXPECT_EQ(GL_ModoEdicion, 0);
+            EXPECT_EQ(e.leer(QStringLiteral("DEJADO")), QStringLiteral("<none>"));
         }
-        primero = false;
-        platform::Form& f = abrirModulo(QLatin1String(e.modulo));
-        teclas(QStringLiteral("{F2}"));
-        e.completar(f, QStringLiteral("DEJADO"), 0);
-        QWidget* caja = entrada(ctl(f, QLatin1String(e.caja)));
-        clic(caja);
-        const qsizetype antes = cajas().size();
-        teclas(esHora(caja) ? QStringLiteral("2460") : QStringLiteral("31/02/2026"));
-        clic(ctl(f, QStringLiteral("CmdCancel")));
-        EXPECT_EQ(cajas().size(), antes) << diagnostico().toStdString();
-        EXPECT_EQ(GL_ModoEdicion, 0);
-        EXPECT_EQ(e.leer(QStringLiteral("DEJADO")), QStringLiteral("<none>"));
-    }
-}
-
-TEST_F(Cajas, TheCloseBoxJudgesNoDateTypedAndGivesTheRecordUp)
-{
-    bool primero = true;
-    for (const Editor& e : {contactos(), planificador("CmbFecha"), planificador("CmbHora"), aniversarios(),
-                            administracion(), catalogo()}) {
-        SCOPED_TRACE(std::string(e.modulo) + " " + e.caja);
-        if (!primero) {
-            TearDown();
-            SetUp();
-        }
-        primero = false;
-        platform::Form& f = abrirModulo(QLatin1String(e.modulo));
-        teclas(QStringLiteral("{F2}"));
-        e.completar(f, QStringLiteral("CERRADO"), 0);
-        QWidget* caja = entrada(ctl(f, QLatin1String(e.caja)));
-        clic(caja);
-        const qsizetype antes = cajas().size();
-        teclas(esHora(caja) ? QStringLiteral("2460") : QStringLiteral("31/02/2026"));
-        cerrarConLaCaja(f);
-        EXPECT_EQ(cajas().size(), antes) << diagnostico().toStdString();
-        EXPECT_FALSE(f.IsLoaded());
-        EXPECT_EQ(e.leer(QStringLiteral("CERRADO")), "<none>") << "nothing of the record is stored";
-        EXPECT_NE(GL_ModoEdicion, 1);
     }
 }
 
