@@ -101,6 +101,11 @@ protected:
     {
         return qobject_cast<QComboBox*>(caja) && !qobject_cast<platform::DatePicker*>(caja->parentWidget());
     }
+    // What its box refuses: a date or an hour that does not exist.
+    static QString textoMalo(QWidget* caja)
+    {
+        return esHora(caja) ? QStringLiteral("2460") : QStringLiteral("31/02/2026");
+    }
     void escribirEn(platform::Form& f, const char* caja, const QString& guion)
     {
         clic(entrada(ctl(f, QLatin1String(caja))));
@@ -138,6 +143,24 @@ protected:
     qsizetype rechazos(const char* que) const
     {
         return cajas().filter(QLatin1String(que)).size();
+    }
+
+    // A new record begun in the editor's module (the program started afresh
+    // for each but the first), marked with `marca`, and a click into the
+    // editor's box: the module form and the box typed into.
+    std::pair<platform::Form*, QWidget*> altaEnLaCaja(const Editor& e, const QString& marca, bool& primero)
+    {
+        if (!primero) {
+            TearDown();
+            SetUp();
+        }
+        primero = false;
+        platform::Form& f = abrirModulo(QLatin1String(e.modulo));
+        teclas(QStringLiteral("{F2}"));
+        e.completar(f, marca, 0);
+        QWidget* caja = entrada(ctl(f, QLatin1String(e.caja)));
+        clic(caja);
+        return {&f, caja};
     }
 
     Editor contactos()
@@ -379,24 +402,15 @@ TEST_F(Cajas, GivingTheEditUpJudgesNothingTypedAndStoresNothing)
         for (const Editor& e : {contactos(), planificador("CmbFecha"), planificador("CmbHora"), aniversarios(),
                                 administracion(), catalogo()}) {
             SCOPED_TRACE(std::string(m.como) + " " + e.modulo + " " + e.caja);
-            if (!primero) {
-                TearDown();
-                SetUp();
-            }
-            primero = false;
-            platform::Form& f = abrirModulo(QLatin1String(e.modulo));
-            teclas(QStringLiteral("{F2}"));
-            e.completar(f, QStringLiteral("DEJADO"), 0);
-            QWidget* caja = entrada(ctl(f, QLatin1String(e.caja)));
-            clic(caja);
+            const auto [f, caja] = altaEnLaCaja(e, QStringLiteral("DEJADO"), primero);
             const qsizetype antes = cajas().size();
-            teclas(esHora(caja) ? QStringLiteral("2460") : QStringLiteral("31/02/2026"));
+            teclas(textoMalo(caja));
             if (m.cierra)
-                cerrarConLaCaja(f);
+                cerrarConLaCaja(*f);
             else
-                clic(ctl(f, QStringLiteral("CmdCancel")));
+                clic(ctl(*f, QStringLiteral("CmdCancel")));
             EXPECT_EQ(cajas().size(), antes) << diagnostico().toStdString();
-            EXPECT_EQ(f.IsLoaded(), !m.cierra);
+            EXPECT_EQ(f->IsLoaded(), !m.cierra);
             EXPECT_EQ(GL_ModoEdicion, 0);
             EXPECT_EQ(e.leer(QStringLiteral("DEJADO")), QStringLiteral("<none>"));
         }
@@ -408,20 +422,12 @@ TEST_F(Cajas, APressOnCancelarReleasedOffItStillJudgesWhatWasTyped)
     bool primero = true;
     for (const Editor& e : {aniversarios(), planificador("CmbHora")}) {
         SCOPED_TRACE(std::string(e.modulo) + " " + e.caja);
-        if (!primero) {
-            TearDown();
-            SetUp();
-        }
-        primero = false;
-        platform::Form& f = abrirModulo(QLatin1String(e.modulo));
-        teclas(QStringLiteral("{F2}"));
-        e.completar(f, QStringLiteral("SOLTADO"), 0);
-        QWidget* caja = entrada(ctl(f, QLatin1String(e.caja)));
-        clic(caja);
+        const auto [form, caja] = altaEnLaCaja(e, QStringLiteral("SOLTADO"), primero);
+        platform::Form& f = *form;
         const bool hora = esHora(caja);
         const char* rechazo = hora ? " no es una Hora valida" : " no es una Fecha valida";
         const qsizetype antes = rechazos(rechazo);
-        teclas(hora ? QStringLiteral("2460") : QStringLiteral("31/02/2026"));
+        teclas(textoMalo(caja));
         // Pressed on Cancelar, the mouse is taken off it before it is
         // released: nothing is judged while the person may be cancelling;
         // nothing is cancelled either, and the text is judged at the release.
