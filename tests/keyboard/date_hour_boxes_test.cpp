@@ -327,16 +327,9 @@ TEST_F(Cajas, AnEmptiedDateBoxStoresNoDate)
     bool primero = true;
     for (const Editor& e : {contactos(), catalogo()}) {
         SCOPED_TRACE(e.modulo);
-        if (!primero) {
-            TearDown();
-            SetUp();
-        }
-        primero = false;
-        platform::Form& f = abrirModulo(QLatin1String(e.modulo));
-        teclas(QStringLiteral("{F2}"));
-        e.completar(f, QStringLiteral("VACIA"), 0);
-        auto* fecha = ctl<platform::DatePicker>(f, QLatin1String(e.caja));
-        clic(fecha->editor());
+        const auto [f, caja] = altaEnLaCaja(e, QStringLiteral("VACIA"), primero);
+        auto* fecha = ctl<platform::DatePicker>(*f, QLatin1String(e.caja));
+        ASSERT_EQ(caja, fecha->editor());
         teclas(QStringLiteral("{Delete}{Return}"));
         EXPECT_TRUE(fecha->isNull());
         EXPECT_EQ(e.leer(QStringLiteral("VACIA")), QStringLiteral("<null>")) << diagnostico().toStdString();
