@@ -1,6 +1,8 @@
 #include "shared/hour_box.h"
 
+#include "platform/forms/control_keys.h"
 #include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/giving_up.h"
 #include "shared/ModFuncion.h"
@@ -131,5 +133,15 @@ private:
 void followHourBoxRules(QComboBox* box, std::function<void()> lostFocus)
 {
     platform::onGotFocus(box, [box] { SeleccionarTexto(box); });
+    // Enter reaches the window's default button before the box sees it:
+    // the hour is judged first, and a refused one keeps the key.
+    platform::onKeyDown(box, [box, lostFocus](int& keyCode, int) {
+        if (keyCode != platform::vbKeyReturn)
+            return;
+        if (lostFocus)
+            lostFocus();
+        if (!judgeHour(box))
+            keyCode = 0;
+    });
     new HourBoxLeave(box, std::move(lostFocus));
 }

@@ -12,6 +12,10 @@
 namespace platform {
 namespace {
 
+// Set on a box while its text is being judged: a refusal's message box
+// runs an event loop of its own, and nothing in it may judge the box again.
+constexpr char kJudging[] = "talvenJudging";
+
 // Whether a release of the mouse at `pos` clicks `button`: it is still
 // down, and released on the part of it that takes clicks.
 struct ButtonHit : QAbstractButton {
@@ -34,128 +38,163 @@ QMdiSubWindow* workspaceFrameOf(const QWidget* box)
 
 bool isPress(const QEvent* event)
 {
-    return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
+        || event->type() == QEvent::Wheel;
 }
 
-bool isLeftRelease(const QEvent* event)
+Qt::MouseButton buttonOf(const QEvent* event)
 {
-    return event->type() == QEvent::MouseButtonRelease
-        && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+    return event->type() == QEvent::Wheel ? Qt::NoButton : static_cast<const QMouseEvent*>(event)->button();
 }
 
-// The press of the mouse that took the focus from a box, followed from the
-// moment it lands until it is over. It sees the press before the widget
-// under the mouse does, the focus having moved already.
+// Judges the box once, never while an earlier judgement of it is still
+// open; then, if the text was taken, the box is left for good. False when
+// the text was refused.
+bool judgeOnce(QWidget* box, const std::function<bool()>& judge, const std::function<void()>& left)
+{
+    if (box->property(kJudging).toBool())
+        return true;
+    const QPointer<QWidget> alive(box);
+    box->setProperty(kJudging, true);
+    bool taken = true;
+    try {
+        taken = judge();
+    } catch (...) {
+        // The judgement itself failed: the text stays as typed, and the
+        // save judges it again.
+    }
+    if (alive)
+        alive->setProperty(kJudging, false);
+    if (taken && left) {
+        try {
+            left();
+        } catch (...) {
+        }
+    }
+    return taken;
+}
+
+// The press of the mouse that took the focus from a box, from the moment it
+// lands until it is over. Qt moves the focus as the press arrives, before
+// the widget under the mouse sees it, so this sees the press next and
+// decides what it means:
+// - the left button on the form's cancel button gives the edit up; if it is
+//   released off the button after all, the text is judged then;
+// - the left button on the frame of the box's workspace window (its title
+//   bar, its close box): the window may be closing, and the text is judged
+//   once the release is handled, if the box is still shown;
+// - anything else is judged before the press acts, and a refused text
+//   keeps the press from acting.
+// It watches the whole program only until the press is over, and never
+// while a judgement's message box is open.
 class LeavingPress : public QObject {
 public:
     LeavingPress(QWidget* box, std::function<bool()> judge, std::function<void()> left)
-        : QObject(box), m_box(box), m_judge(std::move(judge)), m_left(std::move(left))
+        : m_box(box), m_judge(std::move(judge)), m_left(std::move(left))
     {
         const Form* form = formOf(box);
         m_cancel = form ? form->cancelButton() : nullptr;
         m_frame = workspaceFrameOf(box);
         qApp->installEventFilter(this);
-        // A focus taken by the wheel brings no press: the box is judged
-        // once the event loop runs again.
-        QTimer::singleShot(0, this, [this] {
-            if (m_stage == Stage::Landing)
-                judgeThenLeave();
+        // Focus given for the mouse's sake with no press behind it (from
+        // code) is judged as soon as the event loop runs again.
+        m_noPress.setSingleShot(true);
+        connect(&m_noPress, &QTimer::timeout, this, [this] {
+            stopWatching();
+            judgeThenFinish();
         });
+        m_noPress.start(0);
     }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        switch (m_stage) {
-        case Stage::Landing:
-            if (isPress(event) && receiver->isWidgetType())
-                return land(static_cast<QWidget*>(receiver));
-            return false;
-        case Stage::OnCancel:
-            if (isLeftRelease(event)) {
-                const auto* release = static_cast<QMouseEvent*>(event);
-                // Released off the button, nothing is cancelled: the edit
-                // goes on, and what was typed is judged before it does.
-                if (m_box && m_cancel
-                    && !ButtonHit::clicks(m_cancel, m_cancel->mapFromGlobal(release->globalPosition().toPoint())))
-                    m_judge();
-                finish();
-            }
-            return false;
-        case Stage::OnFrame:
-            if (isLeftRelease(event)) {
-                m_stage = Stage::Released;
-                // The window closes, or not, as the release is handled: a
-                // window still open judges what the box holds.
-                QTimer::singleShot(0, this, [this] { judgeThenLeave(); });
-            }
-            return false;
-        case Stage::Released:
-            return false;
-        case Stage::Dropping:
-            // The refused press's release, unless another press came first.
-            if (isPress(event)) {
-                finish();
-                return false;
-            }
-            if (event->type() == QEvent::MouseButtonRelease) {
-                finish();
-                return true;
-            }
-            return false;
-        case Stage::Done:
-            return false;
+        if (m_stage == Stage::Landing && isPress(event) && receiver->isWidgetType())
+            return land(static_cast<QWidget*>(receiver), buttonOf(event));
+        // The menu a refused right press would open on the box it landed on.
+        if (m_stage == Stage::Dropping)
+            return event->type() == QEvent::ContextMenu;
+        if (m_stage == Stage::Waiting) {
+            if (event->type() == QEvent::MouseButtonRelease)
+                released(static_cast<QMouseEvent*>(event));
+            else if (isPress(event)) // another press: the first is over
+                stopWatching(), finish();
         }
         return false;
     }
 
 private:
-    enum class Stage { Landing, OnCancel, OnFrame, Released, Dropping, Done };
+    enum class Stage { Landing, Waiting, Dropping, Done };
 
-    bool land(QWidget* target)
+    bool land(QWidget* target, Qt::MouseButton button)
     {
+        m_noPress.stop();
         if (!m_box) {
+            stopWatching();
             finish();
             return false;
         }
-        if (m_cancel && m_cancel->isEnabled() && (target == m_cancel || m_cancel->isAncestorOf(target))) {
-            m_stage = Stage::OnCancel;
+        const bool left = button == Qt::LeftButton;
+        if (left && m_cancel && m_cancel->isEnabled() && (target == m_cancel || m_cancel->isAncestorOf(target))) {
+            m_onCancel = true;
+            m_stage = Stage::Waiting;
             if (m_left)
                 m_left();
             return false;
         }
-        if (m_frame && target == m_frame) {
-            m_stage = Stage::OnFrame;
+        if (left && m_frame && target == m_frame) {
+            m_stage = Stage::Waiting;
             return false;
         }
-        if (m_judge()) {
-            if (m_left)
-                m_left();
-            finish();
+        stopWatching();
+        const QPointer<LeavingPress> self(this);
+        if (judgeThenFinish() || !self)
             return false;
-        }
-        // Refused: the press does not act, nor does its release.
+        // Refused: the press does not act, nor does what the window makes
+        // of it while it is being handled (the box's own menu).
         m_stage = Stage::Dropping;
+        qApp->installEventFilter(this);
         return true;
     }
 
-    // Once the press is over: a box its window took away with it (closed)
-    // is left alone.
-    void judgeThenLeave()
+    void released(QMouseEvent* release)
     {
-        try {
-            if (m_box && m_box->isVisible() && m_judge() && m_left)
-                m_left();
-        } catch (...) {
-            // Run from the event loop: nothing unwinds into it.
+        stopWatching();
+        if (m_onCancel) {
+            // Released off the button, nothing is given up: what was typed
+            // is judged before the edit goes on.
+            if (m_box && m_cancel
+                && !ButtonHit::clicks(m_cancel, m_cancel->mapFromGlobal(release->globalPosition().toPoint())))
+                judgeThenFinish();
+            else
+                finish();
+            return;
         }
-        finish();
+        // The window closes, or not, as the release is handled.
+        QTimer::singleShot(0, this, [this] { judgeThenFinish(); });
+    }
+
+    // A box its window took away with it (closed, hidden) is left alone.
+    bool judgeThenFinish()
+    {
+        const QPointer<LeavingPress> self(this);
+        bool taken = true;
+        if (m_box && m_box->isVisible())
+            taken = judgeOnce(m_box, m_judge, m_left);
+        if (self)
+            finish();
+        return taken;
+    }
+
+    void stopWatching()
+    {
+        m_stage = Stage::Done;
+        qApp->removeEventFilter(this);
     }
 
     void finish()
     {
-        m_stage = Stage::Done;
-        qApp->removeEventFilter(this);
+        stopWatching();
         deleteLater();
     }
 
@@ -164,21 +203,22 @@ private:
     std::function<void()> m_left;
     QPointer<QAbstractButton> m_cancel;
     QPointer<QMdiSubWindow> m_frame;
+    QTimer m_noPress;
     Stage m_stage = Stage::Landing;
+    bool m_onCancel = false;
 };
 
 } // namespace
 
 void judgeLeaving(QWidget* box, Qt::FocusReason reason, std::function<bool()> judge, std::function<void()> left)
 {
-    if (!box || !judge)
+    if (!box || !judge || box->property(kJudging).toBool())
         return;
     if (reason == Qt::MouseFocusReason) {
         new LeavingPress(box, std::move(judge), std::move(left));
         return;
     }
-    if (judge() && left)
-        left();
+    judgeOnce(box, judge, left);
 }
 
 } // namespace platform
