@@ -21,7 +21,21 @@ public:
     {
         qApp->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [this] { recompute(); });
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { recompute(); });
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            recompute();
+            followActivation();
+        });
+    }
+
+    QWidget* lastActiveWindow()
+    {
+        if (QWidget* active = QApplication::activeWindow())
+            return active;
+        m_recent.removeAll(nullptr);
+        for (const QPointer<QWidget>& w : std::as_const(m_recent))
+            if (w->isVisible())
+                return w;
+        return nullptr;
     }
 
     void watch(QMdiArea* area)
@@ -86,6 +100,57 @@ protected:
     }
 
 private:
+    static bool isOwnWindow(const QWidget* w)
+    {
+        const Qt::WindowType type = w->windowType();
+        return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+    }
+
+    // The program's windows in the order they last had the activation, most
+    // recent first. When the one that has it closes (a message box, a
+    // dialog, a sticky note, the alarm the person clicked into, a helper
+    // editor), the activation goes back to the one that had it before, and
+    // with it the focus to the box the person was in: the window manager
+    // alone may leave no window active, or pick another.
+    void followActivation()
+    {
+        if (QWidget* active = QApplication::activeWindow()) {
+            if (!isOwnWindow(active))
+                return;
+            m_recent.removeAll(active);
+            m_recent.prepend(active);
+            m_recent.removeAll(nullptr);
+            while (m_recent.size() > 16)
+                m_recent.removeLast();
+            return;
+        }
+        // The window manager may yet give the activation to the right
+        // window: decide once the events already sent are handled.
+        QTimer::singleShot(0, this, [this] { giveActivationBack(); });
+    }
+
+    void giveActivationBack()
+    {
+        m_recent.removeAll(nullptr);
+        if (QApplication::activeWindow() || m_recent.isEmpty())
+            return;
+        // The window that had the activation is still shown: the person
+        // went to another program, which keeps it.
+        if (m_recent.first()->isVisible())
+            return;
+        QWidget* back = nullptr;
+        for (const QPointer<QWidget>& w : std::as_const(m_recent))
+            if (w->isVisible() && !w->isMinimized()) {
+                back = w;
+                break;
+            }
+        // A modal window still open keeps the activation for itself.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+            back = modal;
+        if (back)
+            back->activateWindow();
+    }
+
     // The active top-level form and the active child of the main window are
     // followed apart. A child stays the active child while another window
     // of the program (a sticky note, the alarm, a dialog, a helper editor)
@@ -129,6 +194,7 @@ private:
 
     QPointer<Form> m_top;
     QPointer<Form> m_child;
+    QList<QPointer<QWidget>> m_recent;
     QEvent* m_lastKey = nullptr;
     QPointer<QWidget> m_lastReceiver;
     bool m_busy = false;
@@ -148,6 +214,13 @@ ActivationTracker* tracker(bool create)
 } // namespace
 
 void ensureActivationTracker() { tracker(true); }
+
+QWidget* lastActiveWindow()
+{
+    if (auto* t = tracker(false))
+        return t->lastActiveWindow();
+    return QApplication::activeWindow();
+}
 
 void watchMdiArea(QMdiArea* area)
 {

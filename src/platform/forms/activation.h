@@ -12,11 +12,15 @@
 // parent's active child and deactivated when another child does (or it goes):
 // another top-level window coming and going leaves it as it is.
 class QMdiArea;
+class QWidget;
 
 namespace platform {
 class Form;
 namespace detail {
 void ensureActivationTracker();
+// The window that has the activation, or while none has it (between one
+// window closing and the next taking it) the one that had it last.
+QWidget* lastActiveWindow();
 void watchMdiArea(QMdiArea* area);
 void forgetForm(Form* form);
 void recomputeActivation();

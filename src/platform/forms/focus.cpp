@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QMdiSubWindow>
 #include <exception>
 
 namespace platform {
@@ -18,12 +19,18 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* object, QEvent* event) override
     {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+            return false;
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        const bool entering = focusEntersBox(static_cast<QWidget*>(object), focus);
         if (event->type() != m_type)
             return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const Qt::FocusReason reason = focus->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        if (m_type == QEvent::FocusIn && !entering)
             return false;
         try {
             m_handler();
@@ -44,7 +51,34 @@ int& overrideDepth()
     return depth;
 }
 
+// Set on a box while its window is away (the activation left with the
+// focus in it) or while its window's frame holds the focus for it.
+constexpr char kLeftWithWindow[] = "talvenLeftWithWindow";
+
 } // namespace
+
+bool focusEntersBox(QWidget* box, const QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (event->type() == QEvent::FocusOut) {
+        // A click on a part of the window that takes no focus of its own
+        // (its toolbar, a label) gives it to the workspace's frame of the
+        // window, which hands it back to the box as the window is entered
+        // again: the box was not left for another.
+        QWidget* now = QApplication::focusWidget();
+        const bool toOwnFrame = now && qobject_cast<QMdiSubWindow*>(now) && now->isAncestorOf(box);
+        if (reason == Qt::ActiveWindowFocusReason || toOwnFrame)
+            box->setProperty(kLeftWithWindow, true);
+        else if (reason != Qt::PopupFocusReason && box->property(kLeftWithWindow).isValid())
+            box->setProperty(kLeftWithWindow, QVariant());
+        return false;
+    }
+    if (event->type() != QEvent::FocusIn || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return false;
+    // The workspace gives the focus back to the box of the child window it
+    // re-activates as the program's own move, not the person's.
+    return !(reason == Qt::OtherFocusReason && box->property(kLeftWithWindow).toBool());
+}
 
 void onGotFocus(QWidget* control, std::function<void()> handler)
 {

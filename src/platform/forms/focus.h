@@ -5,12 +5,22 @@
 // the window only loses or regains activation (another application, one of
 // our boxes) and not when a popup menu opens or closes over the control.
 #include <QPixmap>
+
+class QFocusEvent;
 #include <QWidget>
 #include <functional>
 
 namespace platform {
 
 void onGotFocus(QWidget* control, std::function<void()> handler);
+
+// Whether a focus-in of a box is the box being entered, by the person (a
+// click, Tab) or by the program. The box getting the focus back with its
+// window is not being entered: the activation coming back to the window,
+// a popup closing over it, or the workspace putting the focus back into the
+// child window it re-activates. The box's focus-outs must pass through it
+// too: it remembers a box whose window took the activation away from it.
+bool focusEntersBox(QWidget* box, const QFocusEvent* event);
 void onLostFocus(QWidget* control, std::function<void()> handler);
 
 // Classic mouse pointer values; Hand is our own, for clickable labels.

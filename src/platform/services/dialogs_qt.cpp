@@ -4,6 +4,7 @@
 
 #include "platform/services/common_dialog.h"
 
+#include "platform/forms/activation.h"
 #include "platform/forms/form.h"
 #include "platform/services/file_dialog_view.h"
 
@@ -38,7 +39,7 @@ QStringList qtNameFilters(const QString& classicFilter)
 
 bool QtDialogService::fileDialog(FileRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    QFileDialog dialog(detail::lastActiveWindow(), request.title);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
@@ -91,7 +92,7 @@ bool QtDialogService::fontDialog(FontRequest& request)
     initial.setStrikeOut(request.strikethrough);
     bool ok = false;
     const ModalScope scope;
-    const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), QStringLiteral("Fuente"));
+    const QFont font = QFontDialog::getFont(&ok, initial, detail::lastActiveWindow(), QStringLiteral("Fuente"));
     if (!ok)
         return false;
     request.name = font.family();
@@ -106,7 +107,7 @@ bool QtDialogService::fontDialog(FontRequest& request)
 bool QtDialogService::colorDialog(QColor& color)
 {
     const ModalScope scope;
-    const QColor chosen = QColorDialog::getColor(color, QApplication::activeWindow(), QStringLiteral("Color"));
+    const QColor chosen = QColorDialog::getColor(color, detail::lastActiveWindow(), QStringLiteral("Color"));
     if (!chosen.isValid())
         return false;
     color = chosen;
@@ -124,7 +125,7 @@ bool QtDialogService::printerDialog(PrinterRequest& request)
     }
     printer.setCopyCount(std::max(1, request.copies));
     printer.setPageOrientation(request.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printer, detail::lastActiveWindow());
     const ModalScope scope;
     if (dialog.exec() != QDialog::Accepted)
         return false;

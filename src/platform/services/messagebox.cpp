@@ -1,5 +1,6 @@
 #include "platform/services/messagebox.h"
 
+#include "platform/forms/activation.h"
 #include "platform/forms/form.h"
 #include "platform/services/dialog_service.h"
 #include "platform/services/services.h"
@@ -88,7 +89,7 @@ void roomForTitle(QDialog& box)
 
 int QtDialogService::messageBox(const QString& prompt, int style, const QString& title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(detail::lastActiveWindow());
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     box.setText(normaliseLineBreaks(prompt));
     switch (style & 0x70) {
@@ -125,7 +126,7 @@ int QtDialogService::messageBox(const QString& prompt, int style, const QString&
 
 bool QtDialogService::inputBox(const QString& prompt, const QString& title, QString& text)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(detail::lastActiveWindow());
     dialog.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     dialog.setLabelText(normaliseLineBreaks(prompt));
     dialog.setTextValue(text);

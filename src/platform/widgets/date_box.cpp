@@ -1,5 +1,7 @@
 #include "platform/widgets/date_box.h"
 
+#include "platform/forms/focus.h"
+
 #include "platform/services/clock.h"
 #include "platform/text_locale.h"
 
@@ -217,18 +219,22 @@ void DateBox::paste(const QString& text)
 void DateBox::focusInEvent(QFocusEvent* e)
 {
     QComboBox::focusInEvent(e);
-    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) {
-        // Entering the box selects all of it; a click that enters it does
-        // too, rather than placing the caret inside a part.
+    // Entering the box selects all of it; a click that enters it does too,
+    // rather than placing the caret inside a part. Coming back with its
+    // window leaves the selection as it was.
+    const bool entering = focusEntersBox(this, e);
+    if (entering) {
         clickGaveFocus_ = e->reason() == Qt::MouseFocusReason;
         typed_.selectAll();
     }
     render();
-    emit focusEntered(e->reason());
+    if (entering)
+        emit focusEntered(e->reason());
 }
 
 void DateBox::focusOutEvent(QFocusEvent* e)
 {
+    focusEntersBox(this, e);
     QComboBox::focusOutEvent(e);
     render();
     emit focusLeft(e->reason());
