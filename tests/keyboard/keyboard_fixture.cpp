@@ -148,11 +148,8 @@ platform::Form& KeyboardFixture::abrirModulo(const QString& modulo)
     return form;
 }
 
-platform::Form& KeyboardFixture::iniciarEn(const QString& modulo)
+void KeyboardFixture::elegirInicio(const QString& modulo)
 {
-    // As the program starts: Config says which module opens, the start-up
-    // dialog takes the category offered with Enter, and the module opens
-    // in the main window.
     static const QStringList modulos{QStringLiteral("Contactos"), QStringLiteral("Planificador"),
                                       QStringLiteral("Aniversarios"), QStringLiteral("Administracion"),
                                       QStringLiteral("Catalogador")};
@@ -166,7 +163,14 @@ platform::Form& KeyboardFixture::iniciarEn(const QString& modulo)
     EXPECT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
     config.write(texto);
     config.close();
+}
 
+platform::Form& KeyboardFixture::iniciarEn(const QString& modulo)
+{
+    // As the program starts: Config says which module opens, the start-up
+    // dialog takes the category offered with Enter, and the module opens
+    // in the main window.
+    elegirInicio(modulo);
     FrmSysLogin().Show();
     QWidget* login = FrmSysLogin().windowIfLoaded();
     EXPECT_NE(login, nullptr);

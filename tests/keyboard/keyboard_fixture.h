@@ -27,6 +27,8 @@ protected:
     platform::Form& abrirModulo(const QString& modulo);
     // The same start, leaving the day's windows open over the module.
     platform::Form& iniciarEn(const QString& modulo);
+    // Config names the module the program opens at start.
+    void elegirInicio(const QString& modulo);
     // The form's window is the active one (for a child of the main window:
     // the main window is active and this is its active child).
     static bool esLaActiva(platform::Form& form);

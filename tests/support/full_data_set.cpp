@@ -75,7 +75,7 @@ QString keptFolder()
     reloj.start();
     QProcess demo;
     demo.setProcessChannelMode(QProcess::ForwardedChannels);
-    demo.start(QStringLiteral(TALVEN_BUILD_DIR "/talven_demo"),
+    demo.start(builtProgram(QStringLiteral("talven_demo")),
                {QStringLiteral("--carpeta"), parcial, QStringLiteral("--completa"), QStringLiteral("--semilla"),
                 QString::number(kSemilla)});
     const bool hecha = demo.waitForFinished(-1) && demo.exitStatus() == QProcess::NormalExit && demo.exitCode() == 0;
@@ -89,6 +89,8 @@ QString keptFolder()
     std::fprintf(stderr, "made in %.0f s\n", reloj.elapsed() / 1000.0);
     return guardada + QLatin1Char('/');
 }
+
+QString builtProgram(const QString& name) { return QStringLiteral(TALVEN_BUILD_DIR "/") + name; }
 
 bool setStartModule(const QString& carpeta, int inicio)
 {

@@ -28,6 +28,9 @@ QString keptFolder();
 // module `inicio` (1 to 5) after the category is chosen; null on failure.
 std::unique_ptr<WorkingFolder> workingCopy(int inicio = 1);
 
+// A program built beside the tests ("talven", "talven_demo").
+QString builtProgram(const QString& name);
+
 // Rewrites the "Inicio=" line of a program folder's Config.
 bool setStartModule(const QString& carpeta, int inicio);
 

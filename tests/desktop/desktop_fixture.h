@@ -1,0 +1,71 @@
+#pragma once
+// The program where a person works: a real X server with a window manager
+// (started by this folder's main), the real message boxes and dialogs, and
+// input that goes through the server as a person's keyboard and mouse give
+// it. Each message box the program shows is read and answered with keys
+// sent to the window that is active, as a person answers it.
+#include "keyboard_fixture.h"
+#include "platform/services/dialog_service.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QMessageBox;
+
+class DesktopFixture : public KeyboardFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The module opened as a person opens it: Config names it, Enter in the
+    // start-up dialog, Esc on each of the day's windows.
+    platform::Form& abrirModulo(const QString& modulo);
+
+    // The same script of keys as the offscreen tests ("{Tab}", "{Ctrl+A}",
+    // plain text), through the server to whichever window has the focus.
+    static void teclas(const QString& guion);
+    // A click of a button of the mouse in the middle of a widget (in the
+    // edit field of an editable list), or at a point of the screen.
+    static void clic(QWidget* w, Qt::MouseButton boton = Qt::LeftButton);
+    static void clicEn(const QPoint& pantalla, Qt::MouseButton boton = Qt::LeftButton);
+    // The two halves of a click, for a press released somewhere else.
+    static void presionar(QWidget* w, Qt::MouseButton boton = Qt::LeftButton);
+    static void soltarEn(const QPoint& pantalla, Qt::MouseButton boton = Qt::LeftButton);
+    // Where a widget's middle is on the screen.
+    static QPoint centro(QWidget* w);
+
+    // Waits until the program has handled every event sent to it so far
+    // (a box it opened has been shown and answered).
+    static void calma();
+    // Waits for a condition, the events going on meanwhile.
+    static bool esperar(const std::function<bool()>& condicion, int ms = 5000);
+
+    // The message boxes shown so far, as "text | title", answered with the
+    // keys given here one after another (Enter once they run out).
+    QStringList cajas() const { return m_cajas; }
+    void responder(const QStringList& guiones) { m_respuestas = guiones; }
+    qsizetype cajasCon(const QString& texto) const { return m_cajas.filter(texto).size(); }
+
+    template <typename T = QWidget>
+    static T* ctl(platform::Form& f, const QString& nombre);
+
+private:
+    void vigilar();
+
+    std::unique_ptr<platform::DialogService> m_reales;
+    platform::DialogService* m_antes = nullptr;
+    QTimer m_vigia;
+    QStringList m_cajas;
+    QStringList m_respuestas;
+};
+
+#include "platform/forms/controls.h"
+
+template <typename T>
+T* DesktopFixture::ctl(platform::Form& f, const QString& nombre)
+{
+    return platform::control<T>(f, nombre);
+}

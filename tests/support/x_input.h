@@ -1,0 +1,44 @@
+#pragma once
+// Real input for a program on an X server, as a person's keyboard and mouse
+// give it: the events go through the server (XTest) to whatever window has
+// the focus or lies under the pointer, and the window manager sees them as
+// it sees a person's. Plain strings and numbers only, so that the X
+// headers stay out of the code that uses it.
+#include <string>
+#include <vector>
+
+namespace x_input {
+
+// Connects to DISPLAY; false when no server answers.
+bool connect();
+void disconnect();
+
+// One key or chord, in X's names joined by '+': "Return", "Tab",
+// "shift+Tab", "ctrl+a", "BackSpace", "F2".
+void key(const std::string& chord);
+// Text typed key by key (accents and Ñ too).
+void type(const std::string& utf8);
+// The pointer moved to a point of the screen.
+void move(int x, int y);
+// A button (1 left, 2 middle, 3 right) pressed or released where the
+// pointer is.
+void press(int button);
+void release(int button);
+
+// The atom of a name, the same for every client of the server.
+unsigned long atom(const std::string& name);
+// Sends a client message of type `atomType` holding `value` to `window`:
+// the window's program reads it after every event the server sent it
+// before (the input above included).
+void mark(unsigned long window, unsigned long atomType, long value);
+
+// The windows the window manager manages whose title matches the regular
+// expression.
+std::vector<unsigned long> windowsTitled(const std::string& pattern);
+// The window that has the activation, 0 when none; and a window's title.
+unsigned long activeWindow();
+std::string title(unsigned long window);
+// Asks the window manager to close a window, as its close box does.
+void close(unsigned long window);
+
+} // namespace x_input
