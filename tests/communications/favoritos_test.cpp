@@ -231,7 +231,9 @@ TEST_F(Favoritos, SitesOpenInTheWebWindowOnWww)
 
 TEST_F(Favoritos, TheTableEditorEditsTheCategoryTableAndTheTilesFollow)
 {
+    favorito("viejo.com", 2, imagen("rojo.png", Qt::red));
     FrmIconWebForm& f = abrir();
+    ASSERT_EQ(url(2)->text(), "viejo.com");
     QString titulo, tabla;
     QStringList columnas;
     fakes.dialogs.onModal("FrmLibTablas", [&](platform::Form& e) {
@@ -240,6 +242,9 @@ TEST_F(Favoritos, TheTableEditorEditsTheCategoryTableAndTheTilesFollow)
         tabla = editor.LK_Tabla;
         columnas = editor.LK_TitCols;
         favorito("nuevo.com", 9, imagen("azul.png", Qt::blue));
+        db::Database base = db::Database::open(categoria, PasswordBases());
+        base.execute(QStringLiteral("DELETE FROM TFavoritos WHERE TFAV_DIRECCION = 'viejo.com'"));
+        base.close();
         e.Unload();
     });
     boton("CmdFavoritos")->click();
@@ -247,8 +252,11 @@ TEST_F(Favoritos, TheTableEditorEditsTheCategoryTableAndTheTilesFollow)
     EXPECT_EQ(tabla, "TFavoritos");
     EXPECT_EQ(columnas, (QStringList{"Direccion Web", "Posicion", "Ubicacion de la Imagen"}));
     EXPECT_EQ(GL_RutaBase.toLower(), categoria.toLower());
-    f.fireActivate();
+    // Back from the editor, the tiles and the list show what it saved.
     EXPECT_EQ(url(9)->text(), "nuevo.com");
+    EXPECT_TRUE(muestra(9, Qt::blue));
+    EXPECT_EQ(url(2)->text(), "");
+    EXPECT_TRUE(mosaico(2)->Picture().isNull());
     EXPECT_EQ(lista()->count(), 1);
 
     // The picture beside the button does the same.
