@@ -115,8 +115,9 @@ void FrmAdmCIGForm::crearTotales(QWidget* w)
         QLabel* rotulo = etiqueta(f, "", fila == 0 ? QStringLiteral("Ingresos") : QStringLiteral("Egresos"), 1365,
                                   top + 270, 810);
         rotulo->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 128); font-weight: bold; }"));
-        // Boxes wide enough for totals of nine digits, and room beside each
-        // for its formula; the captions of the count keep clear of them.
+        // Boxes wide enough for totals of nine digits (a larger one shows in
+        // smaller letters), and room beside each for its formula; the
+        // captions of the count keep clear of them.
         for (int k = 0; k < 3; ++k) {
             const int left = 2190 + k * 2025;
             const Caja& c = filas[fila][k];

@@ -13,6 +13,7 @@
 #include "platform/widgets/bars.h"
 #include "platform/widgets/colors.h"
 #include "platform/widgets/datepicker.h"
+#include "platform/widgets/fitting_line_edit.h"
 #include "platform/widgets/flexgrid.h"
 #include "platform/widgets/data_control.h"
 #include "shared/ModFuncion.h"
@@ -402,7 +403,9 @@ QComboBox* filtro(QWidget* padre, const char* nombre, int l, int t, int w, const
 
 QLineEdit* total(QWidget* padre, const char* nombre, int l, int t, int w, const QColor& fondo, const QColor& letra)
 {
-    auto* e = new QLineEdit(QStringLiteral("0"), padre);
+    // Totals run to the largest amounts the movements can hold: a box shows
+    // its whole amount, in smaller letters when it must.
+    auto* e = new platform::FittingLineEdit(QStringLiteral("0"), padre);
     colocar(e, nombre, l, t, w, 330);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);

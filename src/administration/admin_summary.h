@@ -154,7 +154,8 @@ QLabel* etiquetaNegra(QWidget* padre, const char* nombre, const QString& texto, 
 QLabel* formula(QWidget* padre, const QString& texto, int l, int t, int w);
 // An editable filter box: any text, or one picked from its list.
 QComboBox* filtro(QWidget* padre, const char* nombre, int l, int t, int w, const QString& ayuda);
-// A locked total box, right-aligned and bold, in the given colours.
+// A locked total box, right-aligned and bold, in the given colours; its
+// whole value shows, in smaller letters when it needs more room.
 QLineEdit* total(QWidget* padre, const char* nombre, int l, int t, int w, const QColor& fondo, const QColor& letra);
 // The same box on red instead of its back colour while its total is
 // negative (the balances).

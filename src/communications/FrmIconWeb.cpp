@@ -97,6 +97,9 @@ void FrmIconWebForm::CargarFavoritos()
     db::Recordset& rs = GL_RsTFavoritos;
     if (!rs.isSet())
         return;
+    // A tile whose site left the table is empty again.
+    for (int n = 1; n <= kMosaicos; ++n)
+        vaciarMosaico(n);
     skipOnError([&] { rs.MoveFirst(); });
     for (bool fin = false; !fin;) {
         skipOnError([&] {
@@ -167,11 +170,16 @@ void FrmIconWebForm::CmdFavoritos_Click()
         skipOnError([&] { editor->Show(platform::vbModal); });
         skipOnError([&] { editor->Unload(); });
     }
-    // The tiles and the list show the changes at the next activation.
+    // The editor may have changed, moved or removed any site: a tile left
+    // half edited gives way, and the tiles and the list show the table as
+    // it now is.
+    cancelarPendiente();
     skipOnError([] {
         if (GL_RsTFavoritos.isSet())
             GL_RsTFavoritos.Requery();
     });
+    if (IsLoaded())
+        Reiniciar();
 }
 
 void FrmIconWebForm::CmdSalir_Click()

@@ -529,17 +529,7 @@ bool FrmSysCnfForm::validateNumbers()
         {"TxtDsVtoSig", 0, 30, "Los dias de anticipacion de Vencimientos", 2},
         {"TxtDsVtoAnt", 0, 30, "Los dias posteriores de Vencimientos", 2},
     };
-    auto rechazar = [this](QLineEdit* b, int tab, const QString& msg) {
-        platform::MsgBox(msg, 16, kTituloError);
-        if (auto* tabs = control<platform::TabStrip>(*this, QStringLiteral("TabStrCnf")))
-            tabs->setSelectedItem(tab);
-        showTab();
-        if (b) {
-            b->setFocus();
-            b->selectAll();
-        }
-        return false;
-    };
+    auto rechazar = [this](QLineEdit* b, int tab, const QString& msg) { return refuse(b, tab, msg); };
     for (const Limite& l : limites) {
         auto* b = control<QLineEdit>(*this, QString::fromLatin1(l.box));
         if (!b)
@@ -565,6 +555,51 @@ bool FrmSysCnfForm::validateNumbers()
     return true;
 }
 
+bool FrmSysCnfForm::refuse(QLineEdit* box, int tab, const QString& message)
+{
+    platform::MsgBox(message, 16, kTituloError);
+    if (auto* tabs = control<platform::TabStrip>(*this, QStringLiteral("TabStrCnf")))
+        tabs->setSelectedItem(tab);
+    showTab();
+    if (box) {
+        box->setFocus();
+        box->selectAll();
+    }
+    return false;
+}
+
+bool FrmSysCnfForm::validateLengths()
+{
+    struct Texto {
+        const char* box;
+        const char* key;
+        bool upper;
+        const char* what;
+        int tab;
+    };
+    static const Texto textos[] = {
+        {"TxtUsuario", "Usuario=", true, "El Usuario", 1},
+        {"TxtIdInicio", "Id.Inicio=", true, "La Categoria Inicial", 1},
+        {"TxtAviso1", "Aviso1=", false, "El Primer Aviso", 2},
+        {"TxtAviso2", "Aviso2=", false, "El Segundo Aviso", 2},
+        {"TxtPrefijo", "Prefijo=", false, "El Prefijo", 3},
+        {"TxtPgmMail", "PgmMail=", false, "El Programa de e-mail", 3},
+        {"TxtPgmINet", "PgmINet=", false, "El Programa de Internet", 3},
+    };
+    for (const Texto& t : textos) {
+        auto* b = control<QLineEdit>(*this, QString::fromLatin1(t.box));
+        if (!b)
+            continue;
+        const QString valor = t.upper ? b->text().toUpper() : b->text();
+        if (!configValueFits(QLatin1String(t.key), valor))
+            return refuse(b, t.tab,
+                          QStringLiteral("ERROR: %1 es demasiado largo para el Archivo de Configuracion (%2 caracteres).")
+                              .arg(QString::fromLatin1(t.what))
+                              .arg(valor.size()));
+    }
+    return true;
+}
+
 void FrmSysCnfForm::CmdOK_Click()
 {
     auto* a1 = control<QLineEdit>(*this, QStringLiteral("TxtAviso1"));
@@ -584,7 +619,7 @@ void FrmSysCnfForm::CmdOK_Click()
                              "TxtDsVtoAnt"})
         if (auto* b = control<QLineEdit>(*this, QString::fromLatin1(name)))
             b->setText(numberText(b->text()));
-    if (!validateNumbers())
+    if (!validateNumbers() || !validateLengths())
         return;
 
     GL_Usuario = txt("TxtUsuario").toUpper();

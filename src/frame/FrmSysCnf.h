@@ -12,6 +12,7 @@
 #include <memory>
 
 class FrmSysLoginForm;
+class QLineEdit;
 
 class FrmSysCnfForm : public platform::Form {
     Q_OBJECT
@@ -49,6 +50,11 @@ private:
     void dayCheckClicked(const char* check, const char* box);
     void browseProgram(const char* box, const QString& saved);
     bool validateNumbers();
+    // Every text is short enough for the settings file to give it back at
+    // the next start; the first that is not is refused.
+    bool validateLengths();
+    // Tells the user, shows the box's tab and selects the box; false.
+    bool refuse(QLineEdit* box, int tab, const QString& message);
     qint16 searchModemPort();
     // The start-up form when it is the host; null for any other.
     FrmSysLoginForm* host() const;

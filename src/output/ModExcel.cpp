@@ -103,7 +103,7 @@ void ponerSiVisible(int fila, int columna, QObject* control)
 
 void IniciarExcel() { IniciarPlanilla(GL_PlanillaGrilla); }
 void LiberarExcel() { LiberarPlanilla(GL_PlanillaGrilla); }
-void ElegirPlantillaExcel() { ElegirPlantilla(GL_PlanillaGrilla, QStringLiteral("ConsultasGrales")); }
+bool ElegirPlantillaExcel() { return ElegirPlantilla(GL_PlanillaGrilla, QStringLiteral("ConsultasGrales")); }
 void AbrirLibroExcel() { AbrirLibro(GL_PlanillaGrilla); }
 void TomarLibroExcel() { TomarLibro(GL_PlanillaGrilla); }
 void TomarHojaExcel() { TomarHoja(GL_PlanillaGrilla); }
@@ -175,12 +175,12 @@ void TotalesGrillaExcel(platform::Form* form)
 void PasarGrillaExcel(platform::Form* form, platform::FlexGrid* grilla, const QString& titulo, bool ajuste)
 {
     try {
+        // Cancelling the question, the template or the start row ends the
+        // export as the user asked: nothing is written and nothing told.
         GL_Respuesta = ConfirmarLibroExcel(QStringLiteral("Excel"));
-        if (GL_Respuesta == platform::vbOK) {
-            ElegirPlantillaExcel();
-            PedirFilaInicio(GL_PlanillaGrilla);
-            AbrirLibroExcel();
-        }
+        if (GL_Respuesta != platform::vbOK || !ElegirPlantillaExcel() || !PedirFilaInicio(GL_PlanillaGrilla))
+            return;
+        AbrirLibroExcel();
         TomarLibroExcel();
         TomarHojaExcel();
         hoja().setWrapText(ajuste);

@@ -19,14 +19,14 @@ class FlexGrid;
 
 void IniciarExcel();
 // Any failure outside the totals ends the export with the Excel notice;
-// the answer to the question is left in GL_Respuesta. After Cancel the
-// grid goes into a workbook only when an earlier call of the same click
-// opened one (the application holds none otherwise, and that fails).
+// the answer to the question is left in GL_Respuesta. Cancelling the
+// question, the template dialog or the start row ends it quietly.
 void PasarGrillaExcel(platform::Form* form, platform::FlexGrid* grilla, const QString& titulo, bool ajuste = false);
 void LiberarExcel();
 
 // The steps, on GL_PlanillaGrilla.
-void ElegirPlantillaExcel();
+// False when the user closed the dialog without a choice.
+bool ElegirPlantillaExcel();
 void AbrirLibroExcel();
 void TomarLibroExcel();
 void TomarHojaExcel();

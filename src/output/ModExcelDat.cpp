@@ -319,7 +319,7 @@ void IniciarExcelDat() { IniciarPlanilla(GL_PlanillaDatos); }
 
 void LiberarExcelDat() { LiberarPlanilla(GL_PlanillaDatos); }
 
-void ElegirPlantillaExcelDat(const QString& plantilla) { ElegirPlantilla(GL_PlanillaDatos, plantilla); }
+bool ElegirPlantillaExcelDat(const QString& plantilla) { return ElegirPlantilla(GL_PlanillaDatos, plantilla); }
 void AbrirLibroExcelDat() { AbrirLibro(GL_PlanillaDatos); }
 void TomarLibroExcelDat() { TomarLibro(GL_PlanillaDatos); }
 void TomarHojaExcelDat() { TomarHoja(GL_PlanillaDatos); }
@@ -335,8 +335,12 @@ void PasarDatosExcel(platform::Form* form)
         return;
     }
     try {
-        ElegirPlantillaExcelDat(QLatin1String(m->plantilla));
-        PedirFilaInicio(GL_PlanillaDatos);
+        // A cancelled template dialog or start row ends the export as the
+        // question's Cancel does.
+        if (!ElegirPlantillaExcelDat(QLatin1String(m->plantilla)) || !PedirFilaInicio(GL_PlanillaDatos)) {
+            GL_PlanillaDatos.Aplicacion.reset();
+            return;
+        }
         AbrirLibroExcelDat();
         TomarLibroExcelDat();
         TomarHojaExcelDat();

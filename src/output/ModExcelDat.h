@@ -14,12 +14,14 @@ class Form;
 
 void IniciarExcelDat();
 // Any failure after the question ends the export with the Excel notice;
-// the answer to the question is left in GL_Respuesta.
+// the answer to the question is left in GL_Respuesta. Cancelling the
+// question, the template dialog or the start row ends it quietly.
 void PasarDatosExcel(platform::Form* form);
 void LiberarExcelDat();
 
 // The steps, on GL_PlanillaDatos.
-void ElegirPlantillaExcelDat(const QString& plantilla);
+// False when the user closed the dialog without a choice.
+bool ElegirPlantillaExcelDat(const QString& plantilla);
 void AbrirLibroExcelDat();
 void TomarLibroExcelDat();
 void TomarHojaExcelDat();

@@ -35,7 +35,7 @@ void LiberarPlanilla(PlanillaExcel& planilla)
     planilla.Hoja = nullptr;
 }
 
-void ElegirPlantilla(PlanillaExcel& planilla, const QString& archivo)
+bool ElegirPlantilla(PlanillaExcel& planilla, const QString& archivo)
 {
     try {
         // The dialog is shared: every property this choice relies on is set.
@@ -47,23 +47,31 @@ void ElegirPlantilla(PlanillaExcel& planilla, const QString& archivo)
         dialogo.DialogTitle.clear();
         dialogo.CancelError = false;
         dialogo.Flags = 0;
-        planilla.Archivo = dialogo.ShowOpen() ? dialogo.FileName : QString();
+        planilla.Archivo.clear();
+        if (!dialogo.ShowOpen())
+            return false;
+        planilla.Archivo = dialogo.FileName;
     } catch (...) {
         planilla.Archivo.clear();
     }
+    return true;
 }
 
-void PedirFilaInicio(PlanillaExcel& planilla)
+bool PedirFilaInicio(PlanillaExcel& planilla)
 {
-    const QString respuesta = platform::InputBox(QStringLiteral("Ingrese FILA de Inicio en la Planilla...."),
-                                                 QStringLiteral("Inicio de Planilla"), QStringLiteral("10"));
-    const auto numero = number_text::wholeNumber(respuesta);
+    const std::optional<QString> respuesta = platform::InputBoxOrCancel(
+        QStringLiteral("Ingrese FILA de Inicio en la Planilla...."), QStringLiteral("Inicio de Planilla"),
+        QStringLiteral("10"));
+    if (!respuesta)
+        return false;
+    const auto numero = number_text::wholeNumber(*respuesta);
     if (!numero)
         fallar(13, QStringLiteral("Type mismatch"));
     const auto fila = number_text::roundHalfEven(*numero, -32768, 32767);
     if (!fila)
         fallar(6, QStringLiteral("Overflow"));
     planilla.FilaInicio = qint16(*fila);
+    return true;
 }
 
 void AbrirLibro(PlanillaExcel& planilla)

@@ -6,7 +6,9 @@
 // the end, after which the workbook belongs to the user.
 //
 // Every step but the template choice raises an error when it cannot be
-// done; the exports catch it and give the user the one Excel notice.
+// done; the exports catch it and give the user the one Excel notice. A
+// question, dialog or box the user cancels ends the export with nothing
+// more shown.
 #include "shared/globales.h"
 
 #include <QString>
@@ -22,13 +24,14 @@ void IniciarPlanilla(PlanillaExcel& planilla);
 void LiberarPlanilla(PlanillaExcel& planilla);
 
 // The template in the folder "Prototipos_XLS" of the program folder, with
-// archivo proposed; a closed dialog or a failed choice leaves Archivo
-// empty, which opens a new empty workbook.
-void ElegirPlantilla(PlanillaExcel& planilla, const QString& archivo);
-// The start row typed by the user into FilaInicio; an empty answer (Cancel
-// too), a text that is no number or a number outside -32768..32767 raise
-// an error.
-void PedirFilaInicio(PlanillaExcel& planilla);
+// archivo proposed. False when the user closed the dialog without a choice:
+// the export ends there. A dialog that fails leaves Archivo empty, which
+// opens a new empty workbook.
+bool ElegirPlantilla(PlanillaExcel& planilla, const QString& archivo);
+// The start row typed by the user into FilaInicio. False when the user
+// cancelled the box; an empty answer, a text that is no number or a number
+// outside -32768..32767 raise an error.
+bool PedirFilaInicio(PlanillaExcel& planilla);
 // The template read-only, or a new empty workbook; GL_LibroExcel 1 and
 // GL_FilaExcel 0.
 void AbrirLibro(PlanillaExcel& planilla);

@@ -16,7 +16,10 @@
 #include <QAbstractItemDelegate>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 #include <memory>
@@ -79,6 +82,7 @@ void FrmLibTablas::Form_Load()
     FormatearGrilla();
     MostrarPosicionTabla();
     tamanio_.remember(*this);
+    MostrarTodasLasColumnas();
     setDefaultButton(CmdAceptar);
 }
 
@@ -124,6 +128,26 @@ void FrmLibTablas::FormatearGrilla()
             DBGrid0->setColumnWidth(i, int(LimitarAnchoColumna(float(ancho))));
         });
     }
+}
+
+void FrmLibTablas::MostrarTodasLasColumnas()
+{
+    // A table of several wide columns (an address, a position, a picture's
+    // path) would leave some of them scrolled out of sight, and the user
+    // would type into a column that is not the one meant: the window widens
+    // until every column shows, as far as the screen allows.
+    QTableView* vista = DBGrid0->view();
+    const int selector = vista->verticalHeader()->isHidden() ? 0 : vista->verticalHeader()->sizeHint().width();
+    const int barra = vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vista);
+    const int columnas = vista->horizontalHeader()->length() + selector + barra + 2 * vista->frameWidth();
+    const int falta = columnas - DBGrid0->width();
+    if (falta <= 0)
+        return;
+    int ancho = Width() + int(platform::toTwips(falta)) + 15;
+    if (QScreen* pantalla = window()->screen())
+        ancho = std::min(ancho, int(platform::toTwips(pantalla->availableGeometry().width())));
+    if (ancho > Width())
+        skipOnError([&] { Move(Left(), Top(), ancho, Height()); });
 }
 
 void FrmLibTablas::DBGrid0_HeadClick(int colIndex)

@@ -52,6 +52,8 @@ protected:
 
 private:
     void FormatearGrilla();
+    // The window as wide as the columns need, within the screen.
+    void MostrarTodasLasColumnas();
     void MostrarPosicionTabla();
     void TerminarEdicionCelda(bool guardar);
     void MostrarRechazo(int numero);

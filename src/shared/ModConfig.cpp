@@ -122,6 +122,11 @@ void showWriteError(const QString& path)
 
 QString RutaConfig() { return CarpetaPrograma() + QStringLiteral("Config"); }
 
+bool configValueFits(const QString& key, const QString& value)
+{
+    return (key + value).toUtf8().size() <= kLongestLine;
+}
+
 namespace {
 
 void readLine(const QString& line)
@@ -192,8 +197,15 @@ bool GrabarConfig(platform::CommonDialog* dialogo, bool preguntar)
     }
 
     QString content;
-    for (const Setting& setting : settings())
+    for (const Setting& setting : settings()) {
+        // What the next start could not read back is not written: the file
+        // keeps what it held.
+        if (!configValueFits(QLatin1String(setting.key), currentValue(setting))) {
+            showWriteError(path);
+            return false;
+        }
         content += QLatin1String(setting.key) + currentValue(setting) + QStringLiteral("\r\n");
+    }
 
     QSaveFile file(path);
     bool written = false;

@@ -18,9 +18,14 @@ QString RutaConfig();
 // changes nothing. Shows nothing.
 void LeerConfig();
 
+// Whether a setting's line, its key (with the "=") and the value, is short
+// enough for LeerConfig to read it back.
+bool configValueFits(const QString& key, const QString& value);
+
 // Writes the 17 settings in their fixed order, after asking when preguntar
 // is true; GL_Respuesta keeps the answer (1 when not asked). The file is
-// replaced whole or not at all; a failed write is reported to the user.
+// replaced whole or not at all; a failed write is reported to the user, and
+// so is a value too long to be read back, which is never written.
 // Returns true when the file was written.
 bool GrabarConfig(bool preguntar);
 

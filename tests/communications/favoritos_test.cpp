@@ -4,7 +4,11 @@
 #include "web_fixture.h"
 
 #include "platform/widgets/picturebox.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/dbgrid.h"
 #include "shared/FrmLibTablas.h"
+
+#include <QTableView>
 
 #include <QLabel>
 
@@ -231,7 +235,9 @@ TEST_F(Favoritos, SitesOpenInTheWebWindowOnWww)
 
 TEST_F(Favoritos, TheTableEditorEditsTheCategoryTableAndTheTilesFollow)
 {
+    favorito("viejo.com", 2, imagen("rojo.png", Qt::red));
     FrmIconWebForm& f = abrir();
+    ASSERT_EQ(url(2)->text(), "viejo.com");
     QString titulo, tabla;
     QStringList columnas;
     fakes.dialogs.onModal("FrmLibTablas", [&](platform::Form& e) {
@@ -240,6 +246,9 @@ TEST_F(Favoritos, TheTableEditorEditsTheCategoryTableAndTheTilesFollow)
         tabla = editor.LK_Tabla;
         columnas = editor.LK_TitCols;
         favorito("nuevo.com", 9, imagen("azul.png", Qt::blue));
+        db::Database base = db::Database::open(categoria, PasswordBases());
+        base.execute(QStringLiteral("DELETE FROM TFavoritos WHERE TFAV_DIRECCION = 'viejo.com'"));
+        base.close();
         e.Unload();
     });
     boton("CmdFavoritos")->click();
@@ -247,13 +256,52 @@ TEST_F(Favoritos, TheTableEditorEditsTheCategoryTableAndTheTilesFollow)
     EXPECT_EQ(tabla, "TFavoritos");
     EXPECT_EQ(columnas, (QStringList{"Direccion Web", "Posicion", "Ubicacion de la Imagen"}));
     EXPECT_EQ(GL_RutaBase.toLower(), categoria.toLower());
-    f.fireActivate();
+    // Back from the editor, the tiles and the list show what it saved.
     EXPECT_EQ(url(9)->text(), "nuevo.com");
+    EXPECT_TRUE(muestra(9, Qt::blue));
+    EXPECT_EQ(url(2)->text(), "");
+    EXPECT_TRUE(mosaico(2)->Picture().isNull());
     EXPECT_EQ(lista()->count(), 1);
 
     // The picture beside the button does the same.
     QTest::mouseClick(platform::control<QLabel>(f, "ImgTFavoritos"), Qt::LeftButton);
     EXPECT_EQ(fakes.dialogs.modalForms().size(), 2);
+}
+
+TEST_F(Favoritos, TheTableEditorShowsEveryColumnAndTakesANewSiteTyped)
+{
+    FrmIconWebForm& f = abrir();
+    fakes.dialogs.onModal("FrmLibTablas", [&](platform::Form& e) {
+        QTableView* vista = platform::control<platform::DBGrid>(e, "DBGrid0")->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(e.window()));
+        QCoreApplication::processEvents();
+        for (int c = 0; c < 3; ++c) {
+            const int izquierda = vista->columnViewportPosition(c);
+            EXPECT_GE(izquierda, 0) << "column " << c;
+            EXPECT_LE(izquierda + vista->columnWidth(c), vista->viewport()->width()) << "column " << c;
+        }
+        // A new row, typed column by column from the address on, each key
+        // to whatever has the keyboard, as a person types.
+        auto teclear = [](const QString& texto) {
+            for (const QChar c : texto)
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        };
+        auto tecla = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        vista->setFocus();
+        tecla(Qt::Key_Down);
+        vista->setCurrentIndex(vista->model()->index(vista->model()->rowCount() - 1, 0));
+        teclear("tipeado.com");
+        tecla(Qt::Key_Tab);
+        teclear("4");
+        tecla(Qt::Key_Tab);
+        teclear("/tmp/tipeado.png");
+        tecla(Qt::Key_Return);
+        platform::control<QPushButton>(e, "CmdAceptar")->click();
+    });
+    boton("CmdFavoritos")->click();
+    EXPECT_EQ(favoritos(), QStringList{"tipeado.com|4|/tmp/tipeado.png"});
+    EXPECT_EQ(url(4)->text(), "tipeado.com");
+    EXPECT_TRUE(f.IsLoaded());
 }
 
 TEST_F(Favoritos, LeavingGivesUpTheTileBeingEditedAndReleasesTheCategory)

@@ -9,6 +9,7 @@
 #include "platform/widgets/filelists.h"
 #include "platform/widgets/tabstrip.h"
 #include "platform/widgets/updown.h"
+#include "shared/ModConfig.h"
 #include "shared/globales.h"
 #include "support/fake_services.h"
 #include "support/program_folder_fixture.h"
@@ -312,6 +313,53 @@ TEST_F(DialogoConfiguracion, NumbersOutOfRangeAreRefusedAndNothingIsSaved)
         EXPECT_EQ(leerConfig(), antes);
         EXPECT_EQ(GL_Usuario, "Familia"); // no value taken either
     }
+}
+
+TEST_F(DialogoConfiguracion, TextsTooLongForTheFileAreRefusedAndTheLongestComesBack)
+{
+    // A line of the file holds 4096 bytes: the key, then the value in UTF-8.
+    struct Caso {
+        const char* caja;
+        QString texto;
+        QString mensaje;
+        int pestania;
+    } casos[] = {
+        {"TxtUsuario", QString(5000, QLatin1Char('a')),
+         "ERROR: El Usuario es demasiado largo para el Archivo de Configuracion (5000 caracteres).", 1},
+        {"TxtUsuario", QString(4089, QLatin1Char('a')),
+         "ERROR: El Usuario es demasiado largo para el Archivo de Configuracion (4089 caracteres).", 1},
+        {"TxtPgmINet", QStringLiteral("/usr/bin/") + QString(2050, QChar(0xF1)),
+         "ERROR: El Programa de Internet es demasiado largo para el Archivo de Configuracion (2059 caracteres).", 3},
+    };
+    const QByteArray antes = leerConfig();
+    abrir();
+    for (const Caso& c : casos) {
+        cnf().CmdCancel_Click();
+        box(c.caja)->setText(c.texto);
+        services.dialogs.answer(platform::vbOK);
+        const int vistos = int(services.dialogs.messages().size());
+        click("CmdOK");
+        ASSERT_EQ(int(services.dialogs.messages().size()), vistos + 1) << c.caja;
+        const auto& m = services.dialogs.messages().back();
+        EXPECT_EQ(m.text, c.mensaje);
+        EXPECT_EQ(m.style, 16);
+        EXPECT_TRUE(cnf().IsLoaded());
+        EXPECT_EQ(platform::control<platform::TabStrip>(cnf(), QStringLiteral("TabStrCnf"))->SelectedItem(), c.pestania);
+        EXPECT_TRUE(box(c.caja)->hasSelectedText());
+        EXPECT_EQ(leerConfig(), antes);
+        EXPECT_EQ(GL_Usuario, "Familia");
+    }
+
+    // The longest name the file can hold is saved and read back at the
+    // next start.
+    cnf().CmdCancel_Click();
+    box("TxtUsuario")->setText(QString(4088, QLatin1Char('a')));
+    services.dialogs.answer(platform::vbOK);
+    click("CmdOK");
+    EXPECT_FALSE(cnf().IsLoaded());
+    GL_Usuario.clear();
+    LeerConfig();
+    EXPECT_EQ(GL_Usuario, QString(4088, QLatin1Char('A')));
 }
 
 TEST_F(DialogoConfiguracion, CancelarReadsTheFileAgainAndUndoesTheStartModule)

@@ -256,16 +256,30 @@ TEST_F(ExcelDatos, CancelAndUnusableStartRowsEndTheExportWithoutAWorkbook)
     EXPECT_TRUE(fakes.dialogs.inputs().isEmpty());
     EXPECT_EQ(GL_Respuesta, platform::vbCancel);
 
-    // A start row that is no number, empty, cancelled, or too big for a row
-    // number: the notice, and nothing shown.
-    const std::optional<QString> filas[] = {QStringLiteral("diez"), QStringLiteral(""), std::nullopt,
-                                            QStringLiteral("40000")};
+    // The template dialog closed, then the start row cancelled: the export
+    // ends there, with no notice and no workbook.
+    fakes.dialogs.answer(platform::vbOK);
+    fakes.dialogs.cancelNextDialog();
+    exportar(form);
+    EXPECT_EQ(fakes.dialogs.fileRequests().size(), 1);
+    EXPECT_TRUE(fakes.dialogs.inputs().isEmpty()) << "the start row is not asked for";
+    fakes.dialogs.answer(platform::vbOK);
+    fakes.dialogs.chooseFile(carpeta() + QStringLiteral("Prototipos_XLS/Contactos.xls"));
+    fakes.dialogs.type(std::nullopt);
+    exportar(form);
+    EXPECT_EQ(cajas(), QStringList(3, kPregunta));
+    EXPECT_EQ(fakes.dialogs.inputs().size(), 1);
+    EXPECT_TRUE(libroAbierto().isEmpty());
+
+    // A start row that is no number, empty, or too big for a row number:
+    // the notice, and nothing shown.
+    const std::optional<QString> filas[] = {QStringLiteral("diez"), QStringLiteral(""), QStringLiteral("40000")};
     for (const auto& fila : filas) {
         fakes.dialogs.answer(platform::vbOK);
         fakes.dialogs.chooseFile(carpeta() + QStringLiteral("Prototipos_XLS/Contactos.xls"));
         fakes.dialogs.type(fila);
         exportar(form);
-        EXPECT_EQ(cajas().last(), kError) << fila.value_or("<cancel>").toStdString();
+        EXPECT_EQ(cajas().last(), kError) << fila->toStdString();
     }
     // Row 0 opens the workbook, the first cell fails and the workbook is
     // never shown.
@@ -316,12 +330,8 @@ TEST_F(ExcelDatos, AnEmptyAmountFailsTheAdministrationAndAFilteredSourceExportsW
         agregar(base, QStringLiteral("DMaterial"), {{"DMAT_CODMAT", QString::fromUtf8(titulo).left(3)}, {"DMAT_TITULO", titulo}});
     ModuloSuplente& materiales =
         modulo(QStringLiteral("FrmAdmMat"), QStringLiteral("Select * From DMaterial Where DMAT_TITULO Like '*r*' Order By DMAT_TITULO"));
-    // The template dialog closed without a choice: a new empty workbook.
-    fakes.dialogs.answer(platform::vbOK);
-    fakes.dialogs.cancelNextDialog();
-    fakes.dialogs.type(QStringLiteral("3"));
+    aceptar(QStringLiteral("Materiales.xls"), QStringLiteral("3"));
     exportar(materiales);
-    EXPECT_TRUE(libroAbierto().endsWith(QStringLiteral("/Temp/Book1.xlsx"))) << libroAbierto().toStdString();
     leer();
     EXPECT_EQ(valor("E7"), QStringLiteral("Martín Fierro"));
     EXPECT_EQ(valor("E8"), QStringLiteral("Rayuela"));

@@ -162,20 +162,50 @@ TEST_F(ExcelGrilla, SingleTotalsFillTheirOwnColumnsAndOnlyTheVisibleMonthlyBox)
     EXPECT_EQ(valor("H10").toString(), QStringLiteral("5,50$"));
 }
 
-TEST_F(ExcelGrilla, CancelOrABadAmountGivesTheNotice)
+TEST_F(ExcelGrilla, CancellingTheQuestionTheTemplateOrTheStartRowEndsQuietly)
+{
+    platform::Form& f = informe(QStringLiteral("FrmMatXMat"));
+    platform::FlexGrid* g = grilla(f, {{"Codigo", "Precio"}, {"L1", "12,50$"}});
+    // Each step cancelled in turn: the steps after it are never reached, no
+    // notice follows the question and no workbook is opened.
+    const struct Caso {
+        const char* paso;
+        bool aceptaPregunta;
+        bool eligePlantilla;
+        int dialogos, entradas;
+    } casos[] = {
+        {"question", false, false, 0, 0},
+        {"template dialog", true, false, 1, 0},
+        {"start row", true, true, 1, 1},
+    };
+    for (const Caso& c : casos) {
+        const qsizetype cajasAntes = cajas().size();
+        const qsizetype dialogosAntes = fakes.dialogs.fileRequests().size();
+        const qsizetype entradasAntes = fakes.dialogs.inputs().size();
+        fakes.dialogs.answer(c.aceptaPregunta ? platform::vbOK : platform::vbCancel);
+        if (c.aceptaPregunta && !c.eligePlantilla)
+            fakes.dialogs.cancelNextDialog();
+        if (c.eligePlantilla) {
+            fakes.dialogs.chooseFile(carpeta() + QStringLiteral("Prototipos_XLS/ConsultasGrales.xls"));
+            fakes.dialogs.type(std::nullopt);
+        }
+        callFrameProcedure(QStringLiteral("IniciarExcel"));
+        callFrameProcedure(QStringLiteral("PasarGrillaExcel"),
+                           {formArgument(&f), QVariant::fromValue<QObject*>(g),
+                            QStringLiteral("Resumen del Catalogo de Materiales: "), 0});
+        callFrameProcedure(QStringLiteral("LiberarExcel"));
+        ASSERT_EQ(cajas().size(), cajasAntes + 1) << c.paso;
+        EXPECT_TRUE(cajas().last().endsWith(QStringLiteral("| Abrir libro de Excel...."))) << c.paso;
+        EXPECT_EQ(fakes.dialogs.fileRequests().size() - dialogosAntes, c.dialogos) << c.paso;
+        EXPECT_EQ(fakes.dialogs.inputs().size() - entradasAntes, c.entradas) << c.paso;
+        EXPECT_TRUE(libroAbierto().isEmpty()) << c.paso;
+    }
+}
+
+TEST_F(ExcelGrilla, ABadAmountGivesTheNotice)
 {
     platform::Form& f = informe(QStringLiteral("FrmMatXMat"));
     platform::FlexGrid* g = grilla(f, {{"Codigo", "Precio"}, {"L1", "abc$"}});
-    fakes.dialogs.answer(platform::vbCancel);
-    callFrameProcedure(QStringLiteral("IniciarExcel"));
-    callFrameProcedure(QStringLiteral("PasarGrillaExcel"), {formArgument(&f), QVariant::fromValue<QObject*>(g),
-                                                            QStringLiteral("Resumen del Catalogo de Materiales: "), 0});
-    callFrameProcedure(QStringLiteral("LiberarExcel"));
-    ASSERT_EQ(cajas().size(), 2);
-    EXPECT_TRUE(cajas().last().endsWith(QStringLiteral("| Error de Seleccion.....")));
-    EXPECT_TRUE(fakes.dialogs.fileRequests().isEmpty());
-    EXPECT_TRUE(fakes.dialogs.inputs().isEmpty());
-
     exportar(f, g, QStringLiteral("Resumen del Catalogo de Materiales: "), 10);
     EXPECT_TRUE(cajas().last().endsWith(QStringLiteral("| Error de Seleccion.....")));
     EXPECT_TRUE(libroAbierto().isEmpty());

@@ -266,6 +266,24 @@ TEST_F(Configuracion, FailedWriteIsReportedAndLeavesTheOldFileWhole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Config"}); // no leftover temporary file
 }
 
+TEST_F(Configuracion, AValueTooLongToBeReadBackIsNeverWritten)
+{
+    // "Usuario=" and the name make the longest line the reader takes; one
+    // byte more, as an accent's second byte, and the line would be lost.
+    writeConfig(kFullFile);
+    GL_Usuario = QString(4088, QLatin1Char('A'));
+    ASSERT_TRUE(GrabarConfig(false));
+    resetGlobals();
+    LeerConfig();
+    EXPECT_EQ(GL_Usuario, QString(4088, QLatin1Char('A')));
+
+    const QByteArray antes = readConfig();
+    GL_Usuario = QString(4087, QLatin1Char('A')) + QStringLiteral("Ñ");
+    EXPECT_FALSE(GrabarConfig(false));
+    EXPECT_EQ(boxes.only().title, "Error al Grabar la Configuracion....");
+    EXPECT_EQ(readConfig(), antes);
+}
+
 TEST_F(Configuracion, MissingFolderIsReportedToo)
 {
     FijarCarpetaPrograma(dir.path() + "/no/such/folder");

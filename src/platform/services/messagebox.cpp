@@ -151,4 +151,12 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return dialogs().inputBox(prompt, title, text) ? text : QString();
 }
 
+std::optional<QString> InputBoxOrCancel(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    QString text = defaultText;
+    if (!dialogs().inputBox(prompt, title, text))
+        return std::nullopt;
+    return text;
+}
+
 } // namespace platform

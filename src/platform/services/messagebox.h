@@ -6,6 +6,7 @@
 // The answer is the classic code: 1 OK, 2 Cancel, 3 Abort, 4 Retry,
 // 5 Ignore, 6 Yes, 7 No.
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -15,5 +16,8 @@ int MsgBox(const QString& prompt, int style = 0, const QString& title = QString(
 
 // Returns the text typed, or "" when the user cancels.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+// The same, telling a cancelled box (no value) from an empty answer.
+std::optional<QString> InputBoxOrCancel(const QString& prompt, const QString& title = QString(),
+                                        const QString& defaultText = QString());
 
 } // namespace platform

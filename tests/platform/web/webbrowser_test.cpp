@@ -132,6 +132,14 @@ TEST(RealWebEngine, LoadsALocalFilePage)
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TALVEN_WEB_CHILD"), page);
+    // Under the address checker, closing the view aborts inside the web
+    // engine's own library, which is not built for the checker: it frees
+    // its page adapter through a pointer of another size. That one check is
+    // set off for the child, so the engine is still tried there; the others
+    // stay on, and a release build is not concerned.
+    const QString checker = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), (checker.isEmpty() ? QString() : checker + QLatin1Char(':'))
+                                                   + QStringLiteral("new_delete_type_mismatch=0"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WebEngineChild.LoadsALocalPage")});
     ASSERT_TRUE(child.waitForStarted());
