@@ -57,13 +57,19 @@ void FrmAdmAdmForm::LblAplica_Click() { AbrirContactos(); }
 
 void FrmAdmAdmForm::IrAContactos()
 {
+    const bool vinculado = LblIdCnt && LblIdCnt->text().size() >= 2;
+    // The contact lives in the category the movement was linked in.
+    QString categoria = GL_Categoria;
+    skipOnError([&] {
+        if (vinculado && movimientos().RecordCount() > 0)
+            categoria = movimientos().Fields(QStringLiteral("DADM_IDAPLICA")).Value().toString();
+    });
+    // A link into a category that is gone leaves the administration as it is.
+    if (vinculado && !CategoriaDelVinculoDisponible(categoria))
+        return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
-    if (LblIdCnt && LblIdCnt->text().size() >= 2) {
-        // The contact lives in the category the movement was linked in.
-        skipOnError([&] {
-            if (movimientos().RecordCount() > 0)
-                GL_Categoria = movimientos().Fields(QStringLiteral("DADM_IDAPLICA")).Value().toString();
-        });
+    if (vinculado) {
+        GL_Categoria = categoria;
         skipOnError([&] { MostrarContactoVinculado(LblIdCnt->text(), this); });
     }
     // With or without a link, the administration closes.

@@ -238,12 +238,18 @@ void FrmAdmAnivForm::LblAplica_Click() { AbrirContactos(); }
 
 void FrmAdmAnivForm::IrAContactos()
 {
+    const bool vinculado = LblIdCnt && LblIdCnt->text().size() >= 2;
+    QString categoria = GL_Categoria;
+    skipOnError([&] {
+        if (vinculado && filasVista() > 0)
+            categoria = DtAniversario->Recordset().Fields(QStringLiteral("ANI_IDAPLICA")).Value().toString();
+    });
+    // A link into a category that is gone leaves the anniversaries as they are.
+    if (vinculado && !CategoriaDelVinculoDisponible(categoria))
+        return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
-    if (LblIdCnt && LblIdCnt->text().size() >= 2) {
-        skipOnError([&] {
-            if (filasVista() > 0)
-                GL_Categoria = DtAniversario->Recordset().Fields(QStringLiteral("ANI_IDAPLICA")).Value().toString();
-        });
+    if (vinculado) {
+        GL_Categoria = categoria;
         skipOnError([&] { MostrarContactoVinculado(LblIdCnt->text(), this); });
     }
     // With or without a link, the anniversaries close.

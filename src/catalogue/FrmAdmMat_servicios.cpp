@@ -129,13 +129,18 @@ void FrmAdmMatForm::DesVincular()
 
 void FrmAdmMatForm::IrAContactos()
 {
-    skipOnError([&] { DBGrid0->setEnabled(false); });
     const QString contacto = LblIdCnt->text();
+    QString categoria = GL_Categoria;
+    skipOnError([&] {
+        if (contacto.size() >= 2 && DtMaterial->Recordset().RecordCount() > 0)
+            categoria = DtMaterial->Recordset().Fields(QStringLiteral("DMAT_IDAPLICA")).Value().toString();
+    });
+    // A link into a category that is gone leaves the catalogue as it is.
+    if (contacto.size() >= 2 && !CategoriaDelVinculoDisponible(categoria))
+        return;
+    skipOnError([&] { DBGrid0->setEnabled(false); });
     if (contacto.size() >= 2) {
-        skipOnError([&] {
-            if (DtMaterial->Recordset().RecordCount() > 0)
-                GL_Categoria = DtMaterial->Recordset().Fields(QStringLiteral("DMAT_IDAPLICA")).Value().toString();
-        });
+        GL_Categoria = categoria;
         skipOnError([&] {
             platform::Form* contactos = ventana("FrmAdmCnt");
             cerrarSiAbierta(contactos);

@@ -15,6 +15,7 @@
 #include "platform/widgets/dbgrid.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
+#include "shared/ModOpen.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
@@ -141,21 +142,32 @@ void FrmLLamadosForm::DBGrid0_HeadClick(int col)
 
 void FrmLLamadosForm::LblIdCnt_Click()
 {
+    // Even an unlinked call takes its category, when that category is still
+    // there to be shown.
     skipOnError([&] {
-        if (llamados().RecordCount() > 0)
-            GL_Categoria = llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString();
+        if (llamados().RecordCount() == 0)
+            return;
+        const QString categoria = llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString();
+        if (CategoriaDisponible(categoria))
+            GL_Categoria = categoria;
     });
     IrAContactos();
 }
 
 void FrmLLamadosForm::IrAContactos()
 {
+    const bool vinculado = LblIdCnt->text().size() >= 2;
+    QString categoria = GL_Categoria;
+    skipOnError([&] {
+        if (vinculado && llamados().RecordCount() > 0)
+            categoria = llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString();
+    });
+    // A link into a category that is gone leaves the call log as it is.
+    if (vinculado && !CategoriaDelVinculoDisponible(categoria))
+        return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
-    if (LblIdCnt->text().size() >= 2) {
-        skipOnError([&] {
-            if (llamados().RecordCount() > 0)
-                GL_Categoria = llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString();
-        });
+    if (vinculado) {
+        GL_Categoria = categoria;
         skipOnError([&] {
             if (platform::Form* contactos = formByName(QStringLiteral("FrmAdmCnt"))) {
                 FijarMiembro(contactos, "LK_Contacto", LblIdCnt->text());

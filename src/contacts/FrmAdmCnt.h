@@ -372,6 +372,7 @@ private:
     QPointer<QLineEdit> TxtCelu;
     QPointer<QLineEdit> TxtEmail[2];
     QPointer<QLineEdit> TxtDpto[2];
+    QPointer<QLineEdit> TxtCalle[2];
     QPointer<QLineEdit> TxtCodPos[2];
     QPointer<QLineEdit> TxtTelef[4];
     QPointer<QComboBox> CmbPartido[2];

@@ -202,6 +202,8 @@ void FrmAdmCntForm::Buscar()
     skipOnError([&] { BuscarContactos(*DtAgenda); });
     if (!IsLoaded())
         return;
+    // The text tells of the search while its window is open, no longer.
+    MostrarEstado(QString());
     DBGrid0->view()->setFocus();
     mostrarPosicion();
 }

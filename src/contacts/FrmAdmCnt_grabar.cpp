@@ -132,11 +132,15 @@ bool FrmAdmCntForm::DatosRepetidos()
     return true;
 }
 
-// Nobody to write to: no e-mail address and no usable stored postal
-// address takes the contact out of the mailings.
+// Nobody to write to: no e-mail address and no usable postal address
+// takes the contact out of the mailings. The address judged is the one
+// being saved, as the boxes hold it: a new contact has no stored copy yet,
+// and a changed one is stored with what was typed.
 void FrmAdmCntForm::AplicarReglaMailing()
 {
-    if (TxtEmail[0]->text().size() < 2 && TxtEmail[1]->text().size() < 2 && FaltaDireccion(TxtIdent->text()))
+    if (TxtEmail[0]->text().size() < 2 && TxtEmail[1]->text().size() < 2
+        && !DireccionUtilizable(TxtCalle[0]->text(), CmbPartido[0]->currentText(), CmbProv[0]->currentText(),
+                                TxtCodPos[0]->text()))
         ChkMail->setChecked(false);
 }
 

@@ -48,9 +48,14 @@ void FrmAdmCntForm::IrAContactos()
 {
     if (!LblIdentV || LblIdentV->text().size() < 2)
         return;
+    QString categoria = GL_Categoria;
+    skipOnError([&] { categoria = texto(DtAgenda->Recordset(), "AGE_IDAPLICA"); });
+    // A link into a category that is gone leaves the form on the one shown.
+    if (!CategoriaDelVinculoDisponible(categoria))
+        return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
     GL_CategoriaAnterior = GL_Categoria;
-    skipOnError([&] { GL_Categoria = texto(DtAgenda->Recordset(), "AGE_IDAPLICA"); });
+    GL_Categoria = categoria;
     LK_Contacto = LblIdentV->text();
     CerrarBaseCategoria();
     skipOnError([&] {

@@ -131,7 +131,7 @@ void FrmAdmCntForm::crearMarcoDomicilio(QGroupBox* marco, int i, int top)
 {
     int y = top;
     rotulo(marco, QStringLiteral("Calle:"), kRotulo, y, kTitulo);
-    caja(marco, nombre("TxtCalle", i), QStringLiteral("Calle.(Max.50 caracteres)"), kCaja, y, 1740);
+    TxtCalle[i] = caja(marco, nombre("TxtCalle", i), QStringLiteral("Calle.(Max.50 caracteres)"), kCaja, y, 1740);
     rotulo(marco, QStringLiteral("Nº"), 2880, y, 240);
     caja(marco, nombre("TxtAltura", i), QStringLiteral("Numero de Puerta, Altura. (Max.5 Caracteres)"), 3120, y, 540);
     rotulo(marco, QStringLiteral("Piso"), 3690, y, 390);

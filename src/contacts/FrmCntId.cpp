@@ -139,7 +139,7 @@ void FrmCntIdForm::Form_Unload(int& cancel)
         return;
     // Closed without activating: the contacts form keeps showing the
     // category it showed, and that category is current again.
-    GL_Categoria = categoriaInicial_;
+    GL_Categoria = categoriaMostrada();
     CerrarBaseCategoria();
     skipOnError([&] {
         AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
@@ -168,6 +168,20 @@ platform::DataControl* FrmCntIdForm::datosContactos() const
 {
     platform::Form* f = contactos();
     return f && f->IsLoaded() ? platform::control<platform::DataControl>(*f, QStringLiteral("DtAgenda")) : nullptr;
+}
+
+// The category whose contacts the contacts form shows, which closing
+// without activating makes current again (the dialog never rebinds the
+// form but to activate, and never deletes the file it shows); the category
+// current at opening while the form shows none.
+QString FrmCntIdForm::categoriaMostrada() const
+{
+    if (platform::DataControl* datos = datosContactos()) {
+        const QString categoria = NombreCategoria(QFileInfo(datos->DatabaseName()).fileName());
+        if (!categoria.isEmpty() && !ArchivoDeBase(categoria, QStringLiteral("Ids")).isEmpty())
+            return categoria;
+    }
+    return categoriaInicial_;
 }
 
 void FrmCntIdForm::HabilitarComandos(bool si)

@@ -78,9 +78,10 @@ private:
     QString rutaSeleccionada() const;
     platform::Form* contactos() const;
     platform::DataControl* datosContactos() const;
+    QString categoriaMostrada() const;
 
     // The category current when the dialog opened, put back when it closes
-    // without activating.
+    // without activating and the contacts form shows no category.
     QString categoriaInicial_;
     bool activado_ = false;
 

@@ -49,17 +49,21 @@ bool ExisteContacto(const QString& apellido, const QString& nombre, const QStrin
     }
 }
 
+bool DireccionUtilizable(const QString& calle, const QString& localidad, const QString& provincia,
+                         const QString& codigoPostal)
+{
+    return (largo(calle) && largo(localidad)) || (largo(provincia) && largo(codigoPostal));
+}
+
 bool FaltaDireccion(const QString& identificador)
 {
     bool falta = true;
     try {
         GL_RsConsulta = GL_DBCategoria.openRecordset(QStringLiteral("Select * From DContactos"));
         GL_RsConsulta.FindFirst(QStringLiteral("AGE_IDENT=") + TextoSQL(identificador));
-        if (!GL_RsConsulta.NoMatch()) {
-            const bool calle = largo(texto(GL_RsConsulta, "AGE_CALLE")) && largo(texto(GL_RsConsulta, "AGE_LOCALI"));
-            const bool provincia = largo(texto(GL_RsConsulta, "AGE_PROV")) && largo(texto(GL_RsConsulta, "AGE_CODPOS"));
-            falta = !(calle || provincia);
-        }
+        if (!GL_RsConsulta.NoMatch())
+            falta = !DireccionUtilizable(texto(GL_RsConsulta, "AGE_CALLE"), texto(GL_RsConsulta, "AGE_LOCALI"),
+                                         texto(GL_RsConsulta, "AGE_PROV"), texto(GL_RsConsulta, "AGE_CODPOS"));
     } catch (...) {
     }
     LiberarConsulta(GL_RsConsulta);

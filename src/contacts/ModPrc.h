@@ -20,6 +20,11 @@ void AvisarSinIdentificadores(const QString& categoria);
 // refuse the contact and say why.
 bool ExisteContacto(const QString& apellido, const QString& nombre, const QString& tabla);
 
+// Whether a postal address could reach someone: street and locality, or
+// province and postcode, each of more than two characters.
+bool DireccionUtilizable(const QString& calle, const QString& localidad, const QString& provincia,
+                         const QString& codigoPostal);
+
 // Whether the stored contact with this identifier has no postal address
 // that a letter could reach: street and locality, or province and
 // postcode, each of more than two characters. True as well when no contact

@@ -7,6 +7,8 @@
 #include "platform/forms/forms_collection.h"
 #include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
+#include "shared/ModMensajes.h"
+#include "shared/ModOpen.h"
 #include "shared/globales.h"
 
 #include <QDebug>
@@ -164,6 +166,14 @@ void MostrarContactoVinculado(const QString& contacto, platform::Form* llamador)
         contactos->Unload();
     FijarMiembro(contactos, "LK_Contacto", contacto);
     MostrarModulo(QStringLiteral("Contactos"), llamador);
+}
+
+bool CategoriaDelVinculoDisponible(const QString& categoria)
+{
+    if (CategoriaDisponible(categoria))
+        return true;
+    AvisarCategoriaNoEncontrada(categoria);
+    return false;
 }
 
 void VerGrilla(const QVariant& db, const QString& baseDatos, const QString& vista, QObject* duenio)

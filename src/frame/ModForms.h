@@ -50,6 +50,12 @@ void MostrarModulo(const QString& modulo, platform::Form* llamador);
 // contacts form is closed first so it loads on that contact.
 void MostrarContactoVinculado(const QString& contacto, platform::Form* llamador);
 
+// Before going to a record's linked contact: whether the category the link
+// names can be shown. A category deleted or spoilt since the link was made
+// is told to the user and gives false; the caller then changes nothing, so
+// no window closes and the current category stays one that opens.
+bool CategoriaDelVinculoDisponible(const QString& categoria);
+
 // Opens the six-day ("Planificador", "Vencimientos") or six-month
 // ("Aniversarios") grid view on the database given. A view that does not
 // exist yet does nothing.

@@ -159,16 +159,84 @@ void hojaA4()
 
 // ---- lists -------------------------------------------------------------------------------------
 
+// A column that prints whole values (`entero`) fits each value into the
+// room up to the next column: a smaller letter when that is enough, else
+// more lines. A phone number or a street cut short is a wrong list.
 struct ColumnaLista {
     int x;
     const char* titulo;
     bool negrita;
+    bool entero = false;
 };
 
 const ColumnaLista kColumnasContactos[] = {
-    {0, "Apellido.", true}, {2000, "Nombre", false},  {4000, "Direccion", false},
-    {6000, "Telefono", true}, {7000, "Celular", false}, {8100, "E-Mail", false},
+    {0, "Apellido.", true},        {2000, "Nombre", false},        {4000, "Direccion", false, true},
+    {6000, "Telefono", true, true}, {7000, "Celular", false, true}, {8100, "E-Mail", false},
 };
+
+// The smallest letter a value is shrunk to before it takes more lines, and
+// the blank kept before the next column.
+constexpr double kLetraMinima = 6;
+constexpr double kBlancoColumna = 60;
+
+struct Ajuste {
+    double tamaño = kTamañoLista;
+    QStringList lineas;
+};
+
+double anchoTexto(const QString& texto, bool negrita, double tamaño)
+{
+    platform::Printer& p = impresora();
+    p.setFontBold(negrita);
+    p.setFontItalic(false);
+    p.setFontSize(tamaño);
+    return p.TextWidth(texto);
+}
+
+// The lines of a text at the letter size given, none wider than `ancho`:
+// broken between words, and inside a word only when the word alone is
+// wider.
+QStringList partirEnLineas(const QString& texto, bool negrita, double tamaño, double ancho)
+{
+    QStringList lineas;
+    QString linea;
+    auto cabe = [&](const QString& t) { return anchoTexto(t, negrita, tamaño) <= ancho; };
+    for (const QString& palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString junto = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
+        if (cabe(junto)) {
+            linea = junto;
+            continue;
+        }
+        if (!linea.isEmpty())
+            lineas << linea;
+        linea.clear();
+        for (const QChar c : palabra) {
+            if (!linea.isEmpty() && !cabe(linea + c)) {
+                lineas << linea;
+                linea.clear();
+            }
+            linea += c;
+        }
+    }
+    if (!linea.isEmpty() || lineas.isEmpty())
+        lineas << linea;
+    return lineas;
+}
+
+Ajuste ajustar(const QString& texto, bool negrita, double ancho)
+{
+    Ajuste a;
+    for (double t = kTamañoLista; t >= kLetraMinima; t -= 0.5) {
+        if (anchoTexto(texto, negrita, t) <= ancho) {
+            a.tamaño = t;
+            a.lineas = QStringList{texto};
+            return a;
+        }
+    }
+    a.tamaño = kLetraMinima;
+    a.lineas = partirEnLineas(texto, negrita, kLetraMinima, ancho);
+    return a;
+}
 const ColumnaLista kColumnasMateriales[] = {
     {0, "Codigo", true}, {1500, "Titulo", false}, {5000, "Autor", false}, {7000, "Editor", true}, {9000, "Genero", false},
 };
@@ -192,11 +260,24 @@ void encabezado(const QString& titulo, const ColumnaLista (&columnas)[N])
     GL_PosY = kPrimeraFila;
 }
 
+// Prints one record's row; gives the number of lines it took.
 template <size_t N>
-void fila(const ColumnaLista (&columnas)[N], const QStringList& textos)
+int fila(const ColumnaLista (&columnas)[N], const QStringList& textos)
 {
-    for (size_t i = 0; i < N; ++i)
-        ImprimirEn(columnas[i].x, GL_PosY, columnas[i].negrita, false, kTamañoLista, textos.value(int(i)));
+    int lineas = 1;
+    for (size_t i = 0; i < N; ++i) {
+        const ColumnaLista& c = columnas[i];
+        const QString texto = textos.value(int(i));
+        if (!c.entero || i + 1 == N) {
+            ImprimirEn(c.x, GL_PosY, c.negrita, false, kTamañoLista, texto);
+            continue;
+        }
+        const Ajuste a = ajustar(texto, c.negrita, columnas[i + 1].x - c.x - kBlancoColumna);
+        for (int l = 0; l < a.lineas.size(); ++l)
+            ImprimirEn(c.x, GL_PosY + l * kPasoFila, c.negrita, false, a.tamaño, a.lineas[l]);
+        lineas = std::max(lineas, int(a.lineas.size()));
+    }
+    return lineas;
 }
 
 // After a row: the next line, or a new sheet with its header once this one
@@ -210,7 +291,8 @@ void siguienteLinea(const std::function<void()>& encabezar)
     }
 }
 
-QString direccion(db::Recordset& rs, int largoCalle)
+// The street cut to its first characters on a label; whole on the list.
+QString direccion(db::Recordset& rs, int largoCalle = -1)
 {
     return primeros(rs, "AGE_CALLE", largoCalle) + QLatin1Char(' ') + texto(rs, "AGE_ALTURA") + QLatin1Char(' ')
            + texto(rs, "AGE_PISO") + QLatin1Char('-') + texto(rs, "AGE_DPTO");
@@ -246,7 +328,7 @@ void documento(const QString& nombre)
 
 } // namespace
 
-void ImprimirEn(double x, double y, bool negrita, bool cursiva, int tamaño, const QString& texto)
+void ImprimirEn(double x, double y, bool negrita, bool cursiva, double tamaño, const QString& texto)
 {
     skipOnError([&] {
         platform::Printer& p = impresora();
@@ -282,10 +364,11 @@ void ListarContactos()
     recorrer({campoOrden(kOrdenContactos, 2),
               [](db::Recordset& rs) { return EnRangoContactos() && marcado(rs, "AGE_SELIMP"); },
               [](db::Recordset& rs) {
-                  fila(kColumnasContactos,
-                       {primeros(rs, "AGE_APELLIDO", 17), primeros(rs, "AGE_NOMBRE", 17), direccion(rs, 10),
-                        primeros(rs, "AGE_TELEF_PART", 10), primeros(rs, "AGE_CELU_PART", 12),
-                        texto(rs, "AGE_EMAIL_PART")});
+                  const int lineas = fila(kColumnasContactos, {primeros(rs, "AGE_APELLIDO", 17), primeros(rs, "AGE_NOMBRE", 17),
+                                                               direccion(rs), texto(rs, "AGE_TELEF_PART"),
+                                                               texto(rs, "AGE_CELU_PART"), texto(rs, "AGE_EMAIL_PART")});
+                  // A row that took more lines pushes the next one down.
+                  GL_PosY += (lineas - 1) * kPasoFila;
               },
               [] { siguienteLinea(EncabezadoContactos); }});
     PieListado();

@@ -36,4 +36,4 @@ bool EnRangoMateriales();
 
 // One text at x, y (twips) with its style, as a line of its own; a step
 // that fails leaves the text unprinted.
-void ImprimirEn(double x, double y, bool negrita, bool cursiva, int tamaño, const QString& texto);
+void ImprimirEn(double x, double y, bool negrita, bool cursiva, double tamaño, const QString& texto);

@@ -207,14 +207,20 @@ void FrmAdmActivForm::DesVincular()
 
 void FrmAdmActivForm::IrAContactos()
 {
+    const bool vinculada = LblIdCnt && LblIdCnt->text().size() >= 2;
+    QString categoria = GL_Categoria;
+    skipOnError([&] {
+        if (vinculada && hayRegistros())
+            categoria = DtActividad->Recordset().Fields(QStringLiteral("ACT_IDAPLICA")).Value().toString();
+    });
+    // A link into a category that is gone leaves the planner as it is.
+    if (vinculada && !CategoriaDelVinculoDisponible(categoria))
+        return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
     skipOnError([&] {
-        if (LblIdCnt->text().size() < 2)
+        if (!vinculada)
             return;
-        skipOnError([&] {
-            if (hayRegistros())
-                GL_Categoria = DtActividad->Recordset().Fields(QStringLiteral("ACT_IDAPLICA")).Value().toString();
-        });
+        GL_Categoria = categoria;
         MostrarContactoVinculado(LblIdCnt->text(), this);
     });
     skipOnError([&] { CmdSalir->click(); });

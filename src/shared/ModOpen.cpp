@@ -47,6 +47,14 @@ QString ArchivoDeBase(const QString& nombre, const QString& subcarpeta)
     return QFileInfo(ruta).isFile() ? ruta : QString();
 }
 
+bool CategoriaDisponible(const QString& categoria)
+{
+    if (categoria.trimmed().isEmpty())
+        return false;
+    const QString archivo = ArchivoDeBase(categoria, QStringLiteral("Ids"));
+    return !archivo.isEmpty() && db::Database::open(archivo, PasswordBases()).isSet();
+}
+
 void AbrirConsulta(db::Database db, db::Recordset& rs, const QString& origen)
 {
     // A recordset whose database has been closed since (the day checks

@@ -25,6 +25,11 @@ void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpet
 // there is no such file. Nothing is opened and no GL_ variable changes.
 QString ArchivoDeBase(const QString& nombre, const QString& subcarpeta);
 
+// Whether this contact category can be shown: its database file is in the
+// category folder and opens with the program's key. Nothing is kept open
+// and no GL_ variable changes.
+bool CategoriaDisponible(const QString& categoria);
+
 // Only while rs is unset, or set on a database that has been closed since:
 // a dynaset on db over origen (a table name or a query). An unset handle or
 // a source that cannot be opened leaves rs unset.

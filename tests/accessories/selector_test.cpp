@@ -88,6 +88,41 @@ TEST_F(Selector, AClickedPictureIsPreviewedAndPastedBackIntoTheOpener)
     EXPECT_EQ(GL_CarpetaImagenes, carpetaFotos());
 }
 
+// The highlight moved with the keys is a click: the path box and the
+// preview follow it, and Enter pastes the file highlighted, never the one
+// clicked before.
+TEST_F(Selector, TheKeysChooseAsAClickDoes)
+{
+    const QString carpeta = carpetaFotos("fotos");
+    escribirFotos(carpeta, 3);
+    GL_CarpetaImagenes = carpeta;
+    FrmLibImgSelForm& s = abrir();
+    auto* lista = ctl<platform::FileList>(s, "File1");
+    const QStringList archivos{lista->List(0), lista->List(1), lista->List(2)};
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+    ASSERT_EQ(ruta(s), carpeta + "/" + archivos[0]);
+    const QImage antes = ctl<platform::PictureBox>(s, "Image1")->Picture().toImage();
+
+    struct Paso {
+        Qt::Key tecla;
+        int fila;
+    };
+    for (const Paso& p : {Paso{Qt::Key_Down, 1}, Paso{Qt::Key_End, 2}, Paso{Qt::Key_Up, 1}, Paso{Qt::Key_Home, 0},
+                          Paso{Qt::Key_PageDown, 2}}) {
+        SCOPED_TRACE(p.fila);
+        QTest::keyClick(lista, p.tecla);
+        EXPECT_EQ(ruta(s), carpeta + "/" + archivos[p.fila]);
+        EXPECT_EQ(GL_RutaImagenes, carpeta);
+    }
+    // The preview shows the picture highlighted, not the one clicked.
+    EXPECT_NE(ctl<platform::PictureBox>(s, "Image1")->Picture().toImage(), antes);
+
+    QTest::keyClick(lista, Qt::Key_Up);
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(abridor.caja()->text(), carpeta + "/" + archivos[1]);
+    EXPECT_FALSE(s.IsLoaded());
+}
+
 TEST_F(Selector, AFileInADriveRootTakesASingleSeparator)
 {
     EXPECT_EQ(RutaEnCarpeta("/", "a.jpg"), "/a.jpg");

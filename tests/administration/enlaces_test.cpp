@@ -75,6 +75,16 @@ TEST_F(Enlaces, FollowingALinkOpensTheContactInItsOwnCategory)
     insertar({{hoy(), "EDENOR", 10000, 0, "S", "", "NC", "ID00012", "TRABAJO"}});
     Suplente& contactos = suplente("FrmAdmCnt");
     FrmAdmAdmForm& f = abrir();
+    // While the category is gone: said, and nothing else changes.
+    fakes.dialogs.answer(platform::vbOK);
+    EjecutarMenuMDI("MnuEdicion", 14);
+    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages()[0].title, "Error al Obtener una Categoría....");
+    EXPECT_TRUE(f.IsLoaded());
+    EXPECT_EQ(GL_Categoria, "GENERAL");
+    EXPECT_EQ(contactos.mostrada, 0);
+
+    ASSERT_TRUE(QFile::copy(carpeta() + "Ids/General.mdb", carpeta() + "Ids/Trabajo.mdb"));
     EjecutarMenuMDI("MnuEdicion", 14);
     EXPECT_EQ(GL_Categoria, "TRABAJO");
     EXPECT_EQ(contactos.mostrada, 1);

@@ -6,6 +6,7 @@
 #include "platform/services/dialog_service.h"
 #include "platform/widgets/dbgrid.h"
 
+#include <QFile>
 #include <QComboBox>
 #include <QMenu>
 #include <QTest>
@@ -257,14 +258,19 @@ TEST_F(AnivTest, TheLinkPickerWritesIntoTheFormsCurrentRow)
 
 TEST_F(AnivTest, GoingToTheContactClosesTheFormAndOpensTheLinkedContact)
 {
+    // A link into a category that is gone says so and changes nothing: the
+    // form stays, the current category stays one that opens.
     struct Caso {
         Fila fila;
         bool abreContactos;
+        bool cierra;
     };
     const Caso casos[] = {
-        {{5, 1, 1980, "Vinculado", "TRABAJO", "ID00007"}, true},
-        {{5, 1, 1980, "Suelto"}, false},
+        {{5, 1, 1980, "Categoria borrada", "BORRADA", "ID00007"}, false, false},
+        {{5, 1, 1980, "Vinculado", "TRABAJO", "ID00007"}, true, true},
+        {{5, 1, 1980, "Suelto"}, false, true},
     };
+    ASSERT_TRUE(QFile::copy(carpeta() + "Ids/General.mdb", carpeta() + "Ids/Trabajo.mdb"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fila.motivo.toStdString());
         base().execute("DELETE FROM DAniversario");
@@ -272,17 +278,25 @@ TEST_F(AnivTest, GoingToTheContactClosesTheFormAndOpensTheLinkedContact)
         Suplente& contactos = suplente("FrmAdmCnt");
         GL_Categoria = "GENERAL";
         abrir(QDate(2024, 5, 1));
+        const int avisos = fakes.dialogs.messages().size();
+        if (!c.cierra)
+            fakes.dialogs.answer(1); // OK
         FrmAdmAniv().IrAContactos();
-        EXPECT_FALSE(FrmAdmAniv().IsLoaded());
+        EXPECT_EQ(FrmAdmAniv().IsLoaded(), !c.cierra);
         EXPECT_EQ(contactos.mostrado, c.abreContactos ? 1 : 0);
+        EXPECT_EQ(GL_Categoria, c.abreContactos ? "TRABAJO" : "GENERAL");
+        EXPECT_EQ(fakes.dialogs.messages().size(), avisos + (c.cierra ? 0 : 1));
+        if (!c.cierra)
+            EXPECT_EQ(fakes.dialogs.messages().last().title, "Error al Obtener una Categoría....");
         if (c.abreContactos) {
-            EXPECT_EQ(GL_Categoria, "TRABAJO");
             EXPECT_EQ(contactos.property("LK_Contacto").toString(), "ID00007");
             EXPECT_EQ(contactos.property("LK_IdIni").toString(), "TRABAJO");
             EXPECT_EQ(contactos.property("LK_MDIForm").value<QObject*>(), &MDITalven());
         }
         if (contactos.IsLoaded())
             contactos.Unload();
+        if (FrmAdmAniv().IsLoaded())
+            FrmAdmAniv().Unload();
     }
 }
 

@@ -2,6 +2,7 @@
 // other subsystems' windows by name.
 #include "catalogo_fixture.h"
 
+#include <QFile>
 #include <QImage>
 
 namespace {
@@ -126,7 +127,17 @@ TEST_F(Servicios, GoingToTheContactSwitchesCategoryAndClosesTheCatalogue)
     EXPECT_EQ(contactos.mostrada, 0);
     EXPECT_TRUE(f.IsLoaded());
 
+    // While the linked category is gone: said, and nothing else changes.
     f.CmdSig_Click();
+    services.dialogs.answer(1); // OK
+    consultas()->buttonWidget(6)->click();
+    ASSERT_EQ(services.dialogs.messages().size(), 1);
+    EXPECT_EQ(services.dialogs.messages()[0].title, "Error al Obtener una Categoría....");
+    EXPECT_TRUE(f.IsLoaded());
+    EXPECT_EQ(GL_Categoria, "GENERAL");
+    EXPECT_EQ(contactos.mostrada, 0);
+
+    ASSERT_TRUE(QFile::copy(carpeta() + "Ids/General.mdb", carpeta() + "Ids/Trabajo.mdb"));
     consultas()->buttonWidget(6)->click();
     EXPECT_EQ(GL_Categoria, "TRABAJO");
     EXPECT_EQ(contactos.mostrada, 1);

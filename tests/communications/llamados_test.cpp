@@ -10,6 +10,7 @@
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/richtextbox.h"
 
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -239,10 +240,22 @@ TEST_F(Cuaderno, DiallingFromTheLogUsesTheShownCallWithoutThePrefix)
 
 TEST_F(Cuaderno, FollowingAnUnlinkedRowOnlyTakesItsCategoryAndCloses)
 {
+    ASSERT_TRUE(QFile::copy(carpeta() + "Ids/General.mdb", carpeta() + "Ids/Trabajo.mdb"));
     insertar({{"E", "OTRA CAT", "1", QDate(2024, 3, 15), QTime(10, 0), "", "", "", "", "TRABAJO", ""}});
     FrmLLamadosForm& f = abrir();
     ASSERT_EQ(caja("TxtNombre"), "OTRA CAT");
     f.LblIdCnt_Click();
     EXPECT_EQ(GL_Categoria, "TRABAJO");
     EXPECT_FALSE(f.IsLoaded());
+}
+
+// A category deleted since the call was written is never made current.
+TEST_F(Cuaderno, ARowOfADeletedCategoryLeavesTheCurrentCategory)
+{
+    insertar({{"E", "OTRA CAT", "1", QDate(2024, 3, 15), QTime(10, 0), "", "", "", "", "BORRADA", ""}});
+    FrmLLamadosForm& f = abrir();
+    ASSERT_EQ(caja("TxtNombre"), "OTRA CAT");
+    const QString antes = GL_Categoria;
+    f.LblIdCnt_Click();
+    EXPECT_EQ(GL_Categoria, antes);
 }

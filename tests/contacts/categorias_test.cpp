@@ -4,7 +4,9 @@
 #include "contacts_fixture.h"
 
 #include "contacts/FrmCntId.h"
+#include "contacts/ModCategorias.h"
 #include "frame/ModForms.h"
+#include "platform/db/database.h"
 #include "platform/forms/controls.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
@@ -136,6 +138,76 @@ TEST_F(Categorias, ClosingWithoutActivatingPutsBackTheCategoryShown)
     EXPECT_EQ(etiqueta("LblAplica")->text(), "GENERAL");
     EXPECT_EQ(actual(), "LOPEZ");
     EXPECT_TRUE(form->dataControl()->Database().isOpen());
+}
+
+// The window's own close box, after whatever was done in the dialog: the
+// category of the records shown is current again, in the banner, in
+// GL_Categoria and in the category database, and no deleted category is
+// left current.
+TEST_F(Categorias, TheCloseBoxAlwaysLeavesTheCategoryOfTheRecordsShown)
+{
+    crear("Amigos", kAmigos);
+    crear("Trabajo");
+    guardar(kGeneral);
+    abrir();
+    struct Caso {
+        const char* que;
+        std::function<void(FrmCntIdForm&)> hacer;
+    };
+    const Caso casos[] = {
+        {"selected", [](FrmCntIdForm& d) { elegir(d, "Amigos.mdb"); }},
+        {"copied",
+         [this](FrmCntIdForm& d) {
+             elegir(d, "Amigos.mdb");
+             fakes.dialogs.type(QStringLiteral("copia"));
+             fakes.dialogs.answer(platform::vbYes);
+             de<QPushButton>(d, "CmdCopiarId")->click();
+             ASSERT_EQ(GL_Categoria, "COPIA");
+         }},
+        {"deleted",
+         [this](FrmCntIdForm& d) {
+             elegir(d, "Trabajo.mdb");
+             fakes.dialogs.answer(platform::vbYes);
+             de<QPushButton>(d, "CmdKill")->click();
+             ASSERT_FALSE(archivos().contains("Trabajo.mdb"));
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        enDialogo([&](FrmCntIdForm& d) {
+            c.hacer(d);
+            d.window()->close();
+            EXPECT_FALSE(d.IsLoaded());
+        });
+        EXPECT_EQ(GL_Categoria, "GENERAL");
+        EXPECT_EQ(etiqueta("LblAplica")->text(), "GENERAL");
+        EXPECT_EQ(estado(), "Navegando en GENERAL");
+        EXPECT_EQ(actual(), "GARCIA");
+        EXPECT_TRUE(MismoArchivo(form->dataControl()->DatabaseName(), carpeta() + "Ids/General.mdb"));
+        ASSERT_TRUE(GL_DBCategoria.isSet());
+        EXPECT_TRUE(MismoArchivo(GL_DBCategoria.path(), carpeta() + "Ids/General.mdb"));
+    }
+}
+
+// The contacts form showing one category while another was made current
+// behind its back (a window that switched it): the dialog puts back the one
+// shown, so a deletion of the other never leaves it current.
+TEST_F(Categorias, ClosingPutsBackTheCategoryShownEvenWhenAnotherWasCurrent)
+{
+    crear("Amigos", kAmigos);
+    guardar(kGeneral);
+    abrir();
+    GL_Categoria = QStringLiteral("AMIGOS");
+    enDialogo([&](FrmCntIdForm& d) {
+        elegir(d, "Amigos.mdb");
+        fakes.dialogs.answer(platform::vbYes);
+        de<QPushButton>(d, "CmdKill")->click();
+        ASSERT_FALSE(archivos().contains("Amigos.mdb"));
+        d.window()->close();
+    });
+    EXPECT_EQ(GL_Categoria, "GENERAL");
+    EXPECT_EQ(etiqueta("LblAplica")->text(), "GENERAL");
+    EXPECT_EQ(actual(), "GARCIA");
 }
 
 TEST_F(Categorias, CreatingCopiesTheWholeFileAndAnswerNoEmptiesOnlyTheCopysContacts)

@@ -165,12 +165,17 @@ TEST_F(ContactsTest, TheSearchDialogMovesToTheContactFound)
 {
     guardar(kCinco);
     abrir();
-    fakes.dialogs.onModal("FrmLibBuscar", [](platform::Form& f) {
+    QString mientras;
+    fakes.dialogs.onModal("FrmLibBuscar", [&](platform::Form& f) {
         EXPECT_EQ(f.Caption(), "Buscar Contactos de GENERAL");
+        mientras = estado();
         platform::control<QLineEdit>(f, "TxtBusca")->setText("mar");
         platform::control<QPushButton>(f, "CmdOK")->click();
     });
     pulsar("TBar", 4);
+    // The status bar tells of the search while its window is open only.
+    EXPECT_EQ(mientras, "Buscando Registros en GENERAL");
+    EXPECT_EQ(estado(), "");
     EXPECT_EQ(GL_ModoEdicion, ModoVer);
     EXPECT_EQ(actual(), "MARTINEZ");
     EXPECT_EQ(etiqueta("LblInforeg")->text(), "  <3> de <5> (60%)");

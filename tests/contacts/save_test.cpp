@@ -14,6 +14,7 @@
 #include "shared/globales.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -347,6 +348,63 @@ TEST_F(SaveTest, AnAddressIsUsableWithStreetAndLocalityOrProvinceAndPostcode)
         EXPECT_EQ(FaltaDireccion(ident(i)), casos[i].falta) << i;
     EXPECT_TRUE(FaltaDireccion("ID09999"));
     EXPECT_FALSE(GL_RsConsulta.isSet());
+}
+
+} // namespace
+
+namespace {
+
+// An empty category: the first contact offered, given up with Esc, then a
+// new addition, by the offer or by the toolbar. "Mailing" shows ticked;
+// the save takes the contact out of the mailings only when neither an
+// e-mail address nor the postal address typed could reach it, and what is
+// stored is what the box then shows.
+TEST_F(SaveTest, AfterAFirstContactGivenUpTheMailingFlagFollowsWhatWasTyped)
+{
+    struct Caso {
+        const char* que;
+        QList<std::pair<const char*, const char*>> cajas;
+        bool mailing;
+    };
+    const Caso casos[] = {
+        {"e-mail", {{"TxtEmail(0)", "ana@example.org"}}, true},
+        {"street and locality", {{"TxtCalle(0)", "Corrientes"}, {"CmbPartido(0)", "Lanus"}}, true},
+        {"province and postcode", {{"CmbProv(0)", "Salta"}, {"TxtCodPos(0)", "4400"}}, true},
+        {"a street alone", {{"TxtCalle(0)", "Corrientes"}}, false},
+        {"nothing", {}, false},
+    };
+    for (bool porOferta : {true, false}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.que) + (porOferta ? ", by the offer" : ", by the toolbar"));
+            fakes.dialogs.answer(platform::vbYes);
+            abrir();
+            ASSERT_EQ(GL_ModoEdicion, ModoAgregar);
+            caja("TxtApellido")->setText("primero");
+            fakes.dialogs.answer(porOferta ? platform::vbYes : platform::vbNo);
+            QTest::keyClick(caja("TxtApellido"), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            if (!porOferta)
+                pulsar("TBar", 1);
+            ASSERT_EQ(GL_ModoEdicion, ModoAgregar);
+            EXPECT_TRUE(check("ChkMail")->isChecked());
+            caja("TxtApellido")->setText("segundo");
+            caja("TxtNombre")->setText("Con");
+            for (const auto& [nombre, texto] : c.cajas) {
+                QWidget* w = platform::control<QWidget>(*form, QString::fromLatin1(nombre));
+                ASSERT_NE(w, nullptr) << nombre;
+                if (auto* combo = qobject_cast<QComboBox*>(w))
+                    combo->setEditText(QString::fromUtf8(texto));
+                else
+                    static_cast<QLineEdit*>(w)->setText(QString::fromUtf8(texto));
+            }
+            aceptar();
+            ASSERT_EQ(cantidadContactos(), 1);
+            EXPECT_EQ(valor("ID00001", "AGE_CHKMAIL").toBool(), c.mailing);
+            EXPECT_EQ(check("ChkMail")->isChecked(), c.mailing);
+            form->Unload();
+            categoria().execute("Delete From DContactos");
+        }
+    }
 }
 
 } // namespace

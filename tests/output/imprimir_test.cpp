@@ -347,6 +347,54 @@ TEST_F(Imprimir, AContactsListGoesToAPdfInOrderWithItsRangeAndPages)
     EXPECT_TRUE(p.contains(QStringLiteral("Cantidad de Registros Impresos: 3")));
 }
 
+// The phone, mobile and address columns print whole values: a value that
+// does not fit its column gets a smaller letter, and one too long even so
+// takes more lines, pushing the next row down. The real PDF holds them whole.
+TEST_F(Imprimir, PhonesAndStreetsPrintWholeOnTheList)
+{
+    modulo(QStringLiteral("FrmAdmCnt"));
+    const QString calleLarga = QStringLiteral("Avenida Presidente Figueroa Alcorta Costanera");
+    contacto("ID00001", "ALVAREZ", "Ana", true,
+             {{"AGE_TELEF_PART", "011 4555-1234"}, {"AGE_CELU_PART", "011 15 5555-6789"}, {"AGE_CALLE", "Corrientes"},
+              {"AGE_ALTURA", "1234"}, {"AGE_PISO", "5"}, {"AGE_DPTO", "B"}});
+    contacto("ID00002", "BENITEZ", "Luis", true, {{"AGE_TELEF_PART", "4555"}, {"AGE_CALLE", calleLarga}, {"AGE_ALTURA", "3500"}});
+    contacto("ID00003", "CASTRO", "Eva", true, {{"AGE_TELEF_PART", "4777-0000"}});
+    imprimir(QStringLiteral("FrmAdmCnt"), [](FrmImprimirForm&) {});
+    const auto hoja = trabajo().pages.value(0);
+
+    // Row 1: every value whole; the ones wider than their column smaller.
+    ASSERT_NE(en(hoja, 6000, 1300), nullptr);
+    EXPECT_EQ(en(hoja, 6000, 1300)->text, "011 4555-1234");
+    EXPECT_TRUE(en(hoja, 6000, 1300)->bold);
+    EXPECT_LT(en(hoja, 6000, 1300)->size, 8);
+    EXPECT_GE(en(hoja, 6000, 1300)->size, 6);
+    EXPECT_EQ(en(hoja, 7000, 1300)->text, "011 15 5555-6789");
+    EXPECT_EQ(en(hoja, 4000, 1300)->text, "Corrientes 1234 5-B");
+    // Row 2: a short phone keeps the list's size; the long street takes
+    // lines of its own, and together they say the whole street.
+    EXPECT_EQ(en(hoja, 6000, 1500)->text, "4555");
+    EXPECT_EQ(en(hoja, 6000, 1500)->size, 8);
+    double y3 = 1700;
+    while (y3 < 3000 && !(en(hoja, 0, y3) && en(hoja, 0, y3)->text == "CASTRO"))
+        y3 += 200;
+    QStringList lineas;
+    for (double y = 1500; y < y3; y += 200)
+        if (en(hoja, 4000, y))
+            lineas << en(hoja, 4000, y)->text;
+    ASSERT_GE(lineas.size(), 2);
+    EXPECT_EQ(lineas.join(' '), calleLarga + " 3500 -");
+    // Row 3 comes right after the last line of row 2.
+    EXPECT_EQ(y3, 1500 + 200 * lineas.size());
+    EXPECT_EQ(en(hoja, 6000, y3)->text, "4777-0000");
+
+    // What a reader of the real PDF finds.
+    aPdf();
+    imprimir(QStringLiteral("FrmAdmCnt"), [](FrmImprimirForm&) {});
+    const QString p = paginasPdf(pdfAbierto()).value(0);
+    for (const char* entero : {"011 4555-1234", "011 15 5555-6789", "Corrientes 1234 5-B", "Figueroa", "Costanera"})
+        EXPECT_TRUE(p.contains(QString::fromUtf8(entero))) << entero << "\n" << p.toStdString();
+}
+
 TEST_F(Imprimir, APdfNoProgramOpensIsNamedWithItsFullPath)
 {
     modulo(QStringLiteral("FrmAdmCnt"));

@@ -16,6 +16,7 @@
 #include "shared/FrmLibTablas.h"
 #include "shared/ModOpen.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QTableView>
 
@@ -138,8 +139,21 @@ TEST_F(ComandosTest, GoingToTheLinkedContactSwitchesCategoryAndClosesThePlanner)
     EXPECT_EQ(contactos.mostrada, 0);
     EXPECT_EQ(GL_Categoria, "GENERAL");
 
+    // A link into a category that is gone (deleted since the link was
+    // made) says so and changes nothing else: the planner stays, the
+    // current category stays one that opens, the contacts are not opened.
     abrir();
     f.CmdPri->click();
+    MDITalven().Menus()->trigger(QStringLiteral("MnuEdicion"), 14);
+    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages()[0].title, "Error al Obtener una Categoría....");
+    EXPECT_EQ(fakes.dialogs.messages()[0].text, "ERROR: No se encontró la Categoría ingresada, \r\nVerifique el Nombre.... ;");
+    EXPECT_TRUE(f.IsLoaded());
+    EXPECT_TRUE(f.DBGrid0->isEnabled());
+    EXPECT_EQ(GL_Categoria, "GENERAL");
+    EXPECT_EQ(contactos.mostrada, 0);
+
+    ASSERT_TRUE(QFile::copy(carpeta() + "Ids/General.mdb", carpeta() + "Ids/Trabajo.mdb"));
     emit f.TBarCons->ButtonClick(6);
     EXPECT_FALSE(f.IsLoaded());
     EXPECT_EQ(contactos.mostrada, 1);

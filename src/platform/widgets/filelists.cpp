@@ -183,7 +183,11 @@ void DirList::keyPressEvent(QKeyEvent* e)
             emit Change();
         return;
     }
+    // A highlight moved by the keys is a click, as on the classic list.
+    const int before = currentRow();
     QListWidget::keyPressEvent(e);
+    if (currentRow() != before && currentRow() >= 0)
+        emit Click();
 }
 
 // ---- files -----------------------------------------------------------------------
@@ -261,7 +265,14 @@ void FileList::setListIndex(int i)
 void FileList::keyPressEvent(QKeyEvent* e)
 {
     emit KeyDown(classicKeyCode(e->key()), classicShift(e->modifiers()));
+    // A file chosen by the keys (arrows, page keys, Home, End, a typed
+    // initial) is a click, as on the classic list: whoever follows the
+    // clicks (a path box, a preview) follows the highlight too, and Enter
+    // then acts on the file highlighted.
+    const QString before = FileName();
     QListWidget::keyPressEvent(e);
+    if (!FileName().isEmpty() && FileName() != before)
+        emit Click();
 }
 
 } // namespace platform

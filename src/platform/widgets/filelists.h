@@ -50,6 +50,7 @@ public:
 
 signals:
     void Change();
+    // A click on a folder, or the highlight moved with the keys.
     void Click();
     void KeyDown(int keyCode, int shift);
     // Whenever Path becomes another folder, however it was set.
@@ -83,6 +84,7 @@ public:
     void Refresh();
 
 signals:
+    // A click on a file, or a file chosen with the keys.
     void Click();
     void DblClick();
     void KeyDown(int keyCode, int shift);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -125,4 +126,53 @@ TEST(DirAndDriveLists, TheVolumeBoxFollowsTheFolderList)
     QSignalSpy caminos(&dirs, &DirList::pathChanged);
     ASSERT_TRUE(dirs.setPath(QDir::homePath()));
     EXPECT_EQ(caminos.count(), 0) << "the same folder again is no change";
+}
+
+// A highlight moved with the keys is a click, in the file list and in the
+// folder list alike; a key that moves nothing, and a move made by code, are
+// none.
+TEST(FileAndDirLists, AHighlightMovedByTheKeysIsAClick)
+{
+    QTemporaryDir dir;
+    for (const char* n : {"a.jpg", "b.jpg", "c.jpg"}) {
+        QFile f(dir.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    for (const char* n : {"uno", "dos"})
+        QDir(dir.path()).mkdir(n);
+
+    FileList files;
+    ASSERT_TRUE(files.setPath(dir.path()));
+    files.show();
+    QSignalSpy fileClicks(&files, &FileList::Click);
+    DirList dirs;
+    ASSERT_TRUE(dirs.setPath(dir.path()));
+    dirs.show();
+    QSignalSpy dirClicks(&dirs, &DirList::Click);
+
+    files.setListIndex(0);
+    dirs.setListIndex(0);
+    EXPECT_EQ(fileClicks.count(), 0);
+    EXPECT_EQ(dirClicks.count(), 0);
+
+    struct Step {
+        Qt::Key key;
+        const char* file;
+        int clicks;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, "b.jpg", 1}, {Qt::Key_End, "c.jpg", 2}, {Qt::Key_Down, "c.jpg", 2},
+        {Qt::Key_Home, "a.jpg", 3}, {Qt::Key_C, "c.jpg", 4},
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(&files, s.key);
+        EXPECT_EQ(files.FileName(), s.file) << s.file;
+        EXPECT_EQ(fileClicks.count(), s.clicks) << s.file;
+    }
+
+    QTest::keyClick(&dirs, Qt::Key_Down);
+    EXPECT_EQ(dirs.ListIndex(), 1);
+    EXPECT_EQ(dirClicks.count(), 1);
+    QTest::keyClick(&dirs, Qt::Key_Down);
+    EXPECT_EQ(dirClicks.count(), 1) << "the last folder stays where it is";
 }
