@@ -115,6 +115,7 @@ int QtDialogService::messageBox(const QString& prompt, int style, const QString&
     NoDismissal noDismissal;
     if (!dismissable)
         box.installEventFilter(&noDismissal);
+    keepInFrontOfOnTopWindows(&box);
     const ModalScope scope;
     box.exec();
     for (int i = 0; i < buttons.size(); ++i)
@@ -132,6 +133,7 @@ bool QtDialogService::inputBox(const QString& prompt, const QString& title, QStr
     dialog.setOkButtonText("Aceptar");
     dialog.setCancelButtonText("Cancelar");
     roomForTitle(dialog);
+    keepInFrontOfOnTopWindows(&dialog);
     const ModalScope scope;
     if (dialog.exec() != QDialog::Accepted)
         return false;
