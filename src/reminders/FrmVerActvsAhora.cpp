@@ -14,6 +14,7 @@
 #include "platform/widgets/picturebox.h"
 #include "reminders/ModPrc.h"
 #include "reminders/activity_pictures.h"
+#include "reminders/alarm_watch.h"
 #include "shared/hour_box.h"
 #include "shared/ModAPI.h"
 #include "shared/ModFuncion.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -117,6 +119,17 @@ void FrmVerActvsAhoraForm::Form_Load()
     m_altoPrevio = Height();
     m_enCorreo = false;
     m_tocada = false;
+    m_enMensaje = 0;
+    m_trasMensaje = false;
+    m_cerrando = false;
+    m_ausenteDicha = false;
+    m_fallido.reset();
+    m_vigia = new AlarmWatch(
+        windowIfLoaded(), [this] { cerrarConSuHora(false); }, [this] { return m_enMensaje > 0 || m_enCorreo; });
+    m_vigia->onPersonActs([this] {
+        if (m_enMensaje == 0)
+            m_trasMensaje = false;
+    });
     // In front of every window from the start: it may come while a dialog
     // or a menu holds the activation, and is never activated then.
     skipOnError([&] { FijarSiempreVisible(*this, 1); });
@@ -140,7 +153,14 @@ void FrmVerActvsAhoraForm::Form_Load()
         FlxGrd0->setRow(1);
         FlxGrd0->setCol(2);
     });
+    // Shown over a dialog that is open already.
+    QTimer::singleShot(0, m_vigia, [v = QPointer<AlarmWatch>(m_vigia)] {
+        if (v)
+            v->followModal();
+    });
 }
+
+QWindow* FrmVerActvsAhoraForm::sobreDialogo() const { return m_vigia ? m_vigia->heldOver() : nullptr; }
 
 // The announced row is found once, by its day and start time, and the data
 // source holds that row alone: whatever happens later (a mail that hides
@@ -184,7 +204,7 @@ void FrmVerActvsAhoraForm::Form_Deactivate()
     // The person worked in it and went on to another window of the
     // program: the alarm has been seen. A window system that made it active
     // as it came up, and a dialog taking the activation back, close nothing.
-    if (!m_enCorreo && m_tocada)
+    if (!m_enCorreo && m_tocada && m_enMensaje == 0 && !m_trasMensaje)
         cerrarConSuHora(true);
 }
 
@@ -199,14 +219,29 @@ void FrmVerActvsAhoraForm::Form_KeyDown(int& keyCode, int shift)
 
 void FrmVerActvsAhoraForm::Form_QueryUnload(int& cancel, int unloadMode)
 {
-    // The close box leaves it as Esc does.
-    if (unloadMode == platform::vbFormControlMenu && !guardarAvisoConSuHora())
-        cancel = 1;
+    if (!m_cerrando) {
+        if (unloadMode == platform::vbFormControlMenu) {
+            // The close box leaves it as Esc does.
+            if (!guardarAvisoConSuHora()) {
+                cancel = 1;
+                return;
+            }
+        } else {
+            // The program is ending: the window stores what it can and
+            // goes, whatever that gives.
+            guardarAvisoConSuHora();
+        }
+    }
+    olvidarCambios();
 }
 
 void FrmVerActvsAhoraForm::Form_Unload(int& cancel)
 {
     Q_UNUSED(cancel);
+    // Its Esc may be what is closing the window: it goes once that is over.
+    if (m_vigia)
+        m_vigia->deleteLater();
+    m_vigia = nullptr;
     skipOnError([&] { FijarSiempreVisible(*this, 0); });
     // Once the window is gone, what fell due meanwhile comes up.
     if (!m_espera.isEmpty())
@@ -299,7 +334,46 @@ bool FrmVerActvsAhoraForm::hayRegistro()
 void FrmVerActvsAhoraForm::CmdSalir_Click()
 {
     if (guardarAviso())
-        Unload();
+        cerrar();
+}
+
+void FrmVerActvsAhoraForm::cerrar()
+{
+    m_cerrando = true;
+    const bool cerrada = Unload();
+    if (!cerrada)
+        m_cerrando = false;
+}
+
+void FrmVerActvsAhoraForm::olvidarCambios()
+{
+    skipOnError([&] {
+        DtActividad->setDataChanged(CmbHora, false);
+        DtActividad->setDataChanged(ChkAvisar, false);
+    });
+}
+
+void FrmVerActvsAhoraForm::mensajePropio(const std::function<void()>& mostrar, bool sigueAbierta)
+{
+    ++m_enMensaje;
+    m_trasMensaje = true;
+    skipOnError([&] { mostrar(); });
+    --m_enMensaje;
+    if (!IsLoaded() || !sigueAbierta)
+        return;
+    // Back to the window and its hour, whichever window the box handed
+    // the activation to as it went.
+    skipOnError([&] {
+        SetFocus();
+        CmbHora->setFocus(Qt::OtherFocusReason);
+    });
+    if (m_vigia)
+        m_vigia->followModal();
+}
+
+FrmVerActvsAhoraForm::Intento FrmVerActvsAhoraForm::intentoActual() const
+{
+    return Intento{TxtDias->text(), CmbHora->currentText(), ChkAvisar->isChecked()};
 }
 
 void FrmVerActvsAhoraForm::volverASuHora()
@@ -324,9 +398,16 @@ bool FrmVerActvsAhoraForm::guardarAvisoConSuHora()
 bool FrmVerActvsAhoraForm::cerrarConSuHora(bool conservarHoraValida)
 {
     const bool horaValida = typedTime(normalizeTypedTime(CmbHora->currentText())).isValid();
+    // After a failed save, leaving by any way but "Volver" gives the
+    // changes up: the person has been told, and the same write would fail
+    // again.
+    if (m_fallido) {
+        cerrar();
+        return true;
+    }
     const bool guardado = conservarHoraValida && horaValida ? guardarAviso() : guardarAvisoConSuHora();
     if (guardado)
-        Unload();
+        cerrar();
     return guardado;
 }
 
@@ -336,32 +417,63 @@ bool FrmVerActvsAhoraForm::guardarAviso()
     TxtDias->setText(QString::number(dias));
     CmbHora_LostFocus();
     // An hour the person emptied, or text that is no hour, is never stored.
-    if (hayRegistro() && !typedTime(CmbHora->currentText()).isValid()) {
-        showBadHourMessage(CmbHora);
+    if (!hayRegistro())
+        return true;
+    if (!typedTime(CmbHora->currentText()).isValid()) {
+        mensajePropio([&] { showBadHourMessage(CmbHora); });
         return false;
     }
+    // The very changes that failed: the window closes without them.
+    if (m_fallido && *m_fallido == intentoActual())
+        return true;
+    const Intento intento = intentoActual();
     const QDate nueva = fechaDestino(int(dias));
-    if (hayRegistro()) {
+    for (int vez = 0;; ++vez) {
         try {
             guardarFila(nueva);
+            m_fallido.reset();
+            return true;
         } catch (const db::DbError& e) {
             // Giving up the write shows the stored row again; the hour and
-            // mark the user set stay on screen to be mended.
-            const QString hora = CmbHora->currentText();
-            const bool hecha = ChkAvisar->isChecked();
-            skipOnError([&] { DtActividad->Recordset().CancelUpdate(); });
-            CmbHora->setEditText(hora);
-            ChkAvisar->setChecked(hecha);
-            // They are still the user's changes, for the next try.
+            // mark the person set stay on screen, and are still theirs for
+            // a mended try.
+            skipOnError([&] {
+                if (DtActividad->Recordset().EditMode() != db::Recordset::EditNone)
+                    DtActividad->Recordset().CancelUpdate();
+            });
+            CmbHora->setEditText(intento.hora);
+            ChkAvisar->setChecked(intento.hecha);
             DtActividad->setDataChanged(CmbHora);
             DtActividad->setDataChanged(ChkAvisar);
-            MostrarErrorBase(qint16(e.number()), QStringLiteral(" El ") + nueva.toString(QStringLiteral("dd/MM/yyyy"))
-                                                     + QStringLiteral(" a las ") + CmbHora->currentText());
-            skipOnError([&] { CmbHora->setFocus(); });
+            const bool tocadaPorOtra = e.number() == db::ErrRecordDeleted || e.number() == db::ErrDataChanged;
+            if (tocadaPorOtra && !ActividadEnSuLugar(QStringLiteral("DBTalven15"), m_inicio)) {
+                // Deleted, or moved to another day or hour by another
+                // window: nothing of it is left here to store.
+                olvidarCambios();
+                if (!m_ausenteDicha && GL_AppActiva) {
+                    m_ausenteDicha = true;
+                    mensajePropio([] { MostrarErrorBase(10, QStringLiteral("Actividades")); }, false);
+                }
+                return true;
+            }
+            // Changed elsewhere but still in its place: once more over the
+            // row as it now is.
+            if (e.number() == db::ErrDataChanged && vez == 0)
+                continue;
+            m_fallido = intento;
+            avisarFallo(e, nueva);
             return false;
         }
     }
-    return true;
+}
+
+void FrmVerActvsAhoraForm::avisarFallo(const db::DbError& error, const QDate& nueva)
+{
+    const QString texto = QStringLiteral(" El ") + nueva.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a las ")
+        + CmbHora->currentText();
+    // The program ending says nothing: the window goes all the same.
+    if (GL_AppActiva)
+        mensajePropio([&] { MostrarErrorBase(qint16(error.number()), texto); });
 }
 
 // The move to another day, the hour and the done mark go in one write, so

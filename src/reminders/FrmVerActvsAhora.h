@@ -9,8 +9,16 @@
 // It comes up in front of every window of the program, dialogs included,
 // without taking the activation: what the person was typing elsewhere
 // goes on there, and its boxes take keys only once the person clicks or
-// tabs into them. An activity that falls due while it is open is announced
-// as soon as it closes.
+// tabs into them. While it is shown, the first Esc pressed in any window
+// of the program closes it and does nothing else, and its buttons work
+// over any dialog (alarm_watch.h). An activity that falls due while it is
+// open is announced as soon as it closes.
+//
+// It never stays in the way: an activity deleted or moved meanwhile by
+// another window is said gone once and the window closes storing nothing;
+// a save that fails is told once, and the same changes are not tried
+// again, so the window then closes without them; and when the program
+// ends, it goes whatever its save gives.
 //
 // One class in three files: FrmVerActvsAhora.cpp (opening, the announced
 // row, "Volver" and the boxes), FrmVerActvsAhora_controles.cpp (the
@@ -25,6 +33,8 @@
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -32,6 +42,12 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWindow;
+class AlarmWatch;
+
+namespace db {
+class DbError;
+}
 
 namespace platform {
 class DataControl;
@@ -70,6 +86,9 @@ public:
     // The activity on show: its day and start time as found (invalid when
     // the window shows none).
     QDateTime actividadMostrada() const { return m_hayFila ? m_inicio : QDateTime(); }
+    // The window its own is tied over while a modal dialog is open (null
+    // when none).
+    QWindow* sobreDialogo() const;
 
     // ---- controls
     QPointer<QWidget> Picture1;
@@ -153,6 +172,28 @@ private:
     bool cerrarConSuHora(bool conservarHoraValida);
     bool guardarAvisoConSuHora();
     void anunciarEnEspera();
+    // Closes the window once its own save has been decided.
+    void cerrar();
+    // The hour and done mark left to no one: the data source never writes
+    // them on its own as the window goes, only the window's save does.
+    void olvidarCambios();
+    // A box of the window's own: Esc and the activation are the box's
+    // while it runs, and the window is worked in again after it unless it
+    // is about to close.
+    void mensajePropio(const std::function<void()>& mostrar, bool sigueAbierta = true);
+    // The write failed with something other than the row being gone: the
+    // person is told and may mend it.
+    void avisarFallo(const db::DbError& error, const QDate& nueva);
+
+    // What a save tries to store; the one that failed is not tried again.
+    struct Intento {
+        QString dias;
+        QString hora;
+        bool hecha = false;
+        bool operator==(const Intento&) const = default;
+    };
+    Intento intentoActual() const;
+    std::optional<Intento> m_fallido;
 
     struct Espera {
         QDateTime segundo;
@@ -176,6 +217,14 @@ private:
     // The person has clicked into the window or tabbed through it: only
     // then does another window taking over close it.
     bool m_tocada = false;
+    // The window's own box is running, or has just closed and the person
+    // has not pressed a key or button since: the activation moving meanwhile
+    // is the box's doing, and closes nothing.
+    int m_enMensaje = 0;
+    bool m_trasMensaje = false;
+    bool m_cerrando = false;     // its own closing, already saved
+    bool m_ausenteDicha = false; // the activity's absence was told
+    AlarmWatch* m_vigia = nullptr;
 };
 
 TALVEN_DEFAULT_FORM(FrmVerActvsAhora, FrmVerActvsAhoraForm)

@@ -75,7 +75,7 @@ void FrmVerActvsAhoraForm::FlxGrd0_MouseUp(int button)
     const QString texto = QStringLiteral("( HOY )\r\n") + FlxGrd0->TextMatrix(fila, 2) + QStringLiteral("\r\n")
         + FlxGrd0->TextMatrix(fila, 3);
     callFrameProcedureContained(QStringLiteral("CrearRecordatorio"), {texto});
-    Unload();
+    cerrarConSuHora(true);
 }
 
 void FrmVerActvsAhoraForm::mostrarPuntero(QLineEdit* caja, bool dentro)

@@ -146,6 +146,16 @@ bool AvisoPendiente(const QString& nombre, const QDateTime& inicio)
     });
 }
 
+bool ActividadEnSuLugar(const QString& nombre, const QDateTime& inicio)
+{
+    try {
+        return hayRegistros(nombre, QStringLiteral("Select * From DActividad WHERE [ACT_FECHA]=") + FechaSQL(inicio.date())
+                                        + QStringLiteral(" AND [ACT_HORAD]=") + HoraSQL(inicio.time()));
+    } catch (...) {
+        return true;
+    }
+}
+
 void VerificarAvisos(db::Database& db, const QString& nombre, const QList<QDateTime>& segundos)
 {
     skipOnError([&] {

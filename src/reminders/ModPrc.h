@@ -28,6 +28,10 @@ QString CriterioAviso(const QDateTime& inicio);
 // second), asked of the database so named on a handle of its own; false
 // when it cannot be asked.
 bool AvisoPendiente(const QString& nombre, const QDateTime& inicio);
+// Whether an activity, done or not, still starts at inicio: another window
+// may have deleted it or moved it to another day or hour. An answer that
+// cannot be had is yes.
+bool ActividadEnSuLugar(const QString& nombre, const QDateTime& inicio);
 
 // Whether there are records to announce, asked by name of the main
 // database. Each test opens a handle of its own and closes it again before

@@ -143,4 +143,26 @@ TEST_F(AlarmWindow, AnAlarmDuringADialogStaysInFrontUntilItIsDealtWith)
     EXPECT_TRUE(cerrada(*aviso));
 }
 
+// Esc pressed in the middle of an addition while the alarm is up closes
+// the alarm alone; the addition goes on, and the next Esc gives it up.
+TEST_F(AlarmWindow, TheFirstEscAnywhereClosesTheAlarmAndNothingElse)
+{
+    platform::Form& f = abrirModulo(QStringLiteral("Aniversarios"));
+    teclas(QStringLiteral("{F2}"));
+    ASSERT_EQ(GL_ModoEdicion, 1);
+    auto* motivo = qobject_cast<QWidget*>(f.findControl(QStringLiteral("TxtAniv")));
+    enfocar(motivo);
+    teclas(QStringLiteral("Cumple de Ana"));
+    FrmVerActvsAhoraForm& aviso = llegaUnaAlarma();
+    teclas(QStringLiteral("{Escape}"));
+    ASSERT_TRUE(cerrada(aviso));
+    EXPECT_EQ(GL_ModoEdicion, 1) << "the addition goes on";
+    EXPECT_EQ(textoDe(motivo), "Cumple de Ana");
+    EXPECT_TRUE(cajas().isEmpty()) << cajas().join('\n').toStdString();
+    // The next Esc goes where the person works.
+    enfocar(motivo);
+    teclas(QStringLiteral("{Escape}"));
+    EXPECT_EQ(GL_ModoEdicion, 0) << "the next Esc acts as before";
+}
+
 } // namespace

@@ -5,6 +5,11 @@
 #include "platform/widgets/updown.h"
 #include "reminders_fixture.h"
 
+#include <QDialog>
+#include <QGuiApplication>
+#include <QWindow>
+#include <functional>
+
 namespace {
 
 class Aviso : public RemindersTest {
@@ -341,6 +346,133 @@ TEST_F(Aviso, EscapeIsVolverToo)
     QTest::keyClick(f.windowIfLoaded(), Qt::Key_Escape);
     EXPECT_FALSE(f.IsLoaded());
     EXPECT_EQ(fila(hoy.addDays(1), QStringLiteral("10:00:00")).RecordCount(), 1);
+}
+
+// Another window deletes the activity, or moves it to another hour, while
+// its alarm is open: whichever way the alarm is left, it closes, stores
+// nothing, says so at most once, and the next alarm still comes.
+TEST_F(Aviso, AnActivityGoneFromItsPlaceClosesItsAlarmStoringNothing)
+{
+    const QString ausente = QStringLiteral("ERROR: La Referencia Seleccionada No Existe en la Base de Actividades.");
+    const struct {
+        const char* nombre;
+        const char* otraVentana; // what the other window does to the row
+        std::function<void(FrmVerActvsAhoraForm&)> cerrar;
+    } casos[] = {
+        {"deleted, Volver", "DELETE FROM DActividad WHERE ACT_HORAD=#%1#",
+         [](FrmVerActvsAhoraForm& f) { f.CmdSalir_Click(); }},
+        {"deleted, Esc", "DELETE FROM DActividad WHERE ACT_HORAD=#%1#",
+         [](FrmVerActvsAhoraForm& f) { QTest::keyClick(f.windowIfLoaded(), Qt::Key_Escape); }},
+        {"deleted, close box", "DELETE FROM DActividad WHERE ACT_HORAD=#%1#",
+         [](FrmVerActvsAhoraForm& f) { f.windowIfLoaded()->close(); }},
+        {"moved to another hour, Volver", "UPDATE DActividad SET ACT_HORAD=#18:00:00# WHERE ACT_HORAD=#%1#",
+         [](FrmVerActvsAhoraForm& f) { f.CmdSalir_Click(); }},
+    };
+    int minuto = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString hora = QStringLiteral("10:%1:00").arg(++minuto, 2, 10, QLatin1Char('0'));
+        insertar({hoy, hora, QStringLiteral("la que se va")});
+        FrmVerActvsAhoraForm& f = abrirAviso(a(10, minuto));
+        f.ChkAvisar->click();
+        f.TxtDias->setText(QStringLiteral("2"));
+        base.execute(QString::fromLatin1(c.otraVentana).arg(hora));
+        const qsizetype antes = fakes.dialogs.messages().size();
+        c.cerrar(f);
+        EXPECT_FALSE(f.IsLoaded());
+        const QList<testing_support::ShownBox> vistas = fakes.dialogs.messages().mid(antes);
+        ASSERT_EQ(vistas.size(), 1);
+        EXPECT_EQ(vistas[0].text, ausente);
+        EXPECT_EQ(filas("WHERE ACT_FECHA=" + fechaSQL(hoy.addDays(2))).RecordCount(), 0) << "nothing was stored";
+        EXPECT_EQ(filas("WHERE ACT_NOAVISAR").RecordCount(), 0);
+    }
+    // The next activity falls due and is announced as ever.
+    insertar({hoy, QStringLiteral("10:30:00"), QStringLiteral("la siguiente")});
+    FrmVerActvsAhoraForm& f = abrirAviso(a(10, 30));
+    EXPECT_EQ(f.FlxGrd0->TextMatrix(1, 3), "la siguiente");
+}
+
+// A save that fails is told once; leaving again, by any way, does not try
+// the same write again: the window closes and the row is as it was.
+TEST_F(Aviso, AFailedSaveIsToldOnceAndTheWindowThenClosesWithoutIt)
+{
+    const std::function<void(FrmVerActvsAhoraForm&)> cierres[] = {
+        [](FrmVerActvsAhoraForm& f) { f.CmdSalir_Click(); },
+        [](FrmVerActvsAhoraForm& f) { QTest::keyClick(f.windowIfLoaded(), Qt::Key_Escape); },
+        [](FrmVerActvsAhoraForm& f) { f.windowIfLoaded()->close(); },
+    };
+    insertar({hoy.addDays(1), QStringLiteral("10:00:00"), QStringLiteral("la de mañana")});
+    int n = 0;
+    for (const auto& cerrar : cierres) {
+        SCOPED_TRACE(n);
+        const QTime hora(11, ++n);
+        insertar({hoy, hora.toString("HH:mm:ss"), QStringLiteral("la avisada")});
+        insertar({hoy.addDays(1), hora.toString("HH:mm:ss"), QStringLiteral("ocupa mañana")});
+        FrmVerActvsAhoraForm& f = abrirAviso(a(11, n));
+        f.ChkAvisar->click();
+        f.TxtDias->setText(QStringLiteral("1"));
+        const qsizetype antes = fakes.dialogs.messages().size();
+        f.CmdSalir_Click();
+        ASSERT_TRUE(f.IsLoaded());
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        EXPECT_EQ(ultimoTitulo(), "Error al Modificar la Base....");
+        cerrar(f);
+        EXPECT_FALSE(f.IsLoaded());
+        EXPECT_EQ(fakes.dialogs.messages().size(), antes + 1) << ultimoMensaje().toStdString();
+        db::Recordset rs = fila(hoy, hora.toString("HH:mm:ss"));
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_FALSE(valor(rs, "ACT_NOAVISAR").toBool());
+    }
+}
+
+// The program ends though its alarm could not store what it holds.
+TEST_F(Aviso, ClosingTheMainWindowEndsTheProgramWhateverTheAlarmHolds)
+{
+    insertar({hoy, QStringLiteral("10:00:00")});
+    FrmVerActvsAhoraForm& f = abrirAviso(a(10, 0));
+    f.ChkAvisar->click();
+    base.execute(QStringLiteral("DELETE FROM DActividad"));
+    f.TxtDias->setText(QStringLiteral("1"));
+    MDITalven().windowIfLoaded()->close();
+    EXPECT_FALSE(f.IsLoaded());
+    EXPECT_FALSE(MDITalven().IsLoaded());
+    EXPECT_EQ(platform::Forms.Count(), 0);
+    EXPECT_TRUE(fakes.dialogs.messages().isEmpty()) << ultimoMensaje().toStdString();
+}
+
+// Over an application-modal dialog the alarm still takes clicks, and Esc
+// pressed in the dialog closes the alarm and leaves the dialog as it was.
+TEST_F(Aviso, OverAModalDialogItsButtonsWorkAndEscClosesItAlone)
+{
+    QDialog dialogo;
+    dialogo.setWindowModality(Qt::ApplicationModal);
+    auto* caja = new QLineEdit(&dialogo);
+    dialogo.show();
+    caja->setFocus();
+    QTest::keyClicks(caja, QStringLiteral("a medias"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::modalWindow() != nullptr; }, 2000));
+    for (const bool porEsc : {false, true}) {
+        SCOPED_TRACE(porEsc ? "Esc" : "Volver");
+        const QTime hora(10, porEsc ? 1 : 0);
+        insertar({hoy, hora.toString("HH:mm:ss")});
+        FrmVerActvsAhoraForm& f = abrirAviso(a(10, porEsc ? 1 : 0));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.sobreDialogo() == dialogo.windowHandle(); }, 2000));
+        if (porEsc) {
+            QTest::keyClick(caja, Qt::Key_Escape);
+        } else {
+            // Through the window system, as a real click is checked for
+            // modal blocking.
+            QWindow* ventana = f.windowIfLoaded()->windowHandle();
+            const QPoint centro = f.CmdSalir->mapTo(f.windowIfLoaded(), f.CmdSalir->rect().center());
+            QTest::mouseClick(ventana, Qt::LeftButton, {}, centro);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.IsLoaded(); }, 2000));
+        EXPECT_TRUE(dialogo.isVisible()) << "the dialog is as it was";
+        EXPECT_EQ(caja->text(), "a medias");
+    }
+    // With no alarm shown, Esc is the dialog's again.
+    QTest::keyClick(caja, Qt::Key_Escape);
+    EXPECT_FALSE(dialogo.isVisible());
 }
 
 } // namespace

@@ -131,6 +131,19 @@ ModalScope::~ModalScope()
 
 Form* mdiParentForm() { return mdiParentSlot(); }
 
+bool keepInFrontOfOnTopWindows(QWidget* dialog)
+{
+    if (!dialog || dialog->isVisible() || (dialog->windowFlags() & Qt::WindowStaysOnTopHint))
+        return false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != dialog && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) {
+            dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------- Form
 
 Form::Form(const QString& name, QObject* parent)
@@ -754,14 +767,18 @@ void QtDialogService::runModal(Form& form)
     const ModalScope scope(&form);
     if (topLevel && !window->isVisible())
         window->setWindowModality(Qt::ApplicationModal);
+    const bool inFront = topLevel && keepInFrontOfOnTopWindows(window);
     QEventLoop loop;
     QObject::connect(&form, &Form::hidden, &loop, &QEventLoop::quit);
     QObject::connect(&form, &Form::unloaded, &loop, &QEventLoop::quit);
     form.Show(vbModeless);
     if (form.Visible())
         loop.exec(QEventLoop::DialogExec);
-    if (QWidget* w = form.windowIfLoaded(); w && topLevel && !w->isVisible())
+    if (QWidget* w = form.windowIfLoaded(); w && topLevel && !w->isVisible()) {
         w->setWindowModality(Qt::NonModal);
+        if (inFront)
+            w->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    }
     // Back to the caller, which becomes the active form again.
     if (caller && caller->isVisible())
         caller->activateWindow();

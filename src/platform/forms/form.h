@@ -201,6 +201,12 @@ private:
     void hold(Form* form, const Form* shown);
     QList<QPointer<Form>> m_forms;
 };
+// A modal dialog about to be shown comes in front of the windows that stay
+// on top (pop-ups, notes) while any is shown: a modal dialog
+// hidden under one would block every window with no way to reach it. True
+// when the dialog was so marked.
+bool keepInFrontOfOnTopWindows(QWidget* dialog);
+
 // The MDI parent that children open in; set when such a form loads.
 Form* mdiParentForm();
 

@@ -72,6 +72,7 @@ bool QtDialogService::fileDialog(FileRequest& request)
     dialog.setLabelText(QFileDialog::Accept, request.save ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     prepareFileDialogView(dialog);
+    keepInFrontOfOnTopWindows(&dialog);
     const ModalScope scope;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
@@ -126,6 +127,7 @@ bool QtDialogService::printerDialog(PrinterRequest& request)
     printer.setCopyCount(std::max(1, request.copies));
     printer.setPageOrientation(request.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, detail::lastActiveWindow());
+    keepInFrontOfOnTopWindows(&dialog);
     const ModalScope scope;
     if (dialog.exec() != QDialog::Accepted)
         return false;

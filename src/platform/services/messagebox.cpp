@@ -116,6 +116,7 @@ int QtDialogService::messageBox(const QString& prompt, int style, const QString&
     NoDismissal noDismissal;
     if (!dismissable)
         box.installEventFilter(&noDismissal);
+    keepInFrontOfOnTopWindows(&box);
     const ModalScope scope;
     box.exec();
     for (int i = 0; i < buttons.size(); ++i)
@@ -133,6 +134,7 @@ bool QtDialogService::inputBox(const QString& prompt, const QString& title, QStr
     dialog.setOkButtonText("Aceptar");
     dialog.setCancelButtonText("Cancelar");
     roomForTitle(dialog);
+    keepInFrontOfOnTopWindows(&dialog);
     const ModalScope scope;
     if (dialog.exec() != QDialog::Accepted)
         return false;
