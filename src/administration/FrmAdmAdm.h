@@ -204,7 +204,8 @@ private:
 
     // ---- quick search (FrmAdmAdm_busqueda.cpp)
     void FiltrarPorSeleccion();
-    void BuscarEnMovimientos();
+    // False when the engine refused the search (told already).
+    bool BuscarEnMovimientos();
     void FiltrarVinculados();
     void RestaurarMovimientos();
     QString condicionBusqueda(const QString& texto) const;

@@ -9,6 +9,7 @@
 #include "platform/widgets/toolbar.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModProced.h"
+#include "shared/quick_search.h"
 #include "shared/skip_on_error.h"
 
 #include <QComboBox>
@@ -74,19 +75,22 @@ void FrmAdmAdmForm::CmbBusca_KeyDown(int keyCode, int shift)
         return;
     // Every search is listed, repeats included, for picking it again.
     CmbBusca->addItem(CmbBusca->currentText());
-    BuscarEnMovimientos();
+    if (!BuscarEnMovimientos())
+        return;
     enfocar(DBGrid0);
     mostrarPosicion();
 }
 
-void FrmAdmAdmForm::BuscarEnMovimientos()
+bool FrmAdmAdmForm::BuscarEnMovimientos()
 {
-    // The latest due date first, ties by company. A query the engine
-    // refuses goes back to the search box's key, which reports it.
-    DTAdmin->setRecordSource(QStringLiteral("Select * From DAdmin Where ") + condicionBusqueda(CmbBusca->currentText())
-                             + QStringLiteral(" ORDER BY DADM_FECVTO DESC, DADM_EMPRESA ;"));
-    DTAdmin->Refresh();
+    // The latest due date first, ties by company.
+    if (!runQuickSearch(*DTAdmin,
+                        QStringLiteral("Select * From DAdmin Where ") + condicionBusqueda(CmbBusca->currentText())
+                            + QStringLiteral(" ORDER BY DADM_FECVTO DESC, DADM_EMPRESA ;"),
+                        QStringLiteral("DAdmin"), Caption()))
+        return false;
     skipOnError([&] { DTAdmin->Recordset().MoveFirst(); });
+    return true;
 }
 
 void FrmAdmAdmForm::FiltrarVinculados()

@@ -181,7 +181,8 @@ private:
     void seguirVista();
     void pasarMes(int paso);
     void mostrarMesVacio(bool vacio, const QString& nombreMes);
-    void FiltrarPorTexto();
+    // False when the engine refused the search (told already).
+    bool FiltrarPorTexto();
     void FiltrarVinculados();
     void presionarVista(int boton);
     void fijarFuente(const QString& fuente);

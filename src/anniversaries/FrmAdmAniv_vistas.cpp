@@ -21,6 +21,7 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
+#include "shared/quick_search.h"
 #include "shared/skip_on_error.h"
 
 #include <QComboBox>
@@ -267,21 +268,21 @@ void FrmAdmAnivForm::CmbBusca_KeyDown(int keyCode, int shift)
         const QString texto = CmbBusca->currentText();
         skipOnError([&] { CmbBusca->addItem(texto); });
         skipOnError([&] { CmbBusca->setEditText(texto); });
-        FiltrarPorTexto();
+        if (!FiltrarPorTexto())
+            return;
         skipOnError([&] { DBGrid0->setFocus(); });
         mostrarPosicionVista();
     }
 }
 
-// A query the engine refuses goes back to the search box's key, which
-// reports it.
-void FrmAdmAnivForm::FiltrarPorTexto()
+bool FrmAdmAnivForm::FiltrarPorTexto()
 {
     const QString t = CmbBusca->currentText();
-    fijarFuente(kSelect + QStringLiteral("Where ") + contiene(QStringLiteral("ANI_MOTIVO"), t) + QStringLiteral(" OR ")
-                + contiene(QStringLiteral("ANI_IDAPLICA"), t) + QStringLiteral(" OR ")
-                + contiene(QStringLiteral("ANI_VINCULO"), t) + QStringLiteral(" ORDER BY ANI_MES, ANI_DIA"));
-    DtAniversario->Refresh();
+    return runQuickSearch(*DtAniversario,
+                          kSelect + QStringLiteral("Where ") + contiene(QStringLiteral("ANI_MOTIVO"), t)
+                              + QStringLiteral(" OR ") + contiene(QStringLiteral("ANI_IDAPLICA"), t) + QStringLiteral(" OR ")
+                              + contiene(QStringLiteral("ANI_VINCULO"), t) + QStringLiteral(" ORDER BY ANI_MES, ANI_DIA"),
+                          QStringLiteral("DAniversario"), Caption());
 }
 
 void FrmAdmAnivForm::FiltrarVinculados()

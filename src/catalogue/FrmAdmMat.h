@@ -22,7 +22,6 @@
 
 #include <QPointer>
 #include <QString>
-#include <exception>
 
 class QCheckBox;
 class QComboBox;
@@ -165,7 +164,8 @@ private:
 
     // ---- searches and views (FrmAdmMat_busqueda.cpp)
     void IniciarFiltro();
-    void FiltrarMateriales();
+    // False when the engine refused the search (told already).
+    bool FiltrarMateriales();
     void FiltrarVinculados();
     void RestaurarRegistros();
     void SeleccionarImpresion();
@@ -176,7 +176,7 @@ private:
     void editarTabla(const QString& titulo, const QString& tabla);
     // Puts a query under the data control; a query the engine refuses
     // leaves an empty list, never the one shown before.
-    std::exception_ptr mostrarLista(const QString& consulta);
+    void mostrarLista(const QString& consulta);
     void CmbBusca_GotFocus();
     void TxtCodMat_GotFocus();
     void TxtCuerpo_GotFocus();

@@ -21,6 +21,7 @@
 #include "shared/ModParm.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
+#include "shared/quick_search.h"
 #include "shared/skip_on_error.h"
 
 #include <QComboBox>
@@ -34,20 +35,16 @@
 
 namespace cm = consultas_materiales;
 
-// A query the engine refuses lists nothing, and its refusal is returned.
-std::exception_ptr FrmAdmMatForm::mostrarLista(const QString& consulta)
+void FrmAdmMatForm::mostrarLista(const QString& consulta)
 {
     DtMaterial->setRecordSource(consulta);
     try {
         DtMaterial->Refresh();
-        return {};
     } catch (...) {
-        const std::exception_ptr fallo = std::current_exception();
         skipOnError([&] {
             DtMaterial->setRecordSource(cm::ninguno());
             DtMaterial->Refresh();
         });
-        return fallo;
     }
 }
 
@@ -80,24 +77,24 @@ void FrmAdmMatForm::CmbBusca_KeyDown(int keyCode, int shift)
     if (keyCode != 13)
         return;
     CmbBusca->addItem(CmbBusca->currentText());
-    FiltrarMateriales();
+    if (!FiltrarMateriales())
+        return;
     skipOnError([&] { DBGrid0->view()->setFocus(); });
     mostrarPosicion();
 }
 
-void FrmAdmMatForm::FiltrarMateriales()
+bool FrmAdmMatForm::FiltrarMateriales()
 {
     // The text typed stays in the box, whatever entry of its list the
     // combo box would show after the item was appended.
     const QString texto = CmbBusca->currentText();
-    // A query the engine refuses goes back to the search box's key, which
-    // reports it.
-    if (const std::exception_ptr fallo = mostrarLista(cm::busquedaRapida(texto)))
-        std::rethrow_exception(fallo);
+    if (!runQuickSearch(*DtMaterial, cm::busquedaRapida(texto), QStringLiteral("DMaterial"), Caption()))
+        return false;
     skipOnError([&] {
         if (DtMaterial->Recordset().RecordCount() > 0)
             CmdBuscarStr->show();
     });
+    return true;
 }
 
 void FrmAdmMatForm::RestaurarRegistros()

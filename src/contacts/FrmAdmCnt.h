@@ -200,7 +200,8 @@ private:
     void conectarBusqueda();
     void CmbBusca_GotFocus();
     void CmbBusca_KeyDown(int& keyCode, int shift);
-    void BuscarTextoContacto();
+    // False when the engine refused the search (told already).
+    bool BuscarTextoContacto();
     void DBGrid0_HeadClick(int columna);
     void DBGrid0_KeyDown(int keyCode, int shift);
     void CmdVinculados_Click(const QString& boton);

@@ -21,6 +21,7 @@
 #include "shared/ModProced.h"
 #include "shared/globales.h"
 #include "shared/learned_names.h"
+#include "shared/quick_search.h"
 #include "shared/skip_on_error.h"
 
 #include <QComboBox>
@@ -81,21 +82,22 @@ void FrmAdmCntForm::CmbBusca_KeyDown(int& keyCode, int shift)
     } else if (keyCode == platform::vbKeyReturn) {
         keyCode = 0;
         CmbBusca->addItem(CmbBusca->currentText());
-        BuscarTextoContacto();
+        if (!BuscarTextoContacto())
+            return;
         DBGrid0->view()->setFocus();
         mostrarPosicion();
     }
 }
 
-// Each search runs over the whole table, the result in surname order. A
-// query the engine refuses (the category's file unreadable) goes back to
-// the search box's key, which reports it.
-void FrmAdmCntForm::BuscarTextoContacto()
+// Each search runs over the whole table, the result in surname order.
+bool FrmAdmCntForm::BuscarTextoContacto()
 {
-    DtAgenda->setRecordSource(consultaBusqueda(CmbBusca->currentText())
-                              + QStringLiteral(" ORDER BY AGE_APELLIDO, AGE_NOMBRE ;"));
-    DtAgenda->Refresh();
+    if (!runQuickSearch(*DtAgenda,
+                        consultaBusqueda(CmbBusca->currentText()) + QStringLiteral(" ORDER BY AGE_APELLIDO, AGE_NOMBRE ;"),
+                        QStringLiteral("DContactos"), Caption()))
+        return false;
     skipOnError([&] { DtAgenda->Recordset().MoveFirst(); });
+    return true;
 }
 
 // ---- the contacts grid ------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include "frame/ModMenus.h"
 #include "frame/ModTBarUtilidades.h"
 #include "frame/frame_hooks.h"
-#include "platform/forms/control_keys.h"
+#include "platform/forms/handler_errors.h"
 #include "platform/forms/form.h"
 #include "shared/ModMensajes.h"
 #include "shared/avisos_escritorio.h"
@@ -26,13 +26,12 @@ void onForm(const char* name, Result (*procedure)(Form&))
     });
 }
 
-// An error a box's key handler raised (a quick search whose query the
-// engine refused) is told as every command's database errors are: the
-// standard message chosen by its number, naming the window.
-void reportKeyHandlerError(QWidget* control, int number, const QString&)
+// An error an event handler raised and nobody caught: told with its own
+// number and description, naming the window it happened in.
+void reportHandlerError(QWidget* control, int number, const QString& description)
 {
     const Form* form = platform::formOf(control);
-    MostrarErrorBase(qint16(number), form ? form->Caption() : QString());
+    MostrarErrorInesperado(number, description, form ? form->Caption() : QString());
 }
 
 // The menu-title switches act on the main window whatever form asks.
@@ -46,7 +45,7 @@ void onMainWindow(const char* name, void (*procedure)())
 void registerFrameProcedures()
 {
     platform::setDesktopFailureListener(AvisarFallaEscritorio);
-    platform::setKeyHandlerErrorReporter(reportKeyHandlerError);
+    platform::setHandlerErrorReporter(reportHandlerError);
     registerFormFactory(QStringLiteral("MDITalven"), [] { return &MDITalven(); });
 
     onForm("ArmarMnuUtilidades", ArmarMnuUtilidades);

@@ -22,7 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <exception>
+#include <functional>
 
 class QCheckBox;
 class QEvent;
@@ -230,9 +230,10 @@ private:
     void conectarBusqueda();
     void CmbBusca_GotFocus();
     bool CmbBusca_KeyDown(int tecla, int shift);
-    void BuscarTexto();
+    // False when the engine refused the search (told already).
+    bool BuscarTexto();
     void VerVinculadas();
-    std::exception_ptr listarConsulta(const QString& consulta);
+    bool listarConsulta(const std::function<bool()>& poner);
 
     // ---- lists and record display
 public:

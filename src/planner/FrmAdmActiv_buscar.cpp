@@ -13,6 +13,7 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
+#include "shared/quick_search.h"
 #include "shared/skip_on_error.h"
 
 #include <QComboBox>
@@ -82,7 +83,8 @@ bool FrmAdmActivForm::CmbBusca_KeyDown(int tecla, int shift)
     if (tecla == platform::vbKeyReturn) {
         // Every search is kept in the box's list, repeats and blanks too.
         CmbBusca->addItem(CmbBusca->currentText());
-        BuscarTexto();
+        if (!BuscarTexto())
+            return true;
         skipOnError([&] {
             if (DBGrid0->isEnabled() && DBGrid0->isVisible())
                 DBGrid0->view()->setFocus();
@@ -93,7 +95,7 @@ bool FrmAdmActivForm::CmbBusca_KeyDown(int tecla, int shift)
     return false;
 }
 
-void FrmAdmActivForm::BuscarTexto()
+bool FrmAdmActivForm::BuscarTexto()
 {
     const QString t = CmbBusca->currentText();
     static const char* const campos[] = {"ACT_ACTIVIDAD", "ACT_TELEFONO", "ACT_CELULAR", "ACT_EMAIL",
@@ -101,11 +103,10 @@ void FrmAdmActivForm::BuscarTexto()
     QStringList condiciones;
     for (const char* campo : campos)
         condiciones << contiene(campo, t);
-    // A query the engine refuses goes back to the search box's key, which
-    // reports it.
-    if (const std::exception_ptr fallo = listarConsulta(QStringLiteral("Select * From DActividad Where ")
-                                                        + condiciones.join(QStringLiteral(" OR ")) + kOrdenBusqueda))
-        std::rethrow_exception(fallo);
+    const QString consulta =
+        QStringLiteral("Select * From DActividad Where ") + condiciones.join(QStringLiteral(" OR ")) + kOrdenBusqueda;
+    return listarConsulta(
+        [&] { return runQuickSearch(*DtActividad, consulta, QStringLiteral("DActividad"), Caption()); });
 }
 
 void FrmAdmActivForm::VerVinculadas()
@@ -114,8 +115,22 @@ void FrmAdmActivForm::VerVinculadas()
         CmbBusca->setEnabled(true);
         CmbBusca->setEditText(LK_Vinculo);
     });
-    listarConsulta(QStringLiteral("Select * From DActividad Where ") + contiene("ACT_IDAPLICA", LK_IdAplica)
-                   + QStringLiteral(" AND ") + contiene("ACT_VINCULO", LK_Vinculo) + kOrdenBusqueda);
+    // A filter the engine refuses lists nothing, and says nothing.
+    const QString consulta = QStringLiteral("Select * From DActividad Where ") + contiene("ACT_IDAPLICA", LK_IdAplica)
+                             + QStringLiteral(" AND ") + contiene("ACT_VINCULO", LK_Vinculo) + kOrdenBusqueda;
+    listarConsulta([&] {
+        try {
+            DtActividad->setRecordSource(consulta);
+            DtActividad->Refresh();
+            return true;
+        } catch (...) {
+            skipOnError([&] {
+                DtActividad->setRecordSource(QStringLiteral("Select * From DActividad Where False"));
+                DtActividad->Refresh();
+            });
+            return false;
+        }
+    });
     LK_Vinculo.clear();
     skipOnError([&] {
         if (DBGrid0->isEnabled() && DBGrid0->isVisible())
@@ -126,11 +141,10 @@ void FrmAdmActivForm::VerVinculadas()
 
 // A search's list in place of the one shown. The record commands come back
 // for the new list (an earlier empty result locked them) and are locked
-// again when nothing is found. A query the engine refuses lists nothing,
-// and its refusal is returned.
-std::exception_ptr FrmAdmActivForm::listarConsulta(const QString& consulta)
+// again when nothing is found. poner puts the query under DtActividad and
+// says whether it ran.
+bool FrmAdmActivForm::listarConsulta(const std::function<bool()>& poner)
 {
-    std::exception_ptr fallo;
     skipOnError([&] { pulsarVista(10); });
     PeriodoConsultado = 0;
     skipOnError([&] {
@@ -139,21 +153,12 @@ std::exception_ptr FrmAdmActivForm::listarConsulta(const QString& consulta)
         DBGrid0->show();
     });
     habilitarBarrasRegistro();
-    try {
-        DtActividad->setRecordSource(consulta);
-        DtActividad->Refresh();
-    } catch (...) {
-        fallo = std::current_exception();
-        skipOnError([&] {
-            DtActividad->setRecordSource(QStringLiteral("Select * From DActividad Where False"));
-            DtActividad->Refresh();
-        });
-    }
+    const bool listada = poner();
     skipOnError([&] {
         if (hayRegistros())
             DtActividad->Recordset().MoveFirst();
         else
             InhibirSinActividades();
     });
-    return fallo;
+    return listada;
 }

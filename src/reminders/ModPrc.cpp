@@ -141,9 +141,14 @@ QString CriterioAviso(const QDateTime& inicio)
 
 bool AvisoPendiente(const QString& nombre, const QDateTime& inicio)
 {
-    return respuestaDia([&] {
+    // The activity fell due and was waiting: a passing failure to read the
+    // database must not drop its announcement, so one that cannot be
+    // checked is still announced.
+    try {
         return hayRegistros(nombre, QStringLiteral("Select * From DActividad WHERE ") + CriterioAviso(inicio));
-    });
+    } catch (...) {
+        return true;
+    }
 }
 
 bool ActividadEnSuLugar(const QString& nombre, const QDateTime& inicio)

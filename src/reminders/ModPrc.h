@@ -25,8 +25,9 @@ void VerificarAvisos(db::Database& db, const QString& nombre, const QList<QDateT
 // second; the alarm window finds its row by it.
 QString CriterioAviso(const QDateTime& inicio);
 // Whether that activity is still pending (not done, still at that day and
-// second), asked of the database so named on a handle of its own; false
-// when it cannot be asked.
+// second), asked of the database so named on a handle of its own; true
+// when it cannot be asked, so a waiting announcement is never dropped on a
+// failure to read.
 bool AvisoPendiente(const QString& nombre, const QDateTime& inicio);
 // Whether an activity, done or not, still starts at inicio: another window
 // may have deleted it or moved it to another day or hour. An answer that

@@ -198,6 +198,16 @@ void MostrarErrorBase(qint16 codigo, const QString& texto)
     platform::MsgBox(text, OkCritical, title);
 }
 
+void MostrarErrorInesperado(qint32 numero, const QString& descripcion, const QString& ventana)
+{
+    const QString encabezado = numero != 0
+                                   ? QStringLiteral("Se ha producido el error '") + QString::number(numero) + QStringLiteral("':")
+                                   : QStringLiteral("Se ha producido un error:");
+    const QString detalle = descripcion.isEmpty() ? QStringLiteral("Error inesperado.") : descripcion;
+    // An empty title is the program's name.
+    platform::MsgBox(encabezado + CRLF + CRLF + detalle, OkCritical, ventana);
+}
+
 void MostrarErrorDatos(qint16 codigo, const QString& texto)
 {
     QString text;

@@ -41,5 +41,10 @@ bool CategoriaDanada(const QString& categoria);
 // any other number gets the general text. Leaves GL_Respuesta alone.
 void MostrarErrorBase(qint16 codigo, const QString& texto);
 
+// An error nothing else reported (one raised by an event handler): its own
+// number (0 when it has none) and description, in a critical box titled
+// with the window concerned (the program's name when it is empty).
+void MostrarErrorInesperado(qint32 numero, const QString& descripcion, const QString& ventana);
+
 // Rejected entry, code 10, 18 or 41; stores the box's answer in GL_Respuesta.
 void MostrarErrorDatos(qint16 codigo, const QString& texto);

@@ -2,6 +2,7 @@
 
 #include "platform/forms/control_keys.h"
 #include "platform/forms/focus.h"
+#include "platform/forms/handler_errors.h"
 #include "platform/forms/keys.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/giving_up.h"
@@ -112,12 +113,7 @@ protected:
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return false;
-        try {
-            if (m_lostFocus)
-                m_lostFocus();
-        } catch (...) {
-            // Handlers never unwind into the event loop.
-        }
+        platform::runHandler(m_box, m_lostFocus);
         if (m_box)
             platform::judgeLeaving(m_box, reason, [box = m_box] { return judgeHour(box); }, {});
         return false;

@@ -26,6 +26,8 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 // One call as the tests write it.
@@ -41,6 +43,44 @@ struct Llamada {
     QString derivado;
     QString idAplica = QStringLiteral("GENERAL");
     QString vinculo;
+};
+
+// Runs the program's clock for a dial that must end at a set number of
+// seconds: a second a tick up to one second short of the limit, held there
+// while the dialler looks at it several times (noting whether the dial
+// still waited then), then the last second, held too while the dial winds
+// up; only then a second a tick again, so a dial that outlasts its limit
+// ends late instead of never. Start it before the dial and stop it after;
+// the seconds the dial lasted are read from the clock.
+class RelojAlLimite {
+public:
+    RelojAlLimite(testing_support::FakeClock& reloj, int limite, std::function<bool()> esperando)
+        : m_reloj(reloj), m_inicio(reloj.now())
+    {
+        QObject::connect(&m_tic, &QTimer::timeout, [this, limite, esperando = std::move(esperando)] {
+            const qint64 pasados = m_inicio.secsTo(m_reloj.now());
+            if (pasados == limite - 1 && m_ticsAlBorde < 10) {
+                if (++m_ticsAlBorde < 10)
+                    return;
+                m_esperabaAlBorde = esperando();
+            } else if (pasados == limite && ++m_ticsAlLimite < 40) {
+                return;
+            }
+            m_reloj.advance(1);
+        });
+        m_tic.start(5);
+    }
+    void parar() { m_tic.stop(); }
+    bool esperabaAlBorde() const { return m_esperabaAlBorde; }
+    qint64 segundos() const { return m_inicio.secsTo(m_reloj.now()); }
+
+private:
+    testing_support::FakeClock& m_reloj;
+    const QDateTime m_inicio;
+    QTimer m_tic;
+    int m_ticsAlBorde = 0;
+    int m_ticsAlLimite = 0;
+    bool m_esperabaAlBorde = false;
 };
 
 class CommTest : public ProgramFolderFixture {

@@ -130,19 +130,19 @@ TEST_F(Marcador, AnErrorReplyEndsTheDialWithTheFailureAndAHangUp)
 }
 
 // A line with no modem on it stays silent after the dial: the dial fails
-// within a few seconds, while a modem that echoed the dial is given the time
-// a long number takes. The program's clock runs on a timer, so the wait
-// must let events through to end at all.
-TEST_F(Marcador, ALineThatStaysSilentFailsInAFewSecondsAModemThatEchoesGetsTheFullWait)
+// at five seconds, while a modem that echoed the dial is given the thirty a
+// long number takes; a second earlier each still waits. The program's
+// clock runs on a timer, so the wait must let events through to end at all.
+TEST_F(Marcador, ALineThatStaysSilentFailsAtFiveSecondsAModemThatEchoesAtThirty)
 {
     struct Caso {
         const char* nombre;
         QByteArray respuesta; // "" nothing at all
-        int desde, hasta;     // program seconds the dial may last
+        int limite;           // program seconds the dial lasts
     };
     const Caso casos[] = {
-        {"nothing answers", QByteArray(), 3, 10},
-        {"an echo and no OK", "ATDT045551234;\r", kEsperaModemSegundos, kEsperaModemSegundos + 5},
+        {"nothing answers", QByteArray(), 5},
+        {"an echo and no OK", "ATDT045551234;\r", 30},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -151,15 +151,14 @@ TEST_F(Marcador, ALineThatStaysSilentFailsInAFewSecondsAModemThatEchoesGetsTheFu
         modem().replies.insert("ATD", c.respuesta);
         contestarTodo(QStringLiteral("motivo"));
         const qsizetype antes = fakes.dialogs.messages().size();
-        QTimer reloj;
-        QObject::connect(&reloj, &QTimer::timeout, [&] { fakes.clock.advance(1); });
-        reloj.start(5);
-        const QDateTime inicio = fakes.clock.now();
+        // Only the dial sent and only its confirmation shown: still waiting.
+        RelojAlLimite reloj(fakes.clock, c.limite, [&] {
+            return modem().received == QByteArrayList{"ATDT045551234;"} && fakes.dialogs.messages().size() == antes + 1;
+        });
         marcar(QStringLiteral("4555-1234"), QStringLiteral("Ana"));
-        reloj.stop();
-        const qint64 duro = inicio.secsTo(fakes.clock.now());
-        EXPECT_GE(duro, c.desde);
-        EXPECT_LE(duro, c.hasta);
+        reloj.parar();
+        EXPECT_TRUE(reloj.esperabaAlBorde());
+        EXPECT_EQ(reloj.segundos(), c.limite);
         ASSERT_EQ(fakes.dialogs.messages().size(), antes + 2);
         EXPECT_EQ(fakes.dialogs.messages().last().text, kFallo);
         EXPECT_EQ(fakes.dialogs.messages().last().style, 16);

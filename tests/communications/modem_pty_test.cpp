@@ -114,10 +114,11 @@ TEST_F(CommTest, ADialThroughARealSerialPortOnAPseudoTerminal)
     EXPECT_TRUE(llamadas()[0].startsWith(QStringLiteral("S|Ana|4555-1234|")));
 }
 
-// The port opens, but no modem answers the dial. A few seconds of the
-// program's clock end the dial with the dialler's failure message and the
-// line closed, while the program's own timers run on during the wait.
-TEST_F(CommTest, APortThatOpensButWhereNoModemAnswersFailsInAFewSeconds)
+// The port opens, but no modem answers the dial. Five seconds of the
+// program's clock (still waiting at four) end the dial with the dialler's
+// failure message and the line closed, while the program's own timers run
+// on during the wait.
+TEST_F(CommTest, APortThatOpensButWhereNoModemAnswersFailsAtFiveSeconds)
 {
     ModemEnPty linea(true);
     ASSERT_TRUE(linea.valido());
@@ -128,20 +129,19 @@ TEST_F(CommTest, APortThatOpensButWhereNoModemAnswersFailsInAFewSeconds)
     fakes.dialogs.type(QStringLiteral("Turno"));
     fakes.dialogs.answer(platform::vbOK); // "Marcando el Numero."
     fakes.dialogs.answer(platform::vbOK); // the failure
-    QTimer reloj;
-    QObject::connect(&reloj, &QTimer::timeout, [&] { fakes.clock.advance(1); });
-    reloj.start(20);
-    const QDateTime inicio = fakes.clock.now();
+    // Only the confirmation shown and the line still open: still waiting.
+    RelojAlLimite reloj(fakes.clock, 5, [&] {
+        return fakes.dialogs.messages().size() == 1 && FrmSysLogin().Comm1().PortOpen();
+    });
 
     MarcarTelefono(&FrmSysLogin(), QStringLiteral("4555-1234"), QStringLiteral("Ana"), QString(), GL_PortModem,
                    GL_Modo, GL_Prefijo, false);
-    reloj.stop();
-    const qint64 duro = inicio.secsTo(fakes.clock.now());
+    reloj.parar();
     QTRY_COMPARE(linea.recibidos.size(), 2);
     platform::setSerialPortFactory(anterior);
 
-    EXPECT_GE(duro, 3);
-    EXPECT_LE(duro, 10);
+    EXPECT_TRUE(reloj.esperabaAlBorde());
+    EXPECT_EQ(reloj.segundos(), 5);
     EXPECT_EQ(linea.recibidos, (QByteArrayList{"ATDT45551234;", "ATH"}));
     ASSERT_EQ(fakes.dialogs.messages().size(), 2);
     EXPECT_EQ(fakes.dialogs.messages()[0].title, "Marcando el Numero.");

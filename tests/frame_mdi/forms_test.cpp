@@ -2,6 +2,8 @@
 #include "mdi_fixture.h"
 
 #include "frame/frame_wiring.h"
+#include "platform/classic_error.h"
+#include "platform/forms/handler_errors.h"
 #include "shared/ModAPI.h"
 
 #include <stdexcept>
@@ -180,4 +182,43 @@ TEST_F(MdiTest, ProceduresReachedByNameRunWiredUpAndContainTheirErrors)
     EXPECT_TRUE(callFrameProcedureContained("Falla"));              // a timer or menu goes on
     EXPECT_FALSE(callFrameProcedure("NadieLaRegistro"));
     clearFrameProcedures();
+}
+
+// An error an event handler raised and nothing caught is told as itself:
+// its own number, whole, and its own description, in a box titled with the
+// window it happened in; never as a database update error.
+TEST_F(MdiTest, AHandlerErrorIsToldWithItsOwnNumberAndDescription)
+{
+    ModuloPrueba ficha("FrmAdmCnt");
+    ficha.setCaption(QStringLiteral("Contactos de GENERAL"));
+    ficha.Show();
+    const platform::HandlerErrorReporter anterior = platform::setHandlerErrorReporter({});
+    registerFrameProcedures();
+    const QString crlf = QStringLiteral("\r\n");
+    const struct {
+        const char* nombre;
+        std::exception_ptr error;
+        QString texto;
+    } casos[] = {
+        {"a classic error beyond 16 bits", std::make_exception_ptr(platform::ClassicError(70000, QStringLiteral("Permiso denegado"))),
+         QStringLiteral("Se ha producido el error '70000':") + crlf + crlf + QStringLiteral("Permiso denegado")},
+        {"a database number", std::make_exception_ptr(platform::ClassicError(3021, QStringLiteral("No hay registro activo"))),
+         QStringLiteral("Se ha producido el error '3021':") + crlf + crlf + QStringLiteral("No hay registro activo")},
+        {"an error without a number", std::make_exception_ptr(std::runtime_error("fuera de rango")),
+         QStringLiteral("Se ha producido un error:") + crlf + crlf + QStringLiteral("fuera de rango")},
+        {"something that is no error", std::make_exception_ptr(5),
+         QStringLiteral("Se ha producido un error:") + crlf + crlf + QStringLiteral("Error inesperado.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const qsizetype antes = fakes.dialogs.messages().size();
+        fakes.dialogs.answer(platform::vbOK);
+        platform::reportHandlerError(ficha.windowIfLoaded(), c.error);
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        EXPECT_EQ(fakes.dialogs.messages().last().text, c.texto);
+        EXPECT_EQ(fakes.dialogs.messages().last().style, 16);
+        EXPECT_EQ(fakes.dialogs.messages().last().title, QStringLiteral("Contactos de GENERAL"));
+    }
+    clearFrameProcedures();
+    platform::setHandlerErrorReporter(anterior);
 }

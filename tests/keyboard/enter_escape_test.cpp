@@ -130,19 +130,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A search whose query the engine refuses (the database file spoilt under
 // the running program) is told in the standard database message, naming
-// the window, and Enter goes no further: no button of the window acts.
+// the window, and Enter goes no further: no button of the window acts, and
+// the focus stays in the box with what was typed, to be corrected. The list
+// is left empty, under a query that lists nothing, so no later refresh runs
+// the refused one again. The five modules behave alike.
 TEST_F(EnterEsc, AQuickSearchTheEngineRefusesIsToldAndEnterGoesNoFurther)
 {
     const struct {
         const char* modulo;
         const char* abrir;
         const char* archivo;
+        const char* datos;
+        const char* tabla;
     } casos[] = {
-        {"Contactos", "{Ctrl+B}", "Ids/General.mdb"},
-        {"Planificador", "{F3}", "Dbase/DBTalven15.mdb"},
-        {"Aniversarios", "{F3}", "Dbase/DBTalven15.mdb"},
-        {"Administracion", "{Ctrl+B}", "Dbase/DBTalven15.mdb"},
-        {"Catalogador", "{Ctrl+B}", "Dbase/DBTalven15.mdb"},
+        {"Contactos", "{Ctrl+B}", "Ids/General.mdb", "DtAgenda", "DContactos"},
+        {"Planificador", "{F3}", "Dbase/DBTalven15.mdb", "DtActividad", "DActividad"},
+        {"Aniversarios", "{F3}", "Dbase/DBTalven15.mdb", "DtAniversario", "DAniversario"},
+        {"Administracion", "{Ctrl+B}", "Dbase/DBTalven15.mdb", "DTAdmin", "DAdmin"},
+        {"Catalogador", "{Ctrl+B}", "Dbase/DBTalven15.mdb", "DtMaterial", "DMaterial"},
     };
     bool primero = true;
     for (const auto& c : casos) {
@@ -170,6 +175,11 @@ TEST_F(EnterEsc, AQuickSearchTheEngineRefusesIsToldAndEnterGoesNoFurther)
                                                "operacion en otro momento. | Error al Actualilzar la Base....")});
         EXPECT_TRUE(pulsados.isEmpty()) << pulsados.join(QLatin1Char(',')).toStdString();
         EXPECT_TRUE(f.IsLoaded());
+        EXPECT_TRUE(dentroDe(foco(), caja(f, "CmbBusca")));
+        EXPECT_EQ(platform::control<QComboBox>(f, QStringLiteral("CmbBusca"))->currentText(), QStringLiteral("abc"));
+        platform::DataControl* d = datos(f, c.datos);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->RecordSource(), QStringLiteral("Select * From ") + QLatin1String(c.tabla) + QStringLiteral(" Where False"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "reminders/ModPrc.h"
 #include "reminders_fixture.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -124,6 +125,36 @@ TEST_F(Alarm, WhatFallsDueWhileTheWindowIsOpenIsAnnouncedOnceItClosesOnce)
     tick(en(hoy, 10, 0, 8));
     EXPECT_FALSE(FrmVerActvsAhora().IsLoaded()) << "each is announced once";
     EXPECT_EQ(anuncios.size(), 3);
+}
+
+// A waiting announcement is dropped only when the database says the
+// activity is done or moved; one that cannot be read at that moment (the
+// file away for a copy, say) is still announced.
+TEST_F(Alarm, AWaitingAnnouncementIsKeptWhenTheDatabaseCannotBeRead)
+{
+    insertar({hoy, QStringLiteral("10:00:00"), QStringLiteral("ahora")});
+    insertar({hoy, QStringLiteral("10:00:05"), QStringLiteral("en espera")});
+    insertar({hoy, QStringLiteral("10:00:07"), QStringLiteral("hecha mientras tanto"), true});
+    const QString nombre = QStringLiteral("DBTalven15");
+    EXPECT_TRUE(AvisoPendiente(nombre, en(hoy, 10, 0, 5)));
+    EXPECT_FALSE(AvisoPendiente(nombre, en(hoy, 10, 0, 7)));
+    EXPECT_FALSE(AvisoPendiente(nombre, en(hoy, 10, 0, 9))) << "nothing starts then";
+
+    tick(en(hoy, 10, 0, 0));
+    tick(en(hoy, 10, 0, 5));
+    ASSERT_EQ(FrmVerActvsAhora().avisosEnEspera(), 1);
+    base.close();
+    base = db::Database();
+    const QString archivo = carpeta() + QStringLiteral("Dbase/DBTalven15.mdb");
+    ASSERT_TRUE(QFile::rename(archivo, archivo + QStringLiteral(".fuera")));
+    EXPECT_TRUE(AvisoPendiente(nombre, en(hoy, 10, 0, 7))) << "unreadable: announce";
+
+    // The window comes up for it, showing what it can read then.
+    QTest::mouseClick(FrmVerActvsAhora().CmdSalir, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FrmVerActvsAhora().IsLoaded(); }, 2000));
+    ASSERT_EQ(anuncios.size(), 2);
+    EXPECT_EQ(anuncios[1].codigo, AvisoAhora);
+    ASSERT_TRUE(QFile::rename(archivo + QStringLiteral(".fuera"), archivo));
 }
 
 TEST_F(Alarm, TheCheckLeavesTheMainHandleAndTheScratchRecordsetUnsetWhateverHappens)

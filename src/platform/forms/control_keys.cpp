@@ -1,6 +1,6 @@
 #include "platform/forms/control_keys.h"
 
-#include "platform/classic_error.h"
+#include "platform/forms/handler_errors.h"
 #include "platform/forms/keys.h"
 
 #include <QKeyEvent>
@@ -23,24 +23,6 @@ private:
     std::function<void(int&, int)> m_handler;
 };
 
-KeyHandlerErrorReporter& installedReporter()
-{
-    static KeyHandlerErrorReporter r;
-    return r;
-}
-
-// Handlers are program code: their errors never unwind into the event
-// loop, and never pass unseen either.
-void report(QWidget* control, int number, const QString& description)
-{
-    if (!installedReporter())
-        return;
-    try {
-        installedReporter()(control, number, description);
-    } catch (...) {
-    }
-}
-
 QList<QPointer<KeyDownHandler>> handlersOf(const QWidget* control)
 {
     QList<QPointer<KeyDownHandler>> found;
@@ -51,12 +33,6 @@ QList<QPointer<KeyDownHandler>> handlersOf(const QWidget* control)
 }
 
 } // namespace
-
-KeyHandlerErrorReporter setKeyHandlerErrorReporter(KeyHandlerErrorReporter reporter)
-{
-    std::swap(reporter, installedReporter());
-    return reporter;
-}
 
 void onKeyDown(QWidget* control, std::function<void(int& keyCode, int shift)> handler)
 {
@@ -80,18 +56,8 @@ bool runControlKeyHandlers(QWidget* receiver, const QKeyEvent* event)
             if (!h)
                 continue;
             int keyCode = code;
-            try {
-                h->run(keyCode, shift);
-            } catch (const ClassicError& e) {
-                report(w, e.number(), e.description());
+            if (!runHandler(w, [&] { h->run(keyCode, shift); }))
                 return true;
-            } catch (const std::exception& e) {
-                report(w, 0, QString::fromLocal8Bit(e.what()));
-                return true;
-            } catch (...) {
-                report(w, 0, QString());
-                return true;
-            }
             if (keyCode == 0 || !target)
                 return true;
         }

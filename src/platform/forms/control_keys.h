@@ -14,8 +14,8 @@
 // line there. A rich text box keeps Enter for itself.
 //
 // A handler that fails uses the key up as well: its error goes to the
-// program's reporter, and Enter never goes on to press the default button
-// of a command that just failed.
+// program's reporter (handler_errors.h), and Enter never goes on to press
+// the default button of a command that just failed.
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -29,14 +29,6 @@ namespace platform {
 // the default and cancel buttons nor the control itself see it then. A
 // handler that leaves keyCode as it was lets the key go on.
 void onKeyDown(QWidget* control, std::function<void(int& keyCode, int shift)> handler);
-
-// Tells the user of an error a KeyDown handler raised: the control whose
-// handler failed, the error's classic number (0 for an error without one)
-// and its description. The program installs its reporter once at start;
-// the setter returns the one it replaces, so a test can put it back.
-using KeyHandlerErrorReporter =
-    std::function<void(QWidget* control, int number, const QString& description)>;
-KeyHandlerErrorReporter setKeyHandlerErrorReporter(KeyHandlerErrorReporter reporter);
 
 namespace detail {
 // Step 2 for a key that reached `receiver`: true when a handler used it up

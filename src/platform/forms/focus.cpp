@@ -1,11 +1,12 @@
 #include "platform/forms/focus.h"
 
+#include "platform/forms/handler_errors.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMdiSubWindow>
-#include <exception>
 
 namespace platform {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class FocusWatcher : public QObject {
 public:
     FocusWatcher(QWidget* control, QEvent::Type type, std::function<void()> handler)
-        : QObject(control), m_type(type), m_handler(std::move(handler))
+        : QObject(control), m_control(control), m_type(type), m_handler(std::move(handler))
     {
         control->installEventFilter(this);
     }
@@ -32,15 +33,12 @@ protected:
             return false;
         if (m_type == QEvent::FocusIn && !entering)
             return false;
-        try {
-            m_handler();
-        } catch (...) {
-            // Handlers never unwind into the event loop.
-        }
+        runHandler(m_control, m_handler);
         return false;
     }
 
 private:
+    QWidget* m_control; // the parent: never outlived
     QEvent::Type m_type;
     std::function<void()> m_handler;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/handler_errors.h"
 
 #include <QAction>
 #include <QCursor>
@@ -254,13 +255,11 @@ void MenuBar::onTriggered(QAction* action)
         return;
     const QString array = arrayNameOf(action);
     const int index = indexOf(action);
-    try {
+    runHandler(m_home, [&] {
         if (m_handler)
             m_handler(array, index);
         emit clicked(array, index);
-    } catch (const std::exception&) {
-    } catch (...) {
-    }
+    });
 }
 
 } // namespace platform

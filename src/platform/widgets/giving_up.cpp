@@ -1,6 +1,7 @@
 #include "platform/widgets/giving_up.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/handler_errors.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,20 +58,13 @@ bool judgeOnce(QWidget* box, const std::function<bool()>& judge, const std::func
     const QPointer<QWidget> alive(box);
     box->setProperty(kJudging, true);
     bool taken = true;
-    try {
-        taken = judge();
-    } catch (...) {
-        // The judgement itself failed: the text stays as typed, and the
-        // save judges it again.
-    }
+    // A judgement that fails is told; the text stays as typed, and the save
+    // judges it again.
+    runHandler(box, [&] { taken = judge(); });
     if (alive)
         alive->setProperty(kJudging, false);
-    if (taken && left) {
-        try {
-            left();
-        } catch (...) {
-        }
-    }
+    if (taken && left && alive)
+        runHandler(alive, left);
     return taken;
 }
 
@@ -139,7 +133,7 @@ private:
             m_onCancel = true;
             m_stage = Stage::Waiting;
             if (m_left)
-                m_left();
+                runHandler(m_box, m_left);
             return false;
         }
         if (left && m_frame && target == m_frame) {

@@ -6,6 +6,7 @@
 
 #include "platform/classic_error.h"
 #include "platform/forms/control_keys.h"
+#include "platform/forms/handler_errors.h"
 #include "platform/forms/keys.h"
 #include "platform/widgets/richtextbox.h"
 #include "support/fake_services.h"
@@ -175,8 +176,8 @@ TEST_F(ControlKeysTest, KeysTheWindowSystemStillDeliversToAHiddenWindowGoNowhere
 TEST_F(ControlKeysTest, AFailingHandlerHandsItsErrorToTheReporterAndUsesTheKeyUp)
 {
     QStringList informados;
-    const KeyHandlerErrorReporter anterior =
-        setKeyHandlerErrorReporter([&](QWidget* control, int numero, const QString& descripcion) {
+    const HandlerErrorReporter anterior =
+        setHandlerErrorReporter([&](QWidget* control, int numero, const QString& descripcion) {
             informados << QStringLiteral("%1 %2 %3").arg(control ? control->objectName() : QString()).arg(numero).arg(descripcion);
         });
     form.falla->setFocus();
@@ -187,9 +188,9 @@ TEST_F(ControlKeysTest, AFailingHandlerHandsItsErrorToTheReporterAndUsesTheKeyUp
     // Neither the default nor the cancel button went on with the key.
     EXPECT_TRUE(form.log.isEmpty()) << form.log.join(QLatin1Char(',')).toStdString();
 
-    // With no reporter the error is not told, and the key is still used up.
-    setKeyHandlerErrorReporter({});
+    // With no reporter the key is still used up.
+    setHandlerErrorReporter({});
     QTest::keyClick(form.falla, Qt::Key_Return);
     EXPECT_TRUE(form.log.isEmpty()) << form.log.join(QLatin1Char(',')).toStdString();
-    setKeyHandlerErrorReporter(anterior);
+    setHandlerErrorReporter(anterior);
 }
