@@ -11,6 +11,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QScreen>
 #include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -120,6 +122,15 @@ void DesktopFixture::SetUp()
 
 void DesktopFixture::TearDown()
 {
+    // What the screen showed when a test failed, to see why.
+    if (HasFailure()) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        QString nombre = QStringLiteral("%1.%2").arg(QLatin1String(info->test_suite_name()), QLatin1String(info->name()));
+        nombre.replace(QLatin1Char('/'), QLatin1Char('_'));
+        QDir().mkpath(QStringLiteral("desktop-failures"));
+        if (QScreen* pantalla = QGuiApplication::primaryScreen())
+            pantalla->grabWindow(0).save(QStringLiteral("desktop-failures/%1.png").arg(nombre));
+    }
     // A box left open would block the forms' unloading.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
