@@ -203,7 +203,10 @@ void FrmVerActvsAhoraForm::conectar()
     connect(CmdSalir, &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
     connect(TxtDias, &QLineEdit::textChanged, this, [this] { TxtDias_Change(); });
     platform::onGotFocus(TxtDias, [this] { SeleccionarTexto(TxtDias); });
-    followHourBoxRules(CmbHora, [this] { CmbHora_LostFocus(); });
+    // The hour's refusal is a box of the window's own: it takes the
+    // activation and Esc without closing the window.
+    followHourBoxRules(CmbHora, [this] { CmbHora_LostFocus(); },
+                       [this](const std::function<void()>& mostrar) { mensajePropio(mostrar); });
     connect(FlxGrd0, &platform::FlexGrid::MouseUp, this, [this](int button, int, int, int) { FlxGrd0_MouseUp(button); });
     // Every control: the pointer over the phone and mail boxes, and the
     // person's clicks and tabs anywhere in the window.

@@ -82,15 +82,20 @@ void showBadHourMessage(QComboBox* box)
 
 namespace {
 
+using RefusalTeller = std::function<void(const std::function<void()>&)>;
+
 // Judges the box's text: false when it was refused.
-bool judgeHour(QComboBox* box)
+bool judgeHour(QComboBox* box, const RefusalTeller& tell)
 {
     if (!box || !box->isEnabled() || !box->isVisible() || !box->window()->isVisible())
         return true;
     const QString texto = box->currentText();
     if (texto.trimmed().isEmpty() || typedTime(normalizeTypedTime(texto)).isValid())
         return true;
-    showBadHourMessage(box);
+    if (tell)
+        tell([box] { showBadHourMessage(box); });
+    else
+        showBadHourMessage(box);
     return false;
 }
 
@@ -99,8 +104,8 @@ bool judgeHour(QComboBox* box)
 // the window's cancel button gives the edit up).
 class HourBoxLeave : public QObject {
 public:
-    HourBoxLeave(QComboBox* box, std::function<void()> lostFocus)
-        : QObject(box), m_box(box), m_lostFocus(std::move(lostFocus))
+    HourBoxLeave(QComboBox* box, std::function<void()> lostFocus, RefusalTeller tell)
+        : QObject(box), m_box(box), m_lostFocus(std::move(lostFocus)), m_tell(std::move(tell))
     {
         box->installEventFilter(this);
     }
@@ -115,29 +120,30 @@ protected:
             return false;
         platform::runHandler(m_box, m_lostFocus);
         if (m_box)
-            platform::judgeLeaving(m_box, reason, [box = m_box] { return judgeHour(box); }, {});
+            platform::judgeLeaving(m_box, reason, [box = m_box, tell = m_tell] { return judgeHour(box, tell); }, {});
         return false;
     }
 
 private:
     QPointer<QComboBox> m_box;
     std::function<void()> m_lostFocus;
+    RefusalTeller m_tell;
 };
 
 } // namespace
 
-void followHourBoxRules(QComboBox* box, std::function<void()> lostFocus)
+void followHourBoxRules(QComboBox* box, std::function<void()> lostFocus, RefusalTeller tellRefusal)
 {
     platform::onGotFocus(box, [box] { SeleccionarTexto(box); });
     // Enter reaches the window's default button before the box sees it:
     // the hour is judged first, and a refused one keeps the key.
-    platform::onKeyDown(box, [box, lostFocus](int& keyCode, int) {
+    platform::onKeyDown(box, [box, lostFocus, tellRefusal](int& keyCode, int) {
         if (keyCode != platform::vbKeyReturn)
             return;
         if (lostFocus)
             lostFocus();
-        if (!judgeHour(box))
+        if (!judgeHour(box, tellRefusal))
             keyCode = 0;
     });
-    new HourBoxLeave(box, std::move(lostFocus));
+    new HourBoxLeave(box, std::move(lostFocus), std::move(tellRefusal));
 }

@@ -32,4 +32,8 @@ void showBadHourMessage(QComboBox* box);
 // left to the save to judge. A box switched off or hidden under the focus
 // (an edit cancelled, its window closing) is left alone, and so is one
 // left for the window's cancel button with the mouse (giving_up.h).
-void followHourBoxRules(QComboBox* box, std::function<void()> lostFocus);
+// `tellRefusal`, when given, is handed the showing of the refusal, for a
+// window that must know a box of its own is running (it runs the function
+// it is given).
+void followHourBoxRules(QComboBox* box, std::function<void()> lostFocus,
+                        std::function<void(const std::function<void()>&)> tellRefusal = {});

@@ -276,6 +276,38 @@ void DesktopFixture::soltarEn(const QPoint& p, Qt::MouseButton b)
     calma();
 }
 
+void DesktopFixture::enDialogo(const QString& abrir, const std::function<void(QWidget*)>& dentro)
+{
+    // The dialog runs a loop of its own until it closes: the person's work
+    // in it happens there, started by a timer once the dialog is in front.
+    bool hecho = false;
+    QTimer espera;
+    espera.setInterval(15);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (hecho || !modal || qobject_cast<QMessageBox*>(modal) || QApplication::activeWindow() != modal)
+            return;
+        hecho = true;
+        espera.stop();
+        QPointer<QWidget> dialogo = modal;
+        dentro(modal);
+        if (dialogo && dialogo->isVisible()) {
+            ADD_FAILURE() << "the dialog was left open";
+            dialogo->close();
+        }
+    });
+    espera.start();
+    teclas(abrir);
+    espera.stop();
+    EXPECT_TRUE(hecho) << "no dialog came up";
+}
+
+QString DesktopFixture::horaGuardada(const QString& descripcion) const
+{
+    return valorPrincipal(QStringLiteral("SELECT * FROM DActividad WHERE ACT_ACTIVIDAD = '%1'").arg(descripcion),
+                          QStringLiteral("ACT_HORAD"));
+}
+
 void DesktopFixture::calma() { marcas().esperar(); }
 
 bool DesktopFixture::esperar(const std::function<bool()>& condicion, int ms)

@@ -43,11 +43,21 @@ protected:
     // Waits for a condition, the events going on meanwhile.
     static bool esperar(const std::function<bool()>& condicion, int ms = 5000);
 
+    // Opens a modal dialog with the keys given and, once it has the
+    // keyboard, runs `dentro` in the dialog's own loop, as a person works in
+    // it; returns once the dialog has closed (closed here, and a failure, if
+    // `dentro` left it open).
+    static void enDialogo(const QString& abrir, const std::function<void(QWidget* dialogo)>& dentro);
+
     // The message boxes shown so far, as "text | title", answered with the
     // keys given here one after another (Enter once they run out).
     QStringList cajas() const { return m_cajas; }
     void responder(const QStringList& guiones) { m_respuestas = guiones; }
     qsizetype cajasCon(const QString& texto) const { return m_cajas.filter(texto).size(); }
+
+    // The start of the activity llegaUnaAlarma stored with that
+    // description, as a fresh connection reads it ("HH:mm:ss").
+    QString horaGuardada(const QString& descripcion = QStringLiteral("Llega la alarma")) const;
 
     template <typename T = QWidget>
     static T* ctl(platform::Form& f, const QString& nombre);
