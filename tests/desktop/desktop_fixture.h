@@ -43,6 +43,14 @@ protected:
     // Waits for a condition, the events going on meanwhile.
     static bool esperar(const std::function<bool()>& condicion, int ms = 5000);
 
+    // A window of the program used as a person uses it: `abrir` opens it
+    // (a key, a click), and once it is shown and has the keyboard the
+    // script runs, from inside its loop when it is modal and the program
+    // waits for it. The script closes it; one it leaves open is closed
+    // after it and fails the test. True when the window came up.
+    static bool enVentana(platform::Form& ventana, const std::function<void()>& abrir,
+                        const std::function<void()>& guion);
+
     // The message boxes shown so far, as "text | title", answered with the
     // keys given here one after another (Enter once they run out).
     QStringList cajas() const { return m_cajas; }
