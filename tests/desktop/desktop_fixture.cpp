@@ -277,6 +277,9 @@ bool DesktopFixture::enVentana(platform::Form& ventana, const std::function<void
             return;
         espera.stop();
         vista = true;
+        // The window has settled where the window manager put it, its
+        // activation handled, before the person reaches for it.
+        calma();
         guion();
         // A window left open would keep the program waiting for ever.
         if (ventana.IsLoaded() && ventana.windowIfLoaded()->isVisible()) {

@@ -67,13 +67,13 @@ TEST_F(SelectorDeFotos, TheArrowsChooseAndTheFileHighlightedGoesToTheMaterial)
             ASSERT_EQ(lista->ListCount(), 4);
             const auto archivo = [&](int fila) { return lista->Path() + QLatin1Char('/') + lista->List(fila); };
             clicEn(linea(lista, 0));
-            ASSERT_EQ(ruta->text(), archivo(0));
+            ASSERT_EQ(ruta->text().toStdString(), archivo(0).toStdString());
             for (int fila : {1, 2}) {
                 SCOPED_TRACE(fila);
                 teclas(QStringLiteral("{Down}"));
                 EXPECT_EQ(lista->ListIndex(), fila);
-                EXPECT_EQ(ruta->text(), archivo(fila)) << "the path box follows the key";
-                EXPECT_EQ(color(vista->Picture().toImage()), color(QImage(archivo(fila))))
+                EXPECT_EQ(ruta->text().toStdString(), archivo(fila).toStdString()) << "the path box follows the key";
+                EXPECT_EQ(color(vista->Picture().toImage()).name(), color(QImage(archivo(fila))).name())
                     << "the preview follows the key";
             }
             elegida = archivo(2);
@@ -84,12 +84,13 @@ TEST_F(SelectorDeFotos, TheArrowsChooseAndTheFileHighlightedGoesToTheMaterial)
             EXPECT_TRUE(esperar([&] { return !s.IsLoaded(); })) << "the chooser closes";
         });
         ASSERT_TRUE(vista) << "the chooser never came up";
-        EXPECT_EQ(imagen->text(), elegida);
+        EXPECT_EQ(imagen->text().toStdString(), elegida.toStdString());
         clic(ctl(f, QStringLiteral("CmdOK")));
         EXPECT_EQ(valorPrincipal(QStringLiteral("SELECT * FROM DMaterial WHERE DMAT_TITULO LIKE '*%1'")
                                      .arg(QLatin1String(c.marca)),
-                                 QStringLiteral("DMAT_IMGPATH")),
-                  elegida)
+                                 QStringLiteral("DMAT_IMGPATH"))
+                      .toStdString(),
+                  elegida.toStdString())
             << cajas().join(QLatin1Char('\n')).toStdString();
     }
 }
