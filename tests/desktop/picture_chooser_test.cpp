@@ -54,8 +54,10 @@ TEST_F(SelectorDeFotos, TheArrowsChooseAndTheFileHighlightedGoesToTheMaterial)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.edicion);
         teclas(QLatin1String(c.edicion));
-        clic(ctl(f, QStringLiteral("TxtTitulo")));
+        auto* titulo = ctl<QLineEdit>(f, QStringLiteral("TxtTitulo"));
+        clic(titulo);
         teclas(QStringLiteral("{End}") + QLatin1String(c.marca));
+        ASSERT_TRUE(titulo->text().endsWith(QLatin1String(c.marca))) << titulo->text().toStdString();
 
         FrmLibImgSelForm& s = FrmLibImgSel();
         QString elegida;
@@ -85,12 +87,15 @@ TEST_F(SelectorDeFotos, TheArrowsChooseAndTheFileHighlightedGoesToTheMaterial)
         });
         ASSERT_TRUE(vista) << "the chooser never came up";
         EXPECT_EQ(imagen->text().toStdString(), elegida.toStdString());
+        EXPECT_TRUE(esperar([&] { return esLaActiva(f); })) << "the catalogue is active again";
         clic(ctl(f, QStringLiteral("CmdOK")));
-        EXPECT_EQ(valorPrincipal(QStringLiteral("SELECT * FROM DMaterial WHERE DMAT_TITULO LIKE '*%1'")
-                                     .arg(QLatin1String(c.marca)),
-                                 QStringLiteral("DMAT_IMGPATH"))
-                      .toStdString(),
-                  elegida.toStdString())
-            << cajas().join(QLatin1Char('\n')).toStdString();
+        const auto guardada = [&] {
+            return valorPrincipal(QStringLiteral("SELECT * FROM DMaterial WHERE DMAT_TITULO LIKE '*%1'")
+                                      .arg(QLatin1String(c.marca)),
+                                  QStringLiteral("DMAT_IMGPATH"));
+        };
+        esperar([&] { return guardada() == elegida; }, 2000);
+        EXPECT_EQ(guardada().toStdString(), elegida.toStdString())
+            << "edit mode " << GL_ModoEdicion << "; boxes: " << cajas().join(QLatin1Char('\n')).toStdString();
     }
 }
