@@ -312,6 +312,36 @@ QString DesktopFixture::horaGuardada(const QString& descripcion) const
                           QStringLiteral("ACT_HORAD"));
 }
 
+bool DesktopFixture::enVentana(platform::Form& ventana, const std::function<void()>& abrir,
+                             const std::function<void()>& guion)
+{
+    bool vista = false;
+    QTimer espera;
+    espera.setInterval(20);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        QWidget* w = ventana.windowIfLoaded();
+        if (!w || !w->isVisible() || QApplication::activeWindow() != w->window())
+            return;
+        espera.stop();
+        vista = true;
+        // The window has settled where the window manager put it, its
+        // activation handled, before the person reaches for it.
+        calma();
+        guion();
+        // A window left open would keep the program waiting for ever.
+        if (ventana.IsLoaded() && ventana.windowIfLoaded()->isVisible()) {
+            ADD_FAILURE() << ventana.objectName().toStdString() << " was left open";
+            ventana.Unload();
+        }
+    });
+    espera.start();
+    abrir();
+    if (!vista)
+        esperar([&] { return vista; }, 3000);
+    espera.stop();
+    return vista;
+}
+
 void DesktopFixture::calma() { marcas().esperar(); }
 
 bool DesktopFixture::esperar(const std::function<bool()>& condicion, int ms)

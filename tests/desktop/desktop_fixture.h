@@ -49,6 +49,14 @@ protected:
     // `dentro` left it open).
     static void enDialogo(const QString& abrir, const std::function<void(QWidget* dialogo)>& dentro);
 
+    // A window of the program used as a person uses it: `abrir` opens it
+    // (a key, a click), and once it is shown and has the keyboard the
+    // script runs, from inside its loop when it is modal and the program
+    // waits for it. The script closes it; one it leaves open is closed
+    // after it and fails the test. True when the window came up.
+    static bool enVentana(platform::Form& ventana, const std::function<void()>& abrir,
+                        const std::function<void()>& guion);
+
     // The message boxes shown so far, as "text | title", answered with the
     // keys given here one after another (Enter once they run out).
     QStringList cajas() const { return m_cajas; }

@@ -1,0 +1,101 @@
+// The picture chooser opened from the catalogue's editor, worked with the
+// real keyboard: the highlight moved with the arrows is the file chosen, so
+// the path box and the preview follow each key, and the file handed to the
+// material is the one highlighted last, never the one clicked first.
+#include "desktop_fixture.h"
+
+#include "accessories/FrmLibImgSel.h"
+#include "accessories/imagenes_fixture.h"
+#include "shared/globales.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+class SelectorDeFotos : public DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        ASSERT_TRUE(fotos.isValid());
+        escribirFotos(fotos.path(), 4);
+        // The chooser lists the folder of the last picture taken.
+        GL_RutaImagenes = fotos.path();
+    }
+    // The middle of one line of a file list, on the screen.
+    static QPoint linea(platform::FileList* lista, int fila)
+    {
+        return lista->viewport()->mapToGlobal(lista->visualItemRect(lista->item(fila)).center());
+    }
+    // The colour in the middle of a picture (each file has its own).
+    static QColor color(const QImage& imagen) { return imagen.pixelColor(imagen.width() / 2, imagen.height() / 2); }
+
+    QTemporaryDir fotos;
+};
+
+} // namespace
+
+TEST_F(SelectorDeFotos, TheArrowsChooseAndTheFileHighlightedGoesToTheMaterial)
+{
+    struct Caso {
+        const char* edicion; // the key that begins the edit
+        const char* marca;   // typed at the end of the title
+        bool conBoton;       // given back by the paste button, else by Enter
+    };
+    const Caso casos[] = {
+        {"{F4}", "FOTOCAMBIO", false},
+        {"{F2}", "FOTOALTA", true},
+    };
+    platform::Form& f = abrirModulo(QStringLiteral("Catalogador"));
+    auto* imagen = ctl<QLineEdit>(f, QStringLiteral("TxtImgPath"));
+    ASSERT_NE(imagen, nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.edicion);
+        teclas(QLatin1String(c.edicion));
+        auto* titulo = ctl<QLineEdit>(f, QStringLiteral("TxtTitulo"));
+        clic(titulo);
+        teclas(QStringLiteral("{End}") + QLatin1String(c.marca));
+        ASSERT_TRUE(titulo->text().endsWith(QLatin1String(c.marca))) << titulo->text().toStdString();
+
+        FrmLibImgSelForm& s = FrmLibImgSel();
+        QString elegida;
+        const bool vista = enVentana(s, [&] { clic(ctl(f, QStringLiteral("CmdSelImg"))); }, [&] {
+            auto* lista = ctl<platform::FileList>(s, QStringLiteral("File1"));
+            auto* ruta = ctl<QLineEdit>(s, QStringLiteral("TxtImgPath"));
+            auto* vista = ctl<platform::PictureBox>(s, QStringLiteral("Image1"));
+            ASSERT_TRUE(lista && ruta && vista);
+            ASSERT_EQ(lista->ListCount(), 4);
+            const auto archivo = [&](int fila) { return lista->Path() + QLatin1Char('/') + lista->List(fila); };
+            clicEn(linea(lista, 0));
+            ASSERT_EQ(ruta->text().toStdString(), archivo(0).toStdString());
+            for (int fila : {1, 2}) {
+                SCOPED_TRACE(fila);
+                teclas(QStringLiteral("{Down}"));
+                EXPECT_EQ(lista->ListIndex(), fila);
+                EXPECT_EQ(ruta->text().toStdString(), archivo(fila).toStdString()) << "the path box follows the key";
+                EXPECT_EQ(color(vista->Picture().toImage()).name(), color(QImage(archivo(fila))).name())
+                    << "the preview follows the key";
+            }
+            elegida = archivo(2);
+            if (c.conBoton)
+                clic(ctl(s, QStringLiteral("CmdPegar")));
+            else
+                teclas(QStringLiteral("{Return}"));
+            EXPECT_TRUE(esperar([&] { return !s.IsLoaded(); })) << "the chooser closes";
+        });
+        ASSERT_TRUE(vista) << "the chooser never came up";
+        EXPECT_EQ(imagen->text().toStdString(), elegida.toStdString());
+        EXPECT_TRUE(esperar([&] { return esLaActiva(f); })) << "the catalogue is active again";
+        clic(ctl(f, QStringLiteral("CmdOK")));
+        const auto guardada = [&] {
+            return valorPrincipal(QStringLiteral("SELECT * FROM DMaterial WHERE DMAT_TITULO LIKE '*%1'")
+                                      .arg(QLatin1String(c.marca)),
+                                  QStringLiteral("DMAT_IMGPATH"));
+        };
+        esperar([&] { return guardada() == elegida; }, 2000);
+        EXPECT_EQ(guardada().toStdString(), elegida.toStdString())
+            << "edit mode " << GL_ModoEdicion << "; boxes: " << cajas().join(QLatin1Char('\n')).toStdString();
+    }
+}
