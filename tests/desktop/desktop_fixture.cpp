@@ -189,12 +189,8 @@ platform::Form& DesktopFixture::abrirModulo(const QString& modulo)
 // A person types once a window of the program has the keyboard, and clicks
 // once the window under the mouse is in front: after a box closes, the
 // window manager gives the activation back a moment later.
-// A window that comes up without taking the activation (the alarm) is
-// clicked as it stands.
 static void haciaLaVentana(QWidget* ventana = nullptr)
 {
-    if (ventana && ventana->testAttribute(Qt::WA_ShowWithoutActivating))
-        ventana = nullptr;
     QTest::qWaitFor([&] {
         QWidget* activa = QApplication::activeWindow();
         return ventana ? activa == ventana : activa != nullptr;
