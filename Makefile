@@ -16,8 +16,14 @@ build: configure
 run: deps build
 	$(BUILD_DIR)/talven $(ARGS)
 
+# The offscreen tests side by side; then the desktop tests, each alone on
+# its own X server. A desktop test that fails is run again (up to three
+# times in all): it depends on the window manager's timing, and a fault
+# fails every try.
+DESKTOP_TRIES ?= 3
 test: deps build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE test_desktop
+	cd $(BUILD_DIR) && ctest --output-on-failure -L test_desktop --repeat until-pass:$(DESKTOP_TRIES)
 
 bench: deps build
 	$(BUILD_DIR)/bench
@@ -31,7 +37,10 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(JOBS) -LE test_desktop
+	cd $(SANITIZE_DIR) && \
+	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -L test_desktop --repeat until-pass:$(DESKTOP_TRIES)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

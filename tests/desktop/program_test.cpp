@@ -51,7 +51,14 @@ protected:
     {
         const QRegularExpression patron(titulo);
         return QTest::qWaitFor(
-            [&] { return patron.match(QString::fromStdString(x_input::title(x_input::activeWindow()))).hasMatch(); }, ms);
+            [&] {
+                const unsigned long activa = x_input::activeWindow();
+                const QString nombre = QString::fromStdString(x_input::title(activa));
+                if (activa)
+                    m_ventanas.insert(activa, nombre);
+                return patron.match(nombre).hasMatch();
+            },
+            ms);
     }
     static QString activaAhora() { return QString::fromStdString(x_input::title(x_input::activeWindow())); }
 

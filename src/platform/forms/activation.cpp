@@ -51,6 +51,8 @@ public:
 
     void forget(Form* form)
     {
+        // Loaded again, it is activated for the first time again.
+        form->setProperty("talvenActivatedBefore", QVariant());
         if (m_top == form)
             m_top = nullptr;
         if (m_child == form)
@@ -75,6 +77,10 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Hide && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+            windowHidden(static_cast<QWidget*>(object));
+        if (type == QEvent::Show && object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+            ++m_shown;
         if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !object->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(object);
@@ -107,48 +113,54 @@ private:
     }
 
     // The program's windows in the order they last had the activation, most
-    // recent first. When the one that has it closes (a message box, a
-    // dialog, a sticky note, the alarm the person clicked into, a helper
-    // editor), the activation goes back to the one that had it before, and
-    // with it the focus to the box the person was in: the window manager
-    // alone may leave no window active, or pick another.
+    // recent first. When one of them closes (a message box, a dialog, a
+    // sticky note, the alarm, a helper editor), the activation goes back to
+    // the one that had it before, and with it the focus to the box the
+    // person was in: the window manager alone may leave no window active,
+    // or pick another (the closed window's owner).
     void followActivation()
     {
-        if (QWidget* active = QApplication::activeWindow()) {
-            if (!isOwnWindow(active))
-                return;
-            m_recent.removeAll(active);
-            m_recent.prepend(active);
-            m_recent.removeAll(nullptr);
-            while (m_recent.size() > 16)
-                m_recent.removeLast();
+        QWidget* active = QApplication::activeWindow();
+        if (!active || !isOwnWindow(active))
             return;
-        }
-        // The window manager may yet give the activation to the right
-        // window: decide once the events already sent are handled.
-        QTimer::singleShot(0, this, [this] { giveActivationBack(); });
+        m_recent.removeAll(active);
+        m_recent.prepend(active);
+        m_recent.removeAll(nullptr);
+        while (m_recent.size() > 16)
+            m_recent.removeLast();
     }
 
-    void giveActivationBack()
+    void windowHidden(QWidget* gone)
     {
+        if (!isOwnWindow(gone))
+            return;
+        // It had the activation last (by the time it is hidden, Qt may have
+        // taken it away already).
+        const bool wasActive = QApplication::activeWindow() == gone || (!m_recent.isEmpty() && m_recent.first() == gone);
+        m_recent.removeAll(gone);
         m_recent.removeAll(nullptr);
-        if (QApplication::activeWindow() || m_recent.isEmpty())
-            return;
-        // The window that had the activation is still shown: the person
-        // went to another program, which keeps it.
-        if (m_recent.first()->isVisible())
-            return;
-        QWidget* back = nullptr;
+        QPointer<QWidget> back;
         for (const QPointer<QWidget>& w : std::as_const(m_recent))
             if (w->isVisible() && !w->isMinimized()) {
                 back = w;
                 break;
             }
-        // A modal window still open keeps the activation for itself.
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-            back = modal;
-        if (back)
+        if (!back)
+            return;
+        // Decided once the window manager has made its own choice: an older
+        // window of the program it picked gives way, but a window that came
+        // up meanwhile keeps the activation, and so does another program.
+        QList<QPointer<QWidget>> older = m_recent;
+        QTimer::singleShot(0, this, [this, back, wasActive, older, shown = m_shown] {
+            QWidget* now = QApplication::activeWindow();
+            if (!wasActive || !back || !back->isVisible() || now == back || m_shown != shown
+                || (now && !older.contains(now)))
+                return;
+            // A modal window still open keeps the activation for itself.
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && modal != back)
+                return;
             back->activateWindow();
+        });
     }
 
     // The active top-level form and the active child of the main window are
@@ -178,9 +190,25 @@ private:
         if (oldTop && oldTop != top)
             oldTop->fireDeactivate();
         if (top != oldTop)
-            top->fireActivate();
+            activateKeepingFocus(top);
         if (child && child != oldChild)
             child->fireActivate();
+    }
+
+    // A top-level form activated again, the person coming back to it from
+    // another window, keeps the focus in the box the person left it in,
+    // whatever its Activate does with the focus: only its first activation
+    // places the focus.
+    static void activateKeepingFocus(Form* form)
+    {
+        QWidget* window = form->windowIfLoaded();
+        const bool before = form->property("talvenActivatedBefore").toBool();
+        const QPointer<QWidget> had = window ? window->focusWidget() : nullptr;
+        form->setProperty("talvenActivatedBefore", true);
+        form->fireActivate();
+        if (before && had && had->isVisible() && had->isEnabled() && had->window() == QApplication::activeWindow()
+            && QApplication::focusWidget() != had)
+            had->setFocus(Qt::ActiveWindowFocusReason);
     }
 
     static Form* currentChild(QMdiArea* area)
@@ -195,6 +223,7 @@ private:
     QPointer<Form> m_top;
     QPointer<Form> m_child;
     QList<QPointer<QWidget>> m_recent;
+    quint64 m_shown = 0; // windows shown so far
     QEvent* m_lastKey = nullptr;
     QPointer<QWidget> m_lastReceiver;
     bool m_busy = false;

@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
@@ -345,6 +346,45 @@ void Form::placeOnFirstShow()
         f->move(area.x() + (area.width() - f->width()) / 2, area.y() + (area.height() - f->height()) / 2);
 }
 
+namespace {
+
+// A window that comes up without the activation is put by the window
+// manager behind the one that has it; once the manager has shown it, it is
+// raised in front of every window, still without the activation.
+class RaiseOnceShown : public QObject {
+public:
+    explicit RaiseOnceShown(QWidget* window) : QObject(window), m_window(window)
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, m_window, [w = m_window] {
+                if (w)
+                    w->raise();
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+void raiseOnceShown(QWidget* window)
+{
+    window->raise();
+    if (window->windowHandle())
+        new RaiseOnceShown(window);
+}
+
+} // namespace
+
 void Form::Show(int modal)
 {
     Load();
@@ -358,7 +398,7 @@ void Form::Show(int modal)
     frame()->show();
     m_window->show();
     if (m_showWithoutActivating && !m_sub)
-        m_window->raise();
+        raiseOnceShown(m_window);
     else
         SetFocus();
     emit shown();
