@@ -14,8 +14,6 @@
 #include <QComboBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QToolButton>
 
 namespace {
@@ -76,30 +74,6 @@ protected:
         clic(caja);
         teclas(esHora() ? QStringLiteral("{End}{Shift+Home}2460") : QStringLiteral("{Home}{Shift+End}31/02/2026"));
         return caja;
-    }
-    // Where a click lands on the close box of a workspace window.
-    static QPoint cajaDeCierre(QMdiSubWindow* marco)
-    {
-        QStyleOptionTitleBar opt;
-        opt.initFrom(marco);
-        opt.subControls = QStyle::SC_All;
-        opt.titleBarFlags = marco->windowFlags();
-        opt.titleBarState = marco->windowState();
-        opt.text = marco->windowTitle();
-        const int borde = marco->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, marco);
-        opt.rect = QRect(borde, borde, marco->width() - 2 * borde,
-                         marco->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, marco));
-        const QRect cierre =
-            marco->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, marco);
-        return marco->mapToGlobal(cierre.center());
-    }
-    template <typename T>
-    static T* primero(platform::Form& f)
-    {
-        for (T* w : f.windowIfLoaded()->findChildren<T*>())
-            if (w->isVisible() && w->isEnabled())
-                return w;
-        return nullptr;
     }
 };
 
@@ -174,7 +148,7 @@ TEST_P(Salir, GivingTheEditUpRefusesNothing)
     EXPECT_EQ(guardado(QStringLiteral("DEJAR1")), QStringLiteral("<none>"));
     // The window's close box.
     comenzar(*f, QStringLiteral("DEJAR2"));
-    clicEn(cajaDeCierre(f->subWindow()));
+    clicEn(f->subWindow()->mapToGlobal(cajaDeCierre(f->subWindow()).center()));
     EXPECT_TRUE(esperar([&] { return !f->IsLoaded() || !f->windowIfLoaded()->isVisible(); }, 3000));
     // A click anywhere afterwards judges nothing either.
     clicEn(QPoint(700, 450));

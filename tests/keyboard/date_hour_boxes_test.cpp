@@ -22,8 +22,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <functional>
 
@@ -117,17 +115,7 @@ protected:
     {
         QMdiSubWindow* marco = f.subWindow();
         ASSERT_NE(marco, nullptr) << f.Name().toStdString();
-        QStyleOptionTitleBar opt;
-        opt.initFrom(marco);
-        opt.subControls = QStyle::SC_All;
-        opt.titleBarFlags = marco->windowFlags();
-        opt.titleBarState = marco->windowState();
-        opt.text = marco->windowTitle();
-        const int borde = marco->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, marco);
-        opt.rect = QRect(borde, borde, marco->width() - 2 * borde,
-                         marco->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, marco));
-        const QRect cierre =
-            marco->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, marco);
+        const QRect cierre = cajaDeCierre(marco);
         ASSERT_FALSE(cierre.isEmpty());
         // The mouse comes over the box (the window marks a box as the mouse
         // moves over it), then clicks it.

@@ -28,6 +28,8 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTextEdit>
 #include <QTest>
 #include <QWidget>
@@ -203,6 +205,20 @@ void KeyboardFixture::activar(platform::Form& form)
     ASSERT_NE(ventana, nullptr) << form.Name().toStdString();
     ventana->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(ventana, 2000)) << form.Name().toStdString();
+}
+
+QRect KeyboardFixture::cajaDeCierre(QMdiSubWindow* marco)
+{
+    QStyleOptionTitleBar opt;
+    opt.initFrom(marco);
+    opt.subControls = QStyle::SC_All;
+    opt.titleBarFlags = marco->windowFlags();
+    opt.titleBarState = marco->windowState();
+    opt.text = marco->windowTitle();
+    const int borde = marco->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, marco);
+    opt.rect = QRect(borde, borde, marco->width() - 2 * borde,
+                     marco->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, marco));
+    return marco->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, marco);
 }
 
 QWidget* KeyboardFixture::foco() { return QApplication::focusWidget(); }

@@ -8,9 +8,11 @@
 #include "support/fake_services.h"
 #include "support/program_folder_fixture.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+class QMdiSubWindow;
 class QWidget;
 class FrmVerActvsAhoraForm;
 
@@ -44,6 +46,9 @@ protected:
     // A click of the left button in the middle of a box (in the edit field
     // of an editable list): press and release, as the mouse delivers them.
     static void clic(QWidget* caja);
+    // Where the close box lies on the title bar of a workspace window, in
+    // the window's own coordinates.
+    static QRect cajaDeCierre(QMdiSubWindow* marco);
     // Sends a script of keys to the focused widget, each to whichever
     // widget has the focus when it is pressed. Plain characters are typed
     // as they stand (accents and Ñ too); a name in braces is one key press,
