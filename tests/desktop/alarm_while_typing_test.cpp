@@ -32,7 +32,8 @@ protected:
         teclas(QStringLiteral("{F2}"));
         QWidget* caja = ctl(f, QLatin1String(GetParam().caja));
         clic(caja);
-        teclas(letras);
+        // What a new record may bring into the box gives way to the letters.
+        teclas(QStringLiteral("{End}{Shift+Home}") + letras);
         return caja;
     }
 };
