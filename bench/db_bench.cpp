@@ -4,6 +4,7 @@
 // prints both with their ratio beside the figure's budget.
 #include "bench_data.h"
 
+#include "platform/c_numbers.h"
 #include "platform/db/database.h"
 #include "platform/db/key_derivation.h"
 #include "platform/db/recordset.h"
@@ -323,6 +324,7 @@ void summary(const std::vector<Figure>& all)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    platform::useCNumbersInFiles(); // as the program does once its application is made
     dataSet();
     const std::vector<Figure> all = figures();
     for (const Figure& f : all) {

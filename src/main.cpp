@@ -4,6 +4,7 @@
 #include "frame/subsystems.h"
 #include "frame/program_folder.h"
 #include "frame/start_up.h"
+#include "platform/c_numbers.h"
 #include "platform/services/services.h"
 
 #include <QApplication>
@@ -46,6 +47,9 @@ int main(int argc, char** argv)
     // the one it shares with its windows when the first web window opens,
     // so that a run that shows no web page never loads the OpenGL stack.
     QApplication app(argc, argv);
+    // Qt has just set the C library's locale from the environment; files
+    // keep numbers with a dot whatever it is.
+    platform::useCNumbersInFiles();
     prepareApplication(app);
     platform::installRealServices();
     if (!programfolder::startIn(programfolder::locate(commandLine)))

@@ -4,6 +4,7 @@
 // The folder is prepared as a first start does, then filled; run it on a
 // new folder (rows are added, never replaced).
 #include "frame/program_folder.h"
+#include "platform/c_numbers.h"
 #include "platform/db/dberror.h"
 #include "shared/globales.h"
 #include "support/demo/demo_data.h"
@@ -15,6 +16,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    platform::useCNumbersInFiles(); // as the program does once its application is made
     const QStringList args = app.arguments();
     QString carpeta;
     bool completa = false;

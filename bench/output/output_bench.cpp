@@ -11,6 +11,7 @@
 #include "frame/program_folder.h"
 #include "output/FrmImprimir.h"
 #include "output/output_wiring.h"
+#include "platform/c_numbers.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/services/messagebox.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::useCNumbersInFiles(); // as the program does once its application is made
     testing_support::FakeServices fakes;
     fakes.dialogs.acceptInformationBoxes(true);
     platform::XlsxWorkbookWriter xlsx;

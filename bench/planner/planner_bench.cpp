@@ -12,6 +12,7 @@
 #include "planner/FrmAdmActiv.h"
 #include "planner/activity_fields.h"
 #include "planner/planner_wiring.h"
+#include "platform/c_numbers.h"
 #include "platform/db/key_derivation.h"
 #include "platform/db/text_functions.h"
 #include "platform/forms/forms_collection.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::useCNumbersInFiles(); // as the program does once its application is made
     testing_support::FakeServices fakes;
     fakes.dialogs.acceptInformationBoxes(true);
 

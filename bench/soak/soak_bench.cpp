@@ -26,6 +26,7 @@
 #include "frame/MDITalven.h"
 #include "frame/ModForms.h"
 #include "frame/subsystems.h"
+#include "platform/c_numbers.h"
 #include "platform/db/connection_pool.h"
 #include "platform/db/page_cache.h"
 #include "platform/forms/controls.h"
@@ -341,6 +342,7 @@ int correr(const QStringList& args, const QProcessEnvironment& entorno)
 int ambos(int& argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    platform::useCNumbersInFiles(); // as the program does once its application is made
     if (full_data::keptFolder().isEmpty())
         return 1;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();

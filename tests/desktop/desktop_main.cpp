@@ -5,6 +5,8 @@
 #include "support/x_input.h"
 #include "support/x_session.h"
 
+#include "platform/c_numbers.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <cstdio>
@@ -33,6 +35,7 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         QApplication app(argc, argv);
+        platform::useCNumbersInFiles(); // as the program does once its application is made
         ::testing::InitGoogleMock(&argc, argv);
         rc = RUN_ALL_TESTS();
     }

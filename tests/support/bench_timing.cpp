@@ -3,6 +3,7 @@
 #include "frame/MDITalven.h"
 #include "frame/frame_wiring.h"
 #include "frame/program_folder.h"
+#include "platform/c_numbers.h"
 #include "platform/db/key_derivation.h"
 #include "platform/db/text_functions.h"
 #include "platform/forms/forms_collection.h"
@@ -26,7 +27,9 @@ QApplication* makeApplication(int& argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
+    auto* app = new QApplication(argc, argv);
+    platform::useCNumbersInFiles(); // as the program does once its application is made
+    return app;
 }
 
 } // namespace

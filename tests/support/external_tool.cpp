@@ -32,6 +32,56 @@ ToolRun runTool(const QString& program, const QStringList& arguments, const QByt
     return run;
 }
 
+namespace {
+
+// Debian's own python carries python3-openpyxl, whatever else is on PATH.
+QString python()
+{
+    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                 : QStringLiteral("python3");
+}
+
+} // namespace
+
+QJsonObject workbookXml(const QString& path)
+{
+    static const char* script = R"(
+import json, re, sys, zipfile
+import xml.etree.ElementTree as ET
+number = re.compile(r"-?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?")
+attributes = {"width", "ht", "defaultRowHeight", "defaultColWidth", "baseColWidth",
+              "left", "right", "top", "bottom", "header", "footer"}
+out = {"problems": [], "numbers": 0, "fractions": 0}
+def check(part, what, text):
+    out["numbers"] += 1
+    if "." in text:
+        out["fractions"] += 1
+    if not number.fullmatch(text):
+        out["problems"].append("%s: %s=%r" % (part, what, text))
+with zipfile.ZipFile(sys.argv[1]) as z:
+    for part in z.namelist():
+        if not part.endswith((".xml", ".rels")):
+            continue
+        try:
+            root = ET.fromstring(z.read(part))
+        except ET.ParseError as e:
+            out["problems"].append("%s: %s" % (part, e))
+            continue
+        for el in root.iter():
+            tag = el.tag.split("}")[-1]
+            for name, value in el.attrib.items():
+                if name in attributes or (tag == "sz" and name == "val"):
+                    check(part, tag + "@" + name, value)
+            if tag == "v" and el.text is not None:
+                check(part, "v", el.text)
+print(json.dumps(out))
+)";
+    const ToolRun run = runTool(python(), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    EXPECT_TRUE(run.started) << "python3 is missing: run scripts/install-deps";
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return QJsonDocument::fromJson(run.out).object();
+}
+
 QJsonObject workbookCells(const QString& path)
 {
     static const char* script = R"(
@@ -51,10 +101,7 @@ for row in ws.iter_rows():
             "h": c.alignment.horizontal, "v": c.alignment.vertical}
 print(json.dumps(out))
 )";
-    // Debian's own python carries python3-openpyxl, whatever else is on PATH.
-    const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                : QStringLiteral("python3");
-    const ToolRun run = runTool(python, {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    const ToolRun run = runTool(python(), {QStringLiteral("-c"), QString::fromLatin1(script), path});
     EXPECT_TRUE(run.started) << "python3 is missing: run scripts/install-deps";
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString() << "\nis python3-openpyxl installed? (scripts/install-deps)";
     return QJsonDocument::fromJson(run.out).object();

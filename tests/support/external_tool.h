@@ -24,6 +24,13 @@ ToolRun runTool(const QString& program, const QStringList& arguments, const QByt
 // unless bold. Fails the running test when openpyxl cannot read the file.
 QJsonObject workbookCells(const QString& path);
 
+// A workbook's XML as Python's zipfile and ElementTree read it: "problems"
+// lists each part that is not well-formed and each number written as the
+// file format does not take it (a cell's <v>, a width, height, margin or
+// font size that is not digits with a dot, such as "7,7109375"); "numbers"
+// counts the numbers checked and "fractions" those with a fractional part.
+QJsonObject workbookXml(const QString& path);
+
 // The text of a PDF laid out by pdftotext, one entry a page.
 QStringList pdfPages(const QString& path);
 

@@ -1,5 +1,7 @@
 // Shared entry point of every test executable: a QApplication on the
 // offscreen platform with a fixed Spanish locale, then GoogleTest.
+#include "platform/c_numbers.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <gmock/gmock.h>
@@ -12,6 +14,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the program does, for the web view
     QApplication app(argc, argv);
+    platform::useCNumbersInFiles(); // as the program does once its application is made
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 // The real workbook writer: libxlsxwriter.
 #include "platform/services/workbook.h"
 
+#include "platform/c_numbers.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -35,6 +37,33 @@ constexpr const char* kDateFormat = "dd/mm/yyyy";
 constexpr const char* kDateTimeFormat = "dd/mm/yyyy hh:mm:ss";
 constexpr int kMaxTextLength = 32767; // what a spreadsheet cell holds
 
+// A text as the workbook's XML can carry it. XML 1.0 has no way to write
+// U+FFFE, U+FFFF, a surrogate without its pair or U+0000 (which would also
+// end the C string the library takes), so each becomes U+FFFD, the mark of a
+// character that could not be kept. The library writes the other control
+// characters of a cell's text in the format's own escape (_x0001_); where it
+// does not (sheet names, in attributes), they are replaced as well.
+QString xmlText(const QString& text, bool controlsEscaped)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool control = u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r';
+        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || u == 0 || (control && !controlsEscaped))
+            out += QChar(QChar::ReplacementCharacter);
+        else
+            out += c;
+    }
+    return out;
+}
+
 class XlsxFile {
 public:
     explicit XlsxFile(const QString& path)
@@ -61,7 +90,7 @@ public:
 
     lxw_worksheet* addSheet(const QString& name)
     {
-        const QByteArray utf8 = name.toUtf8();
+        const QByteArray utf8 = xmlText(name, false).toUtf8();
         lxw_worksheet* sheet = workbook_add_worksheet(book_, utf8.isEmpty() ? nullptr : utf8.constData());
         return sheet ? sheet : workbook_add_worksheet(book_, nullptr); // a name the format refuses
     }
@@ -154,7 +183,8 @@ lxw_error writeCell(XlsxFile& file, lxw_worksheet* sheet, int row, int column, c
     const QString text = v.toString();
     if (text.isEmpty())
         return worksheet_write_blank(sheet, r, c, file.format(look));
-    return worksheet_write_string(sheet, r, c, text.left(kMaxTextLength).toUtf8().constData(), file.format(look));
+    const QByteArray utf8 = xmlText(text.left(kMaxTextLength), true).toUtf8();
+    return worksheet_write_string(sheet, r, c, utf8.constData(), file.format(look));
 }
 
 bool fail(QString* error, const QString& why)
@@ -173,6 +203,9 @@ bool XlsxWorkbookWriter::write(const Workbook& book, const QString& path, QStrin
     const QString partial = path + QStringLiteral(".part");
     lxw_error result = LXW_NO_ERROR;
     {
+        // The library prints its numbers (widths, margins, values) with the
+        // C library, and the format takes a dot only.
+        CNumbersScope cNumbers;
         XlsxFile file(partial);
         if (!file.ok())
             return fail(error, QStringLiteral("The workbook could not be created"));

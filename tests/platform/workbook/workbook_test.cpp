@@ -7,6 +7,7 @@
 #include "support/external_tool.h"
 #include "support/fake_services.h"
 #include "support/program_folder_fixture.h"
+#include "support/spanish_c_locale.h"
 
 #include <QDir>
 #include <QFile>
@@ -248,6 +249,86 @@ TEST(Workbook, AWorkbookThatCannotBeWrittenLeavesNoFile)
     QDir().mkpath(asFolder + QStringLiteral("/dentro"));
     EXPECT_FALSE(writer.write(app.workbooks().Item(1), asFolder, &error));
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.part")}).isEmpty());
+}
+
+// Under the C library's locale of a Spanish desktop (decimal comma), the
+// widths, margins, sizes and values of the XML keep a dot.
+TEST(Workbook, TheRealWriterWritesNumbersWithADotWhateverTheCLocale)
+{
+    const testing_support::SpanishCLocale castellano;
+    ASSERT_TRUE(castellano.active()) << castellano.why().toStdString();
+    QTemporaryDir dir;
+    SpreadsheetApplication app;
+    Worksheet& sheet = app.workbooks().Add().Worksheets(1);
+    sheet.setColumnWidth(1, 7.7109375);
+    sheet.Cells(1, 1).setValue(1234.5);
+    sheet.Cells(1, 2).setValue(QDateTime(QDate(2004, 3, 25), QTime(9, 5, 7)));
+    sheet.Cells(1, 3).setValue(QStringLiteral("pequeña"));
+    sheet.Cells(1, 3).setFontSize(10.5);
+    const QString out = dir.filePath(QStringLiteral("libro.xlsx"));
+    XlsxWorkbookWriter writer;
+    QString error;
+    ASSERT_TRUE(writer.write(app.workbooks().Item(1), out, &error)) << error.toStdString();
+
+    const QJsonObject xml = testing_support::workbookXml(out);
+    EXPECT_TRUE(xml.value("problems").toArray().isEmpty())
+        << QJsonDocument(xml.value("problems").toArray()).toJson().toStdString();
+    EXPECT_GE(xml.value("fractions").toInt(), 4) << "width, value, date-time and size at least";
+    const QJsonObject cells = testing_support::workbookCells(out);
+    EXPECT_DOUBLE_EQ(cells.value("A1").toObject().value("value").toDouble(), 1234.5);
+    EXPECT_EQ(cells.value("B1").toObject().value("value").toString(), QStringLiteral("2004-03-25 09:05:07"));
+}
+
+// XML 1.0 cannot carry U+FFFE, U+FFFF, a lone surrogate or U+0000: each
+// becomes U+FFFD, in cells and in the sheet's name; everything else is kept.
+TEST(Workbook, CharactersXmlCannotCarryBecomeTheReplacementCharacter)
+{
+    const QString r(QChar::ReplacementCharacter);
+    const QString high(QChar(0xD800));
+    const QString low(QChar(0xDC00));
+    struct Case {
+        QString text;
+        QString read;
+    };
+    const Case cases[] = {
+        {QStringLiteral("EFEC") + QChar(0xFFFE), QStringLiteral("EFEC") + r},
+        {QStringLiteral("a") + QChar(0xFFFF) + QStringLiteral("b"), QStringLiteral("a") + r + QStringLiteral("b")},
+        {QStringLiteral("x") + high + QStringLiteral("y"), QStringLiteral("x") + r + QStringLiteral("y")},
+        {low + QStringLiteral("z"), r + QStringLiteral("z")},
+        {QStringLiteral("fin") + high, QStringLiteral("fin") + r},
+        {QStringLiteral("nul") + QChar(0) + QStringLiteral("sigue"), QStringLiteral("nul") + r + QStringLiteral("sigue")},
+        {QStringLiteral("par ") + QString::fromUcs4(U"\U0001F600"), QStringLiteral("par ") + QString::fromUcs4(U"\U0001F600")},
+        {QStringLiteral("línea\nsegunda\tfin"), QStringLiteral("línea\nsegunda\tfin")},
+        // The library writes other control characters in the format's own
+        // escape, which openpyxl shows as it stands.
+        {QStringLiteral("campana\x07"), QStringLiteral("campana_x0007_")},
+    };
+    QTemporaryDir dir;
+    SpreadsheetApplication app;
+    Worksheet& sheet = app.workbooks().Add().Worksheets(1);
+    sheet.Name = QStringLiteral("Hoja") + QChar(0xFFFE);
+    int row = 1;
+    for (const Case& c : cases)
+        sheet.Cells(row++, 1).setValue(c.text);
+    const QString out = dir.filePath(QStringLiteral("libro.xlsx"));
+    XlsxWorkbookWriter writer;
+    QString error;
+    ASSERT_TRUE(writer.write(app.workbooks().Item(1), out, &error)) << error.toStdString();
+
+    const QJsonObject xml = testing_support::workbookXml(out);
+    EXPECT_TRUE(xml.value("problems").toArray().isEmpty())
+        << QJsonDocument(xml.value("problems").toArray()).toJson().toStdString();
+    const QJsonObject cells = testing_support::workbookCells(out);
+    row = 1;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("A") + QString::number(row++);
+        EXPECT_EQ(cells.value(name).toObject().value("value").toString(), c.read) << name.toStdString();
+    }
+    const auto run = runTool(QStringLiteral("/usr/bin/python3"),
+                             {QStringLiteral("-c"),
+                              QStringLiteral("import sys, openpyxl; print(openpyxl.load_workbook(sys.argv[1]).sheetnames[0])"),
+                              out});
+    EXPECT_EQ(QString::fromUtf8(run.out).trimmed(), QStringLiteral("Hoja") + r);
 }
 
 class ShippedTemplates : public ProgramFolderFixture {};
