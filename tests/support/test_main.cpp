@@ -1,5 +1,6 @@
 // Shared entry point of every test executable: a QApplication on the
-// offscreen platform with a fixed Spanish locale, then GoogleTest.
+// offscreen platform with a fixed Spanish locale and the C library's
+// numbers as the program keeps them, then GoogleTest.
 #include "platform/c_numbers.h"
 
 #include <QApplication>
