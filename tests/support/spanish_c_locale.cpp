@@ -6,34 +6,53 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <clocale>
-#include <cstring>
 
 namespace testing_support {
 namespace {
 
 constexpr const char* kLocale = "es_ES.UTF-8";
 
-// Compiles the locale into a folder that lasts as long as the process and
-// points the C library at it. Empty on success, else the reason.
-QString compileLocale()
+struct Compiled {
+    QString folder; // where the locale was compiled, when it was
+    QString why;    // else why it could not be
+};
+
+// Compiles the locale once, into a folder that lasts as long as the process.
+const Compiled& compiledLocale()
 {
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/talven-locales-XXXXXX"));
-    static QString outcome = [] {
+    static const Compiled compiled = []() -> Compiled {
         if (!folder.isValid())
-            return QStringLiteral("no temporary folder for the locale");
+            return {QString(), QStringLiteral("no temporary folder for the locale")};
         const ToolRun run = runTool(QStringLiteral("localedef"),
                                     {QStringLiteral("-i"), QStringLiteral("es_ES"), QStringLiteral("-f"),
                                      QStringLiteral("UTF-8"), folder.filePath(QLatin1String(kLocale))});
         if (!run.started)
-            return QStringLiteral("localedef is missing (libc-bin)");
+            return {QString(), QStringLiteral("localedef is missing (libc-bin)")};
         // localedef ends with 1 on mere warnings; whether the locale loads
         // is what counts.
         if (run.exitCode != 0 && run.exitCode != 1)
-            return QStringLiteral("localedef failed (is the locales package installed?): ") + QString::fromLocal8Bit(run.err);
-        qputenv("LOCPATH", QFile::encodeName(folder.path()));
-        return QString();
+            return {QString(), QStringLiteral("localedef failed (is the locales package installed?): ")
+                                   + QString::fromLocal8Bit(run.err)};
+        return {folder.path(), QString()};
     }();
-    return outcome;
+    return compiled;
+}
+
+// Sets the locale from the compiled folder. LOCPATH points there only while
+// the locale loads, so that the programs the tests start, and the locale
+// put back afterwards, are found where they always are.
+bool setCompiledLocale(const QString& folder)
+{
+    const bool had = qEnvironmentVariableIsSet("LOCPATH");
+    const QByteArray before = qgetenv("LOCPATH");
+    qputenv("LOCPATH", QFile::encodeName(folder));
+    const bool ok = std::setlocale(LC_ALL, kLocale) != nullptr;
+    if (had)
+        qputenv("LOCPATH", before);
+    else
+        qunsetenv("LOCPATH");
+    return ok;
 }
 
 } // namespace
@@ -45,8 +64,9 @@ SpanishCLocale::SpanishCLocale()
         active_ = true;
         return;
     }
-    why_ = compileLocale();
-    if (why_.isEmpty() && std::setlocale(LC_ALL, kLocale)) {
+    const Compiled& compiled = compiledLocale();
+    why_ = compiled.why;
+    if (why_.isEmpty() && setCompiledLocale(compiled.folder)) {
         active_ = true;
         return;
     }

@@ -2,7 +2,7 @@
 // The C library's locale of a Spanish desktop (es_ES.UTF-8), set for the
 // whole process as Qt sets the environment's at start. Debian machines
 // without it installed get it compiled from the `locales` package's sources
-// with localedef into a folder of their own (LOCPATH), once per process, so
+// with localedef into a folder of their own, once per process, so
 // the tests run with the real locale everywhere rather than being skipped.
 #include <QByteArray>
 #include <QString>

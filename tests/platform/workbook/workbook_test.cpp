@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <clocale>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -257,6 +258,7 @@ TEST(Workbook, TheRealWriterWritesNumbersWithADotWhateverTheCLocale)
 {
     const testing_support::SpanishCLocale castellano;
     ASSERT_TRUE(castellano.active()) << castellano.why().toStdString();
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     QTemporaryDir dir;
     SpreadsheetApplication app;
     Worksheet& sheet = app.workbooks().Add().Worksheets(1);
