@@ -76,10 +76,6 @@ TEST_F(TeclasDeLasCajas, EachQuestionAnswersItsAccessKeysAndEscAnswersTheSafeBut
             EXPECT_TRUE(cajas().last().endsWith(QLatin1String(" | ") + QString::fromUtf8(p.titulo)))
                 << cajas().last().toStdString();
         }
-    // Cancel's own key, where the box has it.
-    responder({QStringLiteral("{c}")});
-    EXPECT_EQ(preguntar([] { return int(ConfirmarActualizacion(QStringLiteral("Aniversario de:PEREZ; Juan"))); }),
-              platform::vbCancel);
 }
 
 // Where No is not the safe answer (it empties a new category), Esc and the

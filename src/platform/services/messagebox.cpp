@@ -31,19 +31,21 @@ struct ButtonSpec {
     QMessageBox::ButtonRole role;
 };
 
-// Each button answers its access key, with Alt or alone, as the desktop's
-// own boxes do.
+// The answers to a question answer their access keys, with Alt or alone, as
+// the desktop's own boxes do; Aceptar and Cancelar are Enter and Esc, and
+// take no letter, so that a notice that comes up while the person types is
+// not answered unread by the next letter.
 QList<ButtonSpec> buttonsFor(int kind)
 {
     switch (kind) {
-    case 1: return {{"&Aceptar", vbOK, QMessageBox::AcceptRole}, {"&Cancelar", vbCancel, QMessageBox::RejectRole}};
+    case 1: return {{"Aceptar", vbOK, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}};
     case 2: return {{"&Anular", vbAbort, QMessageBox::RejectRole}, {"&Reintentar", vbRetry, QMessageBox::AcceptRole},
                     {"&Omitir", vbIgnore, QMessageBox::AcceptRole}};
     case 3: return {{"&Sí", vbYes, QMessageBox::YesRole}, {"&No", vbNo, QMessageBox::NoRole},
-                    {"&Cancelar", vbCancel, QMessageBox::RejectRole}};
+                    {"Cancelar", vbCancel, QMessageBox::RejectRole}};
     case 4: return {{"&Sí", vbYes, QMessageBox::YesRole}, {"&No", vbNo, QMessageBox::NoRole}};
-    case 5: return {{"&Reintentar", vbRetry, QMessageBox::AcceptRole}, {"&Cancelar", vbCancel, QMessageBox::RejectRole}};
-    default: return {{"&Aceptar", vbOK, QMessageBox::AcceptRole}};
+    case 5: return {{"&Reintentar", vbRetry, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}};
+    default: return {{"Aceptar", vbOK, QMessageBox::AcceptRole}};
     }
 }
 

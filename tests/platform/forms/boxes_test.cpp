@@ -108,7 +108,7 @@ TEST_F(BoxesTest, EscAnswersTheBoxAloneInEveryStyle)
     EXPECT_FALSE(form.IsLoaded());
 }
 
-// Each button answers its access key, alone or with Alt.
+// Each answer to a question answers its access key, alone or with Alt.
 TEST_F(BoxesTest, EachButtonAnswersItsAccessKey)
 {
     const struct {
@@ -119,9 +119,9 @@ TEST_F(BoxesTest, EachButtonAnswersItsAccessKey)
     } cases[] = {
         {4, Qt::Key_S, Qt::NoModifier, vbYes},     {4, Qt::Key_S, Qt::AltModifier, vbYes},
         {4, Qt::Key_N, Qt::NoModifier, vbNo},      {4, Qt::Key_N, Qt::AltModifier, vbNo},
-        {3, Qt::Key_C, Qt::NoModifier, vbCancel},  {3, Qt::Key_N, Qt::AltModifier, vbNo},
-        {1, Qt::Key_A, Qt::AltModifier, vbOK},     {2, Qt::Key_R, Qt::NoModifier, vbRetry},
-        {5, Qt::Key_C, Qt::AltModifier, vbCancel}, {4 + 256 + MustChoose, Qt::Key_S, Qt::NoModifier, vbYes},
+        {3, Qt::Key_S, Qt::NoModifier, vbYes},     {3, Qt::Key_N, Qt::AltModifier, vbNo},
+        {2, Qt::Key_O, Qt::AltModifier, vbIgnore}, {2, Qt::Key_R, Qt::NoModifier, vbRetry},
+        {5, Qt::Key_R, Qt::AltModifier, vbRetry},  {4 + 256 + MustChoose, Qt::Key_S, Qt::NoModifier, vbYes},
     };
     for (const auto& c : cases) {
         bool unanswered = false;
@@ -140,6 +140,18 @@ TEST_F(BoxesTest, EachButtonAnswersItsAccessKey)
         EXPECT_FALSE(unanswered) << "style " << c.style << " key " << c.key << " modifiers " << c.modifiers.toInt();
         EXPECT_EQ(answer, c.answer) << "style " << c.style << " key " << c.key << " modifiers " << c.modifiers.toInt();
     }
+    // A notice takes no letter: one typed as it comes up leaves it up for
+    // the person to read.
+    bool stillUp = false;
+    whenBoxIsUp([&](QWidget* box) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box, 2000));
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_A);
+        QTest::qWait(300);
+        stillUp = box->isVisible();
+        button(box, QStringLiteral("Aceptar"))->click();
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("ATENCION: Fin de Archivo..."), 64, QStringLiteral("Fin de Archivo")), vbOK);
+    EXPECT_TRUE(stillUp);
     EXPECT_TRUE(form.IsLoaded());
 }
 
