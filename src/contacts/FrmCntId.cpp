@@ -359,7 +359,8 @@ void FrmCntIdForm::CmdCopiarId_Click()
         QStringLiteral("Se ha copiado ") + origen + QStringLiteral(" en ") + nuevo + kCrLf + kCrLf
             + QStringLiteral("Elija <Si> para mantener los datos de ") + nuevo + kCrLf
             + QStringLiteral("Elija <No> para eliminar los datos de ") + nuevo + kCrLf,
-        4 + 32, QStringLiteral("Copiar a una Nueva Categoría.....")));
+        // No empties the new category: Esc must not answer it.
+        4 + 32 + platform::MustChoose, QStringLiteral("Copiar a una Nueva Categoría.....")));
     if (GL_Respuesta == platform::vbNo)
         VaciarContactos(nuevo);
     LblOperacion->setText(QStringLiteral("Finalizada la Copia de ") + nuevo + QStringLiteral(" como Nueva Categoría."));

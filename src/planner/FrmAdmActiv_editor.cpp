@@ -266,10 +266,13 @@ void FrmAdmActivForm::TxtActiv_GotFocus()
     fijarBotonDefecto(false);
 }
 
+// A new activity's description ends with a line break, so that its details
+// start a line of their own; one break, however often the box is left.
 void FrmAdmActivForm::TxtActiv_LostFocus()
 {
-    if (GL_ModoEdicion == ModoAgregar)
-        TxtActiv->setPlainText(TxtActiv->toPlainText() + QStringLiteral("\r\n"));
+    const QString texto = TxtActiv->toPlainText();
+    if (GL_ModoEdicion == ModoAgregar && !texto.endsWith(QLatin1Char('\n')) && !texto.endsWith(QLatin1Char('\r')))
+        TxtActiv->setPlainText(texto + QStringLiteral("\r\n"));
     fijarBotonDefecto(true);
 }
 

@@ -199,11 +199,30 @@ TEST_F(PlannerTest, UndoBringsBackWhatTheShownRowHeld)
     f.TxtActiv->setPlainText(QStringLiteral("otra cosa"));
     f.CmdUnDo_Click();
     EXPECT_EQ(f.TxtActiv->toPlainText(), "TAREA: algo");
-    // Leaving the description while adding ends it with a line break, twice
-    // when left twice.
+}
+
+// Leaving the description while adding ends it with one line break, however
+// often it is left; a description that already ends with one gets none.
+TEST_F(PlannerTest, LeavingTheDescriptionOfANewActivityEndsItWithOneLineBreak)
+{
+    insertar({QDate(2024, 3, 15), "09:00:00", "Primera", "0-Normal", false, "911111111"});
+    FrmAdmActivForm& f = abrir();
+    f.Agregar();
+    f.TxtActiv->setPlainText(QStringLiteral("TAREA: algo"));
+    for (int i = 0; i < 4; ++i) {
+        entrar(f.TxtActiv);
+        salir(f.TxtActiv);
+    }
+    EXPECT_EQ(f.TxtActiv->toPlainText(), "TAREA: algo\n");
+    f.TxtActiv->setPlainText(QStringLiteral("TAREA: algo\r\nen la oficina\r\n"));
     salir(f.TxtActiv);
+    EXPECT_EQ(f.TxtActiv->toPlainText(), "TAREA: algo\nen la oficina\n");
+    // A change leaves it as it is.
+    f.CmdCancel->click();
+    f.Cambiar();
+    ASSERT_EQ(f.TxtActiv->toPlainText(), "Primera");
     salir(f.TxtActiv);
-    EXPECT_EQ(f.TxtActiv->toPlainText(), "TAREA: algo\n\n");
+    EXPECT_EQ(f.TxtActiv->toPlainText(), "Primera");
 }
 
 TEST_F(PlannerTest, ADoubleClickOnThePhoneAsksForTheNameAndDials)

@@ -31,23 +31,44 @@ struct ButtonSpec {
     QMessageBox::ButtonRole role;
 };
 
+// The answers to a question answer their access keys, with Alt or alone, as
+// the desktop's own boxes do; Aceptar and Cancelar are Enter and Esc, and
+// take no letter, so that a notice that comes up while the person types is
+// not answered unread by the next letter.
 QList<ButtonSpec> buttonsFor(int kind)
 {
     switch (kind) {
     case 1: return {{"Aceptar", vbOK, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}};
-    case 2: return {{"Anular", vbAbort, QMessageBox::RejectRole}, {"Reintentar", vbRetry, QMessageBox::AcceptRole},
-                    {"Omitir", vbIgnore, QMessageBox::AcceptRole}};
-    case 3: return {{"Sí", vbYes, QMessageBox::YesRole}, {"No", vbNo, QMessageBox::NoRole},
+    case 2: return {{"&Anular", vbAbort, QMessageBox::RejectRole}, {"&Reintentar", vbRetry, QMessageBox::AcceptRole},
+                    {"&Omitir", vbIgnore, QMessageBox::AcceptRole}};
+    case 3: return {{"&Sí", vbYes, QMessageBox::YesRole}, {"&No", vbNo, QMessageBox::NoRole},
                     {"Cancelar", vbCancel, QMessageBox::RejectRole}};
-    case 4: return {{"Sí", vbYes, QMessageBox::YesRole}, {"No", vbNo, QMessageBox::NoRole}};
-    case 5: return {{"Reintentar", vbRetry, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}};
+    case 4: return {{"&Sí", vbYes, QMessageBox::YesRole}, {"&No", vbNo, QMessageBox::NoRole}};
+    case 5: return {{"&Reintentar", vbRetry, QMessageBox::AcceptRole}, {"Cancelar", vbCancel, QMessageBox::RejectRole}};
     default: return {{"Aceptar", vbOK, QMessageBox::AcceptRole}};
     }
 }
 
-// A box without a Cancel button and with more than one answer cannot be
-// dismissed: Esc and the close button do nothing, as the user must choose.
-// (Qt would otherwise take "No" or "Anular" as the answer to Esc.)
+// What Esc and the window's close box answer: Cancel where the box has it,
+// the only button of a notice, and No in a yes-or-no question unless the
+// caller says that No is not the safe answer there. Any other box must be
+// answered with a button (-1).
+int escapeIndex(const QList<ButtonSpec>& choices, int style)
+{
+    for (int i = 0; i < choices.size(); ++i)
+        if (choices[i].answer == vbCancel)
+            return i;
+    if (choices.size() == 1)
+        return 0;
+    if (!(style & MustChoose))
+        for (int i = 0; i < choices.size(); ++i)
+            if (choices[i].answer == vbNo)
+                return i;
+    return -1;
+}
+
+// A box that must be answered with a button: Esc and the close button do
+// nothing. (Qt would otherwise take "No" or "Anular" as the answer to Esc.)
 class NoDismissal : public QObject {
 public:
     using QObject::QObject;
@@ -105,16 +126,12 @@ int QtDialogService::messageBox(const QString& prompt, int style, const QString&
         buttons << box.addButton(choice.caption, choice.role);
     const int defaultIndex = std::min<int>((style & 0x300) >> 8, buttons.size() - 1);
     box.setDefaultButton(buttons.at(defaultIndex));
-    // Esc answers Cancel when there is one, else the only button.
-    bool dismissable = false;
-    for (int i = 0; i < choices.size(); ++i)
-        if (choices[i].answer == vbCancel || choices.size() == 1) {
-            box.setEscapeButton(buttons[i]);
-            dismissable = true;
-        }
+    const int escape = escapeIndex(choices, style);
+    if (escape >= 0)
+        box.setEscapeButton(buttons[escape]);
     roomForTitle(box);
     NoDismissal noDismissal;
-    if (!dismissable)
+    if (escape < 0)
         box.installEventFilter(&noDismissal);
     keepInFrontOfOnTopWindows(&box);
     const ModalScope scope;
@@ -122,7 +139,7 @@ int QtDialogService::messageBox(const QString& prompt, int style, const QString&
     for (int i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i])
             return choices[i].answer;
-    return choices.size() == 1 ? vbOK : vbCancel;
+    return escape >= 0 ? choices[escape].answer : vbCancel;
 }
 
 bool QtDialogService::inputBox(const QString& prompt, const QString& title, QString& text)

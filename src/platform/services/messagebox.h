@@ -5,12 +5,18 @@
 // 64 information) + default button (0 first, 256 second, 512 third).
 // The answer is the classic code: 1 OK, 2 Cancel, 3 Abort, 4 Retry,
 // 5 Ignore, 6 Yes, 7 No.
+// Esc and the close box answer Cancel, the only button of a notice, or No
+// in a yes-or-no question; a question whose No is not the safe answer adds
+// MustChoose to its style, and then only its buttons answer it.
 #include <QString>
 #include <optional>
 
 namespace platform {
 
 enum MsgBoxAnswer { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// Above every classic style bit.
+inline constexpr int MustChoose = 0x01000000;
 
 int MsgBox(const QString& prompt, int style = 0, const QString& title = QString());
 

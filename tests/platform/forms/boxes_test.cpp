@@ -62,7 +62,7 @@ protected:
     static QPushButton* button(QWidget* box, const QString& caption)
     {
         for (auto* b : box->findChildren<QPushButton*>())
-            if (b->text() == caption)
+            if (b->text().remove(QLatin1Char('&')) == caption)
                 return b;
         return nullptr;
     }
@@ -82,8 +82,10 @@ TEST_F(BoxesTest, EscAnswersTheBoxAloneInEveryStyle)
     };
     const Case cases[] = {
         {0, vbOK, nullptr, 0},           {1, vbCancel, nullptr, 0},      {3, vbCancel, nullptr, 0},
-        {5, vbCancel, nullptr, 0},       {4, 0, "No", vbNo},             {2, 0, "Omitir", vbIgnore},
-        {16 + 0, vbOK, nullptr, 0},      {32 + 1, vbCancel, nullptr, 0}, {48 + 4, 0, "Sí", vbYes},
+        {5, vbCancel, nullptr, 0},       {4, vbNo, nullptr, 0},          {2, 0, "Omitir", vbIgnore},
+        {16 + 0, vbOK, nullptr, 0},      {32 + 1, vbCancel, nullptr, 0}, {48 + 4, vbNo, nullptr, 0},
+        // A question whose No is not safe must be answered with a button.
+        {32 + 4 + MustChoose, 0, "Sí", vbYes},
     };
     for (const Case& c : cases) {
         bool stillUp = false;
@@ -104,6 +106,53 @@ TEST_F(BoxesTest, EscAnswersTheBoxAloneInEveryStyle)
     // The form's own Esc still works once the box is gone.
     QTest::keyClick(control<QLineEdit>(form, "TxtNombre"), Qt::Key_Escape);
     EXPECT_FALSE(form.IsLoaded());
+}
+
+// Each answer to a question answers its access key, alone or with Alt.
+TEST_F(BoxesTest, EachButtonAnswersItsAccessKey)
+{
+    const struct {
+        int style;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int answer;
+    } cases[] = {
+        {4, Qt::Key_S, Qt::NoModifier, vbYes},     {4, Qt::Key_S, Qt::AltModifier, vbYes},
+        {4, Qt::Key_N, Qt::NoModifier, vbNo},      {4, Qt::Key_N, Qt::AltModifier, vbNo},
+        {3, Qt::Key_S, Qt::NoModifier, vbYes},     {3, Qt::Key_N, Qt::AltModifier, vbNo},
+        {2, Qt::Key_O, Qt::AltModifier, vbIgnore}, {2, Qt::Key_R, Qt::NoModifier, vbRetry},
+        {5, Qt::Key_R, Qt::AltModifier, vbRetry},  {4 + 256 + MustChoose, Qt::Key_S, Qt::NoModifier, vbYes},
+    };
+    for (const auto& c : cases) {
+        bool unanswered = false;
+        whenBoxIsUp([&](QWidget* box) {
+            // Alt and a letter reach the buttons of the active window only.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box, 2000));
+            QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(target, c.key, c.modifiers);
+            // A key that answers nothing leaves the box up: a button ends it.
+            QTimer::singleShot(2000, box, [box, &unanswered] {
+                unanswered = true;
+                box->findChildren<QPushButton*>().constFirst()->click();
+            });
+        });
+        const int answer = MsgBox(QStringLiteral("¿Confirma?"), c.style, QStringLiteral("Pregunta"));
+        EXPECT_FALSE(unanswered) << "style " << c.style << " key " << c.key << " modifiers " << c.modifiers.toInt();
+        EXPECT_EQ(answer, c.answer) << "style " << c.style << " key " << c.key << " modifiers " << c.modifiers.toInt();
+    }
+    // A notice takes no letter: one typed as it comes up leaves it up for
+    // the person to read.
+    bool stillUp = false;
+    whenBoxIsUp([&](QWidget* box) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box, 2000));
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_A);
+        QTest::qWait(300);
+        stillUp = box->isVisible();
+        button(box, QStringLiteral("Aceptar"))->click();
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("ATENCION: Fin de Archivo..."), 64, QStringLiteral("Fin de Archivo")), vbOK);
+    EXPECT_TRUE(stillUp);
+    EXPECT_TRUE(form.IsLoaded());
 }
 
 TEST_F(BoxesTest, EscInAnInputBoxCancelsItOnly)
