@@ -118,6 +118,9 @@ TEST_P(EdicionAlActivar, TheAdditionAndItsTypingOutliveAnotherWindow)
         calma();
         break;
     }
+    // The person clicks back in the box, a while after the click that
+    // began the typing (two quick clicks would be a double-click).
+    esperar([] { return false; }, QApplication::doubleClickInterval() + 200);
     clic(caja);
     calma();
 
