@@ -156,9 +156,12 @@ void FrmAdmAdmForm::CerrarDatos() { CerrarBaseControl(DTAdmin.data()); }
 void FrmAdmAdmForm::Form_Activate()
 {
     // Coming back to the window while a movement is open keeps it open:
-    // running the view's query again would throw the typing away.
-    if (editando())
+    // running the view's query again would throw the typing away. OK and
+    // Cancel come here once the row is stored or given up.
+    if (editando()) {
+        ReanudarEdicion();
         return;
+    }
     ActivarModulo();
 }
 

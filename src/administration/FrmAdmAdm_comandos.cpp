@@ -60,7 +60,7 @@ void FrmAdmAdmForm::comando(const std::function<void()>& pasos)
 void FrmAdmAdmForm::comenzarEdicion(const QString& estado, ModoEdicion modo)
 {
     MostrarEstado(estado);
-    GL_ModoEdicion = modo;
+    AbrirEdicion(modo);
     CmbBusca->setEnabled(false);
     if (platform::Form* mdi = VentanaPrincipal())
         DeshabilitarMenus(*mdi);

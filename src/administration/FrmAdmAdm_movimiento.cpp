@@ -216,8 +216,10 @@ void FrmAdmAdmForm::CmdOK_Click()
         ponerTexto(CmbEmpresa, texto(CmbEmpresa).left(50).toUpper());
         ponerTexto(CmbFOPA, texto(CmbFOPA).left(50).toUpper());
         ValidarMovimiento();
-        if (GL_Respuesta == 0)
+        if (GL_Respuesta == 0) {
+            SeguirEdicion();
             return;
+        }
         MarcarMovimiento();
         GL_Respuesta = 6;
         const QDateTime ahora = platform::now();
@@ -239,6 +241,9 @@ void FrmAdmAdmForm::CmdOK_Click()
         Form_Activate();
     } catch (const db::DbError& e) {
         MostrarErrorBase(qint16(e.number()), kTextoError);
+        // The row the write refused is still open, with what was typed.
+        if (editando())
+            SeguirEdicion();
     }
 }
 

@@ -46,7 +46,7 @@ void mostrar(const char* nombre)
 void FrmAdmAnivForm::entrarEdicion(ModoEdicion modo, const QString& estado)
 {
     mostrarEstado(estado + categoria());
-    GL_ModoEdicion = modo;
+    AbrirEdicion(modo);
     if (platform::Form* mdi = VentanaPrincipal(); mdi && mdi->IsLoaded())
         DeshabilitarMenus(*mdi);
     InhibirTBar(*this);

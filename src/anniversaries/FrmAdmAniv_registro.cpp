@@ -321,7 +321,9 @@ void FrmAdmAnivForm::TxteMail_DblClick()
     callFrameProcedureContained(QStringLiteral("EnviarMail"), {anfitrion, QStringLiteral("Hola !!!"), direccion, 1,
                                                                   true, QString(), QString()});
     callFrameProcedureContained(QStringLiteral("CerrarSesionMail"), {anfitrion});
-    ActivarModulo();
+    // Back from the mail as from any other window: an anniversary being
+    // typed stays open.
+    Form_Activate();
 }
 
 // ---- the list -------------------------------------------------------------------------
@@ -374,6 +376,7 @@ void FrmAdmAnivForm::CmdOK_Click()
         rs.Update();
     } catch (const platform::ClassicError& e) {
         MostrarErrorBase(qint16(e.number()), QStringLiteral(" El ") + textoFechaCorta(fechaPicker()));
+        SeguirEdicion();
         return;
     }
     // The row is stored: what follows only brings the views up to date.

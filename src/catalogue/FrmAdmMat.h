@@ -122,7 +122,11 @@ public:
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
-    void Form_Activate() override { Activar(); }
+    void Form_Activate() override
+    {
+        if (!ReanudarEdicion())
+            Activar();
+    }
     // The search box's keys come before the form's default button.
     void Form_Resize() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -96,7 +96,7 @@ void FrmAdmMatForm::botonesEdicion()
 
 void FrmAdmMatForm::Agregar()
 {
-    GL_ModoEdicion = ModoAgregar;
+    AbrirEdicion(ModoAgregar);
     entrarEdicion(QStringLiteral("Agregando de Materiales al Catalogo...."));
     skipOnError([&] {
         platform::setLocked(CmbTipMat, false);
@@ -148,7 +148,7 @@ void FrmAdmMatForm::iniciarRegistroNuevo()
 void FrmAdmMatForm::Cambiar()
 {
     try {
-        GL_ModoEdicion = ModoCambiar;
+        AbrirEdicion(ModoCambiar);
         entrarEdicion(QStringLiteral("Modificando datos de Materiales del Catalogo...."));
         platform::setLocked(TxtCodMat, true);
         DBGrid0->setEnabled(false);
@@ -166,7 +166,7 @@ void FrmAdmMatForm::Cambiar()
 
 void FrmAdmMatForm::Copiar()
 {
-    GL_ModoEdicion = ModoAgregar;
+    AbrirEdicion(ModoAgregar);
     entrarEdicion(QStringLiteral("Copiando Materiales del Catalogo...."));
     skipOnError([&] {
         platform::setLocked(CmbTipMat, false);

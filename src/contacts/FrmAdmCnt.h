@@ -118,7 +118,11 @@ public slots:
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
-    void Form_Activate() override { Activar(); }
+    void Form_Activate() override
+    {
+        if (!ReanudarEdicion())
+            Activar();
+    }
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

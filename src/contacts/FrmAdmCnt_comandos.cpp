@@ -90,7 +90,7 @@ void FrmAdmCntForm::Agregar()
 {
     try {
         MostrarEstado(QStringLiteral("Agregando Contactos en ") + categoria());
-        GL_ModoEdicion = ModoAgregar;
+        AbrirEdicion(ModoAgregar);
         EntrarEdicion(false);
         CargarCombosLugares();
         if (!GenerarIdContacto()) {
@@ -116,7 +116,7 @@ void FrmAdmCntForm::Cambiar()
 {
     try {
         MostrarEstado(QStringLiteral("Modificando ") + apellidoNombre() + QStringLiteral(" en ") + categoria());
-        GL_ModoEdicion = ModoCambiar;
+        AbrirEdicion(ModoCambiar);
         EntrarEdicion(true);
         CargarCombosLugares();
         platform::setTag(CmbCumple, textoCumple());

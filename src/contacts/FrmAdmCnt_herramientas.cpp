@@ -238,8 +238,12 @@ void FrmAdmCntForm::VerAniversariosDelCumple()
     });
 }
 
+// The day's lists lead away from the contact; an addition or change open
+// in the form stays where it is instead.
 void FrmAdmCntForm::AbrirPlanificadorHoy()
 {
+    if (EdicionAbierta())
+        return;
     platform::Form* planificador = ventana("FrmAdmActiv");
     if (!planificador)
         return;
@@ -259,6 +263,8 @@ void FrmAdmCntForm::AbrirPlanificadorHoy()
 
 void FrmAdmCntForm::AbrirAdministracionHoy()
 {
+    if (EdicionAbierta())
+        return;
     platform::Form* administracion = ventana("FrmAdmAdm");
     if (!administracion)
         return;

@@ -170,8 +170,56 @@ void ModuleForm::Form_Unload(int& cancel)
     DescargarModulo();
 }
 
+void ModuleForm::AbrirEdicion(ModoEdicion modo)
+{
+    m_edicion = modo;
+    GL_ModoEdicion = modo;
+}
+
+void ModuleForm::SeguirEdicion()
+{
+    if (m_edicion)
+        GL_ModoEdicion = *m_edicion;
+}
+
+bool ModuleForm::ReanudarEdicion()
+{
+    if (!m_edicion)
+        return false;
+    // Another module may have been active meanwhile, in browse mode with
+    // the menus on: the program goes back to this form's edit.
+    GL_ModoEdicion = *m_edicion;
+    ignoreErrors([&] {
+        RegistrarFormulario(this);
+        if (m_modulo == Modulo::Contactos || m_modulo == Modulo::Catalogo)
+            RegistrarControl(ImagenRegistro());
+    });
+    ignoreErrors([&] { mostrarMnuEdicion(); });
+    ignoreErrors([&] { mostrarMnuUtilidades(); });
+    if (platform::Form* mdi = VentanaPrincipal())
+        ignoreErrors([&] { DeshabilitarMenus(*mdi); });
+    return true;
+}
+
+void ModuleForm::mostrarMnuEdicion()
+{
+    const Modulo m = m_modulo;
+    callFormProcedure(QStringLiteral("MostrarMnuEdicion"), this);
+    const bool copia = m == Modulo::Planificador || m == Modulo::Aniversarios || m == Modulo::Catalogo;
+    platform::setVisible(mainWindowControl(QStringLiteral("MnuEdicion"), 3), copia);
+    if (m == Modulo::Planificador || m == Modulo::Aniversarios || m == Modulo::Administracion)
+        platform::setEnabled(mainWindowControl(QStringLiteral("MnuEdicion"), 10), false);
+}
+
+void ModuleForm::mostrarMnuUtilidades()
+{
+    callFormProcedure(QStringLiteral("MostrarMnuUtilidades"), this);
+    callFormProcedure(QStringLiteral("MostrarMnuHerramientas"), this);
+}
+
 void ModuleForm::ActivarModulo()
 {
+    CerrarEdicion();
     const Modulo m = m_modulo;
     const bool contactos = m == Modulo::Contactos;
     // Planner and anniversaries go on past a failing menu step; the other
@@ -207,17 +255,8 @@ void ModuleForm::ActivarModulo()
                 HabilitarMenus(*mdi);
         },
         [&] { callFormProcedure(QStringLiteral("ArmarMnuUtilidades"), this); },
-        [&] {
-            callFormProcedure(QStringLiteral("MostrarMnuEdicion"), this);
-            const bool copia = m == Modulo::Planificador || m == Modulo::Aniversarios || m == Modulo::Catalogo;
-            platform::setVisible(mainWindowControl(QStringLiteral("MnuEdicion"), 3), copia);
-            if (m == Modulo::Planificador || m == Modulo::Aniversarios || m == Modulo::Administracion)
-                platform::setEnabled(mainWindowControl(QStringLiteral("MnuEdicion"), 10), false);
-        },
-        [&] {
-            callFormProcedure(QStringLiteral("MostrarMnuUtilidades"), this);
-            callFormProcedure(QStringLiteral("MostrarMnuHerramientas"), this);
-        },
+        [&] { mostrarMnuEdicion(); },
+        [&] { mostrarMnuUtilidades(); },
     };
     for (const auto& step : menuSteps) {
         if (const auto error = runStep(step); error && !lenientStart) {
@@ -309,6 +348,7 @@ void ModuleForm::DesactivarModulo()
 
 void ModuleForm::DescargarModulo()
 {
+    CerrarEdicion();
     // Closed in the middle of its own addition, change or search: the
     // program goes back to browsing, with the main window's menus on, as
     // the form's Cancel would leave it (its data control gives the row up).

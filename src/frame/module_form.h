@@ -27,7 +27,10 @@
 //   };
 //
 // Its OK and Cancel buttons end with ActivarModulo() to return to browsing.
+// Its Agregar, Cambiar and Copiar open the edit with AbrirEdicion(); a save
+// it refuses keeps the edit open with SeguirEdicion().
 #include "platform/forms/form.h"
+#include "shared/globales.h"
 
 #include <QList>
 #include <QString>
@@ -91,6 +94,13 @@ public:
     // and the export lets go of the workbook in every case.
     void ExportarAExcel(const QList<QWidget*>& ocultar, QWidget* mostrar);
 
+    // Whether the form has an edit open: adding, changing or copying, and
+    // still so after a save it refused. The form owns it: its commands open
+    // it, and only the return to browsing (its OK, Cancel, a command that
+    // failed, closing the form) ends it. Other windows coming and going and
+    // the reactions meant for browsing leave it alone.
+    bool EdicionAbierta() const { return m_edicion.has_value(); }
+
     // Lays the controls out to the form's size, never smaller than
     // 11700 x 7395 twips; the main window's resize calls it on every module.
     virtual void TamañoForm() {}
@@ -115,13 +125,34 @@ protected:
     // Panel 1 of the status bar StBar.
     virtual void MostrarEstado(const QString& texto);
 
+    // Opens an edit in that mode; the program-wide mode follows.
+    void AbrirEdicion(ModoEdicion modo);
+    // A save refused or failed: the program-wide mode is the edit's again,
+    // so the main window, the keys and the form go on treating it as open.
+    void SeguirEdicion();
+    // The edit is over; the return to browsing calls it.
+    void CerrarEdicion() { m_edicion.reset(); }
+    // The form's window taking the activation back while its edit is open:
+    // the program-wide mode, the main window's registration and its menus
+    // as during the edit, and nothing of the form touched. False, and
+    // nothing done, while no edit is open.
+    bool ReanudarEdicion();
+
     // Derived forms that override these call the base version.
     void Form_Load() override;
-    void Form_Activate() override { ActivarModulo(); }
+    void Form_Activate() override
+    {
+        if (!ReanudarEdicion())
+            ActivarModulo();
+    }
     void Form_Deactivate() override { DesactivarModulo(); }
     void Form_Unload(int& cancel) override;
 
 private:
     QString contactsCaption();
+    // The module's edit menu, and its utilities and tools menus, shown.
+    void mostrarMnuEdicion();
+    void mostrarMnuUtilidades();
     Modulo m_modulo;
+    std::optional<ModoEdicion> m_edicion;
 };

@@ -141,6 +141,7 @@ void FrmAdmActivForm::AbrirTablas()
 
 void FrmAdmActivForm::Activar()
 {
+    CerrarEdicion();
     activarPrimeraMitad();
     activarSegundaMitad();
 }

@@ -142,7 +142,11 @@ public:
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
-    void Form_Activate() override { Activar(); }
+    void Form_Activate() override
+    {
+        if (!ReanudarEdicion())
+            Activar();
+    }
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
     int RegistrosTabla() override;

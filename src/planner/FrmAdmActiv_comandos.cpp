@@ -57,7 +57,7 @@ bool FrmAdmActivForm::entrarEditor(int modo, const QString& estado)
 {
     try {
         MostrarEstado(estado + LblAplica->text());
-        GL_ModoEdicion = ModoEdicion(modo);
+        AbrirEdicion(ModoEdicion(modo));
         PeriodoConsultado = 0;
         ImgTAct->setEnabled(false);
         CmbBusca->setEnabled(false);

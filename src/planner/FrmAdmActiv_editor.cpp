@@ -323,7 +323,9 @@ void FrmAdmActivForm::TxteMail_DblClick()
     callFrameProcedureContained(QStringLiteral("EnviarMail"),
                                 {anfitrion, QStringLiteral("Hola !!!"), direccion, 1, true, QString(), QString()});
     callFrameProcedureContained(QStringLiteral("CerrarSesionMail"), {anfitrion});
-    Activar();
+    // Back from the mail as from any other window: an activity being typed
+    // stays open.
+    Form_Activate();
 }
 
 void FrmAdmActivForm::CmdUnDo_Click()

@@ -116,6 +116,7 @@ void FrmAdmActivForm::CmdOK_Click()
         // would store an activity the alarm can never announce.
         if (TxtActiv->toPlainText().size() < 2 || !QTime::fromString(CmbHora->currentText(), QStringLiteral("HH:mm:ss")).isValid()) {
             MostrarErrorBase(20, kInconsistencias);
+            SeguirEdicion();
             return;
         }
         platform::setTag(CmbFechaD, TextoFecha(CmbFechaD->date()));
@@ -126,9 +127,11 @@ void FrmAdmActivForm::CmdOK_Click()
             grabarUnDia();
     } catch (const db::DbError& e) {
         MostrarErrorBase(20, e.number() == db::ErrDuplicateKey ? kConflictos : kInconsistencias);
+        SeguirEdicion();
         return;
     } catch (...) {
         MostrarErrorBase(20, kInconsistencias);
+        SeguirEdicion();
         return;
     }
     GL_TablaVacia = 0;

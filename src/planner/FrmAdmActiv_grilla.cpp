@@ -178,7 +178,7 @@ void FrmAdmActivForm::FlxGrd0_KeyDown(int tecla, int shift)
 {
     if (tecla != platform::vbKeyA + ('K' - 'A') || shift != platform::vbCtrlMask)
         return;
-    if (GL_ModoEdicion >= ModoAgregar && GL_ModoEdicion <= ModoCopiando)
+    if (EdicionAbierta())
         return;
     // The activity the form shows is marked, not the cell under the mouse;
     // the new query writes the mark into its row first.

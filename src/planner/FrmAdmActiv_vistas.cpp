@@ -277,9 +277,10 @@ void FrmAdmActivForm::MostrarEstadoActividad()
 
 void FrmAdmActivForm::Calendar1_DateClick(const QDate& fecha)
 {
-    // While an activity is edited the calendar chooses its days; listing
-    // another day would write or drop the row being edited.
-    if (GL_ModoEdicion >= ModoAgregar && GL_ModoEdicion <= ModoCopiando)
+    // While an activity is edited (a save refused too) the calendar
+    // chooses its days; listing another day would write or drop the row
+    // being edited.
+    if (EdicionAbierta())
         return;
     // The commands follow the new list: back for its activities (an empty
     // list before locked them), locked again below when it has none.
@@ -332,7 +333,7 @@ void FrmAdmActivForm::DBGrid0_KeyDown(int tecla, int shift)
             VerunDiaSig();
         break;
     case platform::vbKeyA + ('K' - 'A'):
-        if (shift == platform::vbCtrlMask && !(GL_ModoEdicion >= ModoAgregar && GL_ModoEdicion <= ModoCopiando)) {
+        if (shift == platform::vbCtrlMask && !EdicionAbierta()) {
             ChkNoAvisar->setChecked(true);
             DtActividad->setDataChanged(ChkNoAvisar);
             DtActividad_Reposition();

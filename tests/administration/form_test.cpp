@@ -215,7 +215,7 @@ TEST_F(AdminTest, ASaveIsRefusedForNoAmountAndForLettersAndStaysOpen)
     EXPECT_EQ(fakes.dialogs.messages()[0].text, kDatos);
     EXPECT_EQ(fakes.dialogs.messages()[0].title, "Error de Datos..");
     EXPECT_EQ(contar("DAdmin"), 1);
-    EXPECT_EQ(GL_ModoEdicion, ModoInactivo);
+    EXPECT_EQ(GL_ModoEdicion, ModoAgregar); // the addition is as open as before OK
     EXPECT_TRUE(ctl<QPushButton>("CmdOK")->isEnabled());
 
     escribir(caja("TxtImpoaPagar"), "-4");

@@ -109,7 +109,7 @@ TEST_F(AnivTest, ARefusedSaveKeepsTheEditorOpenUntilCancel)
         "ERROR GENERAL: Se produjeron errores al actualizar  El 12/5/1980"))
         << fakes.dialogs.messages().at(0).text.toStdString();
     EXPECT_EQ(fakes.dialogs.messages().at(0).title, "Error al Actualilzar la Base....");
-    EXPECT_EQ(GL_ModoEdicion, ModoInactivo);
+    EXPECT_EQ(GL_ModoEdicion, ModoAgregar); // the addition is as open as before OK
     EXPECT_TRUE(ctl("CmdOK")->isEnabled());
 
     FrmAdmAniv().CmdCancel_Click();

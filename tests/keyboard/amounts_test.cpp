@@ -137,7 +137,7 @@ TEST_F(Importes, ATextThatIsNoAmountIsNamedWithItsBoxAndTheMovementStaysOpen)
                   QString::fromUtf8(m.mensaje)
                       + "\r\nEscriba el importe con coma o punto decimal, por ejemplo 1234,56 o 1234.56. | Error de Datos..");
         EXPECT_EQ(foco(), platform::control<QLineEdit>(f, QLatin1String(m.caja)));
-        EXPECT_EQ(GL_ModoEdicion, 9);
+        EXPECT_EQ(GL_ModoEdicion, 1) << "the refused save left the addition half closed";
         EXPECT_EQ(valorPrincipal(consulta, "DADM_DOCUM"), "<none>");
         // Mended in place, the same movement saves.
         teclas(QStringLiteral("{Home}{Shift+End}75{Tab}{Return}"));

@@ -66,7 +66,7 @@ TEST_F(PlannerTest, RefusalsKeepTheEditorOpenAndWriteNothing)
     f.CmdOK_Click();
     EXPECT_EQ(ultimoMensaje(), "ATENCION: No es posible realizar esta Operacion, pues  Existen Inconsistencias de "
                                "datos para asignar esta Actividad..");
-    EXPECT_EQ(GL_ModoEdicion, ModoGrabando);
+    EXPECT_EQ(GL_ModoEdicion, ModoAgregar); // the addition is as open as before OK
     EXPECT_EQ(cuenta(), 1);
 
     // A start time left empty, or no time of day, is refused the same way.
