@@ -41,7 +41,7 @@ protected:
         // Every window the program opens is noted as it shows.
         QObject::connect(&m_vigia, &QTimer::timeout, [this] {
             for (unsigned long w : x_input::windowsTitled("."))
-                m_ventanas.insert(w, QString::fromStdString(x_input::title(w)));
+                m_ventanas.insert({w, QString::fromStdString(x_input::title(w))});
         });
         m_vigia.start(20);
     }
@@ -55,7 +55,7 @@ protected:
                 const unsigned long activa = x_input::activeWindow();
                 const QString nombre = QString::fromStdString(x_input::title(activa));
                 if (activa)
-                    m_ventanas.insert(activa, nombre);
+                    m_ventanas.insert({activa, nombre});
                 return patron.match(nombre).hasMatch();
             },
             ms);
@@ -67,8 +67,8 @@ protected:
     {
         const QRegularExpression patron(titulo);
         qsizetype n = 0;
-        for (const QString& t : m_ventanas)
-            n += patron.match(t).hasMatch() ? 1 : 0;
+        for (const auto& visto : m_ventanas)
+            n += patron.match(visto.second).hasMatch() ? 1 : 0;
         return n;
     }
 
@@ -90,7 +90,10 @@ protected:
 
     QProcess m_talven;
     QTimer m_vigia;
-    QHash<unsigned long, QString> m_ventanas;
+    // Each window with every title it has shown: a native window can be
+    // given to a later window of the program once its first one is gone,
+    // and that must not hide that the first one was seen.
+    QSet<std::pair<unsigned long, QString>> m_ventanas;
 };
 
 } // namespace
