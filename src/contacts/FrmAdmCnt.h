@@ -118,6 +118,9 @@ public slots:
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
+    // A category whose file is gone: says which file, and offers the
+    // GENERAL category when it is there. True when the person takes it.
+    bool OfrecerCategoriaGeneral(const QString& categoria);
     void Form_Activate() override { Activar(); }
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
@@ -130,6 +133,7 @@ protected:
     void CerrarDatos() override;
 
 private:
+    bool cargar();
     // ---- controls (FrmAdmCnt_controles.cpp, _ficha.cpp, _marcos.cpp)
     void crearTitulo(QWidget* w);
     void crearBarras(QWidget* w);
