@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <utility>
 
 namespace {
 const QString kCategoriaGeneral = QStringLiteral("GENERAL");
@@ -233,10 +234,15 @@ void FrmAdmCntForm::Form_Load()
 {
     // The module still open keeps its mode when this load fails.
     const auto modoAnterior = GL_ModoEdicion;
+    const bool escrita = std::exchange(LK_CategoriaEscrita, false);
     ModuleForm::Form_Load();
     for (;;) {
         if (cargar())
             return;
+        if (escrita) {
+            AvisarCategoriaNoEncontrada(GL_Categoria);
+            break;
+        }
         if (!OfrecerCategoriaGeneral(GL_Categoria))
             break;
         LK_IdIni = kCategoriaGeneral;

@@ -13,6 +13,7 @@
 #include "shared/ModProced.h"
 #include "shared/globales.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QMetaMethod>
@@ -300,13 +301,14 @@ void ModuleForm::ExportarAExcel(const QList<QWidget*>& ocultar, QWidget* mostrar
 
 void ModuleForm::PreguntarPrimerRegistro()
 {
-    // A database that cannot be read shows no records, but is not empty:
+    // A database file that is there but cannot be read shows no records,
+    // but is not empty:
     // it is told as it is, and no first record is offered that could never
     // be kept.
     const QString archivo = m_modulo == Modulo::Contactos
                                 ? rutaBase(GL_Categoria, QStringLiteral("Ids"))
                                 : rutaBase(QStringLiteral("DBTalven15"), QStringLiteral("Dbase"));
-    if (!BaseLegible(archivo)) {
+    if (QFileInfo(archivo).isFile() && !BaseLegible(archivo)) {
         AvisarBaseIlegible(NombrePrimerRegistro(), archivo);
         return;
     }

@@ -149,7 +149,7 @@ void AvisarBaseIlegible(const QString& nombre, const QString& archivo)
 {
     platform::MsgBox(QStringLiteral("ERROR: No es posible leer la Base de ") + nombre + QStringLiteral(" (")
                          + QDir::toNativeSeparators(archivo) + QStringLiteral(").") + CRLF
-                         + QStringLiteral("El archivo falta, o está vacío, dañado o protegido con otra clave. "
+                         + QStringLiteral("El archivo está vacío, dañado o protegido con otra clave. "
                                           "Recupérelo desde una copia (Copiar/Recuperar Bases) o repita la "
                                           "operacion en otro momento."),
                      OkCritical, QStringLiteral("Error al Ver Registros.."));

@@ -64,16 +64,10 @@ TEST_F(PlannerTest, AMainFileOverwrittenUnderTheProgramIsToldAndNoFirstActivityO
     const auto& aviso = fakes.dialogs.messages()[0];
     EXPECT_EQ(aviso.title, "Error al Ver Registros..");
     EXPECT_EQ(aviso.text, "ERROR: No es posible leer la Base de PLANIFICADOR (" + QDir::toNativeSeparators(archivo)
-                              + ").\r\nEl archivo falta, o está vacío, dañado o protegido con otra clave. Recupérelo "
+                              + ").\r\nEl archivo está vacío, dañado o protegido con otra clave. Recupérelo "
                                 "desde una copia (Copiar/Recuperar Bases) o repita la operacion en otro momento.");
     EXPECT_EQ(aviso.style, 16);
 
-    // The file gone altogether is told the same way.
-    FrmAdmActiv().Unload();
-    ASSERT_TRUE(QFile::remove(archivo));
-    abrir();
-    ASSERT_EQ(fakes.dialogs.messages().size(), 2);
-    EXPECT_TRUE(fakes.dialogs.messages()[1].text.startsWith("ERROR: No es posible leer la Base de PLANIFICADOR ("));
     for (const auto& m : fakes.dialogs.messages())
         EXPECT_NE(m.title, "Base sin Registros Activos.....");
 }
