@@ -230,6 +230,7 @@ bool FrmCopiaBaseForm::copiar(const QString& origen, const QString& destino, con
     }
     switch (CopiarBaseVerificada(origen, destino, tablas)) {
     case FalloCopia::Ninguno:
+        copiado_ = true;
         return true;
     case FalloCopia::MismoArchivo:
         fallar(op,
@@ -287,6 +288,21 @@ void FrmCopiaBaseForm::terminar(const QString& texto)
     CmdSalir->setFocus();
 }
 
+void FrmCopiaBaseForm::interrumpir(Operacion op)
+{
+    const bool copia = op == Operacion::Copia;
+    LblAccion->setText(QString());
+    PrgrBar->setValue(PrgrBar->Min());
+    QString texto;
+    if (!categoriaHecha_)
+        texto = copia ? QStringLiteral("La Copia terminó sin copiar ninguna base........")
+                      : QStringLiteral("La Recuperación terminó sin recuperar ninguna base........");
+    else
+        texto = (copia ? QStringLiteral("La Copia terminó: se copió ") : QStringLiteral("La Recuperación terminó: se recuperó "))
+                + GL_Categoria + QStringLiteral(", no la base de Administración........");
+    mostrarPaso(texto);
+}
+
 platform::Form* FrmCopiaBaseForm::otraVentanaAbierta() const
 {
     for (platform::Form* f : platform::Forms.lastToFirst()) {
@@ -307,6 +323,7 @@ void FrmCopiaBaseForm::RealizarCopia() { realizar(Operacion::Copia); }
 void FrmCopiaBaseForm::realizar(Operacion op)
 {
     const bool copia = op == Operacion::Copia;
+    categoriaHecha_ = false;
     CmdSalir->setEnabled(false);
     CerrarBaseCategoria();
     if (preguntar((copia ? QStringLiteral("ATENCION: Desea realizar la Copia de  ")
@@ -318,16 +335,22 @@ void FrmCopiaBaseForm::realizar(Operacion op)
         mostrarPaso((copia ? QStringLiteral("Preparando la Copia de ") : QStringLiteral("Preparando la Recuperación de "))
                     + GL_Categoria + QStringLiteral(", Espere........"));
         contarCategoria();
-        if (!(copia ? CopiarCategoria() : RecuperarCategoria()))
+        copiado_ = false;
+        if (!(copia ? CopiarCategoria() : RecuperarCategoria())) {
+            interrumpir(op);
             return;
+        }
+        categoriaHecha_ = copiado_;
         CerrarBaseCategoria();
     }
     if (preguntar(copia ? QStringLiteral("ATENCION: Desea realizar la Copia de la Base de Administración ahora ?")
                         : QStringLiteral("ATENCION: Desea realizar la Recuperación de la base de Administración ahora ?"),
                   copia ? QStringLiteral("Copiar Base de Administracion") : QStringLiteral("Copiar Base de Administración"))) {
         contarPrincipal();
-        if (!(copia ? CopiarPrincipal() : RecuperarPrincipal()))
+        if (!(copia ? CopiarPrincipal() : RecuperarPrincipal())) {
+            interrumpir(op);
             return;
+        }
         CerrarBasePrincipal();
     }
     terminar(copia ? QStringLiteral("Finalizada la Copia........") : QStringLiteral("Finalizada la Recuperación........"));

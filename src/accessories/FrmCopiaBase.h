@@ -61,6 +61,9 @@ private:
     bool copiar(const QString& origen, const QString& destino, const QStringList& tablas, Operacion op);
     void fallar(Operacion op, const QString& motivo, const QString& carpeta);
     void terminar(const QString& texto);
+    // After a refused step: the window no longer says it is at work, and
+    // says what the operation left done.
+    void interrumpir(Operacion op);
     // Another window that could still hold a database open: one that
     // refused to close, such as a memo whose save failed (the main window,
     // the start-up form and the sticky notes do not count). A restore then
@@ -75,6 +78,11 @@ private:
     QPointer<QLabel> LblPrgrBar;
     QPointer<platform::ProgressBar> PrgrBar;
     QPointer<platform::PictureBox> ImgIcono;
+    // The category's file already copied or restored in the operation under
+    // way, when the main database's step then fails.
+    bool categoriaHecha_ = false;
+    // The last file copy asked for was made (a cancelled dialog makes none).
+    bool copiado_ = false;
 };
 
 TALVEN_DEFAULT_FORM(FrmCopiaBase, FrmCopiaBaseForm)

@@ -2,6 +2,7 @@
 
 #include "frame/ModCerrar.h"
 #include "platform/forms/focus.h"
+#include "platform/services/messagebox.h"
 #include "platform/services/clock.h"
 #include "platform/twips.h"
 #include "platform/widgets/picturebox.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRegularExpression>
 
 using platform::tw;
 
@@ -162,7 +164,10 @@ void FrmHMundoForm::conectarEdicion(int i)
     if (i == 0)
         return;
     platform::onGotFocus(TxTDifH1[i], [this, i] { SeleccionarTexto(TxTDifH1[i]); });
-    platform::onGotFocus(TxTDifH2[i], [this, i] { SeleccionarTexto(TxTDifH2[i]); });
+    platform::onGotFocus(TxTDifH2[i], [this, i] {
+        diferenciaAlEntrar_[i] = TxTDifH2[i]->text();
+        SeleccionarTexto(TxTDifH2[i]);
+    });
     platform::onLostFocus(TxTDifH2[i], [this, i] { TxTDifH2_LostFocus(i); });
 }
 
@@ -235,6 +240,17 @@ QString FrmHMundoForm::NormalizarDiferencia(const QString& texto)
     return QString::number(number_text::leadingNumber(texto), 'g', 15);
 }
 
+bool FrmHMundoForm::DiferenciaValida(const QString& diferencia)
+{
+    static const QRegularExpression cifras(QStringLiteral("^[0-9]{1,4}$"));
+    if (!cifras.match(diferencia).hasMatch())
+        return false;
+    const int valor = diferencia.toInt();
+    const int horas = diferencia.size() <= 2 ? valor : valor / 100;
+    const int minutos = diferencia.size() <= 2 ? 0 : valor % 100;
+    return horas <= 23 && minutos <= 59;
+}
+
 void FrmHMundoForm::TxtPais_LostFocus(int i)
 {
     if (TxtPais[i])
@@ -243,8 +259,30 @@ void FrmHMundoForm::TxtPais_LostFocus(int i)
 
 void FrmHMundoForm::TxTDifH2_LostFocus(int i)
 {
-    if (TxTDifH2[i])
-        TxTDifH2[i]->setText(NormalizarDiferencia(TxTDifH2[i]->text()));
+    if (!TxTDifH2[i])
+        return;
+    const QString diferencia = NormalizarDiferencia(TxTDifH2[i]->text());
+    if (DiferenciaValida(diferencia))
+        TxTDifH2[i]->setText(diferencia);
+    else
+        rechazarDiferencia(i, diferencia);
+}
+
+// An offset past a day would be kept and shown as a time no clock has
+// ("55:56"): the box goes back to what it held, and the person is told
+// which box and what it takes.
+void FrmHMundoForm::rechazarDiferencia(int i, const QString& diferencia)
+{
+    const QString previa = NormalizarDiferencia(diferenciaAlEntrar_[i]);
+    TxTDifH2[i]->setText(DiferenciaValida(previa) ? previa : QStringLiteral("0"));
+    const QString lugar = TxtPais[i] && !TxtPais[i]->text().trimmed().isEmpty()
+                              ? TxtPais[i]->text().trimmed()
+                              : QStringLiteral("el lugar ") + QString::number(i);
+    platform::MsgBox(QStringLiteral("ERROR: La diferencia horaria de ") + lugar + QStringLiteral(" (") + diferencia
+                         + QStringLiteral(" Hs.) no es valida.") + QStringLiteral("\r\n")
+                         + QStringLiteral("Ingrese las horas, de 0 a 23, o las horas y los minutos juntos "
+                                          "(530 para 5 horas 30 minutos, hasta 2359)."),
+                     0 + 48, QStringLiteral("Horas del Mundo"));
 }
 
 void FrmHMundoForm::Form_QueryUnload(int& cancel, int unloadMode)

@@ -32,6 +32,9 @@ public:
     // An offset as it is kept once its box is left: the number the text
     // begins with, as plain number text ("5 hs" -> "5", "" -> "0").
     static QString NormalizarDiferencia(const QString& texto);
+    // Whether a kept offset is one a clock can show: whole hours from 0 to
+    // 23, or hours and minutes up to 2359 with minutes below 60 ("530").
+    static bool DiferenciaValida(const QString& diferencia);
 
 protected:
     void createControls(QWidget* window) override;
@@ -45,6 +48,7 @@ private:
     void conectarEdicion(int lugar);
     void TxtPais_LostFocus(int lugar);
     void TxTDifH2_LostFocus(int lugar);
+    void rechazarDiferencia(int lugar, const QString& diferencia);
 
     QPointer<QLabel> LblFechaHoy;
     QPointer<platform::DataControl> DtHMundo;
@@ -54,6 +58,9 @@ private:
     std::array<QPointer<QLineEdit>, kLugares + 1> TxTDifH2;
     std::array<QPointer<QLineEdit>, kLugares + 1> TxTDifH3;
     std::array<QPointer<QLineEdit>, kLugares + 1> TxtHoraPais;
+    // Each offset box's text when it was entered: what a refused offset
+    // goes back to.
+    std::array<QString, kLugares + 1> diferenciaAlEntrar_;
 };
 
 TALVEN_DEFAULT_FORM(FrmHMundo, FrmHMundoForm)

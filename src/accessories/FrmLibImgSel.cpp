@@ -192,10 +192,15 @@ void FrmLibImgSelForm::File1_Click()
     const QString carpeta = File1->Path();
     GL_RutaImagenes = carpeta;
     const QString ruta = RutaEnCarpeta(carpeta, File1->FileName());
-    // A file that is no picture leaves both previews as they were.
+    // A file that cannot be shown clears both previews and says so: a
+    // preview left on the picture before would pass for this file's.
     skipOnError([&] {
-        if (Image1->LoadPicture(ruta))
+        if (Image1->LoadPicture(ruta)) {
             Image2->setPicture(Image1->Picture());
+        } else {
+            MostrarImagenIlegible(Image1, ruta);
+            Image2->Clear();
+        }
     });
     TxtImgPath->setText(ruta);
 }

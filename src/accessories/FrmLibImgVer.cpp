@@ -1,5 +1,6 @@
 #include "accessories/FrmLibImgVer.h"
 
+#include "accessories/ModProced_imagenes.h"
 #include "platform/forms/focus.h"
 #include "platform/twips.h"
 #include "platform/widgets/picturebox.h"
@@ -72,7 +73,11 @@ void FrmLibImgVerForm::ponerImagen(const QPixmap& imagen)
 bool FrmLibImgVerForm::cargarImagen(const QString& ruta)
 {
     Load();
-    return Image1->LoadPicture(ruta);
+    if (Image1->LoadPicture(ruta))
+        return true;
+    // The picture before must not stand for this one.
+    MostrarImagenIlegible(Image1, ruta);
+    return false;
 }
 
 void FrmLibImgVerForm::CmdSeguir_Click() { GL_EstadoSlide = 1; }

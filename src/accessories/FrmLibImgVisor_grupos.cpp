@@ -221,6 +221,10 @@ void FrmLibImgVisorForm::Image1_DblClick(int k)
 
 void FrmLibImgVisorForm::ampliar(const QPixmap& imagen)
 {
+    if (imagen.isNull()) {
+        MostrarImagenAmpliada(this, imagen);
+        return;
+    }
     // Each enlargement is a window of its own, modeless, gone when it closes.
     auto* ventana = new FrmLibImgVerForm;
     ventana->LK_MDIForm = LK_MDIForm;
@@ -277,7 +281,10 @@ void FrmLibImgVisorForm::mostrarDiapositiva()
     const QString ruta = rutaDe(m_slidePos);
     FrmLibImgVerForm& ver = FrmLibImgVer();
     skipOnError([&] { ver.cargarImagen(ruta); });
-    skipOnError([&] { Image2->LoadPicture(ruta); });
+    skipOnError([&] {
+        if (!Image2->LoadPicture(ruta))
+            Image2->Clear();
+    });
     ver.setCaption(QStringLiteral("Viendo Imagen: ") + LblFile->text());
     ver.Refresh();
     m_slide->start();

@@ -7,6 +7,7 @@
 #include "frame/module_form.h"
 #include "platform/forms/controls.h"
 #include "platform/services/clipboard.h"
+#include "platform/services/messagebox.h"
 #include "platform/services/services.h"
 #include "platform/widgets/filelists.h"
 #include "platform/widgets/picturebox.h"
@@ -151,8 +152,32 @@ void BorrarImagen(QObject* ventana, const QString& ruta)
     });
 }
 
+QString TextoImagenIlegible(const QString& ruta)
+{
+    if (ruta.trimmed().isEmpty())
+        return QStringLiteral("No hay ninguna imagen para mostrar.");
+    return QStringLiteral("No es posible mostrar la imagen ") + QDir::toNativeSeparators(ruta) + QStringLiteral(".")
+           + QStringLiteral("\r\n")
+           + QStringLiteral("El archivo no existe, está vacío, dañado o es demasiado grande para mostrarlo.");
+}
+
+void MostrarImagenIlegible(platform::PictureBox* caja, const QString& ruta)
+{
+    if (!caja)
+        return;
+    caja->Clear();
+    caja->setWordWrap(true);
+    caja->setAlignment(Qt::AlignCenter);
+    caja->setText(TextoImagenIlegible(ruta));
+}
+
 void MostrarImagenAmpliada(QObject* llamador, const QPixmap& imagen)
 {
+    // An empty window says nothing: the person is told instead.
+    if (imagen.isNull()) {
+        platform::MsgBox(TextoImagenIlegible(TextoRutaImagen(llamador)), 0 + 48, QStringLiteral("Ver Imagen"));
+        return;
+    }
     auto ventana = std::make_unique<FrmLibImgVerForm>();
     ventana->LK_MDIForm = VentanaPrincipal();
     ventana->LK_Form = llamador;

@@ -11,6 +11,7 @@ class QObject;
 
 namespace platform {
 class Form;
+class PictureBox;
 }
 
 // Clears the clipboard and puts on it the picture the control shows; a
@@ -30,6 +31,13 @@ void AbrirVisorImagenes(QObject* mdi);
 // The picture shown enlarged in a single-picture window of its own, modal:
 // never the program-wide one, which a slide show may be showing.
 void MostrarImagenAmpliada(QObject* llamador, const QPixmap& imagen);
+
+// A picture file that cannot be shown (gone, empty, damaged, or too big to
+// be read): the text that says so, naming the file, or saying there is no
+// picture when ruta is empty.
+QString TextoImagenIlegible(const QString& ruta);
+// Shows that text in caja in place of the picture it held, which is gone.
+void MostrarImagenIlegible(platform::PictureBox* caja, const QString& ruta);
 
 // Copies a file over another: written beside the destination first and
 // renamed over it, so the destination is either the old file or the whole

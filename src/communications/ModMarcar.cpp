@@ -93,6 +93,32 @@ QString digitosDe(const QString& numero)
     return digitos;
 }
 
+} // namespace
+
+QString PrefijoMarcable(const QString& prefijo)
+{
+    // A prefix is a dial string of its own ("0," waits for the outside
+    // line), but it is a stored text: anything else in it would reach the
+    // modem as a command.
+    QString marcable;
+    for (const QChar c : prefijo.toUpper())
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringLiteral("+*#,WP").contains(c))
+            marcable += c;
+    return marcable;
+}
+
+QString ModoMarcable(const QString& modo)
+{
+    const QString m = modo.trimmed().toUpper();
+    if (m == QLatin1String("DT") || m == QLatin1String("DP") || m == QLatin1String("DZ"))
+        return m;
+    // Any other stored text would be sent as a command: dial in the
+    // modem's own mode instead.
+    return QStringLiteral("D");
+}
+
+namespace {
+
 // Steps from setting up the line to the hang-up; the caller reports a
 // failure and hangs up.
 void marcarEnLinea(platform::CommControl& com, const QString& numero, const QString& nombre,
@@ -106,7 +132,8 @@ void marcarEnLinea(platform::CommControl& com, const QString& numero, const QStr
     exigir(com.setPortOpen(true));
     com.setInBufferCount(0);
     com.setOutBufferCount(0);
-    const QString comando = QStringLiteral("AT") + modo + prefijo + digitosDe(numero) + QStringLiteral(";\r");
+    const QString comando =
+        QStringLiteral("AT") + ModoMarcable(modo) + PrefijoMarcable(prefijo) + digitosDe(numero) + QStringLiteral(";\r");
 
     QString texto = QStringLiteral("Marcando el Numero:  (") + prefijo + QStringLiteral(")") + numero
         + QStringLiteral("\r\n");

@@ -20,6 +20,13 @@ inline constexpr int kEsperaRespuestaModemSegundos = 5;
 // "OK": a long number dialled by pulses takes a while.
 inline constexpr int kEsperaModemSegundos = 30;
 
+// What of a stored prefix and dial mode reaches the modem: the prefix keeps
+// only what a modem dials (digits, "+", "*", "#", "," pause, "W" wait for a
+// tone, "P" pulse), upper-cased; a mode other than "DT", "DP" or "DZ" dials
+// as plain "D". Only the digits of the number itself are dialled.
+QString PrefijoMarcable(const QString& prefijo);
+QString ModoMarcable(const QString& modo);
+
 // Dials numero. anfitrion is the caller's host window (the line used is
 // always the start-up form's). puerto 0 means the port is searched for
 // first, and the port found is written back into it. The prefix is dialled

@@ -28,10 +28,16 @@
 #include "shared/skip_on_error.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <utility>
+
+namespace {
+const QString kCategoriaGeneral = QStringLiteral("GENERAL");
+}
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -227,7 +233,56 @@ void FrmAdmCntForm::Form_Resize()
 
 void FrmAdmCntForm::Form_Load()
 {
+    // The module still open keeps its mode when this load fails.
+    const auto modoAnterior = GL_ModoEdicion;
+    const bool escrita = std::exchange(LK_CategoriaEscrita, false);
     ModuleForm::Form_Load();
+    for (;;) {
+        if (cargar())
+            return;
+        if (escrita) {
+            AvisarCategoriaNoEncontrada(GL_Categoria);
+            break;
+        }
+        if (!OfrecerCategoriaGeneral(GL_Categoria))
+            break;
+        LK_IdIni = kCategoriaGeneral;
+    }
+    GL_ModoEdicion = modoAnterior;
+    Unload();
+}
+
+bool FrmAdmCntForm::OfrecerCategoriaGeneral(const QString& categoria)
+{
+    // A file that is there but does not open keeps its own message.
+    if (!ArchivoDeBase(categoria, QStringLiteral("Ids")).isEmpty()) {
+        AvisarCategoriaNoEncontrada(categoria);
+        return false;
+    }
+    const QString titulo = QStringLiteral("Error al Obtener una Categoría....");
+    const QString falta = QStringLiteral("ERROR: No se encontró el archivo de la Categoría ") + categoria
+                          + QStringLiteral(" (")
+                          + QDir::toNativeSeparators(QDir(CarpetaPrograma()).filePath(QStringLiteral("Ids/")) + categoria
+                                                     + QStringLiteral(".mdb"))
+                          + QStringLiteral(").");
+    const bool hayGeneral = categoria.compare(kCategoriaGeneral, Qt::CaseInsensitive) != 0
+                            && !ArchivoDeBase(kCategoriaGeneral, QStringLiteral("Ids")).isEmpty();
+    if (!hayGeneral) {
+        platform::MsgBox(falta + QStringLiteral("\r\n")
+                             + QStringLiteral("Recupérelo desde una copia (Copiar/Recuperar Bases) o cree otra Categoría."),
+                         16, titulo);
+        return false;
+    }
+    return platform::MsgBox(falta + QStringLiteral("\r\n") + QStringLiteral("¿Desea abrir los Contactos de la Categoría ")
+                                + kCategoriaGeneral + QStringLiteral("?"),
+                            4 + 32, titulo)
+           == platform::vbYes;
+}
+
+// The load's steps; false when the category's database could not be
+// opened or bound.
+bool FrmAdmCntForm::cargar()
+{
     try {
         anchoUltimo_ = 11700;
         altoUltimo_ = 7395;
@@ -271,9 +326,9 @@ void FrmAdmCntForm::Form_Load()
         PicVinculaciones->hide();
         CmdOcultarFoto_Click();
     } catch (...) {
-        AvisarCategoriaNoEncontrada(GL_Categoria);
-        Unload();
+        return false;
     }
+    return true;
 }
 
 // ---- activation -----------------------------------------------------------------

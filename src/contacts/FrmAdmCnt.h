@@ -62,6 +62,7 @@ class FrmAdmCntForm : public ModuleForm {
     Q_PROPERTY(QObject* LK_MDIForm READ mdiForm WRITE setMdiForm)
     Q_PROPERTY(QString LK_IdIni MEMBER LK_IdIni)
     Q_PROPERTY(QString LK_Contacto MEMBER LK_Contacto)
+    Q_PROPERTY(bool LK_CategoriaEscrita MEMBER LK_CategoriaEscrita)
     Q_PROPERTY(qint32 WS_VarX MEMBER WS_VarX)
     Q_PROPERTY(qint32 WS_VarY MEMBER WS_VarY)
 
@@ -118,6 +119,9 @@ public slots:
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
+    // A category whose file is gone: says which file, and offers the
+    // GENERAL category when it is there. True when the person takes it.
+    bool OfrecerCategoriaGeneral(const QString& categoria);
     void Form_Activate() override
     {
         if (!ReanudarEdicion())
@@ -134,6 +138,7 @@ protected:
     void CerrarDatos() override;
 
 private:
+    bool cargar();
     // ---- controls (FrmAdmCnt_controles.cpp, _ficha.cpp, _marcos.cpp)
     void crearTitulo(QWidget* w);
     void crearBarras(QWidget* w);
@@ -260,6 +265,10 @@ private:
     QObject* menuEdicion(int indice) const;
 
     QPointer<QObject> LK_MDIForm;
+    // The category was typed by the person just now (the start-up dialog),
+    // which reports a name that does not open itself. Read at the next
+    // load only.
+    bool LK_CategoriaEscrita = false;
     // The main window's Edicion items found so far, for its window of now.
     mutable QPointer<QWidget> ventanaMenus_;
     mutable QHash<int, QPointer<QObject>> menusEdicion_;

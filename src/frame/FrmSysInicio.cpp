@@ -80,7 +80,8 @@ ModuleToOpen moduleToOpen(int index, platform::Form* opener, ModuleOpener who)
     case 0:
         m.members = {{"LK_MDIForm", objectValue(mainWindowForm())},
                      {"LK_IdIni", GL_Categoria},
-                     {"LK_Contacto", QString()}};
+                     {"LK_Contacto", QString()},
+                     {"LK_CategoriaEscrita", true}};
         break;
     case 1:
         m.members = {{"LK_DB", baseSinAbrir},

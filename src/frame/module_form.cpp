@@ -3,6 +3,7 @@
 #include "frame/ModCerrar.h"
 #include "frame/frame_hooks.h"
 #include "platform/db/dberror.h"
+#include "platform/db/path_resolver.h"
 #include "platform/forms/call_by_name.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/forms_collection.h"
@@ -12,6 +13,7 @@
 #include "shared/ModProced.h"
 #include "shared/globales.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QMetaMethod>
@@ -74,6 +76,15 @@ std::optional<int> runStep(const std::function<void()>& step)
 }
 
 void ignoreErrors(const std::function<void()>& step) { (void)runStep(step); }
+
+// Where a module's database file is, or would be when it is gone.
+QString rutaBase(const QString& nombre, const QString& subcarpeta)
+{
+    QString carpeta = CarpetaPrograma();
+    if (!carpeta.endsWith(QLatin1Char('/')))
+        carpeta += QLatin1Char('/');
+    return db::resolveCaseInsensitive(carpeta + subcarpeta + QLatin1Char('/') + nombre + QStringLiteral(".mdb"));
+}
 
 void setMainWindowProperty(const char* name, QObject* value)
 {
@@ -329,6 +340,17 @@ void ModuleForm::ExportarAExcel(const QList<QWidget*>& ocultar, QWidget* mostrar
 
 void ModuleForm::PreguntarPrimerRegistro()
 {
+    // A database file that is there but cannot be read shows no records,
+    // but is not empty:
+    // it is told as it is, and no first record is offered that could never
+    // be kept.
+    const QString archivo = m_modulo == Modulo::Contactos
+                                ? rutaBase(GL_Categoria, QStringLiteral("Ids"))
+                                : rutaBase(QStringLiteral("DBTalven15"), QStringLiteral("Dbase"));
+    if (QFileInfo(archivo).isFile() && !BaseLegible(archivo)) {
+        AvisarBaseIlegible(NombrePrimerRegistro(), archivo);
+        return;
+    }
     ignoreErrors([&] { MostrarEstado(TextoPrimerRegistro()); });
     GL_RespPrimerRegistro = PreguntarBaseVacia(NombrePrimerRegistro());
     GL_TablaVacia = 1;

@@ -1,11 +1,14 @@
 #include "shared/ModMensajes.h"
 
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/services/messagebox.h"
 #include "shared/ModOpen.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 // Line break inside a message text.
 static const QString CRLF = QStringLiteral("\r\n");
@@ -122,6 +125,34 @@ void AvisarCategoriaNoEncontrada(const QString& categoria)
     platform::MsgBox(QStringLiteral("ERROR: No se encontró la Categoría ingresada, ") + CRLF
                          + QStringLiteral("Verifique el Nombre.... ;"),
                      OkCritical, titulo);
+}
+
+bool BaseLegible(const QString& archivo)
+{
+    if (!QFileInfo(archivo).isFile())
+        return false;
+    try {
+        db::Database base = db::Database::open(archivo, PasswordBases());
+        if (!base.isSet())
+            return false;
+        // The key is checked on the first read: a file overwritten under the
+        // program opens and fails there.
+        base.openRecordset(QStringLiteral("Select count(*) From sqlite_master")).Close();
+        base.close();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void AvisarBaseIlegible(const QString& nombre, const QString& archivo)
+{
+    platform::MsgBox(QStringLiteral("ERROR: No es posible leer la Base de ") + nombre + QStringLiteral(" (")
+                         + QDir::toNativeSeparators(archivo) + QStringLiteral(").") + CRLF
+                         + QStringLiteral("El archivo está vacío, dañado o protegido con otra clave. "
+                                          "Recupérelo desde una copia (Copiar/Recuperar Bases) o repita la "
+                                          "operacion en otro momento."),
+                     OkCritical, QStringLiteral("Error al Ver Registros.."));
 }
 
 void MostrarErrorInterno()

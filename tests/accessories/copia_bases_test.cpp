@@ -11,6 +11,7 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/controls.h"
 #include "platform/services/messagebox.h"
+#include "platform/widgets/bars.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
 #include "support/fake_services.h"
@@ -361,6 +362,42 @@ TEST_F(CopiaBases, AMissingFileOrTheLiveFileItselfIsRefused)
     EXPECT_EQ(fakes.dialogs.messages().last().title, "Error al Copiar la Categoría a otro Dispositivo....");
     EXPECT_EQ(suma(categoria), antes);
     EXPECT_EQ(filas(categoria, "DContactos"), 3);
+}
+
+// A refused step: the window stops saying it is at work and says what the
+// operation left done.
+TEST_F(CopiaBases, ARefusedRestoreOrCopySaysItEndedWithoutIt)
+{
+    const QString copiaCategoria = lejos("GENERAL.mdb");
+    ASSERT_EQ(CopiarBaseVerificada(categoria, copiaCategoria, TablasBaseCategoria()), FalloCopia::Ninguno);
+
+    FrmCopiaBaseForm& f = abrir();
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.chooseFile(lejos("no-existe.mdb"));
+    f.CmdRecuperar_Click();
+    EXPECT_EQ(fakes.dialogs.messages().last().title, "Error al Recuperar una Categoría ....");
+    EXPECT_EQ(ctl<QLabel>("LblAccion")->text(), "");
+    EXPECT_EQ(paso(), "La Recuperación terminó sin recuperar ninguna base........");
+    EXPECT_EQ(ctl<platform::ProgressBar>("PrgrBar")->value(), 0);
+    EXPECT_TRUE(habilitado("CmdRecuperar"));
+
+    // The category came back; the main database's file is then refused.
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.chooseFile(copiaCategoria);
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.chooseFile(lejos("no-existe.mdb"));
+    f.CmdRecuperar_Click();
+    EXPECT_EQ(fakes.dialogs.messages().last().title, "Error al Recuperar una Categoría ....");
+    EXPECT_EQ(ctl<QLabel>("LblAccion")->text(), "");
+    EXPECT_EQ(paso(), "La Recuperación terminó: se recuperó GENERAL, no la base de Administración........");
+
+    // A copy onto the live file itself.
+    fakes.dialogs.answer(platform::vbYes);
+    fakes.dialogs.chooseFile(categoria);
+    f.CmdCopiar_Click();
+    EXPECT_EQ(fakes.dialogs.messages().last().title, "Error al Copiar la Categoría a otro Dispositivo....");
+    EXPECT_EQ(ctl<QLabel>("LblAccion")->text(), "");
+    EXPECT_EQ(paso(), "La Copia terminó sin copiar ninguna base........");
 }
 
 // A restore that dies between writing the copy and putting it in place:

@@ -7,6 +7,7 @@
 #include "platform/db/path_resolver.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/controls.h"
+#include "platform/services/messagebox.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
 #include "support/fake_services.h"
@@ -166,6 +167,47 @@ TEST_F(Reloj, EditsAreStoredAtTheNextActivationAndWhenTheWindowCloses)
     EXPECT_EQ(f.value(39), "MONTEVIDEO");
     EXPECT_EQ(f.value(8), "1");
     EXPECT_EQ(f.value(33), "HANOI");
+}
+
+// An offset past a day is refused as its box is left, naming the place:
+// the box goes back to what it held, and that is what is stored.
+TEST_F(Reloj, AnOffsetNoClockCanShowIsRefusedNamingThePlace)
+{
+    FrmHMundoForm& r = abrir();
+    struct Caso {
+        const char* escrito;
+        const char* queda;
+        bool rechazado;
+    };
+    const Caso casos[] = {
+        {"9999", "5", true}, {"24", "5", true},   {"2360", "5", true}, {"12345", "5", true},
+        {"5.5", "5", true},  {"23", "23", false}, {"2359", "2359", false}, {"0", "0", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escrito);
+        caja("TxTDifH2", 1)->setText(QStringLiteral("5"));
+        const qsizetype antes = fakes.dialogs.messages().size();
+        if (c.rechazado)
+            fakes.dialogs.answer(platform::vbOK);
+        escribir(caja("TxTDifH2", 1), c.escrito, caja("TxtPais", 2));
+        EXPECT_EQ(caja("TxTDifH2", 1)->text(), c.queda);
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + (c.rechazado ? 1 : 0));
+        if (c.rechazado) {
+            const auto& aviso = fakes.dialogs.messages().last();
+            EXPECT_EQ(aviso.title, "Horas del Mundo");
+            EXPECT_EQ(aviso.text, QStringLiteral("ERROR: La diferencia horaria de LOS ANGELES (")
+                                      + FrmHMundoForm::NormalizarDiferencia(c.escrito)
+                                      + " Hs.) no es valida.\r\nIngrese las horas, de 0 a 23, o las horas y los "
+                                        "minutos juntos (530 para 5 horas 30 minutos, hasta 2359).");
+        }
+    }
+    // The refused offset is never stored nor shown as a time.
+    fakes.dialogs.answer(platform::vbOK);
+    escribir(caja("TxTDifH2", 1), "9999", caja("TxtPais", 2));
+    r.fireActivate();
+    EXPECT_EQ(fila().value(2), "0");
+    EXPECT_EQ(hora(1), "10:41");
+    EXPECT_NE(hora(1), "55:56");
 }
 
 TEST_F(Reloj, WithoutARowThePlacesShowMidnightAndTheWindowStillWorks)

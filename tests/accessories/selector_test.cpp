@@ -156,6 +156,51 @@ TEST_F(Selector, TheEnlargementIsAModalWindowOfItsOwnEvenDuringASlideShow)
     EXPECT_EQ(GL_EstadoSlide, 2);
 }
 
+// A file that cannot be shown: the previews no longer show the picture
+// before, the large one says why, and the enlargement says it too instead
+// of opening an empty window.
+TEST_F(Selector, APictureThatCannotBeShownIsSaidSoAndNeverEnlargedEmpty)
+{
+    const QString carpeta = carpetaFotos("ilegibles");
+    escribirFotos(carpeta, 1);
+    const QStringList ilegibles = escribirImagenesIlegibles(carpeta);
+    GL_CarpetaImagenes = carpeta;
+    FrmLibImgSelForm& s = abrir();
+    bool abierta = false;
+    fakes.dialogs.onModal("FrmLibImgVer", [&](platform::Form& v) {
+        abierta = true;
+        v.Unload();
+    });
+    for (const QString& archivo : ilegibles) {
+        SCOPED_TRACE(archivo.toStdString());
+        elegir(s, "foto000.bmp");
+        ASSERT_FALSE(ctl<platform::PictureBox>(s, "Image1")->Picture().isNull());
+        elegir(s, archivo);
+        const QString ruta = carpeta + "/" + archivo;
+        EXPECT_EQ(this->ruta(s), ruta);
+        auto* grande = ctl<platform::PictureBox>(s, "Image1");
+        EXPECT_TRUE(grande->Picture().isNull());
+        EXPECT_TRUE(ctl<platform::PictureBox>(s, "Image2")->Picture().isNull());
+        EXPECT_TRUE(grande->text().startsWith("No es posible mostrar la imagen " + QDir::toNativeSeparators(ruta) + "."))
+            << grande->text().toStdString();
+
+        const qsizetype antes = fakes.dialogs.messages().size();
+        fakes.dialogs.answer(platform::vbOK);
+        s.AmpliarImagen();
+        EXPECT_FALSE(abierta);
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        EXPECT_EQ(fakes.dialogs.messages().last().title, "Ver Imagen");
+        EXPECT_EQ(fakes.dialogs.messages().last().text,
+                  "No es posible mostrar la imagen " + QDir::toNativeSeparators(ruta)
+                      + ".\r\nEl archivo no existe, está vacío, dañado o es demasiado grande para mostrarlo.");
+    }
+    // A picture that reads shows again, in place of the text.
+    elegir(s, "foto000.bmp");
+    EXPECT_FALSE(ctl<platform::PictureBox>(s, "Image1")->Picture().isNull());
+    s.AmpliarImagen();
+    EXPECT_TRUE(abierta);
+}
+
 TEST_F(Selector, CopyingToTheClipboardNeedsAPicture)
 {
     const QString carpeta = carpetaFotos("fotos");

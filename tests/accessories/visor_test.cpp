@@ -192,6 +192,56 @@ TEST_F(Visor, AFileThatIsNoPictureKeepsItsNameAndAnEmptyThumbnail)
     EXPECT_FALSE(ctl<platform::PictureBox>(v, "Image2")->Picture().isNull());
 }
 
+// The slide show reaching a file that cannot be shown: its window says so
+// under the file's name instead of keeping the picture before, and an
+// empty thumbnail enlarged is told, not opened as an empty window.
+TEST_F(Visor, AFileTheSlideShowCannotShowIsSaidSo)
+{
+    const QString carpeta = carpetaFotos("ilegibles");
+    escribirFotos(carpeta, 1);
+    escribirImagenesIlegibles(carpeta);
+    GL_CarpetaImagenes = carpeta;
+    AbrirVisorImagenes(nullptr);
+    FrmLibImgVisorForm& v = FrmLibImgVisor();
+    ASSERT_EQ(lista()->ListCount(), 4);
+    lista()->setListIndex(0);
+    v.CmdSlide_Click();
+    FrmLibImgVerForm& ver = FrmLibImgVer();
+    ASSERT_TRUE(ver.IsLoaded());
+    for (int i = 0; i < 4; ++i) {
+        const QString archivo = lista()->List(lista()->ListIndex());
+        SCOPED_TRACE(archivo.toStdString());
+        auto* imagen = ctl<platform::PictureBox>(ver, "Image1");
+        if (archivo.startsWith("foto")) {
+            EXPECT_FALSE(imagen->Picture().isNull());
+        } else {
+            EXPECT_TRUE(imagen->Picture().isNull());
+            EXPECT_TRUE(imagen->text().startsWith("No es posible mostrar la imagen "
+                                                  + QDir::toNativeSeparators(carpeta + "/" + archivo) + "."));
+            EXPECT_TRUE(ctl<platform::PictureBox>(v, "Image2")->Picture().isNull());
+        }
+        const int siguiente = (lista()->ListIndex() + 1) % 4;
+        ver.CmdSeguir_Click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lista()->ListIndex() == siguiente; }, 2000));
+    }
+    ver.Unload();
+
+    // The thumbnails: the empty one is told, and no window opens for it.
+    int vacia = -1;
+    for (int k = 0; k < v.miniaturasVisibles(); ++k)
+        if (ctl<platform::PictureBox>(v, platform::elementName("Image1", k))->Picture().isNull())
+            vacia = k;
+    ASSERT_GE(vacia, 0);
+    const int ventanas = platform::Forms.lastToFirst().size();
+    v.Image1_MouseUp(vacia, 1);
+    fakes.dialogs.answer(platform::vbOK);
+    v.Image1_DblClick(vacia);
+    EXPECT_EQ(platform::Forms.lastToFirst().size(), ventanas);
+    ASSERT_FALSE(fakes.dialogs.messages().isEmpty());
+    EXPECT_EQ(fakes.dialogs.messages().last().title, "Ver Imagen");
+    EXPECT_TRUE(fakes.dialogs.messages().last().text.startsWith("No es posible mostrar la imagen "));
+}
+
 TEST_F(Visor, TheSlideShowStepsOnNextWrapsAroundAndEndsWithTheViewer)
 {
     FrmLibImgVisorForm& v = abrir(3);

@@ -95,6 +95,37 @@ TEST_F(Marcador, WithoutPrefixOrReasonOnlyTheDigitsAreDialledAndNothingIsRecorde
     EXPECT_FALSE(FrmLLamados().IsLoaded());
 }
 
+// The number, the prefix and the mode are all stored texts a person types;
+// none of them may put a command of its own into the dial.
+TEST_F(Marcador, StoredTextsReachTheModemOnlyAsWhatAModemDials)
+{
+    struct Caso {
+        const char* nombre;
+        const char* numero;
+        const char* prefijo;
+        const char* modo;
+        QByteArray enviado;
+    };
+    const Caso casos[] = {
+        {"a number holding a command", "()011 4934 6108 EXT 35 ;ATH+++", "", "DT", "ATDT0114934610835;"},
+        {"a prefix holding a command", "4555-1234", ";ATH+++", "DT", "ATDT+++45551234;"},
+        {"an outside line and a pause", "4555-1234", "9w,", "DT", "ATDT9W,45551234;"},
+        {"star and hash codes", "4555-1234", "*31#", "DP", "ATDP*31#45551234;"},
+        {"a mode holding a command", "4555-1234", "0", "DT;ATZ", "ATD045551234;"},
+        {"a mode in lower case", "4555-1234", "0", " dz ", "ATDZ045551234;"},
+        {"no mode", "4555-1234", "0", "", "ATD045551234;"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        modem().received.clear();
+        GL_Prefijo = QString::fromUtf8(c.prefijo);
+        GL_Modo = QString::fromUtf8(c.modo);
+        contestarTodo(QString());
+        marcar(QString::fromUtf8(c.numero), QStringLiteral("Ana"));
+        EXPECT_EQ(modem().received, (QByteArrayList{c.enviado, "ATH"}));
+    }
+}
+
 TEST_F(Marcador, AnOkThatArrivesInPiecesAfterTheEchoEndsTheWait)
 {
     modem().replies.insert("ATD", "ATDT0123;\r\r\nOK\r\n");

@@ -114,6 +114,35 @@ TEST_F(CommTest, ADialThroughARealSerialPortOnAPseudoTerminal)
     EXPECT_TRUE(llamadas()[0].startsWith(QStringLiteral("S|Ana|4555-1234|")));
 }
 
+// Stored texts that hold modem commands, on a real line: only the dial
+// goes out, and the modem is hung up after it.
+TEST_F(CommTest, CommandsInStoredTextsNeverReachARealLine)
+{
+    ModemEnPty modem;
+    ASSERT_TRUE(modem.valido());
+    PuertosPty puertos(modem.esclavo());
+    platform::SerialPortFactory* anterior = platform::setSerialPortFactory(&puertos);
+    GL_PortModem = 1;
+    GL_Modo = QStringLiteral("DT\rATZ");
+    GL_Prefijo = QStringLiteral("0;ATH+++");
+    fakes.dialogs.type(QString());
+    fakes.dialogs.answer(platform::vbOK);
+    fakes.dialogs.answer(platform::vbOK);
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&] { fakes.clock.advance(1); });
+    reloj.start(200);
+
+    MarcarTelefono(&FrmSysLogin(), QStringLiteral("()011 4934 6108 EXT 35 ;ATH+++"), QStringLiteral("Ana"), QString(),
+                   GL_PortModem, GL_Modo, GL_Prefijo, true);
+    reloj.stop();
+    QTRY_COMPARE(modem.recibidos.size(), 2);
+    platform::setSerialPortFactory(anterior);
+
+    EXPECT_EQ(modem.recibidos, (QByteArrayList{"ATD0+++0114934610835;", "ATH"}));
+    ASSERT_EQ(fakes.dialogs.messages().size(), 2);
+    EXPECT_EQ(fakes.dialogs.messages()[1].title, "Fin de Marcado");
+}
+
 // The port opens, but no modem answers the dial. Five seconds of the
 // program's clock (still waiting at four) end the dial with the dialler's
 // failure message and the line closed, while the program's own timers run

@@ -2,6 +2,9 @@
 // offer of an empty one, the activation that keeps the current contact, the
 // layout rule and unloading.
 #include "contacts_fixture.h"
+#include "platform/db/path_resolver.h"
+#include <QFile>
+#include <QDir>
 
 #include "frame/MDITalven.h"
 #include "frame/ModForms.h"
@@ -110,14 +113,41 @@ TEST_F(ContactsTest, ActivationKeepsTheCurrentContactAndGoesToTheOneAskedForOnce
     EXPECT_EQ(actual(), "MARTINEZ");
 }
 
-TEST_F(ContactsTest, AMissingCategoryIsReportedAndTheFormUnloads)
+// A current category whose file is gone: the file is named, and the
+// contacts open on GENERAL when the person takes it; the module that was
+// open keeps its mode when they do not open at all.
+TEST_F(ContactsTest, ACategoryWhoseFileIsGoneIsNamedAndGeneralOffered)
 {
-    fakes.dialogs.answer(platform::vbOK);
+    const QString ids = QDir::toNativeSeparators(QDir(carpeta()).filePath("Ids/"));
+    GL_ModoEdicion = ModoCambiar; // another module in the middle of a change
+    fakes.dialogs.answer(platform::vbNo);
     FrmAdmCntForm& f = abrir("NOEXISTE");
     EXPECT_FALSE(f.IsLoaded());
     ASSERT_EQ(fakes.dialogs.messages().size(), 1);
-    EXPECT_EQ(fakes.dialogs.messages()[0].text, "ERROR: No se encontró la Categoría ingresada, \r\nVerifique el Nombre.... ;");
+    EXPECT_EQ(fakes.dialogs.messages()[0].text, "ERROR: No se encontró el archivo de la Categoría NOEXISTE (" + ids
+                                                    + "NOEXISTE.mdb).\r\n¿Desea abrir los Contactos de la Categoría GENERAL?");
     EXPECT_EQ(fakes.dialogs.messages()[0].title, "Error al Obtener una Categoría....");
+    EXPECT_EQ(fakes.dialogs.messages()[0].style, 4 + 32);
+    EXPECT_EQ(GL_ModoEdicion, ModoCambiar);
+
+    guardar(kCuatro);
+    fakes.dialogs.answer(platform::vbYes);
+    FrmAdmCntForm& g = abrir("NOEXISTE");
+    EXPECT_TRUE(g.IsLoaded());
+    EXPECT_EQ(GL_Categoria, "GENERAL");
+    EXPECT_EQ(fakes.dialogs.messages().size(), 2);
+    g.Unload();
+
+    // With GENERAL gone too there is nothing to offer: the file is named.
+    ASSERT_TRUE(QFile::remove(db::resolveCaseInsensitive(carpeta() + "Ids/GENERAL.mdb")));
+    fakes.dialogs.answer(platform::vbOK);
+    FrmAdmCntForm& h = abrir("GENERAL");
+    EXPECT_FALSE(h.IsLoaded());
+    ASSERT_EQ(fakes.dialogs.messages().size(), 3);
+    EXPECT_EQ(fakes.dialogs.messages()[2].text, "ERROR: No se encontró el archivo de la Categoría GENERAL (" + ids
+                                                    + "GENERAL.mdb).\r\nRecupérelo desde una copia (Copiar/Recuperar "
+                                                      "Bases) o cree otra Categoría.");
+    EXPECT_EQ(fakes.dialogs.messages()[2].style, 16);
 }
 
 TEST_F(ContactsTest, UnloadingKeepsTheCategoryForTheNextShowing)

@@ -140,7 +140,7 @@ TEST_F(LauncherTest, EachButtonOpensItsModuleAndTheLauncherAndDialogGo)
         QStringList members;
     };
     const QList<Case> cases = {
-        {0, QStringLiteral("FrmAdmCnt"), {"LK_MDIForm", "LK_IdIni", "LK_Contacto"}},
+        {0, QStringLiteral("FrmAdmCnt"), {"LK_MDIForm", "LK_IdIni", "LK_Contacto", "LK_CategoriaEscrita"}},
         {1, QStringLiteral("FrmAdmActiv"), {"LK_DB", "LK_Form", "LK_DataBase", "LK_Fecha", "LK_Actividad"}},
         {2, QStringLiteral("FrmAdmAniv"), {"LK_DB", "LK_Form", "LK_DataBase", "LK_Fecha"}},
         {3, QStringLiteral("FrmAdmAdm"), {"LK_Empresa", "LK_FecDesde", "LK_FecHasta", "LK_OptFDef", "LK_OptEDef"}},

@@ -72,7 +72,7 @@ TEST_F(StartDialogTest, EachStartModuleOpensWithItsMembersInOrder)
         QStringList members;
     };
     const QList<Case> cases = {
-        {1, QStringLiteral("FrmAdmCnt"), {"LK_MDIForm", "LK_IdIni", "LK_Contacto"}},
+        {1, QStringLiteral("FrmAdmCnt"), {"LK_MDIForm", "LK_IdIni", "LK_Contacto", "LK_CategoriaEscrita"}},
         {2, QStringLiteral("FrmAdmActiv"), {"LK_DB", "LK_Form", "LK_DataBase", "LK_Fecha", "LK_Actividad"}},
         {3, QStringLiteral("FrmAdmAniv"), {"LK_DB", "LK_Form", "LK_DataBase", "LK_Fecha"}},
         {4, QStringLiteral("FrmAdmAdm"), {}},
