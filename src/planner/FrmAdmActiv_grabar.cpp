@@ -10,6 +10,7 @@
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
+#include "platform/widgets/giving_up.h"
 #include "shared/ModMensajes.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
@@ -99,6 +100,10 @@ db::Variant hora(const QString& texto)
 
 void FrmAdmActivForm::CmdOK_Click()
 {
+    // Nothing is read from a box whose text it would refuse, however OK
+    // was pressed.
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     const ModoEdicion modo = GL_ModoEdicion;
     try {
         GL_ModoEdicion = ModoGrabando;
