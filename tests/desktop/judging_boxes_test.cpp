@@ -50,6 +50,12 @@ protected:
         // An hour is named as its box shows it once left (25:99:00).
         return QStringLiteral("ERROR: ") + QLatin1String(m.texto);
     }
+    // A click into a box, and the keys only once it has the focus.
+    static void entrar(QWidget* caja)
+    {
+        clic(caja);
+        esperar([&] { return foco() == caja; }, 2000);
+    }
     static void pulsar(const Pulsacion& p, platform::Form& f)
     {
         if (p.guion)
@@ -94,14 +100,14 @@ TEST_F(Juzgar, ThePlannersOkReadsWhatEachBoxShows)
             SCOPED_TRACE(std::string(m.caja) + " " + m.texto + " by " + p.nombre);
             const QString marca = QStringLiteral("JUZGAR%1").arg(n++);
             teclas(QStringLiteral("{F2}"));
-            clic(ctl(f, QStringLiteral("TxtActiv")));
+            entrar(ctl(f, QStringLiteral("TxtActiv")));
             teclas(QStringLiteral("Reunion"));
-            clic(ctl(f, QStringLiteral("TxteMail")));
+            entrar(ctl(f, QStringLiteral("TxteMail")));
             teclas(QStringLiteral("{End}{Shift+Home}") + marca);
-            clic(entrada(ctl(f, QStringLiteral("CmbHora"))));
+            entrar(entrada(ctl(f, QStringLiteral("CmbHora"))));
             teclas(QStringLiteral("{End}{Shift+Home}1845"));
             QWidget* caja = ctl(f, QLatin1String(m.caja));
-            clic(entrada(caja));
+            entrar(entrada(caja));
             teclas(QLatin1String(m.guion));
             ASSERT_EQ(textoDe(entrada(caja)).toStdString(), m.texto);
             const qsizetype antes = cajasCon(QLatin1String(m.motivo));
@@ -144,7 +150,7 @@ TEST_F(Juzgar, TheSummariesAceptarReadsWhatEachDateShows)
                 SCOPED_TRACE(std::string(r.forma) + " " + m.caja + " by " + p.nombre);
                 total->setText(QStringLiteral("sin calcular"));
                 QWidget* caja = ctl(*f, QLatin1String(m.caja));
-                clic(entrada(caja));
+                entrar(entrada(caja));
                 teclas(QLatin1String(m.guion));
                 ASSERT_EQ(textoDe(entrada(caja)).toStdString(), m.texto);
                 const qsizetype antes = cajasCon(QLatin1String(m.motivo));
