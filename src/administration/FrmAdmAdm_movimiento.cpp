@@ -13,6 +13,7 @@
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
+#include "platform/widgets/giving_up.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModProced.h"
@@ -207,6 +208,8 @@ void FrmAdmAdmForm::MarcarMovimiento()
 
 void FrmAdmAdmForm::CmdOK_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     try {
         GL_ModoEdicion = ModoInactivo;
         TxtImpoaPagar_LostFocus();

@@ -8,6 +8,7 @@
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/flexgrid.h"
+#include "platform/widgets/giving_up.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModGrilla.h"
 #include "shared/ModMensajes.h"
@@ -65,6 +66,8 @@ void FrmAdmCIGForm::Form_Unload(int&)
 
 void FrmAdmCIGForm::CmdOK_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     CmdExcel->setEnabled(true);
     skipOnError([&] {
         FlxGrd0->Clear();
@@ -178,21 +181,29 @@ void FrmAdmCIGForm::CmbFHasta_LostFocus() { LK_FecHasta = CmbFHasta->date(); }
 
 void FrmAdmCIGForm::CmdIrAdm_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     irAdministracion(CmbEmpresa->currentText(), CmbFDesde->date(), CmbFHasta->date());
 }
 
 void FrmAdmCIGForm::CmdSEmp_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     cruzar(Destino::Seleccion, CmbEmpresa->currentText(), CmbFDesde->date(), CmbFHasta->date());
 }
 
 void FrmAdmCIGForm::CmdSMes_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     cruzar(Destino::Acumulado, CmbEmpresa->currentText(), CmbFDesde->date(), CmbFHasta->date());
 }
 
 void FrmAdmCIGForm::CmdExcel_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     exportarGrilla(FlxGrd0, QStringLiteral("Cuadro comparativo de Ingresos Vs. Gastos, Desde: ")
                                 + summary_ui::fechaCorta(CmbFDesde->date()) + QStringLiteral("; Hasta: ")
                                 + summary_ui::fechaCorta(CmbFHasta->date()));

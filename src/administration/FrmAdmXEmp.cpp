@@ -7,6 +7,7 @@
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/flexgrid.h"
+#include "platform/widgets/giving_up.h"
 #include "shared/ModGrilla.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
@@ -74,6 +75,8 @@ void FrmAdmXEmpForm::Form_Unload(int&) { CerrarBaseControl(DTAdmin.data()); }
 
 void FrmAdmXEmpForm::CmdOK_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     CmdExcel->setEnabled(true);
     skipOnError([&] {
         FlxGrd0->Clear();
@@ -123,20 +126,31 @@ void FrmAdmXEmpForm::FlxGrd0_DblClick()
 
 void FrmAdmXEmpForm::CmbEmpresa_Change() { CmdIrAdm->setEnabled(CmbEmpresa->currentText().size() > 1); }
 
-void FrmAdmXEmpForm::CmdIrAdm_Click() { irAdministracion(CmbEmpresa->currentText(), CmbFDesde->date(), CmbFHasta->date()); }
+void FrmAdmXEmpForm::CmdIrAdm_Click()
+{
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
+    irAdministracion(CmbEmpresa->currentText(), CmbFDesde->date(), CmbFHasta->date());
+}
 
 void FrmAdmXEmpForm::CmdSMes_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     cruzar(Destino::Acumulado, CmbEmpresa->currentText(), CmbFDesde->date(), CmbFHasta->date());
 }
 
 void FrmAdmXEmpForm::CmdCIG_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     cruzar(Destino::Comparativo, CmbEmpresa->currentText(), CmbFDesde->date(), CmbFHasta->date());
 }
 
 void FrmAdmXEmpForm::CmdExcel_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     exportarGrilla(FlxGrd0, QStringLiteral("Informe de Administracion, Desde: ") + summary_ui::fechaCorta(CmbFDesde->date())
                                 + QStringLiteral("; Hasta: ") + summary_ui::fechaCorta(CmbFHasta->date()));
 }

@@ -16,6 +16,7 @@
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
+#include "platform/widgets/giving_up.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/monthview.h"
 #include "platform/widgets/toolbar.h"
@@ -358,6 +359,8 @@ void FrmAdmAnivForm::DBGrid0_KeyDown(int keyCode, int shift)
 
 void FrmAdmAnivForm::CmdOK_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     try {
         GL_ModoEdicion = ModoInactivo;
         const QDate hoy = platform::today();

@@ -162,6 +162,7 @@ private:
     void botonesEdicion();
     void PreguntarPrimerRegistroMaterial();
     bool ValidarDatos();
+    bool cantidadValida();
     void LlenarCombos();
     void AprenderValor(QComboBox* caja);
     void iniciarRegistroNuevo();

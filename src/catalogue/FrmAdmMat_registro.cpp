@@ -7,9 +7,11 @@
 #include "platform/db/dberror.h"
 #include "platform/db/variant.h"
 #include "platform/services/clock.h"
+#include "platform/services/messagebox.h"
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
+#include "platform/widgets/giving_up.h"
 #include "platform/widgets/dbgrid.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModProced.h"
@@ -204,6 +206,8 @@ void FrmAdmMatForm::Copiar()
 
 void FrmAdmMatForm::CmdOK_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     try {
         ponerTexto(CmbTipMat, CmbTipMat->currentText().toUpper());
         TxtCodMat->setText(TxtCodMat->text().toUpper());
@@ -237,8 +241,28 @@ bool FrmAdmMatForm::ValidarDatos()
     if (number_text::leadingNumber(TxtCantDisp->text()) <= 0) {
         MostrarErrorDatos(10, QStringLiteral("La Cantidad disponible"));
         GL_Respuesta = 0;
+    } else if (!cantidadValida()) {
+        // A number followed by anything else (5abc) is named with its box,
+        // where it can be mended, rather than failing the write with a
+        // general error.
+        GL_Respuesta = 0;
     }
     return GL_Respuesta == -1;
+}
+
+bool FrmAdmMatForm::cantidadValida()
+{
+    const QString texto = TxtCantDisp->text();
+    if (texto.trimmed().isEmpty() || number_text::wholeNumber(texto))
+        return true;
+    platform::MsgBox(QStringLiteral("ERROR: La Cantidad disponible no es un número: ") + texto
+                         + QStringLiteral("\r\nEscriba la cantidad de ejemplares con cifras, por ejemplo 3."),
+                     16, QStringLiteral("Error de Datos.."));
+    skipOnError([&] {
+        TxtCantDisp->setFocus(Qt::OtherFocusReason);
+        TxtCantDisp->selectAll();
+    });
+    return false;
 }
 
 void FrmAdmMatForm::CmdCancel_Click()

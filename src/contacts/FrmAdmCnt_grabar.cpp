@@ -10,6 +10,7 @@
 #include "platform/services/messagebox.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
+#include "platform/widgets/giving_up.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
@@ -146,6 +147,8 @@ void FrmAdmCntForm::AplicarReglaMailing()
 
 void FrmAdmCntForm::CmdOK_Click()
 {
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     const bool agregando = GL_ModoEdicion == ModoAgregar;
     db::Recordset& rs = DtAgenda->Recordset();
     for (int intento = 0;; ++intento) {

@@ -189,7 +189,9 @@ private:
 
     // ---- saving
     void GrabarRango();
-    void grabarUnDia();
+    void grabarUnDia(bool cambiando = false);
+    void escribirUnDia();
+    void retomarCambioMovido();
     void escribirCategoria(const QString& vinculo, const QString& categoriaVinculo);
 
     // ---- editor reactions
@@ -346,6 +348,10 @@ private:
     // it in the description even when the add used up LK_Actividad (an
     // activity started from the call log). Emptied when the edit ends.
     QString m_textoAlAgregar;
+    // The day and hour of the row a change began on: what the person
+    // changed is told from what another window (the alarm) changed meanwhile.
+    QDate m_diaAlCambiar;
+    QString m_horaAlCambiar;
 };
 
 TALVEN_DEFAULT_FORM(FrmAdmActiv, FrmAdmActivForm)

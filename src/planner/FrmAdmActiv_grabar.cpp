@@ -10,8 +10,10 @@
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
+#include "platform/widgets/giving_up.h"
 #include "shared/ModMensajes.h"
 #include "shared/globales.h"
+#include "shared/hour_box.h"
 #include "shared/skip_on_error.h"
 
 #include <QCheckBox>
@@ -99,6 +101,10 @@ db::Variant hora(const QString& texto)
 
 void FrmAdmActivForm::CmdOK_Click()
 {
+    // Nothing is read from a box whose text it would refuse, however OK
+    // was pressed.
+    if (!platform::judgeBoxesOf(windowIfLoaded()))
+        return;
     const ModoEdicion modo = GL_ModoEdicion;
     try {
         GL_ModoEdicion = ModoGrabando;
@@ -124,7 +130,7 @@ void FrmAdmActivForm::CmdOK_Click()
         if (CmbFechaD->date().daysTo(CmbFechaH->date()) > 0)
             GrabarRango();
         else
-            grabarUnDia();
+            grabarUnDia(modo == ModoCambiar);
     } catch (const db::DbError& e) {
         MostrarErrorBase(20, e.number() == db::ErrDuplicateKey ? kConflictos : kInconsistencias);
         SeguirEdicion();
@@ -149,7 +155,56 @@ void FrmAdmActivForm::escribirCategoria(const QString& vinculo, const QString& c
     LblIDAplicaVin->setText(vinculo.isEmpty() ? LblAplica->text() : categoriaVinculo);
 }
 
-void FrmAdmActivForm::grabarUnDia()
+void FrmAdmActivForm::grabarUnDia(bool cambiando)
+{
+    try {
+        escribirUnDia();
+    } catch (const db::DbError& e) {
+        if (!cambiando || e.number() != db::ErrDataChanged)
+            throw;
+        retomarCambioMovido();
+        escribirUnDia();
+    }
+}
+
+// Another window (the alarm) changed the row while it was being changed
+// here, most often moving it to another day or hour. The change goes on
+// over the row as it is now stored: what the person typed is kept, and the
+// day and hour are the person's where they changed them, the other
+// window's where they did not, so that neither is lost.
+void FrmAdmActivForm::retomarCambioMovido()
+{
+    db::Recordset& rs = DtActividad->Recordset();
+    const QString actividad = TxtActiv->toPlainText();
+    const QString telefono = TxtTelefono->text(), celular = TxtCelular->text(), correo = TxteMail->text();
+    const QString prioridad = TxtPrior->text();
+    const bool hecho = ChkNoAvisar->isChecked();
+    const QDate dia = CmbFecha->date();
+    const QString horaTecleada = CmbHora->currentText();
+    rs.CancelUpdate(); // the bound boxes show the row as it is stored now
+    const QDate diaGuardado = CmbFecha->date();
+    const QString horaGuardada = CmbHora->currentText();
+    rs.Edit();
+    TxtActiv->setPlainText(actividad);
+    TxtTelefono->setText(telefono);
+    TxtCelular->setText(celular);
+    TxteMail->setText(correo);
+    TxtPrior->setText(prioridad);
+    ChkNoAvisar->setChecked(hecho);
+    const QDate nuevoDia = dia != m_diaAlCambiar ? dia : diaGuardado;
+    const bool horaPropia = typedTime(normalizeTypedTime(horaTecleada)) != typedTime(normalizeTypedTime(m_horaAlCambiar));
+    CmbHora->setEditText(horaPropia ? horaTecleada : horaGuardada);
+    CmbFecha->setValue(nuevoDia);
+    CmbFechaD->setValue(nuevoDia);
+    CmbFechaH->setValue(nuevoDia);
+    for (QWidget* caja : std::initializer_list<QWidget*>{TxtActiv, TxtTelefono, TxtCelular, TxteMail, TxtPrior,
+                                                         ChkNoAvisar, CmbHora, CmbFecha, CmbFechaD, CmbFechaH})
+        DtActividad->setDataChanged(caja);
+    m_diaAlCambiar = nuevoDia;
+    m_horaAlCambiar = CmbHora->currentText();
+}
+
+void FrmAdmActivForm::escribirUnDia()
 {
     db::Recordset& rs = DtActividad->Recordset();
     const QDate dia = CmbFecha->date();

@@ -145,5 +145,8 @@ void followHourBoxRules(QComboBox* box, std::function<void()> lostFocus, Refusal
         if (!judgeHour(box, tellRefusal))
             keyCode = 0;
     });
+    platform::judgeBeforeCommands(box, [box = QPointer<QComboBox>(box), tellRefusal] {
+        return judgeHour(box, tellRefusal);
+    });
     new HourBoxLeave(box, std::move(lostFocus), std::move(tellRefusal));
 }

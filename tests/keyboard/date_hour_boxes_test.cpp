@@ -1,6 +1,6 @@
 // Date and hour boxes as a person types into them. A date typed whole
 // (14/12/1990, 14-12-1990, 14.12.1990, one-digit day and month), part by
-// part with Right or Tab between the parts, or mended with Home, Left,
+// part with Right between the parts, or mended with Home, Left,
 // Backspace, Delete and typing over a selection, reaches the record as
 // typed; a date that does not exist, a missing part or a year the field
 // cannot hold is refused with a message and the focus stays in the box,
@@ -39,7 +39,7 @@ const Fila kFechas[] = {
     {"14-12-1990{Return}", nullptr, "14/12/1990"},
     {"14.12.1990{Tab}", nullptr, "14/12/1990"},
     {"1/2/1990{Tab}", nullptr, "01/02/1990"},
-    {"1{Tab}2{Tab}1990{Tab}", nullptr, "01/02/1990"},
+    {"1{Right}2{Right}1990{Tab}", nullptr, "01/02/1990"},
     {"14121990{Return}", nullptr, "14/12/1990"},
     {"15/03/80{Return}", nullptr, "15/03/1980"},
     {"14/12/1990{Home}25{Return}", nullptr, "25/12/1990"},
@@ -51,7 +51,7 @@ const Fila kFechas[] = {
     {"31/02/2026{Tab}", nullptr, nullptr},
     {"29/02/2023{Return}", nullptr, nullptr},
     {"14/12/0050{Tab}", nullptr, nullptr},
-    {"14/12{Tab}{Tab}", nullptr, nullptr},
+    {"14/12{Tab}", nullptr, nullptr},
     {"45/12/1990{Return}", nullptr, nullptr},
 };
 

@@ -69,14 +69,12 @@ TEST_F(PlannerTest, RefusalsKeepTheEditorOpenAndWriteNothing)
     EXPECT_EQ(GL_ModoEdicion, ModoAgregar); // the addition is as open as before OK
     EXPECT_EQ(cuenta(), 1);
 
-    // A start time left empty, or no time of day, is refused the same way.
-    for (const char* hora : {"", "2561", "ab"}) {
-        f.TxtActiv->setPlainText(QStringLiteral("Otra reunión"));
-        f.CmbHora->setEditText(QString::fromLatin1(hora));
-        f.CmdOK_Click();
-        EXPECT_TRUE(ultimoMensaje().contains("Existen Inconsistencias")) << hora;
-        EXPECT_EQ(cuenta(), 1) << hora;
-    }
+    // A start time left empty is refused the same way.
+    f.TxtActiv->setPlainText(QStringLiteral("Otra reunión"));
+    f.CmbHora->setEditText(QString());
+    f.CmdOK_Click();
+    EXPECT_TRUE(ultimoMensaje().contains("Existen Inconsistencias"));
+    EXPECT_EQ(cuenta(), 1);
 
     // The same day and start time as a stored activity: a conflict, until
     // the hour is changed.
@@ -92,6 +90,18 @@ TEST_F(PlannerTest, RefusalsKeepTheEditorOpenAndWriteNothing)
     EXPECT_EQ(cuenta(), 2);
     EXPECT_EQ(cuenta("Where [ACT_HORAD]=#10:15:00#"), 1);
     EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
+
+    // A start time that is no time of day is refused by the hour box
+    // itself, naming what it holds.
+    for (const char* hora : {"2561", "ab"}) {
+        nueva(f, QStringLiteral("Otra más"), QString::fromLatin1(hora));
+        f.CmdOK_Click();
+        EXPECT_TRUE(ultimoMensaje().startsWith(QStringLiteral("ERROR: ") + QLatin1String(hora)
+                                               + QStringLiteral(" no es una Hora valida")))
+            << ultimoMensaje().toStdString();
+        EXPECT_EQ(cuenta(), 2) << hora;
+        f.CmdCancel_Click();
+    }
 }
 
 TEST_F(PlannerTest, ARangeWritesOneRowPerDayAndMovesAClashToTheSecondsOfTheWarning)

@@ -1,4 +1,5 @@
 #include "platform/forms/form.h"
+#include "platform/widgets/access_keys.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/richtextbox.h"
 #include "platform/widgets/list_boxes.h"
@@ -219,6 +220,7 @@ void Form::Load()
     // The rules every text box and list of the program follows, whichever
     // form created it.
     keepAllBoxesOnOneLine();
+    keepAccessKeysOutOfText();
     makeAllListsWholeValue();
     watchFocusClicks();
     auto* w = new FormWindow(this);

@@ -82,21 +82,14 @@ void DateBox::afterEdit()
 
 bool DateBox::event(QEvent* e)
 {
-    // Tab moves between the parts once something was typed; it leaves the
-    // box from the last part, or when the whole text is selected (the box
-    // was only passed through). Leaving asks the owner first.
+    // Tab leaves the box from any part, as it leaves every other box (the
+    // next box, not the year, gets what is typed next); leaving asks the
+    // owner first. Right and Left move between the parts.
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
-        if (tab && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const bool forward = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
-            if (!typed_.wholeSelected() && (forward ? typed_.next() : typed_.previous())) {
-                render();
-                return true;
-            }
-            if (leaveCheck_ && !leaveCheck_())
-                return true;
-        }
+        if (tab && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && leaveCheck_ && !leaveCheck_())
+            return true;
     }
     return QComboBox::event(e);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The box a date is typed into, with its drop-down calendar. The text
 // follows TypedDate key by key: the box never rewrites a part by itself,
-// moves on by itself or clamps what was typed. Tab and Right go to the
-// next part, Shift+Tab and Left to the previous one; Tab from the last
-// part, or from the whole text, leaves the box. Whether what was typed is
+// moves on by itself or clamps what was typed. Right goes to the next
+// part and Left to the previous one; Tab and Shift+Tab leave the box from
+// any part, as they leave every other box. Whether what was typed is
 // a date is for the owner to judge (DatePicker), through the leave check.
 #include "platform/widgets/typed_date.h"
 

@@ -17,6 +17,16 @@ namespace {
 constexpr int kKeyReturn = 13;
 constexpr int kCritical = 16;
 
+// The person has typed a text that is not yet a whole date (nor an emptied
+// box where no date is allowed): the box holds no date until it is one.
+bool unfinished(const DateBox* edit, bool checkBoxOn)
+{
+    if (!edit->edited())
+        return false;
+    const TypedDate& t = edit->typed();
+    return !t.complete() && !(t.state() == TypedDate::State::Empty && !checkBoxOn);
+}
+
 } // namespace
 
 DatePicker::DatePicker(QWidget* parent)
@@ -36,6 +46,7 @@ DatePicker::DatePicker(QWidget* parent)
     last_ = Value();
 
     edit_->setLeaveCheck([this] { return commitTyped(); });
+    judgeBeforeCommands(edit_, [this] { return commitTyped(); });
     // Enter reaches the window's default button before the box sees it:
     // what was typed is judged first, and a refused text keeps the key.
     onKeyDown(edit_, [this](int& keyCode, int) {
@@ -56,9 +67,12 @@ DatePicker::DatePicker(QWidget* parent)
     });
 }
 
-QVariant DatePicker::Value() const { return null_ ? QVariant() : QVariant(date_); }
+QVariant DatePicker::Value() const
+{
+    return null_ || unfinished(edit_, checkBoxOn_) ? QVariant() : QVariant(date_);
+}
 
-QDate DatePicker::date() const { return null_ ? QDate() : date_; }
+QDate DatePicker::date() const { return null_ || unfinished(edit_, checkBoxOn_) ? QDate() : date_; }
 
 QComboBox* DatePicker::editor() const { return edit_; }
 
@@ -114,9 +128,10 @@ void DatePicker::showValue()
     fromCode_ = wasCode;
 }
 
-// A whole date typed is the value at once, so that a command run while
-// the focus is still in the box finds it; so is an emptied box where no
-// date is allowed. Anything between waits for the person to finish.
+// A whole date typed is the value at once, so that what follows the box
+// follows what it shows; so is an emptied box where no date is allowed.
+// Anything between is no date until the person finishes it or the box is
+// judged.
 void DatePicker::typed()
 {
     const TypedDate& t = edit_->typed();

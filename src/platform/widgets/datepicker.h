@@ -4,13 +4,16 @@
 // QVariant: a QDate, or a null QVariant for no date, so the box can later be
 // bound to a field that may be Null.
 //
-// The date is typed (DateBox) or picked from the drop-down calendar. What
-// is typed becomes the value as soon as it is a whole date, and is judged
-// when the person leaves the box or presses Enter: a text that is no date
-// (31/02/2026, a missing part, a year the field cannot hold) is refused
-// with a message and the focus stays in the box; nothing typed is ever
-// turned into another date. Giving the edit up (the window's cancel button
-// or its close box, giving_up.h) judges nothing.
+// The date is typed (DateBox) or picked from the drop-down calendar. The
+// value is what the box shows: what is typed becomes the value as soon as
+// it is a whole date, and while the text is anything else (half typed, or
+// no date) Value() and date() answer no date, never the one shown before.
+// The text is judged when the person leaves the box or presses Enter, and
+// before a command of the window reads its boxes (giving_up.h): a text
+// that is no date (31/02/2026, a missing part, a year the field cannot
+// hold) is refused with a message and the focus stays in the box; nothing
+// typed is ever turned into another date. Giving the edit up (the window's
+// cancel button or its close box) judges nothing.
 #include <QDate>
 #include <QVariant>
 #include <QWidget>

@@ -57,9 +57,9 @@ bool judgeOnce(QWidget* box, const std::function<bool()>& judge, const std::func
         return true;
     const QPointer<QWidget> alive(box);
     box->setProperty(kJudging, true);
-    bool taken = true;
-    // A judgement that fails is told; the text stays as typed, and the save
-    // judges it again.
+    // A judgement that fails is told, and counts as a refusal: the text
+    // stays as typed, with the focus, and nothing reads it.
+    bool taken = false;
     runHandler(box, [&] { taken = judge(); });
     if (alive)
         alive->setProperty(kJudging, false);
@@ -202,7 +202,63 @@ private:
     bool m_onCancel = false;
 };
 
+// How a box is judged before a command reads it: a child of the box, so
+// that it goes with it, found by its name.
+constexpr char kCommandJudge[] = "talvenCommandJudge";
+
+class CommandJudge : public QObject {
+public:
+    CommandJudge(QWidget* box, std::function<bool()> judge) : QObject(box), m_judge(std::move(judge))
+    {
+        setObjectName(QLatin1String(kCommandJudge));
+    }
+    QWidget* box() const { return static_cast<QWidget*>(parent()); }
+    std::function<bool()> judge() const { return m_judge; }
+
+private:
+    std::function<bool()> m_judge;
+};
+
+CommandJudge* judgeOf(const QWidget* box)
+{
+    return static_cast<CommandJudge*>(box->findChild<QObject*>(QLatin1String(kCommandJudge), Qt::FindDirectChildrenOnly));
+}
+
 } // namespace
+
+void judgeBeforeCommands(QWidget* box, std::function<bool()> judge)
+{
+    if (!box || !judge)
+        return;
+    delete judgeOf(box);
+    new CommandJudge(box, std::move(judge));
+}
+
+bool judgeBoxesOf(QWidget* within)
+{
+    if (!within)
+        return true;
+    QList<QPointer<QWidget>> boxes;
+    const QWidget* focus = QApplication::focusWidget();
+    for (QObject* o : within->findChildren<QObject*>(QLatin1String(kCommandJudge))) {
+        QWidget* box = static_cast<CommandJudge*>(o)->box();
+        if (focus && (box == focus || box->isAncestorOf(focus)))
+            boxes.prepend(box);
+        else
+            boxes.append(box);
+    }
+    for (const QPointer<QWidget>& box : boxes) {
+        if (!box || !box->isVisible() || !box->isEnabled())
+            continue;
+        if (box->property(kJudging).toBool())
+            return false;
+        const CommandJudge* j = judgeOf(box);
+        // A copy: the box may go while its refusal is shown.
+        if (j && !judgeOnce(box, j->judge(), {}))
+            return false;
+    }
+    return true;
+}
 
 void judgeLeaving(QWidget* box, Qt::FocusReason reason, std::function<bool()> judge, std::function<void()> left)
 {

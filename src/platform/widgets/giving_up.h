@@ -32,4 +32,18 @@ namespace platform {
 // Any other leave (Tab, Enter, code) is judged at once.
 void judgeLeaving(QWidget* box, Qt::FocusReason reason, std::function<bool()> judge, std::function<void()> left);
 
+// A command that reads a form's boxes (a save, a total) must not read a
+// text the box would refuse on leaving, however the command was pressed
+// (an access key, a menu item or a toolbar button leave no box). A box
+// judged on leaving also says here how it is judged: `judge` as above,
+// false after its own refusal (message, focus back in the box).
+void judgeBeforeCommands(QWidget* box, std::function<bool()> judge);
+
+// Judges every shown, enabled box of `within` that judgeBeforeCommands
+// knows, the one with the focus first, the others in the order they were
+// made; the first refusal ends it and false is returned: the command then
+// stores and computes nothing. A box whose refusal is still being shown
+// counts as refused.
+bool judgeBoxesOf(QWidget* within);
+
 } // namespace platform
