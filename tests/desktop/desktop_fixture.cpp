@@ -17,9 +17,12 @@
 #include <QScreen>
 #include <QHash>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
 #include <xcb/xcb.h>
 
 namespace {
@@ -310,10 +313,38 @@ platform::Form& DesktopFixture::abrirModulo(const QString& modulo)
     EXPECT_TRUE(esperar([&] { return mdi.LK_Form() != nullptr && FormularioRegistrado() == mdi.LK_Form(); }))
         << modulo.toStdString() << ": " << cajas().join(QLatin1Char('\n')).toStdString();
     platform::Form& form = *static_cast<platform::Form*>(mdi.LK_Form());
-    // The day's windows open over the module; the person closes each with Esc.
-    for (int i = 0; i < 6 && !(esperar([&] { return esLaActiva(form); }, 700)); ++i)
+    // The day's windows open over the module, and the window area
+    // activates each a moment after it shows; the person closes each with
+    // Esc once it is the active one, and starts once the module is.
+    const auto delDia = [&] {
+        QList<QMdiSubWindow*> abiertas;
+        if (QMdiSubWindow* propia = form.subWindow(); propia && propia->mdiArea())
+            for (QMdiSubWindow* sub : propia->mdiArea()->subWindowList())
+                if (sub != propia && sub->isVisible())
+                    abiertas << sub;
+        return abiertas;
+    };
+    const auto listo = [&] {
+        return delDia().isEmpty() && esLaActiva(form) && tieneElTeclado(QApplication::activeWindow());
+    };
+    for (int i = 0; i < 6 && !delDia().isEmpty(); ++i) {
+        const qsizetype antes = delDia().size();
+        EXPECT_TRUE(esperar(
+            [&] {
+                const QList<QMdiSubWindow*> abiertas = delDia();
+                return abiertas.isEmpty()
+                    || (abiertas.contains(abiertas.front()->mdiArea()->activeSubWindow())
+                        && tieneElTeclado(QApplication::activeWindow()));
+            },
+            kLlegada))
+            << "no window of the day became the active one: " << quienTieneElTeclado();
+        if (delDia().isEmpty())
+            break;
         teclas(QStringLiteral("{Escape}"));
-    EXPECT_TRUE(esLaActiva(form)) << modulo.toStdString() << " is not the active window";
+        EXPECT_TRUE(esperar([&] { return delDia().size() < antes; }, kLlegada)) << "Esc did not close a window of the day";
+    }
+    EXPECT_TRUE(esperar(listo, kLlegada)) << modulo.toStdString() << " is not the active window: " << quienTieneElTeclado()
+                                          << "; windows of the day open: " << delDia().size() << ", the module active: " << esLaActiva(form);
     return form;
 }
 
