@@ -10,8 +10,8 @@
 //
 // The day runs twice, each in a process of its own: on the offscreen
 // platform, and on an X server with a window manager (a private Xvfb with
-// openbox, when both are installed), where the web window gets the real
-// web engine.
+// openbox, started as the desktop tests start theirs, when both are
+// installed), where the web window gets the real web engine.
 //
 //   bench_soak                 both runs (SOAK_CICLOS=n for another count)
 //   bench_soak --dia           (internal) one run, on the platform the
@@ -37,6 +37,7 @@
 #include "shared/ModConfig.h"
 #include "shared/globales.h"
 #include "support/bench_timing.h"
+#include "support/x_session.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -46,7 +47,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
@@ -349,33 +349,16 @@ int ambos(int& argc, char** argv)
     entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     int rc = correr({QStringLiteral("--dia")}, entorno);
 
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (xvfb.isEmpty() || openbox.isEmpty()) {
-        std::printf("\nno Xvfb and openbox here: the day under X is left out\n");
+    // The same private server with a window manager as the desktop tests.
+    XSession x;
+    if (!x.start()) {
+        std::printf("\nno X server with a window manager here (%s): the day under X is left out\n", x.why().c_str());
         return rc;
     }
-    const QString pantalla = QStringLiteral(":%1").arg(700 + QCoreApplication::applicationPid() % 200);
-    QProcess x, wm;
-    x.start(xvfb, {pantalla, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1440x900x24"),
-                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    x.waitForStarted();
     QProcessEnvironment enX = QProcessEnvironment::systemEnvironment();
-    enX.insert(QStringLiteral("DISPLAY"), pantalla);
-    QElapsedTimer espera;
-    espera.start();
-    while (espera.elapsed() < 5000 && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + pantalla.mid(1)))
-        QThread::msleep(50);
-    wm.setProcessEnvironment(enX);
-    wm.start(openbox, {});
-    wm.waitForStarted();
-    QThread::msleep(500);
+    enX.insert(QStringLiteral("DISPLAY"), QString::fromStdString(x.display()));
     enX.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     rc = correr({QStringLiteral("--dia")}, enX) || rc;
-    wm.terminate();
-    wm.waitForFinished(3000);
-    x.terminate();
-    x.waitForFinished(3000);
     return rc;
 }
 

@@ -9,79 +9,192 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QHash>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <algorithm>
 #include <xcb/xcb.h>
 
 namespace {
 
-// The program has handled every event the server sent it before a marker
-// once the marker comes back: the server keeps each client's events in the
-// order they were made.
-class Marcas : public QAbstractNativeEventFilter {
+// How long a person's input may take to reach the program, and a window
+// to get the keyboard: far longer than any of it takes, even in the
+// checkers' slower build on a loaded machine. A wait that runs out is a
+// fault, and fails the test saying what it waited for.
+constexpr int kLlegada = 10000;
+// How long a message box may stay up before it is taken as never
+// answered: closed, and a failure.
+constexpr int kCaja = 15000;
+
+// What the server sent the program, read as the program reads it: the
+// markers calma() sends, and the presses and releases of the mouse's
+// buttons (as core events, or as the input extension's when the program
+// asked for those).
+class Servidor : public QAbstractNativeEventFilter {
 public:
-    Marcas()
+    struct Botones {
+        long pulsados = 0;
+        long soltados = 0;
+    };
+
+    Servidor()
         : m_tipo(x_input::atom("TALVEN_CALMA"))
+        , m_entrada(x_input::inputExtension())
     {
         m_ventana.setAttribute(Qt::WA_DontShowOnScreen);
         m_ventana.winId();
         QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
     }
-    ~Marcas() override
+    ~Servidor() override
     {
         if (auto* d = QAbstractEventDispatcher::instance())
             d->removeNativeEventFilter(this);
     }
 
+    // The program has read every event the server sent it before a marker
+    // once the marker comes back: the server keeps each client's events in
+    // the order they were made.
     void esperar()
     {
         const long marca = ++m_enviada;
         x_input::mark(m_ventana.winId(), m_tipo, marca);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_vuelta >= marca; }, 10000)) << "the program stopped answering";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_vuelta >= marca; }, kLlegada)) << "the program stopped answering";
         // The events read before the marker reach their widgets now.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
+
+    Botones botones() const { return m_botones; }
 
     bool nativeEventFilter(const QByteArray& tipo, void* mensaje, qintptr*) override
     {
         if (tipo != "xcb_generic_event_t")
             return false;
         auto* ev = static_cast<xcb_generic_event_t*>(mensaje);
-        if ((ev->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+        switch (ev->response_type & 0x7f) {
+        case XCB_BUTTON_PRESS:
+            ++m_botones.pulsados;
             return false;
-        auto* cm = reinterpret_cast<xcb_client_message_event_t*>(ev);
-        if (cm->type != m_tipo)
+        case XCB_BUTTON_RELEASE:
+            ++m_botones.soltados;
             return false;
-        m_vuelta = std::max(m_vuelta, long(cm->data.data32[0]));
-        return true;
+        case XCB_GE_GENERIC: {
+            auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(ev);
+            constexpr uint16_t kPulsado = 4, kSoltado = 5; // XI_ButtonPress, XI_ButtonRelease
+            if (m_entrada && ge->extension == m_entrada) {
+                if (ge->event_type == kPulsado)
+                    ++m_botones.pulsados;
+                else if (ge->event_type == kSoltado)
+                    ++m_botones.soltados;
+            }
+            return false;
+        }
+        case XCB_CLIENT_MESSAGE: {
+            auto* cm = reinterpret_cast<xcb_client_message_event_t*>(ev);
+            if (cm->type != m_tipo)
+                return false;
+            m_vuelta = std::max(m_vuelta, long(cm->data.data32[0]));
+            return true;
+        }
+        default:
+            return false;
+        }
     }
 
 private:
     unsigned long m_tipo;
+    int m_entrada;
     QWidget m_ventana;
     long m_enviada = 0;
     long m_vuelta = 0;
+    Botones m_botones;
 };
 
 // One for each test, made once the test's application runs.
-std::unique_ptr<Marcas>& marcasDeLaPrueba()
+std::unique_ptr<Servidor>& servidorDeLaPrueba()
 {
-    static std::unique_ptr<Marcas> m;
-    return m;
+    static std::unique_ptr<Servidor> s;
+    return s;
 }
 
-Marcas& marcas()
+Servidor& servidor()
 {
-    if (!marcasDeLaPrueba())
-        marcasDeLaPrueba() = std::make_unique<Marcas>();
-    return *marcasDeLaPrueba();
+    if (!servidorDeLaPrueba())
+        servidorDeLaPrueba() = std::make_unique<Servidor>();
+    return *servidorDeLaPrueba();
+}
+
+std::string nombreDe(const QWidget* w)
+{
+    if (!w)
+        return "nothing";
+    const QString titulo = w->window()->windowTitle();
+    return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString()
+        + (titulo.isEmpty() ? std::string() : " in \"" + titulo.toStdString() + "\"");
+}
+
+// The window manager has given `ventana` the activation and the program
+// has taken it.
+bool tecladoEn(QWidget* ventana)
+{
+    return ventana && QApplication::activeWindow() == ventana && ventana->internalWinId() != 0
+        && ventana->internalWinId() == x_input::activeWindow();
+}
+
+QPoint medio(QWidget* w)
+{
+    if (auto* lista = qobject_cast<QComboBox*>(w); lista && lista->lineEdit())
+        w = lista->lineEdit();
+    return w->mapToGlobal(w->rect().center());
+}
+
+// The program places a window where the server has it: a window the
+// program or the window manager has just moved is, for a moment, in one
+// place on the screen and in another for the program, and a click would
+// land beside the widget aimed at.
+bool dondeLoPusoElServidor(QWidget* ventana)
+{
+    int x = 0, y = 0;
+    return ventana->internalWinId() && x_input::origin(ventana->internalWinId(), x, y)
+        && ventana->mapToGlobal(QPoint(0, 0)) == QPoint(x, y);
+}
+
+// Every window the program shows is where the server has it.
+bool asentadas()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->testAttribute(Qt::WA_DontShowOnScreen) && !dondeLoPusoElServidor(w))
+            return false;
+    return true;
+}
+
+std::string dondeEsta(QWidget* ventana)
+{
+    int x = 0, y = 0;
+    const QPoint qt = ventana->mapToGlobal(QPoint(0, 0));
+    if (!x_input::origin(ventana->internalWinId(), x, y))
+        return "gone from the server";
+    return "at (" + std::to_string(x) + ", " + std::to_string(y) + ") on the server, at (" + std::to_string(qt.x())
+        + ", " + std::to_string(qt.y()) + ") for the program";
+}
+
+// Which window has the keyboard, as the window manager and as the program
+// see it, for a failure's message.
+std::string quienTieneElTeclado()
+{
+    const unsigned long gestor = x_input::activeWindow();
+    return "the window manager activated \"" + x_input::title(gestor) + "\" (" + std::to_string(gestor)
+        + "), the program " + nombreDe(QApplication::activeWindow());
 }
 
 // The offscreen tests' key names, in X's.
@@ -112,7 +225,7 @@ void DesktopFixture::SetUp()
 {
     KeyboardFixture::SetUp();
     ASSERT_TRUE(x_input::connect()) << "no X server at DISPLAY";
-    marcas();
+    servidor();
     m_reales = std::make_unique<platform::QtDialogService>();
     m_antes = platform::setDialogService(m_reales.get());
     m_vigia.setInterval(15);
@@ -139,21 +252,40 @@ void DesktopFixture::TearDown()
     m_vigia.disconnect();
     KeyboardFixture::TearDown();
     platform::setDialogService(m_antes);
-    marcasDeLaPrueba().reset();
+    servidorDeLaPrueba().reset();
 }
 
 void DesktopFixture::vigilar()
 {
+    static QElapsedTimer reloj;
+    if (!reloj.isValid())
+        reloj.start();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->isVisible() || box->property("talven_vista").toBool())
+        if (!box || !box->isVisible() || box->property("talven_cerrada").toBool())
             continue;
-        box->setProperty("talven_vista", true);
-        m_cajas << box->text() + QStringLiteral(" | ") + box->windowTitle();
+        if (!box->property("talven_vista").toBool()) {
+            box->setProperty("talven_vista", true);
+            box->setProperty("talven_desde", reloj.elapsed());
+            m_cajas << box->text() + QStringLiteral(" | ") + box->windowTitle();
+        } else if (reloj.elapsed() - box->property("talven_desde").toLongLong() > kCaja) {
+            // Left up, the box would hold the test in its loop, below the
+            // checks that would fail it, until the run's own time ran out.
+            box->setProperty("talven_cerrada", true);
+            ADD_FAILURE() << "a box stayed unanswered for " << kCaja / 1000 << " s ("
+                          << (box->property("talven_respondida").toBool() ? "the keys sent to it did not close it"
+                                                                          : "it never got the keyboard")
+                          << "; " << quienTieneElTeclado() << "): " << box->text().toStdString() << " | "
+                          << box->windowTitle().toStdString();
+            if (QAbstractButton* salida = box->escapeButton())
+                salida->click();
+            else
+                box->reject();
+        }
     }
     // A box is answered once it has the keyboard, as a person answers it.
     auto* activa = qobject_cast<QMessageBox*>(QApplication::activeWindow());
-    if (!activa || activa->property("talven_respondida").toBool())
+    if (!activa || activa->property("talven_respondida").toBool() || !tecladoEn(activa))
         return;
     activa->setProperty("talven_respondida", true);
     const QString guion = m_respuestas.isEmpty() ? QStringLiteral("{Return}") : m_respuestas.takeFirst();
@@ -172,41 +304,74 @@ platform::Form& DesktopFixture::abrirModulo(const QString& modulo)
     FrmSysLogin().Show();
     QWidget* login = FrmSysLogin().windowIfLoaded();
     EXPECT_NE(login, nullptr);
-    if (login)
-        EXPECT_TRUE(QTest::qWaitForWindowActive(login, 5000)) << "the start-up dialog never took the keyboard";
+    if (login) {
+        EXPECT_TRUE(esperar([&] { return tieneElTeclado(login); }, kLlegada))
+            << "the start-up dialog never got the keyboard: " << quienTieneElTeclado();
+    }
     teclas(QStringLiteral("{Return}"));
     MDITalvenForm& mdi = MDITalven();
     EXPECT_TRUE(esperar([&] { return mdi.LK_Form() != nullptr && FormularioRegistrado() == mdi.LK_Form(); }))
         << modulo.toStdString() << ": " << cajas().join(QLatin1Char('\n')).toStdString();
     platform::Form& form = *static_cast<platform::Form*>(mdi.LK_Form());
-    // The day's windows open over the module; the person closes each with Esc.
-    for (int i = 0; i < 6 && !(esperar([&] { return esLaActiva(form); }, 700)); ++i)
+    // The day's windows open over the module, and the window area
+    // activates each a moment after it shows; the person closes each with
+    // Esc once it is the active one, and starts once the module is.
+    const auto delDia = [&] {
+        QList<QMdiSubWindow*> abiertas;
+        if (QMdiSubWindow* propia = form.subWindow(); propia && propia->mdiArea())
+            for (QMdiSubWindow* sub : propia->mdiArea()->subWindowList())
+                if (sub != propia && sub->isVisible())
+                    abiertas << sub;
+        return abiertas;
+    };
+    const auto listo = [&] {
+        return delDia().isEmpty() && esLaActiva(form) && tieneElTeclado(QApplication::activeWindow());
+    };
+    for (int i = 0; i < 6 && !delDia().isEmpty(); ++i) {
+        const qsizetype antes = delDia().size();
+        EXPECT_TRUE(esperar(
+            [&] {
+                const QList<QMdiSubWindow*> abiertas = delDia();
+                return abiertas.isEmpty()
+                    || (abiertas.contains(abiertas.front()->mdiArea()->activeSubWindow())
+                        && tieneElTeclado(QApplication::activeWindow()));
+            },
+            kLlegada))
+            << "no window of the day became the active one: " << quienTieneElTeclado();
+        if (delDia().isEmpty())
+            break;
         teclas(QStringLiteral("{Escape}"));
-    EXPECT_TRUE(esLaActiva(form)) << modulo.toStdString() << " is not the active window";
+        EXPECT_TRUE(esperar([&] { return delDia().size() < antes; }, kLlegada)) << "Esc did not close a window of the day";
+    }
+    EXPECT_TRUE(esperar(listo, kLlegada)) << modulo.toStdString() << " is not the active window: " << quienTieneElTeclado()
+                                          << "; windows of the day open: " << delDia().size() << ", the module active: " << esLaActiva(form);
     return form;
 }
 
-// A person types once a window of the program has the keyboard, and clicks
-// once the window under the mouse is in front: after a box closes, the
-// window manager gives the activation back a moment later.
-static void haciaLaVentana(QWidget* ventana = nullptr)
+bool DesktopFixture::tieneElTeclado(QWidget* ventana) { return tecladoEn(ventana); }
+
+// A person types once a window of the program has the keyboard: after a
+// box closes, or a click on another window, the window manager moves the
+// activation a moment later, and the program takes it later still.
+static bool alTeclado()
 {
-    QTest::qWaitFor([&] {
-        QWidget* activa = QApplication::activeWindow();
-        return ventana ? activa == ventana : activa != nullptr;
-    }, 5000);
+    if (QTest::qWaitFor([] { return tecladoEn(QApplication::activeWindow()); }, kLlegada))
+        return true;
+    ADD_FAILURE() << "no window of the program got the keyboard within " << kLlegada / 1000
+                  << " s: " << quienTieneElTeclado();
+    return false;
 }
 
 void DesktopFixture::teclas(const QString& guion)
 {
-    haciaLaVentana();
     QString texto;
+    bool seguir = true;
     const auto escribir = [&] {
-        if (!texto.isEmpty())
+        if (!texto.isEmpty() && seguir && (seguir = alTeclado()))
             x_input::type(texto.toStdString());
         texto.clear();
     };
-    for (qsizetype i = 0; i < guion.size(); ++i) {
+    for (qsizetype i = 0; i < guion.size() && seguir; ++i) {
         const QChar c = guion.at(i);
         if (c != QLatin1Char('{')) {
             texto += c;
@@ -223,6 +388,8 @@ void DesktopFixture::teclas(const QString& guion)
             return;
         }
         escribir();
+        if (!seguir || !(seguir = alTeclado()))
+            break;
         x_input::key(acorde(guion.mid(i + 1, fin - i - 1)));
         // Each key is handled before the next: a key that opens a box is
         // answered before the keys after it are pressed.
@@ -233,38 +400,84 @@ void DesktopFixture::teclas(const QString& guion)
     calma();
 }
 
-QPoint DesktopFixture::centro(QWidget* w)
+QPoint DesktopFixture::centro(QWidget* w) { return medio(w); }
+
+// A person clicks once the window is in front under the mouse and still
+// (a window shown a moment ago may not be mapped, raised or placed yet):
+// the server says which window lies there, and where it is. The point to
+// click, in the widget's middle.
+static QPoint alFrente(QWidget* w)
 {
-    if (auto* lista = qobject_cast<QComboBox*>(w); lista && lista->lineEdit())
-        w = lista->lineEdit();
-    return w->mapToGlobal(w->rect().center());
+    QWidget* ventana = w->window();
+    QPoint p = medio(w);
+    const auto listo = [&] {
+        if (!dondeLoPusoElServidor(ventana))
+            return false;
+        p = medio(w);
+        return QApplication::topLevelAt(p) == ventana;
+    };
+    if (!QTest::qWaitFor(listo, kLlegada))
+        ADD_FAILURE() << nombreDe(w) << " is not in front and still at (" << p.x() << ", " << p.y() << ") within "
+                      << kLlegada / 1000 << " s: " << nombreDe(QApplication::topLevelAt(p)) << " is in front; the window is "
+                      << dondeEsta(ventana);
+    return p;
+}
+
+// The program has received what the mouse sent after `antes`: the window
+// manager holds a click on a window it activates until it has done so,
+// and the program reads it only then.
+static void recibido(const Servidor::Botones& antes, bool pulsado, bool soltado, const QPoint& p)
+{
+    const auto llego = [&] {
+        const Servidor::Botones ahora = servidor().botones();
+        return (!pulsado || ahora.pulsados > antes.pulsados) && (!soltado || ahora.soltados > antes.soltados);
+    };
+    if (!QTest::qWaitFor(llego, kLlegada))
+        ADD_FAILURE() << "the program did not receive the " << (pulsado && soltado ? "click" : pulsado ? "press" : "release")
+                      << " at (" << p.x() << ", " << p.y() << ") within " << kLlegada / 1000 << " s";
+}
+
+// The mouse's events reach the program when one of its windows lies under
+// the pointer, or one of its menus holds the pointer; on the bare desktop
+// nobody receives them.
+static bool llegaAlPrograma(const QPoint& p)
+{
+    return QApplication::topLevelAt(p) != nullptr || QApplication::activePopupWidget() != nullptr;
 }
 
 void DesktopFixture::clic(QWidget* w, Qt::MouseButton b)
 {
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString() << " is not shown";
-    haciaLaVentana(w->window());
-    clicEn(centro(w), b);
+    ASSERT_TRUE(w->isVisible()) << nombreDe(w) << " is not shown";
+    clicEn(alFrente(w), b);
 }
 
 void DesktopFixture::clicEn(const QPoint& p, Qt::MouseButton b)
 {
+    if (!QTest::qWaitFor(asentadas, kLlegada))
+        ADD_FAILURE() << "the program's windows are not where the server has them within " << kLlegada / 1000 << " s";
+
     x_input::move(p.x(), p.y());
     calma();
+    const bool esperado = llegaAlPrograma(p);
+    const Servidor::Botones antes = servidor().botones();
     x_input::press(boton(b));
     x_input::release(boton(b));
+    if (esperado)
+        recibido(antes, true, true, p);
     calma();
 }
 
 void DesktopFixture::presionar(QWidget* w, Qt::MouseButton b)
 {
     ASSERT_NE(w, nullptr);
-    haciaLaVentana(w->window());
-    const QPoint p = centro(w);
+    ASSERT_TRUE(w->isVisible()) << nombreDe(w) << " is not shown";
+    const QPoint p = alFrente(w);
     x_input::move(p.x(), p.y());
     calma();
+    const Servidor::Botones antes = servidor().botones();
     x_input::press(boton(b));
+    recibido(antes, true, false, p);
     calma();
 }
 
@@ -272,34 +485,95 @@ void DesktopFixture::soltarEn(const QPoint& p, Qt::MouseButton b)
 {
     x_input::move(p.x(), p.y());
     calma();
+    // The release goes where the press went, wherever the pointer is now.
+    const Servidor::Botones antes = servidor().botones();
     x_input::release(boton(b));
+    if (antes.pulsados > antes.soltados || llegaAlPrograma(p))
+        recibido(antes, false, true, p);
     calma();
+}
+
+bool DesktopFixture::trabajarEn(const std::string& que, const std::function<QWidget*()>& cual,
+                                const std::function<void()>& abrir, const std::function<void(QWidget*)>& guion,
+                                const std::function<bool(QWidget*)>& cerrar)
+{
+    // A modal window runs a loop of its own until it closes: the person's
+    // work in it happens there, started by a timer once it has the keyboard.
+    bool vista = false;
+    bool rendida = false;
+    QElapsedTimer arriba;
+    QTimer espera;
+    espera.setInterval(15);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        QWidget* w = cual();
+        if (!w || !w->isVisible())
+            return;
+        if (!arriba.isValid())
+            arriba.start();
+        if (!tieneElTeclado(w) || !asentadas()) {
+            if (arriba.elapsed() < kLlegada)
+                return;
+            // Left up, the window would keep the test in its loop for ever.
+            espera.stop();
+            rendida = true;
+            ADD_FAILURE() << que << " came up but never got the keyboard and settled within " << kLlegada / 1000
+                          << " s: " << quienTieneElTeclado() << "; the window is " << dondeEsta(w);
+            cerrar(w);
+            return;
+        }
+        espera.stop();
+        vista = true;
+        QPointer<QWidget> ventana = w;
+        // The window has settled where the window manager put it, its
+        // activation handled, before the person reaches for it.
+        calma();
+        guion(w);
+        if (cerrar(ventana.data()))
+            ADD_FAILURE() << que << " was left open";
+    });
+    espera.start();
+    abrir();
+    if (!vista && !rendida)
+        esperar([&] { return vista || rendida; }, kLlegada);
+    espera.stop();
+    return vista;
 }
 
 void DesktopFixture::enDialogo(const QString& abrir, const std::function<void(QWidget*)>& dentro)
 {
-    // The dialog runs a loop of its own until it closes: the person's work
-    // in it happens there, started by a timer once the dialog is in front.
-    bool hecho = false;
-    QTimer espera;
-    espera.setInterval(15);
-    QObject::connect(&espera, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (hecho || !modal || qobject_cast<QMessageBox*>(modal) || QApplication::activeWindow() != modal)
-            return;
-        hecho = true;
-        espera.stop();
-        QPointer<QWidget> dialogo = modal;
-        dentro(modal);
-        if (dialogo && dialogo->isVisible()) {
-            ADD_FAILURE() << "the dialog was left open";
+    const bool vista = trabajarEn(
+        "the dialog",
+        [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            return qobject_cast<QMessageBox*>(modal) ? nullptr : modal;
+        },
+        [&] { teclas(abrir); }, dentro,
+        [](QWidget* dialogo) {
+            if (!dialogo || !dialogo->isVisible())
+                return false;
             dialogo->close();
-        }
-    });
-    espera.start();
-    teclas(abrir);
-    espera.stop();
-    EXPECT_TRUE(hecho) << "no dialog came up";
+            return true;
+        });
+    EXPECT_TRUE(vista) << "no dialog came up";
+}
+
+bool DesktopFixture::enVentana(platform::Form& ventana, const std::function<void()>& abrir,
+                             const std::function<void()>& guion)
+{
+    return trabajarEn(
+        ventana.objectName().toStdString(),
+        [&]() -> QWidget* {
+            QWidget* w = ventana.windowIfLoaded();
+            return w ? w->window() : nullptr;
+        },
+        abrir, [&](QWidget*) { guion(); },
+        [&](QWidget*) {
+            // A window left open would keep the program waiting for ever.
+            if (!ventana.IsLoaded() || !ventana.windowIfLoaded()->isVisible())
+                return false;
+            ventana.Unload();
+            return true;
+        });
 }
 
 QString DesktopFixture::horaGuardada(const QString& descripcion) const
@@ -308,37 +582,7 @@ QString DesktopFixture::horaGuardada(const QString& descripcion) const
                           QStringLiteral("ACT_HORAD"));
 }
 
-bool DesktopFixture::enVentana(platform::Form& ventana, const std::function<void()>& abrir,
-                             const std::function<void()>& guion)
-{
-    bool vista = false;
-    QTimer espera;
-    espera.setInterval(20);
-    QObject::connect(&espera, &QTimer::timeout, [&] {
-        QWidget* w = ventana.windowIfLoaded();
-        if (!w || !w->isVisible() || QApplication::activeWindow() != w->window())
-            return;
-        espera.stop();
-        vista = true;
-        // The window has settled where the window manager put it, its
-        // activation handled, before the person reaches for it.
-        calma();
-        guion();
-        // A window left open would keep the program waiting for ever.
-        if (ventana.IsLoaded() && ventana.windowIfLoaded()->isVisible()) {
-            ADD_FAILURE() << ventana.objectName().toStdString() << " was left open";
-            ventana.Unload();
-        }
-    });
-    espera.start();
-    abrir();
-    if (!vista)
-        esperar([&] { return vista; }, 3000);
-    espera.stop();
-    return vista;
-}
-
-void DesktopFixture::calma() { marcas().esperar(); }
+void DesktopFixture::calma() { servidor().esperar(); }
 
 bool DesktopFixture::esperar(const std::function<bool()>& condicion, int ms)
 {

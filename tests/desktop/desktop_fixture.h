@@ -25,10 +25,16 @@ protected:
     platform::Form& abrirModulo(const QString& modulo);
 
     // The same script of keys as the offscreen tests ("{Tab}", "{Ctrl+A}",
-    // plain text), through the server to whichever window has the focus.
+    // plain text), through the server to the window that has the keyboard:
+    // each key once the window manager and the program agree on which
+    // window is active (a failure, and no key sent, if they never do).
     static void teclas(const QString& guion);
     // A click of a button of the mouse in the middle of a widget (in the
-    // edit field of an editable list), or at a point of the screen.
+    // edit field of an editable list), or at a point of the screen. The
+    // widget's window is in front under the mouse first; the click returns
+    // once the program has received the press and the release (the window
+    // manager holds a click on a window it activates, and hands it on
+    // after its own work). A wait that runs out fails the test.
     static void clic(QWidget* w, Qt::MouseButton boton = Qt::LeftButton);
     static void clicEn(const QPoint& pantalla, Qt::MouseButton boton = Qt::LeftButton);
     // The two halves of a click, for a press released somewhere else.
@@ -37,16 +43,20 @@ protected:
     // Where a widget's middle is on the screen.
     static QPoint centro(QWidget* w);
 
-    // Waits until the program has handled every event sent to it so far
-    // (a box it opened has been shown and answered).
+    // Waits until the program has read every event the server sent it so
+    // far and handled what that brought (a box it opened has been shown
+    // and answered).
     static void calma();
     // Waits for a condition, the events going on meanwhile.
     static bool esperar(const std::function<bool()>& condicion, int ms = 5000);
+    // True once the window manager has given `ventana` the activation and
+    // the program has taken it: the keys a person types go there.
+    static bool tieneElTeclado(QWidget* ventana);
 
     // Opens a modal dialog with the keys given and, once it has the
     // keyboard, runs `dentro` in the dialog's own loop, as a person works in
     // it; returns once the dialog has closed (closed here, and a failure, if
-    // `dentro` left it open).
+    // `dentro` left it open or it never got the keyboard).
     static void enDialogo(const QString& abrir, const std::function<void(QWidget* dialogo)>& dentro);
 
     // A window of the program used as a person uses it: `abrir` opens it
@@ -72,6 +82,12 @@ protected:
 
 private:
     void vigilar();
+    // What enDialogo and enVentana share: `cual` names the window once it
+    // is up (null before), `cerrar` closes it if it is still open (true
+    // when it was).
+    static bool trabajarEn(const std::string& que, const std::function<QWidget*()>& cual,
+                           const std::function<void()>& abrir, const std::function<void(QWidget*)>& guion,
+                           const std::function<bool(QWidget*)>& cerrar);
 
     std::unique_ptr<platform::DialogService> m_reales;
     platform::DialogService* m_antes = nullptr;

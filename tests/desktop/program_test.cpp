@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
         // Every window the program opens is noted as it shows.
         QObject::connect(&m_vigia, &QTimer::timeout, [this] {
             for (unsigned long w : x_input::windowsTitled("."))
-                m_ventanas.insert({w, QString::fromStdString(x_input::title(w))});
+                anotar(w, QString::fromStdString(x_input::title(w)));
         });
         m_vigia.start(20);
     }
@@ -54,21 +55,30 @@ protected:
             [&] {
                 const unsigned long activa = x_input::activeWindow();
                 const QString nombre = QString::fromStdString(x_input::title(activa));
-                if (activa)
-                    m_ventanas.insert({activa, nombre});
+                anotar(activa, nombre);
                 return patron.match(nombre).hasMatch();
             },
             ms);
     }
     static QString activaAhora() { return QString::fromStdString(x_input::title(x_input::activeWindow())); }
 
+    // A window seen with a title. A window that closes between two looks
+    // has no title at the second: what it was seen with stays noted.
+    void anotar(unsigned long ventana, const QString& titulo)
+    {
+        if (ventana && !titulo.isEmpty())
+            m_ventanas[ventana].insert(titulo);
+    }
+
     // How many windows with a matching title the program has shown.
     qsizetype vistas(const QString& titulo) const
     {
         const QRegularExpression patron(titulo);
         qsizetype n = 0;
-        for (const auto& visto : m_ventanas)
-            n += patron.match(visto.second).hasMatch() ? 1 : 0;
+        for (const QSet<QString>& titulos : m_ventanas)
+            n += std::any_of(titulos.begin(), titulos.end(), [&](const QString& t) { return patron.match(t).hasMatch(); })
+                ? 1
+                : 0;
         return n;
     }
 
@@ -90,10 +100,7 @@ protected:
 
     QProcess m_talven;
     QTimer m_vigia;
-    // Each window with every title it has shown: a native window can be
-    // given to a later window of the program once its first one is gone,
-    // and that must not hide that the first one was seen.
-    QSet<std::pair<unsigned long, QString>> m_ventanas;
+    QHash<unsigned long, QSet<QString>> m_ventanas;
 };
 
 } // namespace

@@ -141,13 +141,12 @@ TEST_F(EnterEsc, AQuickSearchTheEngineRefusesIsToldAndEnterGoesNoFurther)
         const char* abrir;
         const char* archivo;
         const char* datos;
-        const char* tabla;
     } casos[] = {
-        {"Contactos", "{Ctrl+B}", "Ids/General.mdb", "DtAgenda", "DContactos"},
-        {"Planificador", "{F3}", "Dbase/DBTalven15.mdb", "DtActividad", "DActividad"},
-        {"Aniversarios", "{F3}", "Dbase/DBTalven15.mdb", "DtAniversario", "DAniversario"},
-        {"Administracion", "{Ctrl+B}", "Dbase/DBTalven15.mdb", "DTAdmin", "DAdmin"},
-        {"Catalogador", "{Ctrl+B}", "Dbase/DBTalven15.mdb", "DtMaterial", "DMaterial"},
+        {"Contactos", "{Ctrl+B}", "Ids/General.mdb", "DtAgenda"},
+        {"Planificador", "{F3}", "Dbase/DBTalven15.mdb", "DtActividad"},
+        {"Aniversarios", "{F3}", "Dbase/DBTalven15.mdb", "DtAniversario"},
+        {"Administracion", "{Ctrl+B}", "Dbase/DBTalven15.mdb", "DTAdmin"},
+        {"Catalogador", "{Ctrl+B}", "Dbase/DBTalven15.mdb", "DtMaterial"},
     };
     bool primero = true;
     for (const auto& c : casos) {
@@ -163,9 +162,15 @@ TEST_F(EnterEsc, AQuickSearchTheEngineRefusesIsToldAndEnterGoesNoFurther)
             QObject::connect(b, &QAbstractButton::clicked, [&pulsados, b] { pulsados << b->objectName(); });
         teclas(QLatin1String(c.abrir));
         ASSERT_TRUE(dentroDe(foco(), caja(f, "CmbBusca")));
+        platform::DataControl* d = datos(f, c.datos);
+        ASSERT_NE(d, nullptr);
+        const int listados = d->Recordset().RecordCount();
+        ASSERT_GT(listados, 0) << "the module lists nothing to begin with";
         QFile base(carpeta() + QLatin1String(c.archivo));
         ASSERT_TRUE(base.open(QIODevice::ReadWrite));
-        base.write(QByteArray(int(base.size()), 'x'));
+        const QByteArray sana = base.readAll();
+        base.seek(0);
+        base.write(QByteArray(int(sana.size()), 'x'));
         base.close();
         const qsizetype antes = cajas().size();
         teclas(QStringLiteral("abc{Return}"));
@@ -177,9 +182,16 @@ TEST_F(EnterEsc, AQuickSearchTheEngineRefusesIsToldAndEnterGoesNoFurther)
         EXPECT_TRUE(f.IsLoaded());
         EXPECT_TRUE(dentroDe(foco(), caja(f, "CmbBusca")));
         EXPECT_EQ(platform::control<QComboBox>(f, QStringLiteral("CmbBusca"))->currentText(), QStringLiteral("abc"));
-        platform::DataControl* d = datos(f, c.datos);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->RecordSource(), QStringLiteral("Select * From ") + QLatin1String(c.tabla) + QStringLiteral(" Where False"));
+        // Once the file is sound again, a refresh of the list runs no search
+        // for "abc" again: it lists nothing, and says nothing.
+        ASSERT_TRUE(base.open(QIODevice::WriteOnly));
+        base.write(sana);
+        base.close();
+        const qsizetype dichas = cajas().size();
+        EXPECT_NO_THROW(d->Refresh());
+        EXPECT_EQ(d->Recordset().RecordCount(), 0) << d->RecordSource().toStdString();
+        EXPECT_EQ(cajas().mid(dichas), QStringList{});
+        EXPECT_FALSE(d->RecordSource().contains(QStringLiteral("abc"), Qt::CaseInsensitive)) << d->RecordSource().toStdString();
     }
 }
 

@@ -71,6 +71,14 @@ void release(int button)
         xdo_mouse_up(session(), CURRENTWINDOW, button);
 }
 
+int inputExtension()
+{
+    int opcode = 0, event = 0, error = 0;
+    if (!connect() || !XQueryExtension(display(), "XInputExtension", &opcode, &event, &error))
+        return 0;
+    return opcode;
+}
+
 unsigned long atom(const std::string& name)
 {
     return connect() ? XInternAtom(display(), name.c_str(), False) : 0;
@@ -158,6 +166,19 @@ std::string title(unsigned long window)
     XSync(d, False);
     XSetErrorHandler(previous);
     return out;
+}
+
+bool origin(unsigned long window, int& x, int& y)
+{
+    if (!connect() || !window)
+        return false;
+    Display* d = display();
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    Window child;
+    const bool found = XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    XSync(d, False);
+    XSetErrorHandler(previous);
+    return found;
 }
 
 void close(unsigned long window)

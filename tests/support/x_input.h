@@ -25,6 +25,10 @@ void move(int x, int y);
 void press(int button);
 void release(int button);
 
+// The major opcode of the X Input extension, whose events carry the
+// pointer's buttons to a program that asks for them that way; 0 without it.
+int inputExtension();
+
 // The atom of a name, the same for every client of the server.
 unsigned long atom(const std::string& name);
 // Sends a client message of type `atomType` holding `value` to `window`:
@@ -38,6 +42,10 @@ std::vector<unsigned long> windowsTitled(const std::string& pattern);
 // The window that has the activation, 0 when none; and a window's title.
 unsigned long activeWindow();
 std::string title(unsigned long window);
+// Where the server has put a window's top left corner on the screen (the
+// program's own idea of it may lag behind, or run ahead of a move it
+// asked for); false when the window is gone.
+bool origin(unsigned long window, int& x, int& y);
 // Asks the window manager to close a window, as its close box does.
 void close(unsigned long window);
 
