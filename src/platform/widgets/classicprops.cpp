@@ -295,6 +295,26 @@ void AddItem(QWidget* w, const QString& text, int index)
     }
 }
 
+void AddItems(QWidget* w, const QStringList& texts)
+{
+    if (texts.isEmpty())
+        return;
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QString shown = c->currentText();
+        const int cur = c->currentIndex();
+        c->blockSignals(true);
+        c->addItems(texts);
+        if (cur == -1) {
+            c->setCurrentIndex(-1);
+            if (c->isEditable())
+                c->setEditText(shown);
+        }
+        c->blockSignals(false);
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        l->addItems(texts);
+    }
+}
+
 void RemoveItem(QWidget* w, int index)
 {
     checkIndex(index, ListCount(w));
