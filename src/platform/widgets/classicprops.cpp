@@ -6,6 +6,8 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStandardItemModel>
+#include <QStringListModel>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -303,7 +305,12 @@ void AddItems(QWidget* w, const QStringList& texts)
         const QString shown = c->currentText();
         const int cur = c->currentIndex();
         c->blockSignals(true);
-        c->addItems(texts);
+        // An empty box takes the texts as its whole model: one list, where
+        // the box's own model would make an item object of each text.
+        if (c->count() == 0 && qobject_cast<QStandardItemModel*>(c->model()) && c->model()->parent() == c)
+            c->setModel(new QStringListModel(texts, c));
+        else
+            c->addItems(texts);
         if (cur == -1) {
             c->setCurrentIndex(-1);
             if (c->isEditable())
