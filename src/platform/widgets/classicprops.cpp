@@ -307,7 +307,11 @@ void AddItems(QWidget* w, const QStringList& texts)
         c->blockSignals(true);
         // An empty box takes the texts as its whole model: one list, where
         // the box's own model would make an item object of each text.
-        if (c->count() == 0 && qobject_cast<QStandardItemModel*>(c->model()) && c->model()->parent() == c)
+        // Filled again (after Clear), that list is replaced whole.
+        auto* lista = qobject_cast<QStringListModel*>(c->model());
+        if (c->count() == 0 && lista && lista->parent() == c)
+            lista->setStringList(texts);
+        else if (c->count() == 0 && qobject_cast<QStandardItemModel*>(c->model()) && c->model()->parent() == c)
             c->setModel(new QStringListModel(texts, c));
         else
             c->addItems(texts);
