@@ -3,8 +3,11 @@
 // computed over the last year ("&Aceptar" with every filter empty and every
 // status; the monthly accumulation over 12 months), beside a bare SQLCipher
 // baseline that reads the same rows in the same order and judges them by
-// the same dates. Opening the selection, whose lists are filled from every
-// movement, is measured too.
+// the same dates; the selection and the comparison over the whole ten years
+// too. Opening the selection, whose lists are filled from every movement,
+// is measured the first time in the process (what a person meets after a
+// start) and then as the median of later openings, beside a bare reading of
+// what its lists show.
 #include "summaries_bench.h"
 
 #include "administration/FrmAdmCIG.h"
@@ -59,6 +62,24 @@ int leerBare(const QString& ruta, const char* orden, const QByteArray& desde, co
     return filas;
 }
 
+// The lists of the selection read bare: the companies, forms of payment,
+// document types and banks whole, and the concept and cheque of every
+// movement in concept order.
+void listasBare(const QString& ruta)
+{
+    sqlite3* h = abrirBare(ruta);
+    for (const char* sql : {"SELECT * FROM TEmpresas", "SELECT * FROM TFOPA", "SELECT * FROM TTipoDoc",
+                            "SELECT * FROM TBancos", "SELECT DADM_DOCUM, DADM_CHEQUE FROM DAdmin ORDER BY DADM_DOCUM"}) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                (void)sqlite3_column_text(s, c);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(h);
+}
+
 template <class F>
 F& mostrar(F& f, const QDate& desde, const QDate& hasta)
 {
@@ -81,11 +102,19 @@ void medirResumenes(const QString& ruta)
     const QByteArray hastaIso = hoy.toString(Qt::ISODate).toUtf8();
 
     FrmAdmXEmpForm& seleccion = FrmAdmXEmp();
+    const double primeraApertura = medianMs([] {}, [&] { mostrar(seleccion, desde, hoy); }, 1);
     const double abrirSeleccion = medianMs([&] { seleccion.Unload(); },
                                            [&] { mostrar(seleccion, desde, hoy); }, kVeces);
     const double seleccionMs = medianMs([] {}, [&] { seleccion.CmdOK_Click(); }, kVeces);
     const int filasSeleccion = platform::control<platform::FlexGrid>(seleccion, QStringLiteral("FlxGrd0"))->Rows() - 1;
+    const QDate diezAnios = hoy.addYears(-10);
+    const QByteArray diezAniosIso = diezAnios.toString(Qt::ISODate).toUtf8();
     seleccion.Unload();
+    mostrar(seleccion, diezAnios, hoy);
+    const double seleccionDiez = medianMs([] {}, [&] { seleccion.CmdOK_Click(); }, 3);
+    const int filasDiez = platform::control<platform::FlexGrid>(seleccion, QStringLiteral("FlxGrd0"))->Rows() - 1;
+    seleccion.Unload();
+    const double listasBareMs = medianMs([] {}, [&] { listasBare(ruta); }, kVeces);
     int filasBare = 0;
     const double seleccionBare
         = medianMs([] {}, [&] { filasBare = leerBare(ruta, "DADM_FECVTO", desdeIso, hastaIso); }, kVeces);
@@ -93,6 +122,10 @@ void medirResumenes(const QString& ruta)
     FrmAdmCIGForm& comparativo = mostrar(FrmAdmCIG(), desde, hoy);
     const double comparativoMs = medianMs([] {}, [&] { comparativo.CmdOK_Click(); }, kVeces);
     comparativo.Unload();
+    FrmAdmCIGForm& comparativoDiez = mostrar(FrmAdmCIG(), diezAnios, hoy);
+    const double comparativoDiezMs = medianMs([] {}, [&] { comparativoDiez.CmdOK_Click(); }, 3);
+    comparativoDiez.Unload();
+    const double diezBare = medianMs([] {}, [&] { leerBare(ruta, "DADM_FECVTO", diezAniosIso, hastaIso); }, 3);
 
     FrmAdmXMesForm& acumulado = mostrar(FrmAdmXMes(), desde, hoy);
     const double acumuladoMs = medianMs([] {}, [&] { acumulado.CmdOK_Click(); }, kVeces);
@@ -102,12 +135,18 @@ void medirResumenes(const QString& ruta)
     const double acumuladoBare
         = medianMs([] {}, [&] { leerBare(ruta, "DADM_EMPRESA", primerMes, QByteArray()); }, kVeces);
 
-    std::printf("\nsummaries over the last year: %d rows selected (bare %d), %s companies accumulated\n",
-                filasSeleccion, filasBare, qPrintable(empresas));
+    std::printf("\nsummaries over the last year: %d rows selected (bare %d), %s companies accumulated; "
+                "over ten years: %d rows selected\n",
+                filasSeleccion, filasBare, qPrintable(empresas), filasDiez);
     bench_support::printFigures("form ms", {
-                                               {"open the selection (lists filled)", abrirSeleccion, seleccionBare, 0},
+                                               {"open the selection (lists filled), first time", primeraApertura,
+                                                listasBareMs, 500},
+                                               {"open the selection (lists filled)", abrirSeleccion, listasBareMs, 500},
                                                {"movement selection over a year", seleccionMs, seleccionBare, 500},
                                                {"income and expense comparison over a year", comparativoMs, seleccionBare, 500},
                                                {"monthly accumulation over 12 months", acumuladoMs, acumuladoBare, 500},
+                                               {"movement selection over ten years", seleccionDiez, diezBare, 1000},
+                                               {"income and expense comparison over ten years", comparativoDiezMs, diezBare,
+                                                1000},
                                            });
 }

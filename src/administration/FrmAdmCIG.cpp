@@ -133,11 +133,11 @@ void FrmAdmCIGForm::TotalizarComparativo()
 {
     try {
         SeleccionarComparativo();
-        qint64 v[10] = {};
-        v[1] = LeerImporteExacto(TxtTotPer[0]->text()).value();
-        v[2] = LeerImporteExacto(TxtTotal1[0]->text()).value();
-        v[4] = LeerImporteExacto(TxtTotPer[1]->text()).value();
-        v[5] = LeerImporteExacto(TxtTotal1[1]->text()).value();
+        TotalExacto v[10] = {};
+        v[1] = LeerTotalExacto(TxtTotPer[0]->text()).value();
+        v[2] = LeerTotalExacto(TxtTotal1[0]->text()).value();
+        v[4] = LeerTotalExacto(TxtTotPer[1]->text()).value();
+        v[5] = LeerTotalExacto(TxtTotal1[1]->text()).value();
         v[3] = v[1] - v[2];
         v[6] = v[4] - v[5];
         v[7] = v[1] - v[4];

@@ -4,6 +4,8 @@
 #include "administration/FrmAdmXEmp.h"
 
 #include "platform/classic_error.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/flexgrid.h"
@@ -19,13 +21,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-constexpr qint16 kCampoDocum = 7;
-constexpr qint16 kCampoCheque = 11;
-
-} // namespace
 
 FrmAdmXEmpForm::FrmAdmXEmpForm() : AdminSummaryForm(QStringLiteral("FrmAdmXEmp")) { setDesignSize(11610, 7095); }
 
@@ -48,10 +43,18 @@ void FrmAdmXEmpForm::Form_Activate()
         DTAdmin->setRecordSource(QStringLiteral("Select * From DAdmin ORDER BY [DADM_DOCUM]"));
         DTAdmin->Refresh();
         LlenarLista(CmbEmpresa, GL_RsTEmpresas, 0, true);
-        LlenarListaDistintos(CmbConcepto, DTAdmin->Recordset(), kCampoDocum, true);
+        // The concepts and cheques of every movement, in the data control's
+        // order (its ties broken by the row, as the data control breaks
+        // them), read in one pass over the table: walking the data control
+        // read the whole of every movement, in concept order, from all over
+        // the file.
+        db::Recordset conceptos = DTAdmin->Recordset().database().openRecordset(
+            QStringLiteral("Select [DADM_DOCUM] AS Concepto, [DADM_CHEQUE] AS Cheque From DAdmin "
+                           "ORDER BY [DADM_DOCUM], [rowid]"));
+        LlenarListaDistintos(CmbConcepto, conceptos, 0, true);
         LlenarLista(CmbFOPA, GL_RsTFOPA, 0, true);
         LlenarLista(CmbTipDoc, GL_RsTTipoDoc, 0, true);
-        LlenarLista(CmbCheque, DTAdmin->Recordset(), kCampoCheque, true);
+        LlenarLista(CmbCheque, conceptos, 1, true);
         LlenarLista(CmbBanco, GL_RsTBancos, 2, true);
         // Refilled lists start with nothing chosen: no filter but the company.
         for (QComboBox* c : {CmbConcepto.data(), CmbFOPA.data(), CmbTipDoc.data(), CmbCheque.data(), CmbBanco.data()})

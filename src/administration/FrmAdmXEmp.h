@@ -75,7 +75,7 @@ private:
     QPointer<platform::DataControl> DTAdmin;
 
     // The pending balance brought forward, summed exactly during a scan.
-    qint64 m_arrastre = 0;
+    TotalExacto m_arrastre = 0;
 };
 
 TALVEN_DEFAULT_FORM(FrmAdmXEmp, FrmAdmXEmpForm)

@@ -109,8 +109,8 @@ void FrmAdmXEmpForm::arrastrarPendiente(const QString* filtros, int campoFecha, 
             pasa = filtros[c].isEmpty() || filtros[c] == valor(c).toString();
         if (!pasa || !MarcaArrastrada(GL_OptEstado, valor(Marca).toString()))
             continue;
-        const qint64 abierto
-            = CamposFila::valor(fila, aPagar).toCurrency() - CamposFila::valor(fila, pagado).toCurrency();
+        const TotalExacto abierto
+            = TotalExacto(CamposFila::valor(fila, aPagar).toCurrency()) - CamposFila::valor(fila, pagado).toCurrency();
         const QString tipo = valor(TipoMov).toString();
         if (tipo == QLatin1String("E"))
             m_arrastre += abierto;
@@ -158,11 +158,11 @@ void FrmAdmXEmpForm::TotalizarSeleccion()
 {
     try {
         SeleccionarMovimientos();
-        const qint64 inicial = m_arrastre;
-        const qint64 periodo = LeerImporteExacto(TxtTotPer->text()).value();
-        const qint64 cancelado = LeerImporteExacto(TxtTotal2->text()).value();
-        const qint64 aCancelar = inicial + periodo;
-        const qint64 pendiente = aCancelar - cancelado;
+        const TotalExacto inicial = m_arrastre;
+        const TotalExacto periodo = LeerTotalExacto(TxtTotPer->text()).value();
+        const TotalExacto cancelado = LeerTotalExacto(TxtTotal2->text()).value();
+        const TotalExacto aCancelar = inicial + periodo;
+        const TotalExacto pendiente = aCancelar - cancelado;
         TxtTotIni->setText(TextoImporte(inicial));
         TxtTotPer->setText(TextoImporte(periodo));
         TxtTotFin->setText(TextoImporte(pendiente));

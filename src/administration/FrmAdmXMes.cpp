@@ -207,9 +207,9 @@ void FrmAdmXMesForm::filasTotales()
             g->setTextMatrix(GL_Indice, 0, kTotalMensual);
             // Summed exactly from the cells, each rewritten as it grows.
             for (int c = 1; c <= columnas; ++c) {
-                qint64 suma = 0;
+                TotalExacto suma = 0;
                 for (int r = 1; r <= empresas; ++r) {
-                    suma += LeerImporteExacto(g->TextMatrix(r, c)).value_or(0);
+                    suma += LeerTotalExacto(g->TextMatrix(r, c)).value_or(0);
                     g->setTextMatrix(GL_Indice, c, TextoImporte(suma));
                 }
             }
@@ -218,9 +218,9 @@ void FrmAdmXMesForm::filasTotales()
     TxtTotMov->setText(QString::number(FlxGrd[0]->Rows() - 2));
     // The accumulated column stays out of the period totals.
     for (int k = 0; k < 3; ++k) {
-        qint64 periodo = 0;
+        TotalExacto periodo = 0;
         for (int c = 1; c <= GL_CantMeses; ++c)
-            periodo += LeerImporteExacto(FlxGrd[k]->TextMatrix(GL_Indice, c)).value_or(0);
+            periodo += LeerTotalExacto(FlxGrd[k]->TextMatrix(GL_Indice, c)).value_or(0);
         TxtTotales[k]->setText(TextoImporte(periodo));
     }
 }

@@ -418,7 +418,7 @@ QLineEdit* total(QWidget* padre, const char* nombre, int l, int t, int w, const 
     return e;
 }
 
-void colorearSaldo(QLineEdit* caja, qint64 valor, const QColor& fondo)
+void colorearSaldo(QLineEdit* caja, TotalExacto valor, const QColor& fondo)
 {
     const QColor letra = caja->property("letra").value<QColor>();
     const QColor color = valor < 0 ? QColor(255, 0, 0) : fondo;

@@ -8,6 +8,7 @@
 // the makings of their controls.
 #include "platform/db/variant.h"
 #include "platform/forms/form.h"
+#include "shared/total_exacto.h"
 
 #include <QDate>
 #include <QList>
@@ -159,7 +160,7 @@ QComboBox* filtro(QWidget* padre, const char* nombre, int l, int t, int w, const
 QLineEdit* total(QWidget* padre, const char* nombre, int l, int t, int w, const QColor& fondo, const QColor& letra);
 // The same box on red instead of its back colour while its total is
 // negative (the balances).
-void colorearSaldo(QLineEdit* caja, qint64 valor, const QColor& fondo);
+void colorearSaldo(QLineEdit* caja, TotalExacto valor, const QColor& fondo);
 QPushButton* botonImagen(QWidget* padre, const char* nombre, const QString& icono, const QString& ayuda, int l, int t,
                          int w, int h);
 platform::DatePicker* fecha(QWidget* padre, const char* nombre, int l, int t, int w);

@@ -9,7 +9,7 @@
 
 std::optional<qint64> ImporteDeTexto(const QString& texto) { return LeerImporteTecleado(texto); }
 
-QString TextoImporte(qint64 diezmilesimos) { return FormatearImporteExacto(diezmilesimos, QStringLiteral("$")); }
+QString TextoImporte(TotalExacto diezmilesimos) { return FormatearTotalExacto(diezmilesimos, QStringLiteral("$")); }
 
 QString NormalizarImporte(const QString& texto)
 {

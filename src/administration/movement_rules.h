@@ -2,6 +2,8 @@
 // The rules of a movement that need no window: how a typed amount becomes
 // the money text the boxes show, how the settlement mark follows from the
 // two amounts, and what counts as a contact identifier.
+#include "shared/total_exacto.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -17,7 +19,7 @@ QString NormalizarImporte(const QString& texto);
 std::optional<qint64> ImporteDeTexto(const QString& texto);
 
 // Money text of an amount held in ten-thousandths.
-QString TextoImporte(qint64 diezmilesimos);
+QString TextoImporte(TotalExacto diezmilesimos);
 
 // "NC" nothing settled, "CP" settled in part (also a negative settlement),
 // "CT" settled in full, "CE" settled in excess.

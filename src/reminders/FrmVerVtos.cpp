@@ -255,14 +255,15 @@ void FrmVerVtosLista::AgregarFila()
                                      : textoFecha);
     FlxGrd0->setTextMatrix(n, 5, FormatearImporteExacto(aPagar, QStringLiteral("$")));
     FlxGrd0->setTextMatrix(n, 6, FormatearImporteExacto(pagado, QStringLiteral("$")));
-    FlxGrd0->setTextMatrix(n, 7, FormatearImporteExacto(aPagar - pagado, QStringLiteral("$")));
+    const TotalExacto resto = TotalExacto(aPagar) - pagado;
+    FlxGrd0->setTextMatrix(n, 7, FormatearTotalExacto(resto, QStringLiteral("$")));
     FlxGrd0->setTextMatrix(n, 8, campo(rs, "DADM_MARCA"));
 
     // The total adds each balance as the grid shows it, to the cent, from
     // the stored amounts rather than from the shown text.
     m_movimientos.resize(n);
     m_movimientos[n - 1] = {tipo.endsWith(QLatin1Char('E')), aPagar - pagado};
-    const qint64 saldo = RedondearCentavos(aPagar - pagado);
+    const TotalExacto saldo = RedondearTotalCentavos(resto);
     if (tipo == QLatin1String("E"))
         m_total += saldo;
     else if (tipo == QLatin1String("S"))
@@ -291,7 +292,7 @@ void FrmVerVtosLista::AgregarFila()
 
 void FrmVerVtosLista::mostrarTotal()
 {
-    const QString texto = FormatearImporteExacto(m_total, QStringLiteral("$"));
+    const QString texto = FormatearTotalExacto(m_total, QStringLiteral("$"));
     fitTextToWidth(TxtTPendi, texto, 14.25);
     TxtTPendi->setText(texto);
     setControlColours(TxtTPendi, m_total < 0 ? QColor(140, 100, 80) : QColor(0, 128, 0), Qt::white);

@@ -12,6 +12,7 @@
 // count plus, balances to pay minus.
 #include "platform/forms/default_instance.h"
 #include "reminders/reminder_list.h"
+#include "shared/total_exacto.h"
 
 #include <QVector>
 
@@ -26,8 +27,9 @@ public:
     QPointer<QLineEdit> TxtTPendi;
     QPointer<QPushButton> CmdVer; // the coming days' list only
 
-    // The pending total in ten-thousandths, as TxtTPendi shows it.
-    qint64 totalPendiente() const { return m_total; }
+    // The pending total in ten-thousandths, as TxtTPendi shows it; held in
+    // 128 bits, as two balances near the end of the money range overflow 64.
+    TotalExacto totalPendiente() const { return m_total; }
 
     void CmdVer_Click();
 
@@ -57,7 +59,7 @@ private:
     void mostrarTotal();
 
     int m_izqTotal;
-    qint64 m_total = 0; // sum of the balances, each to the cent
+    TotalExacto m_total = 0; // sum of the balances, each to the cent
     QVector<Movimiento> m_movimientos; // by grid row, from row 1
 };
 

@@ -324,6 +324,83 @@ QString FormatearImporteExacto(qint64 diezmilesimos, const QString& signo)
     return text + signo;
 }
 
+namespace {
+
+using TotalSinSigno = unsigned __int128;
+
+TotalSinSigno magnitudTotal(TotalExacto valor)
+{
+    return valor < 0 ? TotalSinSigno(-(valor + 1)) + 1 : TotalSinSigno(valor);
+}
+
+QString digitosTotal(TotalSinSigno n)
+{
+    QString digitos;
+    do {
+        digitos.prepend(QChar(u'0' + char16_t(n % 10)));
+        n /= 10;
+    } while (n != 0);
+    return digitos;
+}
+
+} // namespace
+
+std::optional<TotalExacto> LeerTotalExacto(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.endsWith(QLatin1Char('$')))
+        t.chop(1);
+    t = t.trimmed();
+    const QString point = QLocale().decimalPoint();
+    if (point != QStringLiteral("."))
+        t.replace(point, QStringLiteral("."));
+    static const QRegularExpression forma(QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d*))?$"));
+    const QRegularExpressionMatch m = forma.match(t);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return std::nullopt;
+    QString entero = m.captured(2);
+    while (entero.size() > 1 && entero.front() == QLatin1Char('0'))
+        entero.remove(0, 1);
+    if (entero.size() > 30)
+        return std::nullopt;
+    const QString decimales = m.captured(3);
+    TotalSinSigno valor = 0;
+    for (QChar c : entero)
+        valor = valor * 10 + TotalSinSigno(c.unicode() - u'0');
+    for (int i = 0; i < 4; ++i)
+        valor = valor * 10 + (i < decimales.size() ? TotalSinSigno(decimales[i].unicode() - u'0') : 0);
+    // A fifth decimal and on rounds half to even, as the money type does.
+    if (decimales.size() > 4) {
+        const QChar primero = decimales[4];
+        bool subir = primero > QLatin1Char('5');
+        if (primero == QLatin1Char('5')) {
+            bool resto = false;
+            for (qsizetype i = 5; i < decimales.size() && !resto; ++i)
+                resto = decimales[i] != QLatin1Char('0');
+            subir = resto || valor % 2 == 1;
+        }
+        if (subir)
+            ++valor;
+    }
+    const TotalExacto con = TotalExacto(valor);
+    return m.captured(1) == QLatin1String("-") ? -con : con;
+}
+
+TotalExacto RedondearTotalCentavos(TotalExacto diezmilesimos)
+{
+    const TotalExacto redondeado = TotalExacto((magnitudTotal(diezmilesimos) + 50) / 100 * 100);
+    return diezmilesimos < 0 ? -redondeado : redondeado;
+}
+
+QString FormatearTotalExacto(TotalExacto diezmilesimos, const QString& signo)
+{
+    const TotalSinSigno centavos = (magnitudTotal(diezmilesimos) + 50) / 100;
+    QString text = digitosTotal(centavos / 100) + QLocale().decimalPoint() + twoDigits(qint64(centavos % 100));
+    if (diezmilesimos < 0 && centavos != 0)
+        text.prepend(QLatin1Char('-'));
+    return text + signo;
+}
+
 float LimitarAnchoColumna(float ancho)
 {
     if (ancho < 900.0f)

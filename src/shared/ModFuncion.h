@@ -4,6 +4,7 @@
 // width clamp, parts of a file path, and the literals of query texts.
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "shared/total_exacto.h"
 
 #include <QDate>
 #include <QString>
@@ -69,6 +70,15 @@ std::optional<qint64> LeerImporteTecleado(const QString& texto);
 QString FormatearImporteExacto(qint64 diezmilesimos, const QString& signo);
 // The amount as its money text shows it: to the cent, halves away from zero.
 qint64 RedondearCentavos(qint64 diezmilesimos);
+
+// Totals: the money texts above read and written over the whole range of a
+// total (no upper limit but 30 whole digits), so that a total past the money
+// range still shows exactly, with its sign. The same texts as
+// LeerImporteExacto and FormatearImporteExacto within the money range.
+std::optional<TotalExacto> LeerTotalExacto(const QString& texto);
+QString FormatearTotalExacto(TotalExacto diezmilesimos, const QString& signo);
+// A total to the cent, halves away from zero.
+TotalExacto RedondearTotalCentavos(TotalExacto diezmilesimos);
 
 // Column widths in twips held between 900 and 2500.
 float LimitarAnchoColumna(float ancho);

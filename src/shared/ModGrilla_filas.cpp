@@ -65,10 +65,10 @@ void sumarAlTotal(platform::Form& form, const QString& caja, qint64 importe, int
     const auto actual = grid_module::boxText(box);
     if (!actual)
         return;
-    const auto total = LeerImporteExacto(*actual);
+    const auto total = LeerTotalExacto(*actual);
     if (!total)
         return;
-    grid_module::setBoxText(box, FormatearImporteExacto(*total + signo * importe, QString()));
+    grid_module::setBoxText(box, FormatearTotalExacto(*total + TotalExacto(signo) * importe, QString()));
 }
 
 // A new row at the end of the grid, kept in step with GL_Indice. False when
@@ -303,8 +303,8 @@ void filaMensual(platform::Form& form)
         skipOnError([&] { aPagar = r.importe("DADM_IMPAPAG"); });
         skipOnError([&] { pagado = r.importe("DADM_IMPPAGADO"); });
         // Each amount to the cent, as it is shown; summed exactly.
-        const qint64 importes[3] = {RedondearCentavos(aPagar), RedondearCentavos(pagado),
-                                    RedondearCentavos(aPagar - pagado)};
+        const TotalExacto importes[3] = {RedondearCentavos(aPagar), RedondearCentavos(pagado),
+                                         RedondearTotalCentavos(TotalExacto(aPagar) - pagado)};
         for (int k = 0; k < 3; ++k) {
             platform::FlexGrid* g = gridOf(form, QString::fromLatin1(kGrillasMensuales[k]));
             if (!g)
@@ -313,10 +313,10 @@ void filaMensual(platform::Form& form)
             if (col == 0)
                 continue;
             skipOnError([&] {
-                const auto actual = LeerImporteExacto(g->TextMatrix(GL_Indice, col));
+                const auto actual = LeerTotalExacto(g->TextMatrix(GL_Indice, col));
                 if (!actual)
                     return;
-                g->setTextMatrix(GL_Indice, col, FormatearImporteExacto(*actual + signo * importes[k], QStringLiteral("$")));
+                g->setTextMatrix(GL_Indice, col, FormatearTotalExacto(*actual + signo * importes[k], QStringLiteral("$")));
             });
         }
     }
@@ -338,9 +338,9 @@ void CerrarFilaEmpresa(platform::Form& form)
             continue;
         skipOnError([&] {
             for (int c = 1; c <= GL_CantMeses; ++c)
-                GL_TotalesEmpresa[k] += LeerImporteExacto(g->TextMatrix(GL_Indice, c)).value_or(0);
+                GL_TotalesEmpresa[k] += LeerTotalExacto(g->TextMatrix(GL_Indice, c)).value_or(0);
             g->setTextMatrix(GL_Indice, GL_CantMeses + 1,
-                             FormatearImporteExacto(GL_TotalesEmpresa[k], QStringLiteral("$")));
+                             FormatearTotalExacto(GL_TotalesEmpresa[k], QStringLiteral("$")));
         });
     }
 }

@@ -209,17 +209,22 @@ void MostrarPosicionRegs(platform::Form& formulario, qint32 total, qint32 posici
                  total, posicion);
 }
 
+// The texts are gathered first and handed to the list in one step: a list
+// of tens of thousands of items filled one item at a time spent seconds on
+// the box's own work for each item.
 void LlenarLista(QWidget* lista, db::Recordset& rs, qint16 campo, bool limpiar, QProgressBar* barra)
 {
     if (!prepareFill(lista, rs, limpiar, barra))
         return;
+    QStringList textos;
     while (!atEnd(rs)) {
         skipOnError([&] {
             if (auto text = fieldText(rs, campo))
-                platform::AddItem(lista, *text);
+                textos << *text;
         });
         advance(rs, barra);
     }
+    skipOnError([&] { platform::AddItems(lista, textos); });
 }
 
 void LlenarListaDistintos(QWidget* lista, db::Recordset& rs, qint16 campo, bool limpiar, QProgressBar* barra)
@@ -228,17 +233,19 @@ void LlenarListaDistintos(QWidget* lista, db::Recordset& rs, qint16 campo, bool 
         return;
     // A run of Null values never starts a new item: a recordset that begins
     // with them gives an empty first item.
+    QStringList textos;
     QString current;
     skipOnError([&] { current = fieldText(rs, campo).value_or(QString()); });
     for (;;) {
         if (atEnd(rs)) {
-            skipOnError([&] { platform::AddItem(lista, current); });
+            textos << current;
+            skipOnError([&] { platform::AddItems(lista, textos); });
             return;
         }
         skipOnError([&] {
             const auto text = fieldText(rs, campo);
             if (text && *text != current) {
-                platform::AddItem(lista, current);
+                textos << current;
                 current = *text;
             }
         });

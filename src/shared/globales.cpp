@@ -169,7 +169,7 @@ qint32 GL_Mes = 0;
 qint16 GL_MesHoy = 0;
 qint16 GL_CantMeses = 0;
 QString GL_EmpresaCorte;
-qint64 GL_TotalesEmpresa[3] = {0, 0, 0};
+TotalExacto GL_TotalesEmpresa[3] = {0, 0, 0};
 qint16 GL_MesColumna = 0;
 
 qint16 GL_OptFecha = 0;

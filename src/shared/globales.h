@@ -7,6 +7,7 @@
 // references: dropping one is not closing it (see platform/db).
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "shared/total_exacto.h"
 
 #include <QColor>
 #include <QDate>
@@ -230,7 +231,7 @@ extern qint16 GL_CantMeses;
 // filled, the three row sums (to collect or pay, settled, pending) and the
 // month of the movement being added.
 extern QString GL_EmpresaCorte;
-extern qint64 GL_TotalesEmpresa[3]; // ten-thousandths, summed exactly
+extern TotalExacto GL_TotalesEmpresa[3]; // ten-thousandths, summed exactly
 extern qint16 GL_MesColumna;
 
 // ---- the administration summary on screen: date basis (0 document date,

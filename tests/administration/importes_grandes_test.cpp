@@ -70,4 +70,64 @@ TEST_F(ImportesGrandes, TheSelectionAndTheMonthlyAccumulationShowTheirTotalsWhol
     EXPECT_EQ(texto(m, "TxtTotPer"), dinero("-444444444444444.44$"));
 }
 
+// Two expenses of 500.000.000.000.000,00 for one company in the period: each
+// fits the money type, their sum does not. Every total shows the exact sum
+// with its sign, and a balance below zero reads red.
+class TotalesFueraDelRango : public SummaryTest {
+protected:
+    void SetUp() override
+    {
+        SummaryTest::SetUp();
+        insertar({
+            {QDate(2024, 1, 10), "ALFA", 50000000000000000LL, 0, "S", "EFECTIVO", "NC"},
+            {QDate(2024, 1, 20), "ALFA", 50000000000000000LL, 0, "S", "EFECTIVO", "NC"},
+        });
+    }
+    static QString menosMil() { return dinero("-1000000000000000.00$"); }
+    static QString mil() { return dinero("1000000000000000.00$"); }
+    static QString rojo() { return QColor(255, 0, 0).name(); }
+};
+
+TEST_F(TotalesFueraDelRango, TheSelectionSumsThemExactly)
+{
+    FrmAdmXEmpForm& f = seleccion();
+    f.CmdOK_Click();
+    EXPECT_EQ(texto(f, "TxtTotPer"), menosMil());
+    EXPECT_EQ(texto(f, "TxtTotal1"), menosMil());
+    EXPECT_EQ(texto(f, "TxtTotFin"), menosMil());
+    EXPECT_EQ(texto(f, "TxtTotal2"), dinero("0.00$"));
+    EXPECT_EQ(fondo(f, "TxtTotFin"), rojo());
+    EXPECT_EQ(fondo(f, "TxtTotal1"), rojo());
+}
+
+TEST_F(TotalesFueraDelRango, TheComparisonSumsThemExactly)
+{
+    FrmAdmCIGForm& f = comparativo();
+    f.CmdOK_Click();
+    EXPECT_EQ(texto(f, "TxtTotPer(1)"), mil());
+    EXPECT_EQ(texto(f, "TxtTotal2(1)"), mil());
+    EXPECT_EQ(texto(f, "TxtTotFin(0)"), menosMil());
+    EXPECT_EQ(texto(f, "TxtTotFin(2)"), menosMil());
+    EXPECT_EQ(fondo(f, "TxtTotFin(0)"), rojo());
+    EXPECT_EQ(fondo(f, "TxtTotFin(2)"), rojo());
+}
+
+TEST_F(TotalesFueraDelRango, TheMonthlyAccumulationSumsThemExactly)
+{
+    FrmAdmXMesForm& f = acumulado();
+    f.CmdOK_Click();
+    for (int k : {0, 2}) {
+        SCOPED_TRACE(k);
+        platform::FlexGrid* g = grilla(f, k);
+        ASSERT_EQ(g->Rows(), 3);
+        EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("ALFA"));
+        EXPECT_TRUE(fila(g, 1).contains(menosMil())) << fila(g, 1).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(g->TextMatrix(1, g->Cols() - 1), menosMil());
+        EXPECT_EQ(g->TextMatrix(2, g->Cols() - 1), menosMil());
+    }
+    EXPECT_EQ(texto(f, "TxtTotPer"), menosMil());
+    EXPECT_EQ(texto(f, "TxtTotPerD"), menosMil());
+    EXPECT_EQ(texto(f, "TxtTotPerC"), dinero("0.00$"));
+}
+
 } // namespace

@@ -292,6 +292,38 @@ TEST_F(Seleccion, OpensWithItsParametersAndFillsItsLists)
     EXPECT_EQ(f.defaultButton(), f.botonAceptar());
 }
 
+// The concept list holds each run of one concept once and the cheque list
+// every cheque, both in concept order: texts that differ only in case sort
+// together, in the order the movements were written, and each case is a
+// concept of its own; ñ after n; a movement without concept first.
+TEST_F(Seleccion, TheConceptAndChequeListsFollowTheConceptOrder)
+{
+    const struct {
+        const char* docum;
+        const char* cheque;
+    } filas[] = {{"luz", "3"}, {"AGUA", ""}, {"LUZ", "1"}, {"luz", "2"}, {"", "9"}, {"Ñandú", "6"}, {"nube", "7"}};
+    QList<Mov> movimientos;
+    for (const auto& fila : filas) {
+        Mov m{QDate(2024, 1, 10), QStringLiteral("ALFA")};
+        m.docum = QString::fromUtf8(fila.docum);
+        m.cheque = QString::fromUtf8(fila.cheque);
+        movimientos << m;
+    }
+    insertar(movimientos);
+    FrmAdmXEmpForm& f = seleccion();
+    auto items = [&](const char* nombre) {
+        QStringList t;
+        for (int i = 0; i < filtro(f, nombre)->count(); ++i)
+            t << filtro(f, nombre)->itemText(i);
+        return t;
+    };
+    EXPECT_EQ(items("CmbConcepto"), (QStringList{"", "AGUA", "luz", "LUZ", "luz", "nube", QStringLiteral("Ñandú")}));
+    // An empty cheque is a value of its own (stored empty, not Null).
+    EXPECT_EQ(items("CmbCheque"), (QStringList{"9", "", "3", "1", "2", "7", "6"}));
+    EXPECT_EQ(filtro(f, "CmbConcepto")->currentText(), QString());
+    EXPECT_EQ(filtro(f, "CmbCheque")->currentIndex(), -1);
+}
+
 TEST_F(Seleccion, AdmIsOfferedForACompanyOfTwoCharactersOrMore)
 {
     FrmAdmXEmpForm& f = seleccion();

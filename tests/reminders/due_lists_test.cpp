@@ -43,6 +43,30 @@ TEST_F(DueLists, TodaysListTotalsThePendingBalancesToTheCent)
     EXPECT_FALSE(f.IsLoaded());
 }
 
+// Two balances near the end of the money range sum past 64 bits: the total
+// keeps every digit and its sign instead of wrapping round.
+TEST_F(DueLists, TwoBalancesNearTheEndOfTheMoneyRangeTotalExactly)
+{
+    const qint64 mitad = 5'000'000'000'000'000'000LL; // 500.000.000.000.000,00
+    const QDate otro(2024, 4, 2);
+    for (const char* empresa : {"Cliente Norte", "Cliente Sur"})
+        movimiento({QLatin1String(empresa), QStringLiteral("E"), hoy, mitad, 0, QStringLiteral("NC")});
+    for (const char* empresa : {"Gas", "Luz"})
+        movimiento({QLatin1String(empresa), QStringLiteral("S"), otro, mitad, 0, QStringLiteral("CP")});
+
+    FrmVerVtosHoyForm& cobros = abrir(FrmVerVtosHoy());
+    EXPECT_EQ(cobros.FlxGrd0->TextMatrix(2, 7).replace(QLatin1Char(','), QLatin1Char('.')), "500000000000000.00$");
+    EXPECT_EQ(cobros.TxtTPendi->text().replace(QLatin1Char(','), QLatin1Char('.')), "1000000000000000.00$");
+    EXPECT_TRUE(cobros.totalPendiente() == TotalExacto(mitad) * 2);
+    EXPECT_EQ(cobros.TxtTPendi->palette().color(QPalette::Text), QColor(0, 128, 0));
+    cobros.Unload();
+
+    FrmVerVtosDiaForm& pagos = abrir(FrmVerVtosDia(), otro, 1400);
+    EXPECT_EQ(pagos.TxtTPendi->text().replace(QLatin1Char(','), QLatin1Char('.')), "-1000000000000000.00$");
+    EXPECT_TRUE(pagos.totalPendiente() == -TotalExacto(mitad) * 2);
+    EXPECT_EQ(pagos.TxtTPendi->palette().color(QPalette::Text), QColor(140, 100, 80));
+}
+
 TEST_F(DueLists, AnExpenseAloneGivesABrownNegativeTotalAndTheEmptyRowMakesNoNote)
 {
     const QDate otro(2024, 4, 2);

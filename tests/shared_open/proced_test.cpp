@@ -288,6 +288,39 @@ TEST_F(ProcedTest, ListFillWithoutClearingAppendsAndDrivesTheBar)
     EXPECT_EQ(barra.maximum(), 2);
 }
 
+// An editable combo filled, cleared and filled again, and then added to one
+// item at a time: each fill lists exactly its rows, nothing is chosen, and
+// what the box shows stays.
+TEST_F(ProcedTest, AComboFilledAgainListsTheNewRowsAndKeepsItsText)
+{
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.setEditText("tecleado");
+    db::Recordset rs = withRows({"Ana", "Berta", "Ana"});
+    LlenarLista(&combo, rs, 1, true);
+    auto items = [&] {
+        QStringList t;
+        for (int i = 0; i < combo.count(); ++i)
+            t << combo.itemText(i);
+        return t;
+    };
+    EXPECT_EQ(items(), (QStringList{"Ana", "Berta", "Ana"}));
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(combo.currentText(), "tecleado");
+    base.execute(QStringLiteral("DELETE FROM Nombres"));
+    db::Recordset otras = withRows({"Carla", "Dora"});
+    LlenarListaDistintos(&combo, otras, 1, true);
+    EXPECT_EQ(items(), (QStringList{"Carla", "Dora"}));
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(combo.currentText(), "tecleado");
+    platform::AddItem(&combo, "Eva");
+    platform::AddItem(&combo, "Ada", 0);
+    EXPECT_EQ(items(), (QStringList{"Ada", "Carla", "Dora", "Eva"}));
+    EXPECT_EQ(combo.findText("Dora"), 2);
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(combo.currentText(), "Carla");
+}
+
 TEST_F(ProcedTest, SelectAllSelectsTheWholeText)
 {
     QLineEdit caja("Buenos Aires");

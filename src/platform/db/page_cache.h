@@ -14,8 +14,11 @@
 
 namespace db::pagecache {
 
-// Bytes the caches may hold together.
-constexpr qint64 kBudgetBytes = 24LL * 1024 * 1024;
+// Bytes the caches may hold together. Enough for the decrypted pages of a
+// heavy user's movements (100,000 rows): a search or a summary scanning the
+// whole table finds them still here instead of reading and decrypting every
+// page again, which cost more than the search itself.
+constexpr qint64 kBudgetBytes = 40LL * 1024 * 1024;
 // What each cache keeps when the program says it is at rest (a window
 // holding a large result has closed): the pages read last, enough for the
 // usual small reads by key.

@@ -68,6 +68,17 @@ LikePattern::LikePattern(QStringView pattern)
             items_.push_back(std::move(item));
         }
     }
+    const size_t n = items_.size();
+    if (n >= 3 && items_.front().kind == Kind::AnyRun && items_.back().kind == Kind::AnyRun
+        && std::all_of(items_.begin() + 1, items_.end() - 1, [](const Item& i) { return i.kind == Kind::Char; })) {
+        hasRun_ = true;
+        for (size_t i = 1; i + 1 < n; ++i) {
+            if (items_[i].ch >= 0x80)
+                runBeyondAscii_ = true;
+            else
+                run_.push_back((unsigned char)items_[i].ch);
+        }
+    }
 }
 
 bool LikePattern::matchesOne(const Item& item, char32_t c) const
@@ -136,9 +147,30 @@ bool LikePattern::matches(QStringView value) const
     return matchesSource(Utf16Source{p, p + value.size()});
 }
 
+// As matchesOne for a character: for an ASCII c, foldCase(c) is c in lower
+// case, so a pattern character matches c when it equals c or c's lower
+// case; one beyond ASCII matches no ASCII character.
+bool LikePattern::containsAscii(const unsigned char* value, qsizetype bytes) const
+{
+    if (runBeyondAscii_)
+        return false;
+    const qsizetype n = qsizetype(run_.size());
+    auto lower = [](unsigned char b) { return (b >= 'A' && b <= 'Z') ? (unsigned char)(b + 32) : b; };
+    for (qsizetype start = 0; start + n <= bytes; ++start) {
+        qsizetype k = 0;
+        while (k < n && (run_[size_t(k)] == value[start + k] || run_[size_t(k)] == lower(value[start + k])))
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
 bool LikePattern::matchesUtf8(const char* value, qsizetype bytes) const
 {
     auto p = reinterpret_cast<const unsigned char*>(value);
+    if (hasRun_ && std::all_of(p, p + bytes, [](unsigned char b) { return b < 0x80; }))
+        return containsAscii(p, bytes);
     return matchesSource(Utf8Source{p, p + bytes});
 }
 

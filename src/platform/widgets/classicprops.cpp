@@ -6,6 +6,8 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStandardItemModel>
+#include <QStringListModel>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,6 +294,35 @@ void AddItem(QWidget* w, const QString& text, int index)
             l->addItem(text);
         else
             l->insertItem(index, text);
+    }
+}
+
+void AddItems(QWidget* w, const QStringList& texts)
+{
+    if (texts.isEmpty())
+        return;
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QString shown = c->currentText();
+        const int cur = c->currentIndex();
+        c->blockSignals(true);
+        // An empty box takes the texts as its whole model: one list, where
+        // the box's own model would make an item object of each text.
+        // Filled again (after Clear), that list is replaced whole.
+        auto* lista = qobject_cast<QStringListModel*>(c->model());
+        if (c->count() == 0 && lista && lista->parent() == c)
+            lista->setStringList(texts);
+        else if (c->count() == 0 && qobject_cast<QStandardItemModel*>(c->model()) && c->model()->parent() == c)
+            c->setModel(new QStringListModel(texts, c));
+        else
+            c->addItems(texts);
+        if (cur == -1) {
+            c->setCurrentIndex(-1);
+            if (c->isEditable())
+                c->setEditText(shown);
+        }
+        c->blockSignals(false);
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        l->addItems(texts);
     }
 }
 

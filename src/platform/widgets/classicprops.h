@@ -6,6 +6,7 @@
 // Frames: a disabled QGroupBox (or any container) already disables its
 // children in Qt, so a frame's Enabled needs no helper.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QColor;
@@ -49,6 +50,9 @@ void setList(QWidget* w, int index, const QString& text);
 int ListIndex(const QWidget* w);
 void setListIndex(QWidget* w, int index);
 void AddItem(QWidget* w, const QString& text, int index = -1);
+// The texts appended at the end in one step, as AddItem would add them one
+// by one (what the box shows stays), without a step per item.
+void AddItems(QWidget* w, const QStringList& texts);
 void RemoveItem(QWidget* w, int index);
 void Clear(QWidget* w);
 QVariant ItemData(const QWidget* w, int index);

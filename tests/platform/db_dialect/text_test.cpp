@@ -1,4 +1,5 @@
 #include "dialect_fixture.h"
+#include "platform/db/text_like.h"
 
 #include <algorithm>
 
@@ -100,6 +101,43 @@ TEST(TextLike, WildcardsAndCase)
     for (const LikeCase& c : kLikeCases)
         EXPECT_EQ(likeMatch(QString::fromUtf8(c.value), QString::fromUtf8(c.pattern)), c.expected)
             << c.value << " like " << c.pattern;
+}
+
+// A search's "*text*" over stored UTF-8 takes a shorter way for ASCII
+// values; its answers must be the general matcher's (the UTF-16 one) for
+// every value: case, accents, ñ, characters that fold into ASCII (the
+// Kelvin sign is k), the pattern's own characters in the value, bytes that
+// are not UTF-8, and patterns that are not one run.
+TEST(TextLike, TheSearchRunAnswersAsTheGeneralMatcher)
+{
+    const char* const valores[] = {"EDENOR", "Edenor S.A.", "edenor", "EDENO", "XEDENORX", "Edénor", "ÉDENOR",
+                                   "", "e", "ñandú", "NANDU", "Ñandu", "kilo", "\xE2\x84\xAA" "ilo", "a*b", "a?b",
+                                   "a[b]c", "50#", "x y", "ab\x01" "cd", "caf\xC3\xA9 ", "\xFF" "edenor"};
+    const char* const patrones[] = {"*edenor*", "*EDENOR*", "*eDeNoR*", "*edé*", "*ÉD*", "*ñ*", "*n*", "*N*",
+                                    "*k*", "*\xE2\x84\xAA*", "*a*b*", "**", "*", "*[a]*", "*?*", "*#*", "* *",
+                                    "*\x01*", "*é *", "*e", "e*", "*de*no*", "*A[*]B*"};
+    for (const char* p : patrones) {
+        const db::LikePattern patron(QString::fromUtf8(p));
+        for (const char* v : valores) {
+            const QByteArray bytes(v);
+            EXPECT_EQ(patron.matchesUtf8(bytes.constData(), bytes.size()), patron.matches(QString::fromUtf8(bytes)))
+                << v << " like " << p;
+        }
+    }
+    struct {
+        const char* valor;
+        const char* patron;
+        bool coincide;
+    } const casos[] = {
+        {"Compra EDENOR marzo", "*edenor*", true}, {"Edénor", "*edenor*", false},
+        {"\xE2\x84\xAA" "ilo", "*K*", true},       {"kilo", "*\xE2\x84\xAA*", true},
+        {"NANDU", "*ñ*", false},                   {"a*b", "*A*B*", true},
+    };
+    for (const auto& c : casos) {
+        const QByteArray bytes(c.valor);
+        EXPECT_EQ(db::LikePattern(QString::fromUtf8(c.patron)).matchesUtf8(bytes.constData(), bytes.size()), c.coincide)
+            << c.valor << " like " << c.patron;
+    }
 }
 
 // In SQL the values reach Like as the UTF-8 the file stores.
