@@ -202,14 +202,13 @@ void FrmAdmCntForm::TamañoForm()
     ajustando_ = false;
 }
 
-// Today's grids show wherever the form leaves them room, whatever the
-// height of the form (their own height is fixed, and they lie below the
-// contacts grid at every size); each layout starts them on the activities.
+// Today's grids show only when the form leaves them far enough down; each
+// layout starts them on the activities.
 void FrmAdmCntForm::MostrarPanelDelDia(bool desdeActividades)
 {
     if (!FrameGriAux)
         return;
-    const bool hayLugar = platform::toTwips(FrameGriAux->width()) >= medidas::kDiaAnchoMinimo;
+    const bool hayLugar = platform::toTwips(FrameGriAux->y()) > medidas::kDiaVisibleDesde;
     if (hayLugar == FrameGriAux->isVisibleTo(FrameGriAux->parentWidget()) && !desdeActividades)
         return;
     FrameGriAux->setVisible(hayLugar);

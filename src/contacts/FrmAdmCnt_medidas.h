@@ -35,8 +35,7 @@ inline constexpr int kTabAlto = 345;
 inline constexpr int kDatosArriba = kTabArriba + kTabAlto - 15;
 inline constexpr int kDatosAlto = kArriba + kFichaAlto - kDatosArriba;
 
-// The day panel sits right of the side panel and takes the form's growth
-// in width: it shows once that leaves room for its switch and a usable list.
-inline constexpr int kDiaAnchoMinimo = 1500;
+// The day panel shows only when the form leaves it this far down.
+inline constexpr int kDiaVisibleDesde = 6500;
 
 } // namespace medidas
