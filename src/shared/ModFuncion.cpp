@@ -188,26 +188,33 @@ QString FormatearImporte(double valor, const QString& signo)
     return number.isEmpty() ? number : number + signo;
 }
 
-std::optional<double> LeerImporte(const QString& texto)
+namespace {
+
+// An amount's text as the number readers take it: without the "$" after it
+// nor the spaces around, and with the person's decimal sign as a point.
+QString textoDeImporte(const QString& texto, bool recortarTrasSigno)
 {
     QString t = texto.trimmed();
     if (t.endsWith(QLatin1Char('$')))
         t.chop(1);
+    if (recortarTrasSigno)
+        t = t.trimmed();
     const QString point = QLocale().decimalPoint();
     if (point != QStringLiteral("."))
         t.replace(point, QStringLiteral("."));
-    return number_text::wholeNumber(t);
+    return t;
+}
+
+} // namespace
+
+std::optional<double> LeerImporte(const QString& texto)
+{
+    return number_text::wholeNumber(textoDeImporte(texto, false));
 }
 
 std::optional<qint64> LeerImporteExacto(const QString& texto)
 {
-    QString t = texto.trimmed();
-    if (t.endsWith(QLatin1Char('$')))
-        t.chop(1);
-    t = t.trimmed();
-    const QString point = QLocale().decimalPoint();
-    if (point != QStringLiteral("."))
-        t.replace(point, QStringLiteral("."));
+    QString t = textoDeImporte(texto, true);
     static const QRegularExpression forma(QStringLiteral("^[-+]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     if (!forma.match(t).hasMatch())
         return std::nullopt;
@@ -347,13 +354,7 @@ QString digitosTotal(TotalSinSigno n)
 
 std::optional<TotalExacto> LeerTotalExacto(const QString& texto)
 {
-    QString t = texto.trimmed();
-    if (t.endsWith(QLatin1Char('$')))
-        t.chop(1);
-    t = t.trimmed();
-    const QString point = QLocale().decimalPoint();
-    if (point != QStringLiteral("."))
-        t.replace(point, QStringLiteral("."));
+    const QString t = textoDeImporte(texto, true);
     static const QRegularExpression forma(QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d*))?$"));
     const QRegularExpressionMatch m = forma.match(t);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
