@@ -340,14 +340,14 @@ void ModuleForm::ExportarAExcel(const QList<QWidget*>& ocultar, QWidget* mostrar
 
 void ModuleForm::PreguntarPrimerRegistro()
 {
-    // A database file that is there but cannot be read shows no records,
-    // but is not empty:
-    // it is told as it is, and no first record is offered that could never
-    // be kept.
-    const QString archivo = m_modulo == Modulo::Contactos
-                                ? rutaBase(GL_Categoria, QStringLiteral("Ids"))
-                                : rutaBase(QStringLiteral("DBTalven15"), QStringLiteral("Dbase"));
-    if (QFileInfo(archivo).isFile() && !BaseLegible(archivo)) {
+    // A database file that is gone or cannot be read shows no records, but
+    // is not empty: it is told as it is, and no first record is offered that
+    // could never be kept. A category's file that is gone is the category's
+    // own matter (its load names it and offers another category).
+    const bool contactos = m_modulo == Modulo::Contactos;
+    const QString archivo = contactos ? rutaBase(GL_Categoria, QStringLiteral("Ids"))
+                                      : rutaBase(QStringLiteral("DBTalven15"), QStringLiteral("Dbase"));
+    if ((!contactos || QFileInfo(archivo).isFile()) && !BaseLegible(archivo)) {
         AvisarBaseIlegible(NombrePrimerRegistro(), archivo);
         return;
     }
