@@ -3,10 +3,12 @@
 #include "planner_fixture.h"
 
 #include "platform/db/path_resolver.h"
+#include "platform/widgets/dbgrid.h"
 #include "platform/widgets/toolbar.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTableView>
 
 #include <functional>
 
@@ -97,6 +99,57 @@ TEST_F(PlannerTest, AMainFileOverwrittenOrDeletedUnderTheProgramIsToldAndNoFirst
         EXPECT_EQ(aviso.style, 16);
         EXPECT_EQ(GL_TablaVacia, 0) << "no first activity is pending";
         FrmAdmActiv().Unload();
+    }
+}
+
+// The planner left open while its main file is overwritten or deleted: the
+// next return to browsing tells the file instead of showing the rows still
+// held as if all were well, and leaves nothing to change or delete.
+TEST_F(PlannerTest, APlannerLeftOpenOverADamagedMainFileLetsItsRowsGoAndTellsIt)
+{
+    insertar({QDate(2024, 3, 15), "11:00:00", "Reunión"});
+    const QString archivo = db::resolveCaseInsensitive(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"));
+    const QByteArray original = [&] {
+        QFile f(archivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(original.isEmpty());
+    base.close();
+
+    const struct {
+        const char* como;
+        std::function<void()> estropear;
+    } casos[] = {
+        {"overwritten",
+         [&] {
+             QFile encima(archivo);
+             ASSERT_TRUE(encima.open(QIODevice::ReadWrite));
+             encima.write(QByteArray(original.size(), 'x'));
+         }},
+        {"deleted", [&] { ASSERT_TRUE(QFile::remove(archivo)); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        {
+            QFile f(archivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(original);
+        }
+        FrmAdmActivForm& f = abrir();
+        ASSERT_EQ(f.DBGrid0->view()->model()->rowCount(), 1);
+        ASSERT_TRUE(f.TBar->ButtonEnabled(2));
+        const auto antes = fakes.dialogs.messages().size();
+
+        caso.estropear();
+        f.Activar();
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        EXPECT_EQ(fakes.dialogs.messages()[antes].title, "Error al Ver Registros..");
+        EXPECT_TRUE(fakes.dialogs.messages()[antes].text.startsWith("ERROR: No es posible leer la Base de PLANIFICADOR ("));
+        EXPECT_EQ(f.DBGrid0->view()->model()->rowCount(), 0) << "the rows of the file as it was";
+        EXPECT_FALSE(f.TBar->ButtonEnabled(2));
+        EXPECT_FALSE(f.TBar->ButtonEnabled(5));
+        EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
+        f.Unload();
     }
 }
 
