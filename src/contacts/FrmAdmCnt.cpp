@@ -30,9 +30,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QStyle>
+#include <QTableView>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -169,16 +174,52 @@ void FrmAdmCntForm::aplicarDisposicion()
             r.moveTop(r.top() + dy);
         u.control->setGeometry(r);
     }
-    // The names column and the e-mail column take a share of the growth;
-    // in today's grids the activity and the company take what the other
-    // columns leave.
+    // The names column and the e-mail column take a share of the growth.
     const int dxTwips = platform::toTwips(dx);
-    const int dia = platform::toTwips(FrameGriAux->width()) - 1000;
     skipOnError([&] {
         DBGrid0->setColumnWidth(1, 2000 + dxTwips / 15);
         DBGrid0->setColumnWidth(5, 2200 + dxTwips / 3);
-        DBGrid1->setColumnWidth(1, std::max(1500, dia - (900 + 450 + 900)));
-        DBGrid2->setColumnWidth(0, std::max(1500, dia - (400 + 500 + 1100 + 500)));
+    });
+    ajustarColumnasDelDia();
+}
+
+namespace {
+
+// Twips a data-bound grid's column needs to show its title and each of its
+// values whole (a memo's first line, marked as going on, as the grid shows
+// it).
+int anchoParaTextos(const platform::DBGrid& grilla, int columna)
+{
+    const QTableView* vista = grilla.view();
+    const QAbstractItemModel* modelo = vista ? vista->model() : nullptr;
+    if (!modelo)
+        return 0;
+    const QFontMetrics letra(vista->font());
+    // The cell keeps a focus margin on each side of its text.
+    const int margen = 2 * (vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1) + 2;
+    int pixeles = vista->horizontalHeader()->sectionSizeHint(columna);
+    for (int fila = 0; fila < modelo->rowCount(); ++fila) {
+        QString texto = modelo->index(fila, columna).data(Qt::DisplayRole).toString();
+        if (const qsizetype salto = texto.indexOf(QLatin1Char('\n')); salto >= 0)
+            texto = texto.left(salto).remove(QLatin1Char('\r')) + QStringLiteral(" \u2026");
+        pixeles = std::max(pixeles, letra.horizontalAdvance(texto) + margen);
+    }
+    return platform::toTwips(pixeles) + 15;
+}
+
+} // namespace
+
+// In today's grids the activity and the company take what the other columns
+// leave, and never less than their longest value of the day: a panel too
+// narrow for that scrolls sideways, so every text can still be read whole.
+void FrmAdmCntForm::ajustarColumnasDelDia()
+{
+    if (!FrameGriAux || !DBGrid1 || !DBGrid2)
+        return;
+    const int resto = platform::toTwips(FrameGriAux->width()) - 1000;
+    skipOnError([&] {
+        DBGrid1->setColumnWidth(1, std::max({1500, resto - (900 + 450 + 900), anchoParaTextos(*DBGrid1, 1)}));
+        DBGrid2->setColumnWidth(0, std::max({1500, resto - (400 + 500 + 1100 + 500), anchoParaTextos(*DBGrid2, 0)}));
     });
 }
 
@@ -202,13 +243,15 @@ void FrmAdmCntForm::TamañoForm()
     ajustando_ = false;
 }
 
-// Today's grids show only when the form leaves them far enough down; each
-// layout starts them on the activities.
+// Today's grids show wherever the form leaves them room, whatever its
+// height (their own height is fixed, below the contacts grid at every
+// size): hiding them on a short screen left an empty panel where the day's
+// activities belong. Each layout starts them on the activities.
 void FrmAdmCntForm::MostrarPanelDelDia(bool desdeActividades)
 {
     if (!FrameGriAux)
         return;
-    const bool hayLugar = platform::toTwips(FrameGriAux->y()) > medidas::kDiaVisibleDesde;
+    const bool hayLugar = platform::toTwips(FrameGriAux->width()) >= medidas::kDiaAnchoMinimo;
     if (hayLugar == FrameGriAux->isVisibleTo(FrameGriAux->parentWidget()) && !desdeActividades)
         return;
     FrameGriAux->setVisible(hayLugar);

@@ -169,6 +169,7 @@ private:
     void ubicar(QWidget* control, int left, int top, int width, int height, int ancla = 0);
     void aplicarDisposicion();
     void MostrarPanelDelDia(bool desdeActividades);
+    void ajustarColumnasDelDia();
     QLabel* rotulo(QWidget* padre, const QString& texto, int left, int top, int width);
     QLabel* campo(QWidget* padre, const char* nombre, int left, int top, int width);
     QLineEdit* caja(QWidget* padre, const QString& nombre, const QString& tooltip, int left, int top, int width);

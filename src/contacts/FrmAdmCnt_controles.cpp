@@ -327,6 +327,13 @@ void FrmAdmCntForm::crearPanelDelDia(QWidget* w)
     DBGrid2->addColumn(columna("Mrc.", "DADM_MARCA", 500));
     DBGrid2->setToolTip(pegar);
     DBGrid2->hide();
+    // A panel narrower than the day's longest text scrolls sideways by the
+    // pixel, so that the end of every text can be brought into view.
+    for (platform::DBGrid* grilla : {DBGrid1.data(), DBGrid2.data()})
+        grilla->view()->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Each day's rows bring their own longest texts.
+    for (platform::DataControl* dato : {DtActividad.data(), DtAdmin.data()})
+        connect(dato, &platform::DataControl::recordsetChanged, this, [this] { ajustarColumnasDelDia(); });
 
     CmdSwap = boton(FrameGriAux, QStringLiteral("CmdSwap"), "view-refresh",
                     QStringLiteral("Alternar entre actividades y Vencimientos del dia"));

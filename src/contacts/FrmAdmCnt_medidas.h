@@ -35,7 +35,9 @@ inline constexpr int kTabAlto = 345;
 inline constexpr int kDatosArriba = kTabArriba + kTabAlto - 15;
 inline constexpr int kDatosAlto = kArriba + kFichaAlto - kDatosArriba;
 
-// The day panel shows only when the form leaves it this far down.
-inline constexpr int kDiaVisibleDesde = 6500;
+// The day panel sits right of the side panel and takes the form's growth
+// in width: it shows once that leaves room for its switch beside a list
+// whose hour column shows whole (the rest of the list scrolls sideways).
+inline constexpr int kDiaAnchoMinimo = 1800;
 
 } // namespace medidas

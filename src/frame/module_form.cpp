@@ -340,17 +340,11 @@ void ModuleForm::ExportarAExcel(const QList<QWidget*>& ocultar, QWidget* mostrar
 
 void ModuleForm::PreguntarPrimerRegistro()
 {
-    // A database file that is there but cannot be read shows no records,
-    // but is not empty:
-    // it is told as it is, and no first record is offered that could never
-    // be kept.
-    const QString archivo = m_modulo == Modulo::Contactos
-                                ? rutaBase(GL_Categoria, QStringLiteral("Ids"))
-                                : rutaBase(QStringLiteral("DBTalven15"), QStringLiteral("Dbase"));
-    if (QFileInfo(archivo).isFile() && !BaseLegible(archivo)) {
-        AvisarBaseIlegible(NombrePrimerRegistro(), archivo);
+    // A database file that is gone or cannot be read shows no records, but
+    // is not empty: it is told as it is, and no first record is offered that
+    // could never be kept.
+    if (AvisarSiBaseIlegible())
         return;
-    }
     ignoreErrors([&] { MostrarEstado(TextoPrimerRegistro()); });
     GL_RespPrimerRegistro = PreguntarBaseVacia(NombrePrimerRegistro());
     GL_TablaVacia = 1;
@@ -360,6 +354,19 @@ void ModuleForm::PreguntarPrimerRegistro()
     // spent once the offer returns.
     if (m_modulo == Modulo::Contactos)
         GL_TablaVacia = 0;
+}
+
+bool ModuleForm::AvisarSiBaseIlegible()
+{
+    // A category's file that is gone is the category's own matter: its load
+    // names it and offers another category.
+    const bool contactos = m_modulo == Modulo::Contactos;
+    const QString archivo = contactos ? rutaBase(GL_Categoria, QStringLiteral("Ids"))
+                                      : rutaBase(QStringLiteral("DBTalven15"), QStringLiteral("Dbase"));
+    if ((contactos && !QFileInfo(archivo).isFile()) || BaseLegible(archivo))
+        return false;
+    AvisarBaseIlegible(NombrePrimerRegistro(), archivo);
+    return true;
 }
 
 void ModuleForm::DesactivarModulo()

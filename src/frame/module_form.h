@@ -87,6 +87,10 @@ public:
     // Status text, question, GL_RespPrimerRegistro, GL_TablaVacia = 1, and
     // Agregar on yes.
     void PreguntarPrimerRegistro();
+    // True, once told, when the module's database file is gone or can no
+    // longer be read (the main database; a contacts category only when its
+    // file is there, a gone category being the category's own matter).
+    bool AvisarSiBaseIlegible();
     // The records of the form's data source into a workbook (the export
     // procedures, reached by name): the controls in ocultar make way for
     // the please-wait label behind them meanwhile and mostrar shows again

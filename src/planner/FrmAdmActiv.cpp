@@ -204,6 +204,17 @@ void FrmAdmActivForm::activarSegundaMitad()
             platform::setVisible(platform::findControl(*this, QStringLiteral("FrameTAct"), i), false);
         Calendar1->setToolTip(QStringLiteral("<Click> Muestra Actividades del Dia Seleccionado"));
 
+        // A main file overwritten or deleted since the list was read: the
+        // rows still held are no longer there to see or change. They are let
+        // go and the file is told, rather than shown as if all were well.
+        if (AvisarSiBaseIlegible()) {
+            // Let go of the file as it was (a deleted file stays readable
+            // through a connection still open on it).
+            skipOnError([&] { CerrarBaseControl(DtActividad.data()); });
+            skipOnError([&] { DtActividad->Refresh(); });
+            InhibirSinRegistros(*this);
+            return;
+        }
         if (!PrimeraLista) {
             PrimeraLista = true;
             VerunDia2();

@@ -147,10 +147,14 @@ bool BaseLegible(const QString& archivo)
 
 void AvisarBaseIlegible(const QString& nombre, const QString& archivo)
 {
+    // Gone and damaged call for the same remedy, but the person looks for
+    // different things: a file moved or deleted, or one that was replaced.
+    const QString causa = QFileInfo(archivo).isFile()
+                              ? QStringLiteral("El archivo está vacío, dañado o protegido con otra clave. ")
+                              : QStringLiteral("El archivo no está en su carpeta: fue borrado, movido o renombrado. ");
     platform::MsgBox(QStringLiteral("ERROR: No es posible leer la Base de ") + nombre + QStringLiteral(" (")
-                         + QDir::toNativeSeparators(archivo) + QStringLiteral(").") + CRLF
-                         + QStringLiteral("El archivo está vacío, dañado o protegido con otra clave. "
-                                          "Recupérelo desde una copia (Copiar/Recuperar Bases) o repita la "
+                         + QDir::toNativeSeparators(archivo) + QStringLiteral(").") + CRLF + causa
+                         + QStringLiteral("Recupérelo desde una copia (Copiar/Recuperar Bases) o repita la "
                                           "operacion en otro momento."),
                      OkCritical, QStringLiteral("Error al Ver Registros.."));
 }

@@ -31,10 +31,10 @@ void MostrarErrorExcel();
 // typing the same name again.
 void AvisarCategoriaNoEncontrada(const QString& categoria);
 void MostrarErrorInterno();
-// A database file that is there but can no longer be read (emptied,
+// A database file that is gone or can no longer be read (deleted, emptied,
 // damaged, or overwritten while the program ran), named with its module and
-// file:
-// told as such, in place of offering to add records it could never keep.
+// file: told as such, in place of offering to add records it could never
+// keep.
 void AvisarBaseIlegible(const QString& nombre, const QString& archivo);
 // Whether a database file is there and opens with the program's key.
 bool BaseLegible(const QString& archivo);

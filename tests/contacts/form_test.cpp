@@ -184,15 +184,23 @@ TEST_F(ContactsTest, LayoutGrowsTheGridAndMovesTheCardByTheSameAmount)
     const QRect antesGrilla = grilla->geometry();
     EXPECT_TRUE(dia->isHidden()); // no room for today's grids
 
-    // As the main window's resize does it.
-    GL_DifAncho = 1500;
+    // As the main window's resize does it: taller only, today's grids still
+    // have no room beside the side panel.
+    GL_DifAncho = 0;
     GL_DifAlto = 4500;
     AjustarTamañoForm(&MDITalven(), &f);
-    EXPECT_EQ(f.WS_VarX, 1500);
     EXPECT_EQ(f.WS_VarY, 4500);
-    EXPECT_EQ(ficha->x() - antesFicha.x(), platform::tw(1500));
+    EXPECT_TRUE(dia->isHidden());
+
+    // Wider: the grids take the growth in width, at any height.
+    GL_DifAncho = 2100;
+    GL_DifAlto = 0;
+    AjustarTamañoForm(&MDITalven(), &f);
+    EXPECT_EQ(f.WS_VarX, 2100);
+    EXPECT_EQ(f.WS_VarY, 0);
+    EXPECT_EQ(ficha->x() - antesFicha.x(), platform::tw(2100));
     EXPECT_EQ(ficha->y(), antesFicha.y());
-    EXPECT_EQ(grilla->width() - antesGrilla.width(), platform::tw(1500));
+    EXPECT_EQ(grilla->width() - antesGrilla.width(), platform::tw(2100));
     EXPECT_EQ(grilla->height() - antesGrilla.height(), platform::tw(4500));
     EXPECT_FALSE(dia->isHidden());
 
@@ -200,7 +208,7 @@ TEST_F(ContactsTest, LayoutGrowsTheGridAndMovesTheCardByTheSameAmount)
     f.TamañoForm();
     EXPECT_EQ(f.WS_VarX, 0);
     EXPECT_EQ(f.WS_VarY, 0);
-    EXPECT_EQ(ficha->x() - antesFicha.x(), platform::tw(1500));
+    EXPECT_EQ(ficha->x() - antesFicha.x(), platform::tw(2100));
 }
 
 TEST_F(ContactsTest, ToolbarsEmptyTheStatusAndTheModuleBarOpensTheOtherModules)

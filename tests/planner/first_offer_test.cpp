@@ -3,10 +3,14 @@
 #include "planner_fixture.h"
 
 #include "platform/db/path_resolver.h"
+#include "platform/widgets/dbgrid.h"
 #include "platform/widgets/toolbar.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTableView>
+
+#include <functional>
 
 namespace {
 
@@ -37,39 +41,116 @@ TEST_F(PlannerTest, AnEmptyListOverActivitiesAsksNothingAndAnEmptyTableStillOffe
     EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
 }
 
-// The main file overwritten under the running program: the planner finds
-// no activities, but the table is not empty, it cannot be read. That is
-// told with the file, and no first activity is offered.
-TEST_F(PlannerTest, AMainFileOverwrittenUnderTheProgramIsToldAndNoFirstActivityOffered)
+// The main file overwritten or deleted under the running program: the
+// planner finds no activities, but the table is not empty, it cannot be
+// read. That is told with the file and what became of it, and no first
+// activity is offered.
+TEST_F(PlannerTest, AMainFileOverwrittenOrDeletedUnderTheProgramIsToldAndNoFirstActivityOffered)
 {
     insertar({QDate(2024, 3, 15), "11:00:00", "Reunión"});
-    FrmAdmActivForm& f = abrir();
-    ASSERT_EQ(filasLista(f), 1);
-    ASSERT_TRUE(fakes.dialogs.messages().isEmpty());
-    f.Unload();
+    const QString archivo = db::resolveCaseInsensitive(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"));
+    const QByteArray original = [&] {
+        QFile f(archivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(original.isEmpty());
+
+    const struct {
+        const char* como;
+        std::function<void()> estropear;
+        QString causa;
+    } casos[] = {
+        {"overwritten",
+         [&] {
+             QFile encima(archivo);
+             ASSERT_TRUE(encima.open(QIODevice::ReadWrite));
+             QByteArray basura;
+             while (basura.size() < original.size())
+                 basura += "Esto ya no es la base del programa. ";
+             encima.write(basura.left(original.size()));
+         },
+         QStringLiteral("El archivo está vacío, dañado o protegido con otra clave. ")},
+        {"deleted", [&] { ASSERT_TRUE(QFile::remove(archivo)); },
+         QStringLiteral("El archivo no está en su carpeta: fue borrado, movido o renombrado. ")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        {
+            QFile f(archivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(original);
+        }
+        const auto antes = fakes.dialogs.messages().size();
+        FrmAdmActivForm& f = abrir();
+        ASSERT_EQ(filasLista(f), 1);
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes);
+        f.Unload();
+        base.close();
+
+        caso.estropear();
+        abrir();
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        const auto& aviso = fakes.dialogs.messages()[antes];
+        EXPECT_EQ(aviso.title, "Error al Ver Registros..");
+        EXPECT_EQ(aviso.text, "ERROR: No es posible leer la Base de PLANIFICADOR (" + QDir::toNativeSeparators(archivo)
+                                  + ").\r\n" + caso.causa
+                                  + "Recupérelo desde una copia (Copiar/Recuperar Bases) o repita la operacion en "
+                                    "otro momento.");
+        EXPECT_EQ(aviso.style, 16);
+        EXPECT_EQ(GL_TablaVacia, 0) << "no first activity is pending";
+        FrmAdmActiv().Unload();
+    }
+}
+
+// The planner left open while its main file is overwritten or deleted: the
+// next return to browsing tells the file instead of showing the rows still
+// held as if all were well, and leaves nothing to change or delete.
+TEST_F(PlannerTest, APlannerLeftOpenOverADamagedMainFileLetsItsRowsGoAndTellsIt)
+{
+    insertar({QDate(2024, 3, 15), "11:00:00", "Reunión"});
+    const QString archivo = db::resolveCaseInsensitive(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"));
+    const QByteArray original = [&] {
+        QFile f(archivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(original.isEmpty());
     base.close();
 
-    const QString archivo = db::resolveCaseInsensitive(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"));
-    {
-        QFile encima(archivo);
-        const qint64 largo = encima.size();
-        ASSERT_TRUE(encima.open(QIODevice::ReadWrite));
-        QByteArray basura;
-        while (basura.size() < largo)
-            basura += "Esto ya no es la base del programa. ";
-        encima.write(basura.left(largo));
-    }
-    abrir();
-    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
-    const auto& aviso = fakes.dialogs.messages()[0];
-    EXPECT_EQ(aviso.title, "Error al Ver Registros..");
-    EXPECT_EQ(aviso.text, "ERROR: No es posible leer la Base de PLANIFICADOR (" + QDir::toNativeSeparators(archivo)
-                              + ").\r\nEl archivo está vacío, dañado o protegido con otra clave. Recupérelo "
-                                "desde una copia (Copiar/Recuperar Bases) o repita la operacion en otro momento.");
-    EXPECT_EQ(aviso.style, 16);
+    const struct {
+        const char* como;
+        std::function<void()> estropear;
+    } casos[] = {
+        {"overwritten",
+         [&] {
+             QFile encima(archivo);
+             ASSERT_TRUE(encima.open(QIODevice::ReadWrite));
+             encima.write(QByteArray(original.size(), 'x'));
+         }},
+        {"deleted", [&] { ASSERT_TRUE(QFile::remove(archivo)); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        {
+            QFile f(archivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(original);
+        }
+        FrmAdmActivForm& f = abrir();
+        ASSERT_EQ(f.DBGrid0->view()->model()->rowCount(), 1);
+        ASSERT_TRUE(f.TBar->ButtonEnabled(2));
+        const auto antes = fakes.dialogs.messages().size();
 
-    for (const auto& m : fakes.dialogs.messages())
-        EXPECT_NE(m.title, "Base sin Registros Activos.....");
+        caso.estropear();
+        f.Activar();
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        EXPECT_EQ(fakes.dialogs.messages()[antes].title, "Error al Ver Registros..");
+        EXPECT_TRUE(fakes.dialogs.messages()[antes].text.startsWith("ERROR: No es posible leer la Base de PLANIFICADOR ("));
+        EXPECT_EQ(f.DBGrid0->view()->model()->rowCount(), 0) << "the rows of the file as it was";
+        EXPECT_FALSE(f.TBar->ButtonEnabled(2));
+        EXPECT_FALSE(f.TBar->ButtonEnabled(5));
+        EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
+        f.Unload();
+    }
 }
 
 } // namespace
