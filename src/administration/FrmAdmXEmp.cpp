@@ -47,7 +47,10 @@ ConceptosYCheques leerConceptosYCheques(db::Database base)
         bool sinConcepto;
         bool sinCheque;
     };
+    // Sized beforehand: grown row by row, it was copied again and again.
     std::vector<Movimiento> movs;
+    base.forEachRow(QStringLiteral("Select Count(*) From DAdmin"),
+                    [&](const std::vector<db::Variant>& v) { movs.reserve(size_t(qMax<qint64>(0, v[0].toLongLong()))); });
     qsizetype conCheque = 0;
     base.forEachRow(QStringLiteral("Select [rowid], [DADM_DOCUM], [DADM_CHEQUE] From DAdmin"),
                     [&](const std::vector<db::Variant>& v) {
