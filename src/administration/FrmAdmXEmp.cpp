@@ -41,6 +41,7 @@ struct ConceptosYCheques {
 ConceptosYCheques leerConceptosYCheques(db::Database base)
 {
     struct Movimiento {
+        quint64 orden; // settles most comparisons of concepts without reading them
         qint64 fila;
         QString concepto;
         QString cheque;
@@ -54,13 +55,17 @@ ConceptosYCheques leerConceptosYCheques(db::Database base)
     qsizetype conCheque = 0;
     base.forEachRow(QStringLiteral("Select [rowid], [DADM_DOCUM], [DADM_CHEQUE] From DAdmin"),
                     [&](const std::vector<db::Variant>& v) {
-                        movs.push_back({v[0].toLongLong(), v[1].toString(), v[2].toString(), v[1].isNull(), v[2].isNull()});
+                        const QString concepto = v[1].toString();
+                        movs.push_back({db::textOrderKey(concepto), v[0].toLongLong(), concepto, v[2].toString(),
+                                        v[1].isNull(), v[2].isNull()});
                         conCheque += v[2].isNull() ? 0 : 1;
                     });
     std::sort(movs.begin(), movs.end(), [](const Movimiento& a, const Movimiento& b) {
         if (a.sinConcepto != b.sinConcepto)
             return a.sinConcepto;
         if (!a.sinConcepto) {
+            if (a.orden != b.orden)
+                return a.orden < b.orden;
             if (const int c = db::compareText(a.concepto, b.concepto))
                 return c < 0;
         }
