@@ -5,9 +5,11 @@
 
 #include "platform/classic_error.h"
 #include "platform/db/database.h"
+#include "platform/db/text_functions.h"
 #include "platform/db/recordset.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
+#include "platform/widgets/classicprops.h"
 #include "platform/widgets/flexgrid.h"
 #include "platform/widgets/giving_up.h"
 #include "shared/ModGrilla.h"
@@ -21,6 +23,84 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct ConceptosYCheques {
+    QStringList conceptos; // each run of one concept once
+    QStringList cheques;   // every movement's cheque, repeats included
+};
+
+// The concepts and cheques of every movement in concept order: texts
+// compared as the database compares them (case and accents aside, ñ after
+// n), a movement without concept first, ties in the order the movements
+// were written. The table is read once in stored order and sorted here,
+// which costs a fraction of the database's own sort of the same rows.
+ConceptosYCheques leerConceptosYCheques(db::Database base)
+{
+    struct Movimiento {
+        quint64 orden; // settles most comparisons of concepts without reading them
+        qint64 fila;
+        QString concepto;
+        QString cheque;
+        bool sinConcepto;
+        bool sinCheque;
+    };
+    // Sized beforehand: grown row by row, it was copied again and again.
+    std::vector<Movimiento> movs;
+    base.forEachRow(QStringLiteral("Select Count(*) From DAdmin"),
+                    [&](const std::vector<db::Variant>& v) { movs.reserve(size_t(qMax<qint64>(0, v[0].toLongLong()))); });
+    qsizetype conCheque = 0;
+    base.forEachRow(QStringLiteral("Select [rowid], [DADM_DOCUM], [DADM_CHEQUE] From DAdmin"),
+                    [&](const std::vector<db::Variant>& v) {
+                        const QString concepto = v[1].toString();
+                        movs.push_back({db::textOrderKey(concepto), v[0].toLongLong(), concepto, v[2].toString(),
+                                        v[1].isNull(), v[2].isNull()});
+                        conCheque += v[2].isNull() ? 0 : 1;
+                    });
+    std::sort(movs.begin(), movs.end(), [](const Movimiento& a, const Movimiento& b) {
+        if (a.sinConcepto != b.sinConcepto)
+            return a.sinConcepto;
+        if (!a.sinConcepto) {
+            if (a.orden != b.orden)
+                return a.orden < b.orden;
+            if (const int c = db::compareText(a.concepto, b.concepto))
+                return c < 0;
+        }
+        return a.fila < b.fila;
+    });
+
+    ConceptosYCheques listas;
+    listas.conceptos.reserve(qsizetype(movs.size()));
+    listas.cheques.reserve(conCheque);
+    // A run of movements without concept never starts an item of its own:
+    // only when they come first do they give the list an empty first item.
+    const QString* actual = nullptr;
+    for (const Movimiento& m : movs) {
+        if (!actual)
+            actual = &m.concepto;
+        else if (!m.sinConcepto && m.concepto != *actual) {
+            listas.conceptos << *actual;
+            actual = &m.concepto;
+        }
+        if (!m.sinCheque)
+            listas.cheques << m.cheque;
+    }
+    if (actual)
+        listas.conceptos << *actual;
+    return listas;
+}
+
+// A list refilled whole, in one step.
+void llenarCombo(QComboBox* combo, const QStringList& textos)
+{
+    combo->clear();
+    platform::AddItems(combo, textos);
+}
+
+} // namespace
 
 FrmAdmXEmpForm::FrmAdmXEmpForm() : AdminSummaryForm(QStringLiteral("FrmAdmXEmp")) { setDesignSize(11610, 7095); }
 
@@ -40,21 +120,15 @@ void FrmAdmXEmpForm::Form_Activate()
 {
     GL_ColorFila = ColorRGB{240, 255, 255};
     try {
-        DTAdmin->setRecordSource(QStringLiteral("Select * From DAdmin ORDER BY [DADM_DOCUM]"));
-        DTAdmin->Refresh();
+        // The scan of "&Aceptar" gives the data control the source it walks
+        // and opens it then: opened here in concept order, it sorted every
+        // movement for nothing the window shows.
+        const ConceptosYCheques listas = leerConceptosYCheques(GL_DBPrincipal);
         LlenarLista(CmbEmpresa, GL_RsTEmpresas, 0, true);
-        // The concepts and cheques of every movement, in the data control's
-        // order (its ties broken by the row, as the data control breaks
-        // them), read in one pass over the table: walking the data control
-        // read the whole of every movement, in concept order, from all over
-        // the file.
-        db::Recordset conceptos = DTAdmin->Recordset().database().openRecordset(
-            QStringLiteral("Select [DADM_DOCUM] AS Concepto, [DADM_CHEQUE] AS Cheque From DAdmin "
-                           "ORDER BY [DADM_DOCUM], [rowid]"));
-        LlenarListaDistintos(CmbConcepto, conceptos, 0, true);
+        llenarCombo(CmbConcepto, listas.conceptos);
         LlenarLista(CmbFOPA, GL_RsTFOPA, 0, true);
         LlenarLista(CmbTipDoc, GL_RsTTipoDoc, 0, true);
-        LlenarLista(CmbCheque, conceptos, 1, true);
+        llenarCombo(CmbCheque, listas.cheques);
         LlenarLista(CmbBanco, GL_RsTBancos, 2, true);
         // Refilled lists start with nothing chosen: no filter but the company.
         for (QComboBox* c : {CmbConcepto.data(), CmbFOPA.data(), CmbTipDoc.data(), CmbCheque.data(), CmbBanco.data()})

@@ -4,6 +4,9 @@
 // sort, the cell-to-filter, and the moves to the other windows.
 #include "summary_fixture.h"
 
+#include "shared/ModProced.h"
+
+#include <QComboBox>
 #include <QPushButton>
 
 namespace {
@@ -322,6 +325,54 @@ TEST_F(Seleccion, TheConceptAndChequeListsFollowTheConceptOrder)
     EXPECT_EQ(items("CmbCheque"), (QStringList{"9", "", "3", "1", "2", "7", "6"}));
     EXPECT_EQ(filtro(f, "CmbConcepto")->currentText(), QString());
     EXPECT_EQ(filtro(f, "CmbCheque")->currentIndex(), -1);
+}
+
+// Over a hundred and sixty movements whose concepts differ only in case, in
+// accents, in ñ or in blanks, some without concept or cheque, the two
+// lists are what the shared list procedures make of the database's own
+// concept order (its collation, ties by row).
+TEST_F(Seleccion, TheConceptAndChequeListsAreThoseOfTheDatabasesConceptOrder)
+{
+    const char* const conceptos[] = {"luz",  "LUZ",   "Luz",  "agua", "Água", "AGUA", "ñandú", "Ñandu", "nube", "nandu",
+                                      "",     " luz",  "luz ", "10",   "9",    "Z-1",  "z-1",   "éter",  "eter", "Eter",
+                                      "ÉTER", "ñ",     "n",    "o",    "Ö",    "ß",    "ss",    "Æ",     "ae",   "-"};
+    const char* const cheques[] = {"", "1", "22", "A-1", "a-1", "ñ", "01", "1 "};
+    QList<Mov> movimientos;
+    quint32 azar = 12345;
+    auto proximo = [&](quint32 tope) {
+        azar = azar * 1103515245u + 12345u;
+        return (azar >> 8) % tope;
+    };
+    for (int i = 0; i < 160; ++i) {
+        Mov m{QDate(2024, 1, 10), proximo(9) == 0 ? QStringLiteral("NULOS") : QStringLiteral("ALFA")};
+        m.docum = QString::fromUtf8(conceptos[proximo(std::size(conceptos))]);
+        m.cheque = QString::fromUtf8(cheques[proximo(std::size(cheques))]);
+        movimientos << m;
+    }
+    insertar(movimientos);
+    db::Database db = base();
+    db.execute(QStringLiteral("UPDATE DAdmin SET DADM_DOCUM = Null WHERE DADM_EMPRESA = 'NULOS'"));
+    db.execute(QStringLiteral("UPDATE DAdmin SET DADM_CHEQUE = Null WHERE DADM_CHEQUE = 'ñ'"));
+
+    db::Recordset orden = db.openRecordset(QStringLiteral(
+        "Select [DADM_DOCUM] AS Concepto, [DADM_CHEQUE] AS Cheque From DAdmin ORDER BY [DADM_DOCUM], [rowid]"));
+    QComboBox conceptosSql, chequesSql;
+    LlenarListaDistintos(&conceptosSql, orden, 0, true);
+    LlenarLista(&chequesSql, orden, 1, true);
+    orden.Close();
+    db.close();
+
+    FrmAdmXEmpForm& f = seleccion();
+    auto items = [](QComboBox* c) {
+        QStringList t;
+        for (int i = 0; i < c->count(); ++i)
+            t << c->itemText(i);
+        return t;
+    };
+    ASSERT_GT(conceptosSql.count(), 30);
+    EXPECT_EQ(chequesSql.count(), 160 - columna(QStringLiteral("DADM_CHEQUE")).count(QStringLiteral("<null>")));
+    EXPECT_EQ(items(filtro(f, "CmbConcepto")), items(&conceptosSql));
+    EXPECT_EQ(items(filtro(f, "CmbCheque")), items(&chequesSql));
 }
 
 TEST_F(Seleccion, AdmIsOfferedForACompanyOfTwoCharactersOrMore)

@@ -174,6 +174,13 @@ Recordset Database::openRecordset(const QString& source)
     return Recordset::open(connection_, source);
 }
 
+void Database::forEachRow(const QString& source, const std::function<void(const std::vector<Variant>&)>& row)
+{
+    if (!connection_)
+        throw DbError(ErrObjectClosed, QStringLiteral("La base de datos no está abierta"));
+    Recordset::forEachRow(connection_, source, row);
+}
+
 int Database::execute(const QString& sql)
 {
     if (!connection_)

@@ -5,7 +5,11 @@
 // through any handle or recordset on it raises DbError 3420.
 #include "platform/db/connection.h"
 
+#include "platform/db/variant.h"
+
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace db {
 
@@ -32,6 +36,14 @@ public:
     // or a read-only snapshot for other queries. Throws DbError (3078 no
     // such table, 3075 bad query, 3420 closed).
     Recordset openRecordset(const QString& source);
+
+    // Reads the rows of a query once, first to last, handing each row's
+    // values (in the order of its fields, typed as a snapshot types them) to
+    // `row` as it is read. Nothing is kept, so one pass over a large table
+    // holds one row at a time where a recordset would hold them all; the
+    // rows come in the query's order, or as stored when it gives none. `row`
+    // must not use this connection. Throws DbError as openRecordset does.
+    void forEachRow(const QString& source, const std::function<void(const std::vector<Variant>&)>& row);
 
     // Runs an action query (DELETE, UPDATE, INSERT) in the old dialect and
     // returns the number of rows it affected. Throws DbError.

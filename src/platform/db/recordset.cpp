@@ -157,6 +157,98 @@ struct RowBlock {
     }
 };
 
+// The columns of a snapshot's statement: each table field has its declared
+// type, a computed total of money is money, and any other computed column
+// takes the type its first non-null value shows.
+class SnapshotColumns {
+public:
+    SnapshotColumns(sqlite3_stmt* s, const QVector<bool>& moneyItems)
+        : types_(sqlite3_column_count(s), FieldType::Memo), typed_(types_.size(), false), sizes_(types_.size(), 0)
+    {
+        for (int i = 0; i < count(); ++i) {
+            if (const char* decl = sqlite3_column_decltype(s, i)) {
+                const DeclaredType t = parseDeclaredType(QString::fromUtf8(decl));
+                types_[i] = t.type;
+                sizes_[i] = t.size;
+                typed_[i] = true;
+            } else if (i < moneyItems.size() && moneyItems[i]) {
+                types_[i] = FieldType::Currency;
+                typed_[i] = true;
+            }
+        }
+    }
+
+    int count() const { return int(types_.size()); }
+    const QVector<FieldType>& types() const { return types_; }
+    const QVector<int>& sizes() const { return sizes_; }
+
+    QVector<QString> names(sqlite3_stmt* s) const
+    {
+        QVector<QString> names;
+        for (int i = 0; i < count(); ++i)
+            names << QString::fromUtf8(sqlite3_column_name(s, i));
+        return names;
+    }
+
+    // Replaces row with the values of the statement's current row.
+    void read(sqlite3_stmt* s, std::vector<Variant>& row)
+    {
+        row.clear();
+        row.reserve(size_t(count()));
+        for (int i = 0; i < count(); ++i) {
+            if (!typed_[i]) {
+                switch (sqlite3_column_type(s, i)) {
+                case SQLITE_INTEGER: types_[i] = FieldType::Long; typed_[i] = true; break;
+                case SQLITE_FLOAT: types_[i] = FieldType::Double; typed_[i] = true; break;
+                case SQLITE_TEXT: types_[i] = FieldType::Memo; typed_[i] = true; break;
+                default: break;
+                }
+            }
+            if (!typed_[i] && sqlite3_column_type(s, i) == SQLITE_NULL)
+                row.push_back(Variant::null());
+            else if (types_[i] == FieldType::Long && sqlite3_column_type(s, i) == SQLITE_INTEGER)
+                row.push_back(Variant(qint64(sqlite3_column_int64(s, i))));
+            else if (sqlite3_column_type(s, i) == SQLITE_TEXT
+                     && (types_[i] == FieldType::Long || types_[i] == FieldType::Double))
+                row.push_back(Variant(columnText(s, i)));
+            else
+                row.push_back(readStored(s, i, types_[i]));
+        }
+    }
+
+private:
+    QVector<FieldType> types_;
+    QVector<bool> typed_;
+    QVector<int> sizes_;
+};
+
+// Holds a connection's page cache to a small size while it lives, then
+// gives it back the size it had.
+class OnePassCache {
+public:
+    explicit OnePassCache(sqlite3* h) : h_(h)
+    {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(h, "PRAGMA cache_size", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            previous_ = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        if (previous_ != 0)
+            sqlite3_exec(h, "PRAGMA cache_size=-1024", nullptr, nullptr, nullptr);
+    }
+    ~OnePassCache()
+    {
+        if (previous_ != 0)
+            sqlite3_exec(h_, QByteArray("PRAGMA cache_size=" + QByteArray::number(previous_)).constData(), nullptr,
+                         nullptr, nullptr);
+    }
+    OnePassCache(const OnePassCache&) = delete;
+    OnePassCache& operator=(const OnePassCache&) = delete;
+
+private:
+    sqlite3* h_;
+    int previous_ = 0;
+};
+
 // Rows of one batch: enough that a walk costs few statements, few enough
 // that a short run of moves reads little it does not use.
 constexpr int kBatchRows = 64;
@@ -365,57 +457,15 @@ public:
             if (keysInRowidOrder)
                 std::sort(keys.begin(), keys.end());
         } else {
-            const int n = sqlite3_column_count(s);
-            QVector<FieldType> types(n, FieldType::Memo);
-            QVector<bool> typed(n, false);
-            QVector<int> sizes(n, 0);
-            for (int i = 0; i < n; ++i) {
-                if (const char* decl = sqlite3_column_decltype(s, i)) {
-                    const DeclaredType t = parseDeclaredType(QString::fromUtf8(decl));
-                    types[i] = t.type;
-                    sizes[i] = t.size;
-                    typed[i] = true;
-                } else if (i < statement.moneyItems.size() && statement.moneyItems[i]) {
-                    // A total or other computed money value.
-                    types[i] = FieldType::Currency;
-                    typed[i] = true;
-                }
-            }
+            SnapshotColumns columns(s, statement.moneyItems);
             while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
                 std::vector<Variant> row;
-                row.reserve(n);
-                for (int i = 0; i < n; ++i) {
-                    if (!typed[i]) {
-                        // A computed column: its type is what the first
-                        // non-null value says.
-                        switch (sqlite3_column_type(s, i)) {
-                        case SQLITE_INTEGER: types[i] = FieldType::Long; typed[i] = true; break;
-                        case SQLITE_FLOAT: types[i] = FieldType::Double; typed[i] = true; break;
-                        case SQLITE_TEXT: types[i] = FieldType::Memo; typed[i] = true; break;
-                        default: break;
-                        }
-                    }
-                    if (!typed[i] && sqlite3_column_type(s, i) == SQLITE_NULL)
-                        row.push_back(Variant::null());
-                    else if (types[i] == FieldType::Long && sqlite3_column_type(s, i) == SQLITE_INTEGER) {
-                        const qint64 v = sqlite3_column_int64(s, i);
-                        row.push_back(Variant(v));
-                    } else if (sqlite3_column_type(s, i) == SQLITE_TEXT
-                               && (types[i] == FieldType::Long || types[i] == FieldType::Double)) {
-                        row.push_back(Variant(columnText(s, i)));
-                    } else {
-                        row.push_back(readStored(s, i, types[i]));
-                    }
-                }
+                columns.read(s, row);
                 keys.push_back(qint64(rows.size()));
                 rows.push_back(std::move(row));
             }
-            if (fields.size() != size_t(n)) {
-                QVector<QString> names;
-                for (int i = 0; i < n; ++i)
-                    names << QString::fromUtf8(sqlite3_column_name(s, i));
-                setUpFields(names, types, sizes);
-            }
+            if (fields.size() != size_t(columns.count()))
+                setUpFields(columns.names(s), columns.types(), columns.sizes());
         }
         if (rc != SQLITE_DONE)
             throwSqliteError(h, rc);
@@ -886,6 +936,33 @@ Recordset Recordset::open(const ConnectionPtr& connection, const QString& source
     Recordset r;
     r.d_ = std::move(d);
     return r;
+}
+
+void Recordset::forEachRow(const ConnectionPtr& connection, const QString& source,
+                           const std::function<void(const std::vector<Variant>&)>& row)
+{
+    if (!connection)
+        throw DbError(ErrObjectClosed, QStringLiteral("La base de datos no está abierta"));
+    sqlite3* h = connection->handle();
+    dialect::ConnectionSchema schema(*connection);
+    const dialect::Statement statement = dialect::translate(source, &schema);
+    if (statement.kind == dialect::Statement::Kind::Action)
+        throw DbError(ErrNotRowSource, QStringLiteral("Una consulta de acción no es un origen de registros"));
+    // The pages pass through a small part of the connection's cache and are
+    // not kept: a pass over a large table that filled the cache spent more
+    // on taking fresh memory for every page than on reading it.
+    const OnePassCache onePass(h);
+    sqlite3_stmt* s = connection->prepare(statement.sql);
+    StatementGuard guard(s);
+    SnapshotColumns columns(s, statement.moneyItems);
+    std::vector<Variant> values;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        columns.read(s, values);
+        row(values);
+    }
+    if (rc != SQLITE_DONE)
+        throwSqliteError(h, rc);
 }
 
 RecordsetData& Recordset::data() const

@@ -36,6 +36,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -142,8 +143,10 @@ public:
     // Same recordset object.
     bool operator==(const Recordset& o) const { return d_ == o.d_; }
 
-    // For Database::openRecordset.
+    // For Database::openRecordset and Database::forEachRow.
     static Recordset open(const ConnectionPtr& connection, const QString& source);
+    static void forEachRow(const ConnectionPtr& connection, const QString& source,
+                           const std::function<void(const std::vector<Variant>&)>& row);
 
 private:
     RecordsetData& data() const;

@@ -14,6 +14,7 @@ SQLITE_EXTENSION_INIT3
 #include <sqlcipher/sqlite3.h>
 #endif
 
+#include <algorithm>
 #include <memory>
 
 namespace db {
@@ -157,6 +158,31 @@ int compareText(QStringView a, QStringView b)
     auto pa = reinterpret_cast<const char16_t*>(a.utf16());
     auto pb = reinterpret_cast<const char16_t*>(b.utf16());
     return compareSources(Utf16Source{pa, pa + a.size()}, Utf16Source{pb, pb + b.size()});
+}
+
+quint64 textOrderKey(QStringView text)
+{
+    // Three base-letter weights of 21 bits each, one more than the weight
+    // so that a text that ends early has 0 there and comes first. A weight
+    // too large for its place puts the top value there and ends the key,
+    // so that such texts tie and are left to the full comparison.
+    constexpr quint64 kTop = (quint64(1) << 21) - 1;
+    auto p = reinterpret_cast<const char16_t*>(text.utf16());
+    Utf16Source source{p, p + text.size()};
+    quint64 key = 0;
+    int place = 0;
+    for (; place < 3; ++place) {
+        char32_t c;
+        if (!source.next(c))
+            break;
+        const quint64 weight = quint64(textWeight(c).primary) + 1;
+        key = (key << 21) | std::min(weight, kTop);
+        if (weight >= kTop) {
+            ++place;
+            break;
+        }
+    }
+    return key << (21 * (3 - place));
 }
 
 bool likeMatch(QStringView value, QStringView pattern)

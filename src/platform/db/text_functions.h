@@ -11,6 +11,12 @@ namespace db {
 // Orders two texts as the NOCASE_ES collation does: <0, 0 or >0.
 int compareText(QStringView a, QStringView b);
 
+// A number that orders texts as compareText does as far as their first
+// three base letters decide: where the keys of a and b differ, the smaller
+// key's text is the smaller. Equal keys decide nothing. For sorting many
+// texts, where most comparisons are settled by their first letters.
+quint64 textOrderKey(QStringView text);
+
 // The old Like: * any run, ? one character, # one digit, [abc], [a-z],
 // [!abc]; case-insensitive. (Null never matches: callers pass no Null.)
 bool likeMatch(QStringView value, QStringView pattern);

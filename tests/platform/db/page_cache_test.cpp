@@ -84,4 +84,38 @@ TEST_F(PageCacheTest, ARestCutsEveryCacheBackAndReadingStillWorks)
     sqlite3_finalize(s);
 }
 
+// A read that passes over a table once keeps few of its pages and leaves
+// the connection's cache as large as it was: reading the table afterwards
+// fills it as before. A pass given up midway (its reader throws) gives the
+// size back too.
+TEST_F(PageCacheTest, AOnePassReadKeepsFewPagesAndGivesTheCacheItsSizeBack)
+{
+    db::Database d = openDatabase(QStringLiteral("Notas.mdb"));
+    auto cacheSize = [&] {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(handleOf(d), "PRAGMA cache_size", -1, &s, nullptr);
+        const int size = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
+        sqlite3_finalize(s);
+        return size;
+    };
+    const int before = cacheSize();
+    qint64 filas = 0, suma = 0, letras = 0;
+    d.forEachRow(QStringLiteral("Select [ID], [TEXTO] From Notas"), [&](const std::vector<db::Variant>& v) {
+        ++filas;
+        suma += v[0].toLongLong();
+        letras += v[1].toString().size();
+    });
+    EXPECT_EQ(filas, 14000);
+    EXPECT_EQ(suma, 14000LL * 14001 / 2);
+    EXPECT_EQ(letras, 14000LL * 1024);
+    EXPECT_LT(cacheOf(d), 2 * kMiB);
+    EXPECT_EQ(cacheSize(), before);
+    leerTodo(d);
+    EXPECT_GE(cacheOf(d), 12 * kMiB);
+
+    struct Basta {};
+    EXPECT_THROW(d.forEachRow(QStringLiteral("Notas"), [](const std::vector<db::Variant>&) { throw Basta{}; }), Basta);
+    EXPECT_EQ(cacheSize(), before);
+}
+
 } // namespace

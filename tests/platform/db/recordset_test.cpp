@@ -618,3 +618,38 @@ TEST_F(RecordsetTest, OpeningErrorsAndClose)
     other.MovePrevious();
     EXPECT_EQ(name(other), QStringLiteral("Carla"));
 }
+
+// A one-pass read hands over the rows a snapshot of the same query holds,
+// in its order and with the same values and types; it refuses what opening
+// a recordset refuses.
+TEST_F(RecordsetTest, AOnePassReadGivesTheRowsOfTheSameQuery)
+{
+    const QString source = QStringLiteral("SELECT P_ID, P_NAME, [P_DATE], [P_BALANCE], Count(*) AS N FROM People "
+                                          "GROUP BY P_ID, P_NAME, P_DATE, P_BALANCE ORDER BY P_NAME");
+    Recordset snapshot = d.openRecordset(source);
+    std::vector<std::vector<Variant>> esperadas;
+    for (; !snapshot.Eof(); snapshot.MoveNext()) {
+        std::vector<Variant> fila;
+        for (int i = 0; i < snapshot.FieldCount(); ++i)
+            fila.push_back(snapshot.Fields(i).Value());
+        esperadas.push_back(fila);
+    }
+    std::vector<std::vector<Variant>> leidas;
+    d.forEachRow(source, [&](const std::vector<Variant>& fila) { leidas.push_back(fila); });
+    ASSERT_EQ(leidas.size(), 3u);
+    EXPECT_EQ(leidas[0][1].toString(), QStringLiteral("ana"));
+    for (size_t r = 0; r < leidas.size(); ++r)
+        for (size_t c = 0; c < leidas[r].size(); ++c) {
+            EXPECT_EQ(leidas[r][c], esperadas[r][c]) << "row " << r << " field " << c;
+            EXPECT_EQ(leidas[r][c].type(), esperadas[r][c].type()) << "row " << r << " field " << c;
+        }
+
+    auto nada = [](const std::vector<Variant>&) {};
+    EXPECT_EQ(errorOf([&] { d.forEachRow(QStringLiteral("Nowhere"), nada); }), db::ErrTableNotFound);
+    EXPECT_EQ(errorOf([&] { d.forEachRow(QStringLiteral("SELECT * FROM People WHERE [P_NOPE] = 1"), nada); }),
+              db::ErrBadExpression);
+    EXPECT_EQ(errorOf([&] { d.forEachRow(QStringLiteral("DELETE FROM People"), nada); }), db::ErrNotRowSource);
+    EXPECT_EQ(stored("SELECT count(*) FROM People"), QStringLiteral("3"));
+    d.close();
+    EXPECT_EQ(errorOf([&] { d.forEachRow(QStringLiteral("People"), nada); }), db::ErrObjectClosed);
+}

@@ -50,6 +50,30 @@ TEST(TextCollation, OrdersSpanishWithoutRegardToCase)
     }
 }
 
+// Where two texts' order keys differ, they order the texts as the full
+// comparison does; texts that agree in their first three letters (case and
+// accents aside) have equal keys, and so do texts whose letters weigh too
+// much for a key.
+TEST(TextCollation, OrderKeysAgreeWithTheComparison)
+{
+    const char* const textos[] = {"", "a", "A", "á", "ab", "abc", "abd", "ABD", "ab c", "b", "n", "nz", "ñ", "ña",
+                                  "Ñandú", "o", "10", "9", " a", "Zapata", "ábaco", "Ωμέγα", "яблоко", "😀a", "😀b",
+                                  "a😀", "a\x01", "\x01", "z", "\U00100000", "\U00100000a", "\U00100000b",
+                                  "\U000FFFFF", "\U000FFFFFb", "a\U00100000"};
+    for (const char* x : textos)
+        for (const char* y : textos) {
+            const QString a = QString::fromUtf8(x);
+            const QString b = QString::fromUtf8(y);
+            const quint64 ka = db::textOrderKey(a);
+            const quint64 kb = db::textOrderKey(b);
+            if (ka != kb)
+                EXPECT_EQ(ka < kb ? -1 : 1, sign(compareText(a, b))) << x << " vs " << y;
+        }
+    EXPECT_EQ(db::textOrderKey(QStringLiteral("GARCÍA")), db::textOrderKey(QStringLiteral("garcia")));
+    EXPECT_EQ(db::textOrderKey(QStringLiteral("abcX")), db::textOrderKey(QStringLiteral("ÁBCy")));
+    EXPECT_LT(db::textOrderKey(QStringLiteral("ab")), db::textOrderKey(QStringLiteral("abc")));
+}
+
 namespace {
 
 struct LikeCase {
