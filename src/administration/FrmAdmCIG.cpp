@@ -110,7 +110,7 @@ void FrmAdmCIGForm::SeleccionarComparativo()
     const QString tipo = CmbTipo->currentText();
     // The grid is filled from the rows as read here; the last one listed
     // becomes current at the end, as if each had been in its turn.
-    LlenadoGrilla llenado(*this);
+    LlenadoGrilla llenado(*this, cantidad);
     int ultima = -1;
     std::vector<db::Variant> fila;
     for (int i = 0; i < cantidad; ++i) {

@@ -37,8 +37,10 @@ void AgregarFilaGrilla(platform::Form& form, qint16 tipo);
 // hundred thousand reshapes of its grid and relayouts of its total boxes.
 class LlenadoGrilla {
 public:
-    // tipo as AgregarFilaGrilla's.
-    explicit LlenadoGrilla(platform::Form& form, qint16 tipo = 0);
+    // tipo as AgregarFilaGrilla's. previstas: how many rows the caller may
+    // add at most (the rows it will look at), so that the grid grows once;
+    // 0 when it cannot tell.
+    explicit LlenadoGrilla(platform::Form& form, int previstas = 0, qint16 tipo = 0);
     // Ends the fill if terminar was not called.
     ~LlenadoGrilla();
     LlenadoGrilla(const LlenadoGrilla&) = delete;

@@ -10,6 +10,8 @@
 #include "shared/ModProced_grilla.h"
 #include "shared/globales.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -199,7 +201,11 @@ private:
 // ahead of its rows and whose totals and scrolling wait for the end.
 class Llenado {
 public:
-    Llenado(platform::Form& form, bool enBloque) : form(form), totales(enBloque), enBloque_(enBloque) {}
+    // previstas: the rows a fill of many may add at most (0: unknown).
+    Llenado(platform::Form& form, bool enBloque, int previstas = 0)
+        : form(form), totales(enBloque), enBloque_(enBloque), previstas_(previstas)
+    {
+    }
 
     platform::Form& form;
     Totales totales;
@@ -231,11 +237,32 @@ public:
             filas_ = g.Rows();
         }
         ++filas_;
+        // Every row the fill may add at once, or by half again as many as
+        // it holds: each growth moves every cell of the grid.
         skipOnError([&] {
-            if (g.Rows() < filas_)
-                g.setRows(filas_ + std::max(256, filas_ / 2));
+            if (g.Rows() < filas_) {
+                const qint64 cabe = std::max<qint64>({qint64(filas_) + previstas_ - 1, qint64(filas_) + filas_ / 2,
+                                                      qint64(filas_) + 256});
+                g.setRows(int(std::min<qint64>(cabe, std::numeric_limits<int>::max())));
+            }
         });
         return true;
+    }
+
+    // A text that repeats from row to row (a name, a code, a date) kept
+    // once and shared by its cells: a grid of a hundred thousand rows then
+    // holds a few thousand such texts instead of a copy in every cell, which
+    // are quicker to write, to measure for the column widths and to clear.
+    QString compartido(const QString& texto)
+    {
+        if (!enBloque_ || texto.isEmpty())
+            return texto;
+        const auto it = textos_.constFind(texto);
+        if (it != textos_.cend())
+            return *it;
+        if (textos_.size() < kTextosCompartidos)
+            textos_.insert(texto);
+        return texto;
     }
 
     // The newest row in view once the grid holds more rows than umbral.
@@ -269,7 +296,11 @@ private:
         });
     }
 
+    static constexpr qsizetype kTextosCompartidos = 20000;
+
     bool enBloque_;
+    int previstas_;
+    QSet<QString> textos_;
     std::vector<std::pair<const char*, platform::FlexGrid*>> grillas_;
     platform::FlexGrid* creciente_ = nullptr;
     int filas_ = 0; // the rows the growing grid holds once cut to them
@@ -286,6 +317,12 @@ void resaltar(platform::FlexGrid& g, std::initializer_list<int> columnas)
 void escribir(platform::FlexGrid& g, int col, const Registro& r, const char* campo)
 {
     skipOnError([&] { g.setTextMatrix(GL_Indice, col, r.texto(campo)); });
+}
+
+// A field whose values repeat across the rows.
+void escribirComun(Llenado& l, platform::FlexGrid& g, int col, const Registro& r, const char* campo)
+{
+    skipOnError([&] { g.setTextMatrix(GL_Indice, col, l.compartido(r.texto(campo))); });
 }
 
 // Writes the amount's money text into the cell and returns the amount as
@@ -323,12 +360,16 @@ void filaSeleccion(Llenado& l, const Registro& r)
     platform::FlexGrid* g = l.grilla("FlxGrd0");
     if (!g || !l.nuevaFila(*g))
         return;
+    // The document and the cheque are a movement's own; the rest repeat.
     static const char* const campos[] = {"DADM_EMPRESA", "DADM_TIPOMOV", "DADM_DOCUM",  "DADM_TIPDOC", "DADM_TIPO",
                                          "DADM_FECDOC",  "DADM_FECVTO",  nullptr,       nullptr,       "DADM_FECPAG",
                                          "DADM_FOPA",    "DADM_CHEQUE",  "DADM_BANCO",  "DADM_MARCA"};
-    for (int c = 0; c < 14; ++c)
-        if (campos[c])
+    for (int c = 0; c < 14; ++c) {
+        if (c == 2 || c == 11)
             escribir(*g, c, r, campos[c]);
+        else if (campos[c])
+            escribirComun(l, *g, c, r, campos[c]);
+    }
     const std::optional<qint64> aPagar = escribirImporte(*g, 7, r, "DADM_IMPAPAG");
     const std::optional<qint64> pagado = escribirImporte(*g, 8, r, "DADM_IMPPAGADO");
 
@@ -352,11 +393,16 @@ void filaComparativo(Llenado& l, const Registro& r)
     platform::FlexGrid* g = l.grilla("FlxGrd0");
     if (!g || !l.nuevaFila(*g))
         return;
+    // The document is a movement's own; the rest repeat.
     static const char* const campos[] = {"DADM_EMPRESA", "DADM_TIPOMOV", "DADM_DOCUM", "DADM_TIPDOC",
                                          "DADM_TIPO",    "DADM_FECDOC",  "DADM_FECVTO"};
-    for (int c = 0; c < 7; ++c)
-        escribir(*g, c, r, campos[c]);
-    escribir(*g, 11, r, "DADM_MARCA");
+    for (int c = 0; c < 7; ++c) {
+        if (c == 2)
+            escribir(*g, c, r, campos[c]);
+        else
+            escribirComun(l, *g, c, r, campos[c]);
+    }
+    escribirComun(l, *g, 11, r, "DADM_MARCA");
 
     // Income and expense kept apart, both as positive sums.
     const QString tipo = tipoMovimiento(r);
@@ -548,8 +594,8 @@ void AgregarFilaGrilla(platform::Form& form, qint16 tipo)
 }
 
 struct LlenadoGrilla::Estado {
-    Estado(platform::Form& form, qint16 tipo)
-        : resumen(resumenDe(form.Name())), tipo(tipo), rs(origenDe(form, resumen)), llenado(form, true)
+    Estado(platform::Form& form, int previstas, qint16 tipo)
+        : resumen(resumenDe(form.Name())), tipo(tipo), rs(origenDe(form, resumen)), llenado(form, true, previstas)
     {
         if (rs)
             campos.emplace(rs);
@@ -563,7 +609,10 @@ struct LlenadoGrilla::Estado {
     bool terminado = false;
 };
 
-LlenadoGrilla::LlenadoGrilla(platform::Form& form, qint16 tipo) : d_(std::make_unique<Estado>(form, tipo)) {}
+LlenadoGrilla::LlenadoGrilla(platform::Form& form, int previstas, qint16 tipo)
+    : d_(std::make_unique<Estado>(form, std::max(0, previstas), tipo))
+{
+}
 
 LlenadoGrilla::~LlenadoGrilla() { terminar(); }
 
