@@ -10,6 +10,7 @@
 #include "shared/ModProced_grilla.h"
 #include "shared/globales.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -265,6 +266,22 @@ public:
         return texto;
     }
 
+    // The text of a field whose values repeat, shared as above; a date
+    // alone is written once per day, not once per row.
+    QString textoComun(const db::Variant& valor)
+    {
+        if (!enBloque_ || !valor.isDate() || valor.dateKind() != db::Variant::DateKind::DateOnly)
+            return compartido(valor.toString());
+        const qint64 dia = valor.toDate().toJulianDay();
+        const auto it = fechas_.constFind(dia);
+        if (it != fechas_.cend())
+            return *it;
+        const QString texto = valor.toString();
+        if (fechas_.size() < kTextosCompartidos)
+            fechas_.insert(dia, texto);
+        return texto;
+    }
+
     // The newest row in view once the grid holds more rows than umbral.
     void seguirUltimaFila(platform::FlexGrid& g, int umbral)
     {
@@ -301,6 +318,7 @@ private:
     bool enBloque_;
     int previstas_;
     QSet<QString> textos_;
+    QHash<qint64, QString> fechas_;
     std::vector<std::pair<const char*, platform::FlexGrid*>> grillas_;
     platform::FlexGrid* creciente_ = nullptr;
     int filas_ = 0; // the rows the growing grid holds once cut to them
@@ -322,7 +340,7 @@ void escribir(platform::FlexGrid& g, int col, const Registro& r, const char* cam
 // A field whose values repeat across the rows.
 void escribirComun(Llenado& l, platform::FlexGrid& g, int col, const Registro& r, const char* campo)
 {
-    skipOnError([&] { g.setTextMatrix(GL_Indice, col, l.compartido(r.texto(campo))); });
+    skipOnError([&] { g.setTextMatrix(GL_Indice, col, l.textoComun(r.valor(campo))); });
 }
 
 // Writes the amount's money text into the cell and returns the amount as
