@@ -4,7 +4,7 @@
 // status; the monthly accumulation over 12 months), beside a bare SQLCipher
 // baseline that reads the same rows in the same order and judges them by
 // the same dates; the selection and the comparison over the whole ten years
-// too. Opening the selection, whose lists are filled from every movement,
+// too (the accumulation spans a year at most). Opening the selection, whose lists are filled from every movement,
 // is measured the first time in the process (what a person meets after a
 // start) and then as the median of later openings, beside a bare reading of
 // what its lists show.
@@ -136,7 +136,9 @@ void medirResumenes(const QString& ruta)
         = medianMs([] {}, [&] { leerBare(ruta, "DADM_EMPRESA", primerMes, QByteArray()); }, kVeces);
 
     std::printf("\nsummaries over the last year: %d rows selected (bare %d), %s companies accumulated; "
-                "over ten years: %d rows selected\n",
+                "over ten years: %d rows selected\n"
+                "the monthly accumulation spans 12 months at most (its months box keeps 1 to 12), over every "
+                "movement due since: its 12-month figure is its longest period\n",
                 filasSeleccion, filasBare, qPrintable(empresas), filasDiez);
     bench_support::printFigures("form ms", {
                                                {"open the selection (lists filled), first time", primeraApertura,

@@ -108,8 +108,12 @@ void FrmAdmCIGForm::SeleccionarComparativo()
     const int campoMarca = campos.indice("DADM_MARCA");
     const QString empresa = CmbEmpresa->currentText();
     const QString tipo = CmbTipo->currentText();
+    // The grid is filled from the rows as read here; the last one listed
+    // becomes current at the end, as if each had been in its turn.
+    LlenadoGrilla llenado(*this, cantidad);
+    int ultima = -1;
+    std::vector<db::Variant> fila;
     for (int i = 0; i < cantidad; ++i) {
-        std::vector<db::Variant> fila;
         if (!CamposFila::leer(rs, i, fila))
             continue;
         // A movement without a date on the chosen basis cannot be placed.
@@ -122,11 +126,12 @@ void FrmAdmCIGForm::SeleccionarComparativo()
             continue;
         if (!MarcaListada(GL_OptEstado, CamposFila::valor(fila, campoMarca).toString()))
             continue;
-        skipOnError([&] {
-            rs.setAbsolutePosition(i);
-            AgregarFilaGrilla(*this, 0);
-        });
+        llenado.agregar(fila);
+        ultima = i;
     }
+    llenado.terminar();
+    if (ultima >= 0)
+        skipOnError([&] { rs.setAbsolutePosition(ultima); });
 }
 
 void FrmAdmCIGForm::TotalizarComparativo()

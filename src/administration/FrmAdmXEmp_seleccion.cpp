@@ -129,9 +129,12 @@ void FrmAdmXEmpForm::listarPeriodo(const QString* filtros, int campoFecha, const
         return;
     const CamposFila campos(rs);
     const std::array<int, CantidadCampos> pos = posiciones(campos);
+    // The grid is filled from the rows as read here; the last one listed
+    // becomes current at the end, as if each had been in its turn.
+    LlenadoGrilla llenado(*this, cantidad);
+    int ultima = -1;
+    std::vector<db::Variant> fila;
     for (int i = 0; i < cantidad; ++i) {
-        // One read of the row; only a row that is listed becomes current.
-        std::vector<db::Variant> fila;
         if (!CamposFila::leer(rs, i, fila))
             continue;
         auto valor = [&](int campo) { return CamposFila::valor(fila, pos[campo]); };
@@ -147,11 +150,12 @@ void FrmAdmXEmpForm::listarPeriodo(const QString* filtros, int campoFecha, const
             pasa = filtros[c].isEmpty() || filtros[c] == valor(c).toString();
         if (!pasa || !MarcaListada(GL_OptEstado, valor(Marca).toString()))
             continue;
-        skipOnError([&] {
-            rs.setAbsolutePosition(i);
-            AgregarFilaGrilla(*this, 0);
-        });
+        llenado.agregar(fila);
+        ultima = i;
     }
+    llenado.terminar();
+    if (ultima >= 0)
+        skipOnError([&] { rs.setAbsolutePosition(ultima); });
 }
 
 void FrmAdmXEmpForm::TotalizarSeleccion()

@@ -176,18 +176,23 @@ void FrmAdmXMesForm::AcumularMeses()
     });
     int vencimiento = -1;
     skipOnError([&] { vencimiento = CamposFila(rs).indice("DADM_FECVTO"); });
+    // One read of each row decides and fills; the last movement of the
+    // window becomes current at the end, as if each had been in its turn.
+    LlenadoGrilla llenado(*this);
+    int ultima = -1;
+    std::vector<db::Variant> fila;
     for (int i = 0; i < cantidad; ++i) {
-        // One read of the row decides; only a movement of the window is
-        // made current for the row routine.
-        QDate vto;
-        skipOnError([&] { vto = CamposFila::valor(rs.RowAt(i), vencimiento).toDate(); });
+        if (!CamposFila::leer(rs, i, fila))
+            continue;
+        const QDate vto = CamposFila::valor(fila, vencimiento).toDate();
         if (!vto.isValid() || vto < desde)
             continue;
-        skipOnError([&] {
-            rs.setAbsolutePosition(i);
-            AgregarFilaGrilla(*this, 0);
-        });
+        llenado.agregar(fila);
+        ultima = i;
     }
+    llenado.terminar();
+    if (ultima >= 0)
+        skipOnError([&] { rs.setAbsolutePosition(ultima); });
     if (GL_Indice > 0)
         CerrarFilaEmpresa(*this);
     filasTotales();

@@ -99,7 +99,11 @@ db::Recordset AdminSummaryForm::movimientosDelPeriodo(platform::DataControl* dt,
         condiciones << campo + QStringLiteral(" >= ") + FechaSQL(desde);
     if (hasta.isValid() && hasta < QDate(9999, 12, 31))
         condiciones << campo + QStringLiteral(" < ") + FechaSQL(hasta.addDays(1));
-    QString origen = QStringLiteral("Select * From DAdmin");
+    // Only the fields the summaries show and judge: a movement's notes and
+    // its record of changes are never read, over a hundred thousand rows.
+    QString origen = QStringLiteral("Select DADM_FECVTO, DADM_FECDOC, DADM_FECPAG, DADM_EMPRESA, DADM_TIPOMOV, "
+                                    "DADM_TIPO, DADM_TIPDOC, DADM_DOCUM, DADM_IMPAPAG, DADM_IMPPAGADO, DADM_FOPA, "
+                                    "DADM_CHEQUE, DADM_BANCO, DADM_MARCA From DAdmin");
     if (!condiciones.isEmpty())
         origen += QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
     origen += QStringLiteral(" ORDER BY [DADM_FECVTO]");

@@ -83,7 +83,7 @@ protected:
     void abrirDatos(platform::DataControl* dt, std::initializer_list<Tabla> tablas);
     // The movements whose date on the given field falls in the period (an
     // invalid bound leaves that side open), in due-date order, through the
-    // data control, with their number; unset when they cannot be read. The
+    // data control, with their number and the fields their rows show; unset when they cannot be read. The
     // range is read through the date's index; each summary still judges
     // every row by its date as it always did.
     static db::Recordset movimientosDelPeriodo(platform::DataControl* dt, const char* campoFecha, const QDate& desde,

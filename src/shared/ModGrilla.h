@@ -6,6 +6,12 @@
 // and move the reports' running totals. Grids, data controls and total
 // boxes are reached on the form by their control names.
 #include <QtGlobal>
+#include <memory>
+#include <vector>
+
+namespace db {
+class Variant;
+}
 
 namespace platform {
 class Form;
@@ -22,6 +28,34 @@ void ArmarCalendarioMes(platform::Form& form);
 // moves its totals. tipo is read by the mail form only (1: contacts).
 // A step that fails is skipped; an unknown form gets MostrarErrorInterno.
 void AgregarFilaGrilla(platform::Form& form, qint16 tipo);
+// Many rows in one step, each as AgregarFilaGrilla appends the current
+// record: the same cells, formats, counters and totals, for rows the caller
+// has already read (every field, in the order of the recordset the form's
+// rows come from). The grid grows ahead of its rows and the total boxes are
+// written when the fill ends instead of at every row; the recordset is not
+// moved. A summary of a hundred thousand movements is thus filled without a
+// hundred thousand reshapes of its grid and relayouts of its total boxes.
+class LlenadoGrilla {
+public:
+    // tipo as AgregarFilaGrilla's. previstas: how many rows the caller may
+    // add at most (the rows it will look at), so that the grid grows once;
+    // 0 when it cannot tell.
+    explicit LlenadoGrilla(platform::Form& form, int previstas = 0, qint16 tipo = 0);
+    // Ends the fill if terminar was not called.
+    ~LlenadoGrilla();
+    LlenadoGrilla(const LlenadoGrilla&) = delete;
+    LlenadoGrilla& operator=(const LlenadoGrilla&) = delete;
+
+    void agregar(const std::vector<db::Variant>& fila);
+    // The grid cut to the rows added, the newest in view, the totals
+    // written. Nothing more is added after it.
+    void terminar();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> d_;
+};
+
 // Copies row GL_Indice of the origin form's FlxGrd0 (columns LK_Col0..2 of
 // the mail form) into row GL_FilasCorreo of the mail form's FlxGrd0.
 void AgregarFilaDestinatario(platform::Form& formMail, platform::Form& formOrigen);

@@ -325,8 +325,13 @@ bool Variant::isNumeric() const
 
 QString Variant::toString() const
 {
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Only numbers with decimals need the locale: texts and dates, most of
+    // what a grid of many rows shows, are spared making one.
+    auto locale = [] {
+        QLocale loc;
+        loc.setNumberOptions(QLocale::OmitGroupSeparator);
+        return loc;
+    };
     switch (type_) {
     case Type::Empty:
     case Type::Null:
@@ -345,14 +350,14 @@ QString Variant::toString() const
             QString f = QString::number(frac).rightJustified(4, QLatin1Char('0'));
             while (f.endsWith(QLatin1Char('0')))
                 f.chop(1);
-            s += loc.decimalPoint() + f;
+            s += locale().decimalPoint() + f;
         }
         return neg ? QStringLiteral("-") + s : s;
     }
     case Type::Single:
-        return loc.toString(d_, 'g', 7);
+        return locale().toString(d_, 'g', 7);
     case Type::Double:
-        return loc.toString(d_, 'g', 15);
+        return locale().toString(d_, 'g', 15);
     case Type::Date:
     {
         QString out;

@@ -326,8 +326,13 @@ void FlexGrid::setCellAlignment(int a)
     viewport()->update();
 }
 
-QPixmap FlexGrid::CellPicture() const { FLEX_CURRENT_CHECK(); return current().picture; }
-void FlexGrid::setCellPicture(const QPixmap& p) { FLEX_CURRENT_CHECK(); current().picture = p; viewport()->update(); }
+QPixmap FlexGrid::CellPicture() const { FLEX_CURRENT_CHECK(); return current().picture ? *current().picture : QPixmap(); }
+void FlexGrid::setCellPicture(const QPixmap& p)
+{
+    FLEX_CURRENT_CHECK();
+    current().picture = p.isNull() ? nullptr : std::make_shared<const QPixmap>(p);
+    viewport()->update();
+}
 int FlexGrid::CellPictureAlignment() const { FLEX_CURRENT_CHECK(); return current().pictureAlign; }
 
 void FlexGrid::setCellPictureAlignment(int a)
@@ -663,9 +668,9 @@ FlexGrid::CellText FlexGrid::cellText(int r, int c, const QRect& rect) const
     CellText t;
     t.inner = rect.adjusted(2, 1, -2, -1);
     const int a = cl.pictureAlign;
-    if (!cl.picture.isNull() && a <= flexAlignLeftBottom && !cl.text.isEmpty()) {
+    if (cl.picture && a <= flexAlignLeftBottom && !cl.text.isEmpty()) {
         // Text flows beside a picture on the left instead of over it.
-        const QSize ps = cl.picture.deviceIndependentSize().toSize();
+        const QSize ps = cl.picture->deviceIndependentSize().toSize();
         const QRect target = QStyle::alignedRect(Qt::LeftToRight, qtAlignment(a, QString()), ps, t.inner);
         t.inner.setLeft(target.right() + 3);
     }
@@ -710,7 +715,7 @@ void FlexGrid::fitColumnToText(int col, int maxTwips)
         const Cell& cl = cell(r, col);
         if (cl.text.isEmpty() || rowHeight_[r] == 0)
             continue;
-        const bool sencilla = cl.picture.isNull() && cl.fontSize <= 0
+        const bool sencilla = !cl.picture && cl.fontSize <= 0
             && !cl.text.contains(QLatin1Char('\n')) && !cl.text.contains(QLatin1Char('\r'))
             && !(wordWrap_ && cl.text.contains(QLatin1Char(' ')));
         if (sencilla) {
@@ -816,19 +821,20 @@ void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
     }
     p.fillRect(rect, toQColor(back));
 
-    if (!cl.picture.isNull()) {
-        const QSize ps = cl.picture.deviceIndependentSize().toSize();
+    if (cl.picture) {
+        const QPixmap& picture = *cl.picture;
+        const QSize ps = picture.deviceIndependentSize().toSize();
         const int a = cl.pictureAlign;
         if (a == flexPicAlignStretch) {
-            p.drawPixmap(rect, cl.picture);
+            p.drawPixmap(rect, picture);
         } else if (a == flexPicAlignTile) {
-            p.drawTiledPixmap(rect, cl.picture);
+            p.drawTiledPixmap(rect, picture);
         } else {
             const Qt::Alignment al = qtAlignment(a, QString());
             const QRect target = QStyle::alignedRect(Qt::LeftToRight, al, ps, rect.adjusted(2, 1, -2, -1));
             p.save();
             p.setClipRect(rect);
-            p.drawPixmap(target, cl.picture);
+            p.drawPixmap(target, picture);
             p.restore();
         }
     }

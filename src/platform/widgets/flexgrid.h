@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QPixmap>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -192,7 +193,9 @@ private:
         qint8 align = -1;
         qint8 pictureAlign = 0;
         float fontSize = 0;
-        QPixmap picture;
+        // Held apart: few cells have a picture, and a summary of a hundred
+        // thousand rows makes, moves and clears every cell.
+        std::shared_ptr<const QPixmap> picture;
     };
 
     Cell& cell(int r, int c) { return cells_[static_cast<size_t>(r) * cols_ + c]; }
