@@ -1,8 +1,7 @@
-// The size of Qt's pixmap cache. The style draws each look of a control
-// once and keeps it there, keyed by the control's palette among others, so
-// every window opened again with colours of its own adds entries until the
-// cache's limit: a cache filling, which must not be read as a leak. Qt
-// exports the count but declares it only for its own tests.
+// The size of Qt's pixmap cache. The program keeps it empty (its index
+// never forgets a name, see platform/memory_release.cpp); whatever is
+// filed there shows here. Qt exports the count but declares it only for
+// its own tests.
 #define Q_TEST_QPIXMAPCACHE
 #include <QPixmapCache>
 
