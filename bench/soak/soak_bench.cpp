@@ -298,9 +298,9 @@ int dia(int& argc, char** argv)
     lineas.push_back({QStringLiteral("RSS, the five modules open (%1)").arg(donde), cinco.residente, 150, "MB"});
     if (!muestras.empty()) {
         const Muestra& ultima = muestras.back();
-        // Under X the day's end has its own budget; offscreen it is shown
-        // against the same figure.
-        lineas.push_back({QStringLiteral("RSS after %1 cycles (%2)").arg(ciclos).arg(donde), ultima.residente, 180, "MB"});
+        // The day's end is budgeted without the web engine's libraries,
+        // which the program does not choose; the whole figure is shown.
+        lineas.push_back({QStringLiteral("RSS after %1 cycles (%2)").arg(ciclos).arg(donde), ultima.residente, -1, "MB"});
         // What the web engine maps when it starts stays for the run: shown
         // apart, and the day's figure without it.
         const double motor = soak::motorWebMb();
