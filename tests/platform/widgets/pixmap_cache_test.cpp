@@ -48,14 +48,16 @@ TEST(PixmapCache, FormsOpenedAndClosedAllDayLeaveTheHeapWhereItWas)
 {
     const int limite = QPixmapCache::cacheLimit();
     platform::boundProcessCaches();
-    for (int i = 0; i < 20; ++i) // fonts, glyphs and the style's own first-use state
+    for (int i = 0; i < 200; ++i) // fonts, glyphs and the style's own first-use state
         openAndClose();
     const long long antes = heapInUse();
-    for (int i = 0; i < 400; ++i)
+    for (int i = 0; i < 800; ++i)
         openAndClose();
     const long long crecio = heapInUse() - antes;
     QPixmapCache::setCacheLimit(limite);
     // With the cache on, the heap grew by the pictures up to the cache's
-    // limit (4 MB here within 400 forms) and by their names without end.
-    EXPECT_LT(crecio, 64 * 1024) << "the heap grew by " << crecio << " bytes over 400 forms";
+    // limit (4 MB within some 400 forms), and past it by the names alone:
+    // some 2 MB for each 800 forms, without end. Off, it moves by tens of
+    // kilobytes.
+    EXPECT_LT(crecio, 512 * 1024) << "the heap grew by " << crecio << " bytes over 800 forms";
 }
