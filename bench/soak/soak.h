@@ -10,6 +10,7 @@ namespace soak {
 struct Muestra {
     double residente = 0; // VmRSS as found, MB
     double asentado = 0;  // VmRSS once the allocator has handed its free pages back, MB
+    double mapeado = 0;   // of that, pages of mapped files (code, fonts), MB
     double monton = 0;    // heap in use (mallinfo2: arena blocks and mapped blocks), MB
     double libre = 0;     // heap free but kept by the allocator, MB
     double paginas = 0;   // decrypted pages of every connection together, MB

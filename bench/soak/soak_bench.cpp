@@ -73,14 +73,16 @@ const char* const kFormularios[] = {
     "FrmVerActvsDia", "FrmVerAnivDia",  "FrmVerVtosDia", "FrmLibMemo",    "FrmLibImgVisor", "FrmHMundo",
     "FrmLLamados",    "FrmSysWeb",      "MDITalven"};
 
-double residenteMb()
+// A resident figure of /proc/self/status ("VmRSS", "RssFile"), MB.
+double residenteMb(const char* campo = "VmRSS")
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray clave = QByteArray(campo) + ':';
     for (const QByteArray& linea : status.readAll().split('\n'))
-        if (linea.startsWith("VmRSS:"))
-            return linea.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (linea.startsWith(clave))
+            return linea.mid(clave.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
 }
 
@@ -155,6 +157,7 @@ Muestra medir()
     // size after a trim is what the program really holds.
     malloc_trim(0);
     m.asentado = residenteMb();
+    m.mapeado = residenteMb("RssFile");
     return m;
 }
 
@@ -173,8 +176,8 @@ struct Presupuesto {
 
 void imprimirMuestra(const char* que, int ciclo, const Muestra& m)
 {
-    std::printf("%-22s %5d %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %8d %9d %6d %6d\n", que, ciclo, m.residente,
-                m.asentado, m.monton, m.libre, m.paginas, m.sqlite, m.dibujos, m.ventanas, m.objetos, m.conexiones,
+    std::printf("%-22s %5d %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %8d %9d %6d %6d\n", que, ciclo, m.residente,
+                m.asentado, m.mapeado, m.monton, m.libre, m.paginas, m.sqlite, m.dibujos, m.ventanas, m.objetos, m.conexiones,
                 m.guardadas);
     std::fflush(stdout);
 }
@@ -250,7 +253,8 @@ int dia(int& argc, char** argv)
     std::printf("\nworking day on the %s platform (%s web engine), %d cycles, page-cache budget %.0f MB\n",
                 qPrintable(plataforma()), webReal ? "real" : "stand-in", ciclos,
                 double(db::pagecache::kBudgetBytes) / (1024.0 * 1024.0));
-    std::printf("%-22s %5s %9s %9s %9s %9s %9s %9s %9s %8s %9s %6s %6s\n", "", "cycle", "RSS MB", "trimmed", "heap MB",
+    std::printf("%-22s %5s %9s %9s %9s %9s %9s %9s %9s %9s %8s %9s %6s %6s\n", "", "cycle", "RSS MB", "trimmed", "files MB",
+                "heap MB",
                 "free MB", "pages MB", "SQLite MB", "pixmap MB", "windows", "objects", "conns", "kept");
     const Muestra solo = soak::medir();
     imprimirMuestra("main window alone", 0, solo);
@@ -316,6 +320,8 @@ int dia(int& argc, char** argv)
             guardadoMax = std::max(guardadoMax, m.residente - m.asentado);
         lineas.push_back({QStringLiteral("RSS growth from cycle 3 to %1, heap trimmed").arg(ciclos),
                           ultima.asentado - base.asentado, 10, "MB"});
+        lineas.push_back({QStringLiteral("  of which pages of mapped files (code, fonts)"), ultima.mapeado - base.mapeado, -1,
+                          "MB"});
         lineas.push_back({QStringLiteral("  as found, with the allocator's kept pages"), ultima.residente - base.residente,
                           -1, "MB"});
         lineas.push_back({QStringLiteral("  pages the allocator kept, most after a cycle"), guardadoMax, -1, "MB"});
