@@ -8,19 +8,29 @@ namespace soak {
 // One look at the process: what a leak, a cache and the allocator's kept
 // blocks each move.
 struct Muestra {
-    double residente = 0; // VmRSS, MB
+    double residente = 0; // VmRSS as found, MB
+    double asentado = 0;  // VmRSS once the allocator has handed its free pages back, MB
+    double mapeado = 0;   // of that, pages of mapped files (code, fonts), MB
     double monton = 0;    // heap in use (mallinfo2: arena blocks and mapped blocks), MB
     double libre = 0;     // heap free but kept by the allocator, MB
     double paginas = 0;   // decrypted pages of every connection together, MB
     double sqlite = 0;    // all SQLite holds: pages, schemas, statements, MB
+    double dibujos = 0;   // the pixmap cache (the style's drawn controls, icons), MB
     int ventanas = 0;     // top-level widgets
     int objetos = 0;      // QObjects under the loaded forms and the top-level widgets
     int conexiones = 0;   // connections open through the engine
     int guardadas = 0;    // connections kept closed for reuse
 };
 
-// Taken after the deferred deletes and the queued releases have run.
+// Taken after the deferred deletes and the queued releases have run; it
+// ends with the heap's free pages handed back to the system, as the
+// program itself does from time to time, so the next cycle starts from a
+// heap without kept pages.
 Muestra medir();
+
+// The pixmap cache in use and its limit, MB (soak_pixmaps.cpp).
+double cacheDibujosMb();
+double limiteDibujosMb();
 
 // The steps of a day, each as a user takes it (soak_cycle.cpp). Each one
 // ends with the windows it opened closed again, but the module forms.

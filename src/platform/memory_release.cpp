@@ -13,10 +13,17 @@ namespace platform {
 
 namespace {
 
-// Every toolbar picture of every form at every size the program draws it
-// comes to well under a megabyte; the rest of Qt's default 10 MB only ever
-// held large pictures that are cheap to draw again.
-constexpr int kPixmapCacheKb = 4 * 1024;
+// No pixmap cache at all. The style files each look of a control it draws
+// under a name made from, among others, the control's palette, and every
+// control of a window opened again gets a palette of its own; this Qt (6.4)
+// keeps every name it was ever given in the cache's index, past the
+// picture's eviction and past clear(), at some 180 bytes a name: a day of
+// windows opened and closed grew the heap without end (a quarter of a
+// megabyte for each round of the modules and their windows). With no room
+// in the cache nothing is filed and nothing kept; the looks and the scaled
+// icons are drawn afresh at each paint, which for forms of plain controls
+// costs nothing a user sees.
+constexpr int kPixmapCacheKb = 0;
 
 // Handing the heap's free pages back walks every free block and takes a
 // tenth of a second or more on a heap a long day has fragmented: it is done

@@ -7,9 +7,8 @@
 namespace platform {
 
 // Bounds the caches Qt keeps for the whole run to what they buy: the
-// pixmap cache holds the drawn icons and small pictures the forms show
-// again and again, not every large picture a window ever drew. Called once,
-// as the program starts.
+// pixmap cache is turned off, as its index never forgets a name (see
+// memory_release.cpp). Called once, as the program starts.
 void boundProcessCaches();
 
 // Releases once control is back in the event loop; many calls before then
