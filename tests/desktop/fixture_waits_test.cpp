@@ -48,7 +48,8 @@ TEST_F(Esperas, AClickStillHeldBackHasNotReachedTheProgram)
     x_input::move(p.x(), p.y());
     ASSERT_TRUE(x_input::holdPointer());
     EXPECT_NONFATAL_FAILURE(clic(&boton), "the program did not receive the click");
+    EXPECT_EQ(pulsado, 0);
+    // Let go, the held click may still come through.
     x_input::letPointerGo();
     calma();
-    EXPECT_EQ(pulsado, 0);
 }

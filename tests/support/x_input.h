@@ -27,8 +27,8 @@ void release(int button);
 
 // The pointer's buttons held back from every window, as a window manager
 // holds a click while it handles it (the pointer frozen under a grab of
-// this client's); false when the server refuses. Let go, what was held goes
-// to this client, never to the program.
+// this client's); false when the server refuses. Let go, what was held
+// goes on where the pointer is.
 bool holdPointer();
 void letPointerGo();
 
