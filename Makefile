@@ -17,17 +17,12 @@ run: deps build
 	$(BUILD_DIR)/talven $(ARGS)
 
 # The offscreen tests side by side; then the desktop tests, each alone on
-# its own X server. Their waits know what they wait for, so a failure is a
-# fault to find; scripts/desktop-runs runs the layer many times in a row,
-# each test once, to show one that comes now and then. Two such faults are
-# still open (a hour box's text typed before its selection took the keys,
-# and a date typed after a click that the program's focus then left), so a
-# failed desktop test is tried again here, up to DESKTOP_TRIES times in all,
-# until they are found; DESKTOP_TRIES=1 runs each once.
-DESKTOP_TRIES ?= 3
+# its own X server and each once: their waits know what they wait for, so
+# a failure is a fault to find, never one to try again. scripts/desktop-runs
+# runs the layer many times in a row to show one that comes now and then.
 test: deps build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE test_desktop
-	cd $(BUILD_DIR) && ctest --output-on-failure -L test_desktop --repeat until-pass:$(DESKTOP_TRIES)
+	cd $(BUILD_DIR) && ctest --output-on-failure -L test_desktop
 
 bench: deps build
 	$(BUILD_DIR)/bench
@@ -44,7 +39,7 @@ sanitize: deps
 	  ctest --output-on-failure -j $(JOBS) -LE test_desktop
 	cd $(SANITIZE_DIR) && \
 	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -L test_desktop --repeat until-pass:$(DESKTOP_TRIES)
+	  ctest --output-on-failure -L test_desktop
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 #include <xcb/xcb.h>
 
 namespace {
@@ -92,10 +93,17 @@ public:
             auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(ev);
             constexpr uint16_t kPulsado = 4, kSoltado = 5; // XI_ButtonPress, XI_ButtonRelease
             if (m_entrada && ge->extension == m_entrada) {
-                if (ge->event_type == kPulsado)
-                    ++m_botones.pulsados;
-                else if (ge->event_type == kSoltado)
-                    ++m_botones.soltados;
+                // The program acts on the master pointer's buttons, which
+                // the window manager's grab holds back until it replays
+                // them. Qt also listens to the mouse behind the pointer,
+                // whose events come at once, unheld: counted, they would
+                // say a click has arrived while it is still held.
+                if (delPuntero(ge)) {
+                    if (ge->event_type == kPulsado)
+                        ++m_botones.pulsados;
+                    else if (ge->event_type == kSoltado)
+                        ++m_botones.soltados;
+                }
             }
             return false;
         }
@@ -112,6 +120,19 @@ public:
     }
 
 private:
+    // A device event of the input extension comes from the master pointer
+    // when the device it names is not the one that made it (a slave device
+    // names itself as both). Read from xcb's copy of the event, where the
+    // fields past the first 32 bytes lie 4 bytes further on.
+    static bool delPuntero(const xcb_ge_generic_event_t* ge)
+    {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(ge);
+        uint16_t dispositivo = 0, origen = 0;
+        std::memcpy(&dispositivo, bytes + 10, sizeof dispositivo); // deviceid
+        std::memcpy(&origen, bytes + 52 + 4, sizeof origen);       // sourceid
+        return dispositivo != origen;
+    }
+
     unsigned long m_tipo;
     int m_entrada;
     QWidget m_ventana;

@@ -1,9 +1,12 @@
 // The desktop fixture's own waits: a test whose window never gets the
 // keyboard fails saying so, instead of typing into another window or
-// hanging in a box's loop until the run's time runs out.
+// hanging in a box's loop until the run's time runs out; a click the
+// window manager still holds has not reached the program.
 #include "desktop_fixture.h"
+#include "support/x_input.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <gtest/gtest-spi.h>
 
 namespace {
@@ -27,4 +30,26 @@ TEST_F(Esperas, ABoxThatNeverGetsTheKeyboardIsClosedAndFailsTheTestWithItsText)
 TEST_F(Esperas, KeysWithNoWindowOfTheProgramActiveFailAndGoNowhere)
 {
     EXPECT_NONFATAL_FAILURE(teclas(QStringLiteral("abc{Return}")), "no window of the program got the keyboard");
+}
+
+// The window manager holds each click until it has done its own work, while
+// the program already hears the mouse behind the pointer: a click is taken
+// as arrived only once the pointer's own press and release have, or the
+// keys sent next would overtake it.
+TEST_F(Esperas, AClickStillHeldBackHasNotReachedTheProgram)
+{
+    QPushButton boton(QStringLiteral("Pulsar"));
+    int pulsado = 0;
+    QObject::connect(&boton, &QPushButton::clicked, [&] { ++pulsado; });
+    boton.resize(240, 80);
+    boton.show();
+    ASSERT_TRUE(esperar([&] { return tieneElTeclado(&boton); }, 10000));
+    const QPoint p = centro(&boton);
+    x_input::move(p.x(), p.y());
+    ASSERT_TRUE(x_input::holdPointer());
+    EXPECT_NONFATAL_FAILURE(clic(&boton), "the program did not receive the click");
+    EXPECT_EQ(pulsado, 0);
+    // Let go, the held click may still come through.
+    x_input::letPointerGo();
+    calma();
 }

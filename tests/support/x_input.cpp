@@ -71,6 +71,26 @@ void release(int button)
         xdo_mouse_up(session(), CURRENTWINDOW, button);
 }
 
+bool holdPointer()
+{
+    if (!connect())
+        return false;
+    Display* d = display();
+    const int r = XGrabPointer(d, DefaultRootWindow(d), False, ButtonPressMask | ButtonReleaseMask, GrabModeSync,
+                               GrabModeAsync, None, None, CurrentTime);
+    XSync(d, False);
+    return r == GrabSuccess;
+}
+
+void letPointerGo()
+{
+    if (!connect())
+        return;
+    Display* d = display();
+    XUngrabPointer(d, CurrentTime);
+    XSync(d, False);
+}
+
 int inputExtension()
 {
     int opcode = 0, event = 0, error = 0;

@@ -25,6 +25,13 @@ void move(int x, int y);
 void press(int button);
 void release(int button);
 
+// The pointer's buttons held back from every window, as a window manager
+// holds a click while it handles it (the pointer frozen under a grab of
+// this client's); false when the server refuses. Let go, what was held
+// goes on where the pointer is.
+bool holdPointer();
+void letPointerGo();
+
 // The major opcode of the X Input extension, whose events carry the
 // pointer's buttons to a program that asks for them that way; 0 without it.
 int inputExtension();

@@ -67,13 +67,7 @@ private:
             return;
         // Once the focus has settled: the form's own got-focus handler may
         // still put a proposal in.
-        QMetaObject::invokeMethod(
-            this,
-            [l = QPointer<QComboBox>(list)] {
-                if (l && l->hasFocus())
-                    selectWholeText(l);
-            },
-            Qt::QueuedConnection);
+        selectWholeTextSoon(list);
     }
 };
 

@@ -7,7 +7,9 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
+#include <functional>
 
 namespace platform {
 
@@ -15,7 +17,79 @@ namespace {
 
 const char* const kWaiting = "SelectingOnRelease";
 
-// Waits for the release of the button that gave the field the focus, once.
+QLineEdit* fieldOf(QWidget* box)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(box))
+        return e;
+    if (auto* c = qobject_cast<QComboBox*>(box))
+        return c->lineEdit();
+    return nullptr;
+}
+
+// A selection the box is owed once the event under way has been handled.
+// It is made then, or at once when a key or a press of the mouse reaches
+// the box first: keys typed in the same breath as the click or the Tab
+// that gave the focus (a person typing ahead of a busy program) go over
+// the selection, and are never undone by it.
+class OwedSelection : public QObject {
+public:
+    OwedSelection(QWidget* box, std::function<void()> select) : QObject(box), box_(box), select_(std::move(select))
+    {
+        // Keys go to the widget with the focus: the box, or the list whose
+        // edit field it is. Watched one by one: a filter installed on the
+        // whole application while it hands on an event would see that
+        // event again.
+        watched_ << box;
+        if (QLineEdit* field = fieldOf(box); field && field != box)
+            watched_ << field;
+        if (auto* list = qobject_cast<QComboBox*>(box->parentWidget()); list && list->lineEdit() == box)
+            watched_ << list;
+        for (QWidget* w : std::as_const(watched_))
+            w->installEventFilter(this);
+        QMetaObject::invokeMethod(this, [this] { settle(); }, Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            settle();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void settle()
+    {
+        if (settled_)
+            return;
+        settled_ = true;
+        for (QWidget* w : std::as_const(watched_))
+            if (w)
+                w->removeEventFilter(this);
+        deleteLater();
+        if (box_ && box_->hasFocus())
+            select_();
+    }
+
+    QPointer<QWidget> box_;
+    QList<QPointer<QWidget>> watched_;
+    std::function<void()> select_;
+    bool settled_ = false;
+};
+
+// Waits for the release of the button that gave the field the focus, once;
+// the selection it then owes is made as OwedSelection makes it (this one
+// already watches the field, and a filter installed on the field while it
+// hands on the release would see the release again).
 class SelectOnRelease : public QObject {
 public:
     explicit SelectOnRelease(QLineEdit* field) : QObject(field), field_(field)
@@ -36,18 +110,31 @@ protected:
     {
         switch (event->type()) {
         case QEvent::MouseButtonRelease:
-            // After the field has handled the release itself.
-            if (!field_->hasSelectedText())
-                QMetaObject::invokeMethod(
-                    field_, [f = QPointer<QLineEdit>(field_)] {
-                        if (f && f->hasFocus())
-                            f->selectAll();
-                    },
-                    Qt::QueuedConnection);
-            deleteLater();
+            if (owed_)
+                break;
+            // After the field has handled the release itself, or before a
+            // key that comes first.
+            if (field_->hasSelectedText()) {
+                done();
+                break;
+            }
+            owed_ = true;
+            if (auto* list = qobject_cast<QComboBox*>(field_->parentWidget()); list && list->lineEdit() == field_) {
+                list_ = list;
+                list->installEventFilter(this);
+            }
+            QMetaObject::invokeMethod(this, [this] { settle(); }, Qt::QueuedConnection);
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (owed_)
+                settle();
             break;
         case QEvent::FocusOut:
-            deleteLater();
+            done();
             break;
         default:
             break;
@@ -56,7 +143,27 @@ protected:
     }
 
 private:
+    void settle()
+    {
+        if (!owed_)
+            return;
+        done();
+        if (field_ && field_->hasFocus())
+            field_->selectAll();
+    }
+    void done()
+    {
+        owed_ = false;
+        if (field_)
+            field_->removeEventFilter(this);
+        if (list_)
+            list_->removeEventFilter(this);
+        deleteLater();
+    }
+
     QPointer<QLineEdit> field_;
+    QPointer<QComboBox> list_;
+    bool owed_ = false;
 };
 
 // Follows whether the focus last arrived by a press of the mouse that has
@@ -86,15 +193,6 @@ QPointer<FocusClickWatcher>& watcher()
     return w;
 }
 
-QLineEdit* fieldOf(QWidget* box)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(box))
-        return e;
-    if (auto* c = qobject_cast<QComboBox*>(box))
-        return c->lineEdit();
-    return nullptr;
-}
-
 } // namespace
 
 void selectWholeText(QWidget* box)
@@ -108,6 +206,15 @@ void selectWholeText(QWidget* box)
     field->selectAll();
     if (watcher() && watcher()->clickUnderWay() && !field->property(kWaiting).toBool())
         new SelectOnRelease(field);
+}
+
+void selectWholeTextSoon(QWidget* box)
+{
+    if (box)
+        new OwedSelection(box, [b = QPointer<QWidget>(box)] {
+            if (b)
+                selectWholeText(b);
+        });
 }
 
 void watchFocusClicks()

@@ -12,6 +12,12 @@ namespace platform {
 // Line edits, the edit field of editable combo boxes and multi-line boxes.
 void selectWholeText(QWidget* box);
 
+// The same once the event under way has been handled (a form's got-focus
+// handler may still put a text in), or sooner, as soon as a key or a press
+// of the mouse reaches the box: what is typed next always replaces the
+// whole text, however soon it comes.
+void selectWholeTextSoon(QWidget* box);
+
 // Follows how the focus arrives, so that a selection knows when a click is
 // still under way; installed once for the application.
 void watchFocusClicks();
