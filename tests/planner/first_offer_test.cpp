@@ -10,9 +10,47 @@
 #include <QFile>
 #include <QTableView>
 
-#include <functional>
-
 namespace {
+
+// The main file's bytes as the test found it, to put back before each case.
+QByteArray contenido(const QString& archivo)
+{
+    QFile f(archivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void reponer(const QString& archivo, const QByteArray& original)
+{
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(original);
+}
+
+// The two ways a main file goes bad under the running program, with the
+// cause the message gives for each.
+struct Estropeo {
+    const char* como;
+    bool borrar;
+    QString causa;
+};
+const Estropeo kEstropeos[] = {
+    {"overwritten", false, QStringLiteral("El archivo está vacío, dañado o protegido con otra clave. ")},
+    {"deleted", true, QStringLiteral("El archivo no está en su carpeta: fue borrado, movido o renombrado. ")},
+};
+
+void estropear(const QString& archivo, qint64 tamano, const Estropeo& e)
+{
+    if (e.borrar) {
+        ASSERT_TRUE(QFile::remove(archivo));
+        return;
+    }
+    QFile encima(archivo);
+    ASSERT_TRUE(encima.open(QIODevice::ReadWrite));
+    QByteArray basura;
+    while (basura.size() < tamano)
+        basura += "Esto ya no es la base del programa. ";
+    encima.write(basura.left(tamano));
+}
 
 TEST_F(PlannerTest, AnEmptyListOverActivitiesAsksNothingAndAnEmptyTableStillOffers)
 {
@@ -49,37 +87,12 @@ TEST_F(PlannerTest, AMainFileOverwrittenOrDeletedUnderTheProgramIsToldAndNoFirst
 {
     insertar({QDate(2024, 3, 15), "11:00:00", "Reunión"});
     const QString archivo = db::resolveCaseInsensitive(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"));
-    const QByteArray original = [&] {
-        QFile f(archivo);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray original = contenido(archivo);
     ASSERT_FALSE(original.isEmpty());
 
-    const struct {
-        const char* como;
-        std::function<void()> estropear;
-        QString causa;
-    } casos[] = {
-        {"overwritten",
-         [&] {
-             QFile encima(archivo);
-             ASSERT_TRUE(encima.open(QIODevice::ReadWrite));
-             QByteArray basura;
-             while (basura.size() < original.size())
-                 basura += "Esto ya no es la base del programa. ";
-             encima.write(basura.left(original.size()));
-         },
-         QStringLiteral("El archivo está vacío, dañado o protegido con otra clave. ")},
-        {"deleted", [&] { ASSERT_TRUE(QFile::remove(archivo)); },
-         QStringLiteral("El archivo no está en su carpeta: fue borrado, movido o renombrado. ")},
-    };
-    for (const auto& caso : casos) {
+    for (const Estropeo& caso : kEstropeos) {
         SCOPED_TRACE(caso.como);
-        {
-            QFile f(archivo);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(original);
-        }
+        reponer(archivo, original);
         const auto antes = fakes.dialogs.messages().size();
         FrmAdmActivForm& f = abrir();
         ASSERT_EQ(filasLista(f), 1);
@@ -87,7 +100,7 @@ TEST_F(PlannerTest, AMainFileOverwrittenOrDeletedUnderTheProgramIsToldAndNoFirst
         f.Unload();
         base.close();
 
-        caso.estropear();
+        estropear(archivo, original.size(), caso);
         abrir();
         ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
         const auto& aviso = fakes.dialogs.messages()[antes];
@@ -109,38 +122,19 @@ TEST_F(PlannerTest, APlannerLeftOpenOverADamagedMainFileLetsItsRowsGoAndTellsIt)
 {
     insertar({QDate(2024, 3, 15), "11:00:00", "Reunión"});
     const QString archivo = db::resolveCaseInsensitive(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"));
-    const QByteArray original = [&] {
-        QFile f(archivo);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray original = contenido(archivo);
     ASSERT_FALSE(original.isEmpty());
     base.close();
 
-    const struct {
-        const char* como;
-        std::function<void()> estropear;
-    } casos[] = {
-        {"overwritten",
-         [&] {
-             QFile encima(archivo);
-             ASSERT_TRUE(encima.open(QIODevice::ReadWrite));
-             encima.write(QByteArray(original.size(), 'x'));
-         }},
-        {"deleted", [&] { ASSERT_TRUE(QFile::remove(archivo)); }},
-    };
-    for (const auto& caso : casos) {
+    for (const Estropeo& caso : kEstropeos) {
         SCOPED_TRACE(caso.como);
-        {
-            QFile f(archivo);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(original);
-        }
+        reponer(archivo, original);
         FrmAdmActivForm& f = abrir();
         ASSERT_EQ(f.DBGrid0->view()->model()->rowCount(), 1);
         ASSERT_TRUE(f.TBar->ButtonEnabled(2));
         const auto antes = fakes.dialogs.messages().size();
 
-        caso.estropear();
+        estropear(archivo, original.size(), caso);
         f.Activar();
         ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
         EXPECT_EQ(fakes.dialogs.messages()[antes].title, "Error al Ver Registros..");

@@ -26,6 +26,22 @@ QLineEdit* fieldOf(QWidget* box)
     return nullptr;
 }
 
+// Whether an event brings the person's next key or press to the box: a
+// selection owed to the box must be made before it.
+bool comesBeforeTheSelection(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A selection the box is owed once the event under way has been handled.
 // It is made then, or at once when a key or a press of the mouse reaches
 // the box first: keys typed in the same breath as the click or the Tab
@@ -52,17 +68,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
+        if (comesBeforeTheSelection(event->type()))
             settle();
-            break;
-        default:
-            break;
-        }
         return false;
     }
 
@@ -125,18 +132,12 @@ protected:
             }
             QMetaObject::invokeMethod(this, [this] { settle(); }, Qt::QueuedConnection);
             break;
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (owed_)
-                settle();
-            break;
         case QEvent::FocusOut:
             done();
             break;
         default:
+            if (owed_ && comesBeforeTheSelection(event->type()))
+                settle();
             break;
         }
         return false;
