@@ -123,7 +123,13 @@ void FrmAdmXEmpForm::Form_Activate()
         // The scan of "&Aceptar" gives the data control the source it walks
         // and opens it then: opened here in concept order, it sorted every
         // movement for nothing the window shows.
-        const ConceptosYCheques listas = leerConceptosYCheques(GL_DBPrincipal);
+        // Through a connection of their own: the per-second alarm check
+        // leaves the shared main handle unset once it has looked, and on a
+        // slow machine it runs between this window's load and activation.
+        db::Database base;
+        AbrirBase(base, QStringLiteral("DBTalven15"));
+        const ConceptosYCheques listas = leerConceptosYCheques(base);
+        CerrarBase(base);
         LlenarLista(CmbEmpresa, GL_RsTEmpresas, 0, true);
         llenarCombo(CmbConcepto, listas.conceptos);
         LlenarLista(CmbFOPA, GL_RsTFOPA, 0, true);

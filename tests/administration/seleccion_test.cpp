@@ -375,6 +375,20 @@ TEST_F(Seleccion, TheConceptAndChequeListsAreThoseOfTheDatabasesConceptOrder)
     EXPECT_EQ(items(filtro(f, "CmbCheque")), items(&chequesSql));
 }
 
+// The per-second alarm check opens the shared main handle, looks and
+// leaves it unset; on a slow machine it runs between the window's load and
+// its activation. The lists are read all the same, and nothing is refused.
+TEST_F(Seleccion, TheListsAreFilledWhenTheAlarmCheckLeftTheMainHandleUnsetSinceTheLoad)
+{
+    movimientosDelAnio();
+    FrmAdmXEmp().Load();
+    GL_DBPrincipal = db::Database();
+    FrmAdmXEmpForm& f = seleccion();
+    EXPECT_TRUE(fakes.dialogs.messages().isEmpty());
+    EXPECT_TRUE(f.IsLoaded());
+    EXPECT_GT(filtro(f, "CmbConcepto")->count(), 0);
+}
+
 TEST_F(Seleccion, AdmIsOfferedForACompanyOfTwoCharactersOrMore)
 {
     FrmAdmXEmpForm& f = seleccion();
