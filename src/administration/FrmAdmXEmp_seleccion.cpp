@@ -72,51 +72,55 @@ void FrmAdmXEmpForm::SeleccionarMovimientos()
 }
 
 // The movements before the period only add their open part to the balance
-// brought forward: they are read in one pass, with no more fields than the
-// filters in use, the mark and the amounts.
+// brought forward: they are read in one pass, a row at a time, with no more
+// fields than the filters in use, the mark and the amounts. Ten years of
+// earlier movements held at once as a recordset took tens of megabytes for
+// a moment, and the program's heap kept the holes they left.
 void FrmAdmXEmpForm::arrastrarPendiente(const QString* filtros, int campoFecha, const QDate& desde)
 {
     QStringList columnas;
+    std::array<int, CantidadCampos> pos;
+    pos.fill(-1);
+    auto leerCampo = [&](int campo) {
+        pos[campo] = int(columnas.size());
+        columnas << QLatin1String(kCampos[campo]);
+    };
     for (int c = Empresa; c <= Fopa; ++c)
         if (c == TipoMov || !filtros[c].isEmpty())
-            columnas << QLatin1String(kCampos[c]);
-    columnas << QLatin1String(kCampos[campoFecha]) << QLatin1String(kCampos[Marca])
-             << QStringLiteral("Nz([DADM_IMPAPAG], 0) AS APagar") << QStringLiteral("Nz([DADM_IMPPAGADO], 0) AS Pagado");
-    db::Recordset rs;
-    skipOnError([&] {
-        rs = DTAdmin->Recordset().database().openRecordset(
-            QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From DAdmin Where [")
-            + QLatin1String(kCampos[campoFecha]) + QStringLiteral("] < ") + FechaSQL(desde));
-    });
-    if (!rs.isSet())
-        return;
-    const CamposFila campos(rs);
-    const std::array<int, CantidadCampos> pos = posiciones(campos);
-    const int aPagar = campos.indice("APagar");
-    const int pagado = campos.indice("Pagado");
-    int cantidad = 0;
-    skipOnError([&] { cantidad = rs.RecordCount(); });
-    for (int i = 0; i < cantidad; ++i) {
-        std::vector<db::Variant> fila;
-        if (!CamposFila::leer(rs, i, fila))
-            continue;
+            leerCampo(c);
+    leerCampo(campoFecha);
+    leerCampo(Marca);
+    const int aPagar = int(columnas.size());
+    const int pagado = aPagar + 1;
+    columnas << QStringLiteral("Nz([DADM_IMPAPAG], 0) AS APagar") << QStringLiteral("Nz([DADM_IMPPAGADO], 0) AS Pagado");
+    TotalExacto arrastre = 0;
+    auto sumar = [&](const std::vector<db::Variant>& fila) {
         auto valor = [&](int campo) { return CamposFila::valor(fila, pos[campo]); };
         GL_FechaMov = valor(campoFecha).toDate();
         if (!GL_FechaMov.isValid() || GL_FechaMov >= desde)
-            continue;
-        bool pasa = true;
-        for (int c = Empresa; c <= Fopa && pasa; ++c)
-            pasa = filtros[c].isEmpty() || filtros[c] == valor(c).toString();
-        if (!pasa || !MarcaArrastrada(GL_OptEstado, valor(Marca).toString()))
-            continue;
+            return;
+        for (int c = Empresa; c <= Fopa; ++c)
+            if (!filtros[c].isEmpty() && filtros[c] != valor(c).toString())
+                return;
+        if (!MarcaArrastrada(GL_OptEstado, valor(Marca).toString()))
+            return;
         const TotalExacto abierto
             = TotalExacto(CamposFila::valor(fila, aPagar).toCurrency()) - CamposFila::valor(fila, pagado).toCurrency();
         const QString tipo = valor(TipoMov).toString();
         if (tipo == QLatin1String("E"))
-            m_arrastre += abierto;
+            arrastre += abierto;
         else if (tipo == QLatin1String("S"))
-            m_arrastre -= abierto;
-    }
+            arrastre -= abierto;
+    };
+    // A read that fails part way passes over the rows it could not reach,
+    // as the period's list passes over a row it cannot read.
+    skipOnError([&] {
+        DTAdmin->Recordset().database().forEachRow(
+            QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From DAdmin Where [")
+                + QLatin1String(kCampos[campoFecha]) + QStringLiteral("] < ") + FechaSQL(desde),
+            sumar);
+    });
+    m_arrastre += arrastre;
 }
 
 // The movements of the period, in due-date order, each listed when it
