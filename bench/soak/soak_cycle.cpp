@@ -183,7 +183,8 @@ void ciclo(const Dia& dia, int numero)
             static double antes = 0;
             const struct mallinfo2 m = mallinfo2();
             const double ahora = double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
-            std::printf("  %-28s heap %8.2f MB  %+8.3f\n", que, ahora, ahora - antes);
+            std::printf("  %-28s heap %8.2f MB  %+8.3f  free %8.2f MB\n", que, ahora, ahora - antes,
+                        double(m.fordblks) / (1024.0 * 1024.0));
             antes = ahora;
         }
     };

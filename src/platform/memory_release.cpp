@@ -32,6 +32,16 @@ constexpr int kPixmapCacheKb = 0;
 // every window that closes.
 constexpr long kWorthTrimming = 16L * 1024 * 1024;
 
+// Blocks this large or larger get mappings of their own, given back to the
+// system as soon as they are freed. The C library raises this line by
+// itself to the size of any large block freed (up to 32 MB), so that after
+// the first summary the big arrays of every later one (a grid's cells, a
+// result's rows) were carved out of the heap, and the small lasting objects
+// made meanwhile landed between them: once freed, those arrays left holes
+// the heap could never give back, and a day of summaries spread the
+// program over more and more pages. Fixed here, it no longer moves.
+constexpr int kOwnMappingBytes = 128 * 1024;
+
 // Resident bytes of the process, 0 where the system does not say.
 long residentBytes()
 {
@@ -44,7 +54,14 @@ long residentBytes()
 
 } // namespace
 
-void boundProcessCaches() { QPixmapCache::setCacheLimit(kPixmapCacheKb); }
+void boundProcessCaches()
+{
+    QPixmapCache::setCacheLimit(kPixmapCacheKb);
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, int(kWorthTrimming));
+#endif
+}
 
 void releaseMemoryNow()
 {

@@ -1,5 +1,7 @@
 #include "platform/db/page_cache.h"
 
+#include "platform/db/page_memory.h"
+
 #include <sqlcipher/sqlite3.h>
 #include <algorithm>
 #include <mutex>
@@ -90,6 +92,7 @@ void xShutdown(void*)
 
 sqlite3_pcache* xCreate(int szPage, int szExtra, int bPurgeable)
 {
+    pagememory::notePageGeometry(szPage, szExtra);
     sqlite3_pcache* p = inner.xCreate(szPage, szExtra, bPurgeable);
     if (!p)
         return nullptr;
@@ -183,6 +186,9 @@ void xShrink(sqlite3_pcache* p)
 // program that opens a database has it.
 bool install()
 {
+    // The pages' own memory first: both must be in place before SQLite
+    // starts, and without it the pages are simply made in the heap.
+    pagememory::install();
     if (sqlite3_config(SQLITE_CONFIG_GETPCACHE2, &inner) != SQLITE_OK || !inner.xCreate)
         return false;
     static const sqlite3_pcache_methods2 ours = {1,         nullptr,   xInit,   xShutdown, xCreate,  xCachesize, xPagecount,
@@ -208,12 +214,15 @@ Usage usage()
 
 void rest()
 {
-    State& s = state();
-    std::lock_guard lock(s.mutex);
-    const auto self = std::this_thread::get_id();
-    for (Cache* c : s.caches)
-        if (c->thread == self)
-            cutTo(s, c, int(kRestingBytes / c->pageBytes));
+    {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        const auto self = std::this_thread::get_id();
+        for (Cache* c : s.caches)
+            if (c->thread == self)
+                cutTo(s, c, int(kRestingBytes / c->pageBytes));
+    }
+    pagememory::release();
 }
 
 } // namespace db::pagecache

@@ -39,7 +39,8 @@ Usage usage();
 bool installed();
 
 // Every cache on this thread cut back to its resting size, least recent
-// pages first; a cache in use keeps its pinned pages.
+// pages first; a cache in use keeps its pinned pages. The memory of the
+// pages given up goes back to the system (page_memory.h).
 void rest();
 
 } // namespace db::pagecache

@@ -3,8 +3,10 @@
 // one at work keeps what it reads while idle ones give way, and a rest cuts
 // every cache back.
 #include "platform/db/page_cache.h"
+#include "platform/db/page_memory.h"
 #include "support/db_fixture.h"
 
+#include <malloc.h>
 #include <sqlcipher/sqlite3.h>
 #include <vector>
 
@@ -82,6 +84,41 @@ TEST_F(PageCacheTest, ARestCutsEveryCacheBackAndReadingStillWorks)
     EXPECT_EQ(sqlite3_column_int(s, 0), 14000);
     EXPECT_EQ(sqlite3_column_int64(s, 1), 14000LL * 1024);
     sqlite3_finalize(s);
+}
+
+// The pages a scan brings in are made apart from the heap, and what a rest
+// cuts goes back to the system at once, while the pages kept are read
+// again intact.
+TEST_F(PageCacheTest, PagesLiveApartFromTheHeapAndWhatARestCutsGoesBack)
+{
+    ASSERT_TRUE(db::pagememory::usage().installed);
+    auto enUso = [] { return qint64(mallinfo2().uordblks); };
+    db::Database d = openDatabase(QStringLiteral("Notas.mdb"));
+    const qint64 montonAntes = enUso();
+    const qint64 paginasAntes = db::pagememory::usage().slotBytes;
+    leerTodo(d);
+    EXPECT_GE(db::pagememory::usage().slotBytes - paginasAntes, 12 * kMiB);
+    EXPECT_LT(enUso() - montonAntes, 2 * kMiB);
+
+    db::pagecache::rest();
+    const db::pagememory::Usage enReposo = db::pagememory::usage();
+    EXPECT_LE(enReposo.slotBytes, db::pagecache::kRestingBytes + kHolgura);
+    // The kept pages' own system pages, and their neighbours', stay.
+    EXPECT_LE(enReposo.residentBytes, 3 * db::pagecache::kRestingBytes + kHolgura);
+
+    // The pages kept, read from the cache, and the rest from the file.
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        sqlite3_stmt* s = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(handleOf(d), "SELECT count(*), sum(length(TEXTO)), sum(ID) FROM Notas", -1, &s,
+                                     nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(s, 0), 14000);
+        EXPECT_EQ(sqlite3_column_int64(s, 1), 14000LL * 1024);
+        EXPECT_EQ(sqlite3_column_int64(s, 2), 14000LL * 14001 / 2);
+        sqlite3_finalize(s);
+        db::pagecache::rest();
+    }
 }
 
 // A read that passes over a table once keeps few of its pages and leaves
