@@ -75,7 +75,8 @@ void FrmAdmXEmpForm::SeleccionarMovimientos()
 // brought forward: they are read in one pass, a row at a time, with no more
 // fields than the filters in use, the mark and the amounts. Ten years of
 // earlier movements held at once as a recordset took tens of megabytes for
-// a moment, and the program's heap kept the holes they left.
+// a moment, and the program's heap kept the holes they left. The pass walks
+// the date's index, so the table's pages are kept as it comes back to them.
 void FrmAdmXEmpForm::arrastrarPendiente(const QString* filtros, int campoFecha, const QDate& desde)
 {
     QStringList columnas;
@@ -118,7 +119,7 @@ void FrmAdmXEmpForm::arrastrarPendiente(const QString* filtros, int campoFecha, 
         DTAdmin->Recordset().database().forEachRow(
             QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From DAdmin Where [")
                 + QLatin1String(kCampos[campoFecha]) + QStringLiteral("] < ") + FechaSQL(desde),
-            sumar);
+            sumar, db::PageUse::Revisit);
     });
     m_arrastre += arrastre;
 }

@@ -174,11 +174,12 @@ Recordset Database::openRecordset(const QString& source)
     return Recordset::open(connection_, source);
 }
 
-void Database::forEachRow(const QString& source, const std::function<void(const std::vector<Variant>&)>& row)
+void Database::forEachRow(const QString& source, const std::function<void(const std::vector<Variant>&)>& row,
+                          PageUse pages)
 {
     if (!connection_)
         throw DbError(ErrObjectClosed, QStringLiteral("La base de datos no está abierta"));
-    Recordset::forEachRow(connection_, source, row);
+    Recordset::forEachRow(connection_, source, row, pages);
 }
 
 int Database::execute(const QString& sql)

@@ -15,6 +15,12 @@ namespace db {
 
 class Recordset;
 
+// How a pass over a query's rows uses the connection's page cache. A pass
+// in stored order reads each page once: it keeps few (OnePass). A pass in
+// the order of an index comes back to the same pages of the table again and
+// again, and keeps them as a recordset would (Revisit).
+enum class PageUse { OnePass, Revisit };
+
 class Database {
 public:
     Database() = default; // unset
@@ -43,7 +49,8 @@ public:
     // holds one row at a time where a recordset would hold them all; the
     // rows come in the query's order, or as stored when it gives none. `row`
     // must not use this connection. Throws DbError as openRecordset does.
-    void forEachRow(const QString& source, const std::function<void(const std::vector<Variant>&)>& row);
+    void forEachRow(const QString& source, const std::function<void(const std::vector<Variant>&)>& row,
+                    PageUse pages = PageUse::OnePass);
 
     // Runs an action query (DELETE, UPDATE, INSERT) in the old dialect and
     // returns the number of rows it affected. Throws DbError.

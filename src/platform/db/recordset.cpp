@@ -939,7 +939,7 @@ Recordset Recordset::open(const ConnectionPtr& connection, const QString& source
 }
 
 void Recordset::forEachRow(const ConnectionPtr& connection, const QString& source,
-                           const std::function<void(const std::vector<Variant>&)>& row)
+                           const std::function<void(const std::vector<Variant>&)>& row, PageUse pages)
 {
     if (!connection)
         throw DbError(ErrObjectClosed, QStringLiteral("La base de datos no está abierta"));
@@ -951,7 +951,9 @@ void Recordset::forEachRow(const ConnectionPtr& connection, const QString& sourc
     // The pages pass through a small part of the connection's cache and are
     // not kept: a pass over a large table that filled the cache spent more
     // on taking fresh memory for every page than on reading it.
-    const OnePassCache onePass(h);
+    std::optional<OnePassCache> onePass;
+    if (pages == PageUse::OnePass)
+        onePass.emplace(h);
     sqlite3_stmt* s = connection->prepare(statement.sql);
     StatementGuard guard(s);
     SnapshotColumns columns(s, statement.moneyItems);

@@ -146,7 +146,7 @@ public:
     // For Database::openRecordset and Database::forEachRow.
     static Recordset open(const ConnectionPtr& connection, const QString& source);
     static void forEachRow(const ConnectionPtr& connection, const QString& source,
-                           const std::function<void(const std::vector<Variant>&)>& row);
+                           const std::function<void(const std::vector<Variant>&)>& row, PageUse pages);
 
 private:
     RecordsetData& data() const;
