@@ -25,12 +25,13 @@ namespace {
 // costs nothing a user sees.
 constexpr int kPixmapCacheKb = 0;
 
-// Handing the heap's free pages back walks every free block and takes a
-// tenth of a second or more on a heap a long day has fragmented: it is done
+// Handing the heap's free pages back walks every free block: it is done
 // only once the process has grown by this much since it was last done (a
-// summary, a grid of many rows, or many small windows in a row), not at
-// every window that closes.
-constexpr long kWorthTrimming = 16L * 1024 * 1024;
+// summary, a grid of many rows, the web window, or many small windows in a
+// row), not at every window that closes. With the decrypted pages kept out
+// of the heap the walk is short, and a window that leaves a few megabytes
+// free gives them back.
+constexpr long kWorthTrimming = 8L * 1024 * 1024;
 
 // Blocks this large or larger get mappings of their own, given back to the
 // system as soon as they are freed. The C library raises this line by
@@ -58,8 +59,9 @@ void boundProcessCaches()
 {
     QPixmapCache::setCacheLimit(kPixmapCacheKb);
 #ifdef __GLIBC__
+    // Fixing it also fixes the free top of the heap handed back at once to
+    // the library's default (128 KB), as before any large block was freed.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-    mallopt(M_TRIM_THRESHOLD, int(kWorthTrimming));
 #endif
 }
 
