@@ -1,6 +1,7 @@
 #include "output/ModExcel.h"
 
 #include "frame/FrmSysLogin.h"
+#include "output/celda_grilla.h"
 #include "output/planilla_excel.h"
 #include "platform/classic_error.h"
 #include "platform/forms/controls.h"
@@ -10,11 +11,9 @@
 #include "platform/widgets/flexgrid.h"
 #include "shared/ModMensajes.h"
 #include "shared/globales.h"
-#include "shared/number_text.h"
 #include "shared/skip_on_error.h"
 
 #include <QColor>
-#include <QDate>
 
 using platform::xlCenter;
 using platform::xlLeft;
@@ -27,36 +26,6 @@ const QColor kVerde(48, 128, 46);
 const QColor kAzul(36, 71, 128);
 
 platform::Worksheet& hoja() { return HojaDe(GL_PlanillaGrilla); }
-
-[[noreturn]] void noConvierte() { throw platform::ClassicError(13, QStringLiteral("Type mismatch")); }
-
-// The report grids write amounts with "#####0.00" and the user's decimal
-// separator, so a comma is the separator and never a thousands mark.
-double importeDe(QString texto)
-{
-    texto.chop(1);
-    texto.replace(QLatin1Char(','), QLatin1Char('.'));
-    const auto numero = number_text::wholeNumber(texto);
-    if (!numero)
-        noConvierte();
-    return *numero;
-}
-
-// A date of the short format (day/month/year); a two-digit year falls in
-// 1930..2029.
-QDate fechaDe(const QString& texto)
-{
-    for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy"}) {
-        const QDate d = QDate::fromString(texto.trimmed(), QLatin1String(formato));
-        if (d.isValid())
-            return d;
-    }
-    QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yy"));
-    if (!d.isValid())
-        noConvierte();
-    const int siglo = d.year() % 100 < 30 ? 2000 : 1900;
-    return QDate(siglo + d.year() % 100, d.month(), d.day());
-}
 
 QString textoDe(QObject* control)
 {
@@ -103,19 +72,10 @@ void ponerSiVisible(int fila, int columna, QObject* control)
 
 void IniciarExcel() { IniciarPlanilla(GL_PlanillaGrilla); }
 void LiberarExcel() { LiberarPlanilla(GL_PlanillaGrilla); }
-bool ElegirPlantillaExcel() { return ElegirPlantilla(GL_PlanillaGrilla, QStringLiteral("ConsultasGrales")); }
+bool ElegirPlantillaExcel() { return ElegirPlantilla(GL_PlanillaGrilla, QStringLiteral("ConsultasGrales.xls")); }
 void AbrirLibroExcel() { AbrirLibro(GL_PlanillaGrilla); }
 void TomarLibroExcel() { TomarLibro(GL_PlanillaGrilla); }
 void TomarHojaExcel() { TomarHoja(GL_PlanillaGrilla); }
-
-QVariant ValorCeldaGrilla(const QString& texto)
-{
-    if (texto.endsWith(QLatin1Char('$')))
-        return importeDe(texto);
-    if (texto.size() >= 3 && texto.at(2) == QLatin1Char('/'))
-        return fechaDe(texto);
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
 
 void TituloGrillaExcel(const QString& titulo)
 {

@@ -34,8 +34,3 @@ void TituloGrillaExcel(const QString& titulo);
 // Never fails: a total the window lacks is left out.
 void TotalesGrillaExcel(platform::Form* form);
 
-// The value a grid text becomes in its cell: a text ending in "$" the
-// amount as a number, a text whose third character is "/" the date it
-// reads as, anything else the text. Raises an error for an amount or a
-// date that cannot be read.
-QVariant ValorCeldaGrilla(const QString& texto);

@@ -44,6 +44,8 @@ bool ElegirPlantilla(PlanillaExcel& planilla, const QString& archivo)
         dialogo.FilterIndex = 1;
         dialogo.InitDir = CarpetaPrograma() + QStringLiteral("Prototipos_XLS/");
         dialogo.FileName = archivo;
+        // A name typed without its extension is looked for as a template.
+        dialogo.DefaultExt = QStringLiteral("xls");
         dialogo.DialogTitle.clear();
         dialogo.CancelError = false;
         dialogo.Flags = 0;

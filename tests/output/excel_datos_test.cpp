@@ -338,3 +338,63 @@ TEST_F(ExcelDatos, AnEmptyAmountFailsTheAdministrationAndAFilteredSourceExportsW
     EXPECT_FALSE(celdas.contains("E9"));
     EXPECT_EQ(valor("B10"), QStringLiteral("Total de Registros en GENERAL: 2"));
 }
+
+// A record's text goes into its cell as the field stores it, whatever it
+// looks like: an amount, a date, the format's own escape or a control
+// character. Each module's export is started as the user who only presses
+// Enter on the template its dialog proposes.
+TEST_F(ExcelDatos, EveryModuleWritesItsTextsAsTheFieldsStoreThem)
+{
+    const QStringList textos = {QStringLiteral("Cuota 10$"),   QStringLiteral("12/3 cuotas"), QStringLiteral("ab_x0041_cd"),
+                                QStringLiteral("_x005F_"),     QStringLiteral("1.234,56$"),   QStringLiteral("-12,5"),
+                                QStringLiteral("$ 7"),         QStringLiteral("25/03/2004"),  QStringLiteral("1234,50$"),
+                                QStringLiteral("campana\a")};
+    struct Caso {
+        const char* form;
+        const char* tabla;
+        const char* claveCampo; // tells the rows apart, in its column
+        const char* clave;
+        const char* textoCampo; // holds the text, in its column
+        const char* texto;
+        QMap<QString, QVariant> resto; // what else a record needs
+    };
+    const Caso casos[] = {
+        {"FrmAdmCnt", "DContactos", "AGE_IDENT", "A", "AGE_EMAIL_PART", "H", {}},
+        {"FrmAdmActiv", "DActividad", "ACT_PRIOR", "G", "ACT_ACTIVIDAD", "F", {{"ACT_FECHA", QDate(2004, 3, 5)}}},
+        {"FrmAdmAniv", "DAniversario", "ANI_NOMMES", "D", "ANI_MOTIVO", "F", {}},
+        {"FrmAdmAdm", "DAdmin", "DADM_EMPRESA", "B", "DADM_DOCUM", "E",
+         {{"DADM_FECVTO", QDate(2004, 4, 10)}, {"DADM_IMPAPAG", 10}, {"DADM_IMPPAGADO", 0}}},
+        {"FrmAdmMat", "DMaterial", "DMAT_CODMAT", "A", "DMAT_TITULO", "E", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.form);
+        db::Database base = QLatin1String(c.form) == QLatin1String("FrmAdmCnt") ? categoria() : principal();
+        QMap<QString, QString> guardados;
+        for (int i = 0; i < textos.size(); ++i) {
+            const QString clave = QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+            QMap<QString, QVariant> campos = c.resto;
+            campos.insert(QLatin1String(c.claveCampo), clave);
+            campos.insert(QLatin1String(c.textoCampo), textos[i]);
+            agregar(base, QLatin1String(c.tabla), campos);
+            guardados.insert(clave, textos[i]);
+        }
+        const auto abiertosAntes = fakes.desktop.calls().size();
+        ModuloSuplente& form = modulo(QLatin1String(c.form));
+        fakes.dialogs.answer(platform::vbOK);
+        fakes.dialogs.acceptProposedFile();
+        fakes.dialogs.type(QStringLiteral("10"));
+        exportar(form);
+        ASSERT_EQ(fakes.desktop.calls().size(), abiertosAntes + 1) << cajas().join('\n').toStdString();
+        const QJsonObject leidas = leerTextos(libroAbierto());
+        QMap<QString, QString> escritos;
+        for (int fila = 14; fila < 14 + textos.size(); ++fila) {
+            const auto celda = [&](const char* columna) {
+                return leidas.value(QLatin1String(columna) + QString::number(fila)).toObject();
+            };
+            EXPECT_EQ(celda(c.texto).value("type").toString(), QStringLiteral("str")) << fila;
+            escritos.insert(celda(c.clave).value("value").toString(), celda(c.texto).value("value").toString());
+        }
+        for (auto it = guardados.begin(); it != guardados.end(); ++it)
+            EXPECT_EQ(escritos.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    }
+}

@@ -10,6 +10,7 @@
 #include "platform/services/workbook.h"
 #include "platform/widgets/flexgrid.h"
 #include "shared/globales.h"
+#include "support/spanish_c_locale.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -202,16 +203,95 @@ TEST_F(ExcelGrilla, CancellingTheQuestionTheTemplateOrTheStartRowEndsQuietly)
     }
 }
 
-TEST_F(ExcelGrilla, ABadAmountGivesTheNotice)
+// The grids write amounts as "#####0.00$" and dates as dd/mm/yyyy: only a
+// text that reads whole as one of those becomes a number or a date, with
+// either decimal mark and under the C library's locale of a Spanish
+// desktop as under C. Any other text is the user's (a concept, a note),
+// however much it looks like an amount, a date or an escape: it is written
+// as the grid shows it, and no text stops the export.
+TEST_F(ExcelGrilla, OnlyTheGridsOwnAmountsAndDatesBecomeNumbersAndDates)
+{
+    struct Caso {
+        const char* texto;
+        const char* tipo; // as openpyxl reads the cell
+        QVariant valor;   // nothing: the text itself
+    };
+    const Caso casos[] = {
+        {"1234,50$", "float", 1234.5},
+        {"1234.50$", "float", 1234.5},
+        {"-0,75$", "float", -0.75},
+        {"0,00$", "int", 0.0}, // a whole number, as openpyxl reads it
+        {"25/03/2004", "datetime", QStringLiteral("2004-03-25 00:00:00")},
+        {"25/03/04", "datetime", QStringLiteral("2004-03-25 00:00:00")},
+        {"Cuota 10$", "str", {}},
+        {"1.234,56$", "str", {}},
+        {"12,5$", "str", {}},
+        {"$ 7", "str", {}},
+        {"-12,5", "str", {}},
+        {"abc$", "str", {}},
+        {"$", "str", {}},
+        {"12/3 cuotas", "str", {}},
+        {"ab/cd", "str", {}},
+        {"31/02/2004", "str", {}},
+        {"5/3/2004", "str", {}},
+        {"01/01/1850", "str", {}},
+        {"Total Mensual.....-->", "str", {}},
+        {"ab_x0041_cd", "str", {}},
+        {"_x005F_", "str", {}},
+        {"campana\a", "str", {}},
+    };
+    platform::Form& f = informe(QStringLiteral("FrmAdmXEmp"));
+    QList<QStringList> filas{{QStringLiteral("Concepto")}};
+    for (const Caso& c : casos)
+        filas << QStringList{QString::fromUtf8(c.texto)};
+    platform::FlexGrid* g = grilla(f, filas);
+
+    const auto comprobar = [&](const char* donde) {
+        SCOPED_TRACE(donde);
+        const qsizetype cajasAntes = cajas().size();
+        const qsizetype abiertosAntes = fakes.desktop.calls().size();
+        exportar(f, g, QStringLiteral("Informe de Administracion"), 10);
+        ASSERT_EQ(cajas().size(), cajasAntes + 1) << cajas().join('\n').toStdString();
+        ASSERT_TRUE(cajas().last().endsWith(QStringLiteral("| Abrir libro de Excel...."))) << "no notice follows";
+        ASSERT_GT(fakes.desktop.calls().size(), abiertosAntes) << "the workbook is shown";
+        const QJsonObject leidas = leerTextos(libroAbierto());
+        int fila = 14;
+        for (const Caso& c : casos) {
+            const QJsonObject celda = leidas.value(QStringLiteral("A%1").arg(fila++)).toObject();
+            EXPECT_EQ(celda.value("type").toString().toStdString(), c.tipo) << c.texto;
+            if (!c.valor.isValid())
+                EXPECT_EQ(celda.value("value").toString().toStdString(), std::string(c.texto));
+            else if (c.valor.typeId() == QMetaType::Double)
+                EXPECT_DOUBLE_EQ(celda.value("value").toDouble(), c.valor.toDouble()) << c.texto;
+            else
+                EXPECT_EQ(celda.value("value").toString(), c.valor.toString()) << c.texto;
+        }
+    };
+    comprobar("C library's C locale");
+    const testing_support::SpanishCLocale castellano;
+    ASSERT_TRUE(castellano.active()) << castellano.why().toStdString();
+    comprobar("C library's es_ES.UTF-8 locale");
+}
+
+// The template the export proposes is the one its dialog opens when the
+// user only presses Enter.
+TEST_F(ExcelGrilla, TheProposedTemplateOpensWithEnter)
 {
     platform::Form& f = informe(QStringLiteral("FrmMatXMat"));
-    platform::FlexGrid* g = grilla(f, {{"Codigo", "Precio"}, {"L1", "abc$"}});
-    exportar(f, g, QStringLiteral("Resumen del Catalogo de Materiales: "), 10);
-    EXPECT_TRUE(cajas().last().endsWith(QStringLiteral("| Error de Seleccion.....")));
-    EXPECT_TRUE(libroAbierto().isEmpty());
-
-    for (const auto& [texto, esperado] : std::initializer_list<std::pair<QString, QVariant>>{
-             {QStringLiteral("1234.50$"), 1234.5}, {QStringLiteral("Total Mensual.....-->"), QStringLiteral("Total Mensual.....-->")},
-             {QStringLiteral("5/3/2004"), QStringLiteral("5/3/2004")}, {QStringLiteral("25/03/04"), QDate(2004, 3, 25)}})
-        EXPECT_EQ(ValorCeldaGrilla(texto), esperado) << texto.toStdString();
+    platform::FlexGrid* g = grilla(f, {{"Codigo", "Precio"}, {"L1", "12,50$"}});
+    fakes.dialogs.answer(platform::vbOK);
+    fakes.dialogs.acceptProposedFile();
+    fakes.dialogs.type(QStringLiteral("10"));
+    callFrameProcedure(QStringLiteral("IniciarExcel"));
+    callFrameProcedure(QStringLiteral("PasarGrillaExcel"),
+                       {formArgument(&f), QVariant::fromValue<QObject*>(g),
+                        QStringLiteral("Resumen del Catalogo de Materiales: "), 0});
+    callFrameProcedure(QStringLiteral("LiberarExcel"));
+    ASSERT_EQ(fakes.dialogs.fileRequests().size(), 1);
+    EXPECT_EQ(fakes.dialogs.fileRequests().first().initialDir, carpeta() + QStringLiteral("Prototipos_XLS/"));
+    ASSERT_FALSE(libroAbierto().isEmpty()) << cajas().join('\n').toStdString();
+    EXPECT_TRUE(libroAbierto().endsWith(QStringLiteral("/ConsultasGrales.xlsx"))) << libroAbierto().toStdString();
+    celdas = leerLibro(libroAbierto());
+    EXPECT_EQ(valor("B5").toString(), QStringLiteral("Consultas Generales")) << "made from the template";
+    EXPECT_DOUBLE_EQ(valor("B14").toDouble(), 12.5);
 }

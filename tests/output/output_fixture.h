@@ -66,6 +66,10 @@ protected:
     // The cells of the first sheet of a workbook: coordinate -> {value,
     // type, bold, h, v, color}.
     static QJsonObject leerLibro(const QString& ruta);
+    // The same cells ({value, type}) with their texts as a spreadsheet
+    // program reads them: the format's escapes ("_xHHHH_") decoded, as
+    // openpyxl's plain loading does not.
+    static QJsonObject leerTextos(const QString& ruta);
     // The workbook the desktop was asked to open last ("" when none).
     QString libroAbierto() const;
     // The text of a PDF, laid out (pdftotext -layout), one entry a page.

@@ -37,29 +37,78 @@ constexpr const char* kDateFormat = "dd/mm/yyyy";
 constexpr const char* kDateTimeFormat = "dd/mm/yyyy hh:mm:ss";
 constexpr int kMaxTextLength = 32767; // what a spreadsheet cell holds
 
+// The control characters the library writes in the format's escape
+// "_xHHHH_" (_x0007_): all but tab and line feed, which XML keeps as they
+// are (a carriage return would come back as a line feed).
+bool escapedControl(char16_t u) { return u > 0 && u < 0x20 && u != u'\t' && u != u'\n'; }
+
+bool hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+}
+
+// A spreadsheet program reads "_xHHHH_" in a cell's text as the character
+// HHHH, left to right. An underscore of the text that it would take for the
+// start of one must itself be written in the escape, as "_x005F_", or
+// "ab_x0041_cd" would come back as "abAcd". The escape's closing underscore
+// may be the text's own, or the one that opens the escape of a control
+// character just after.
+bool readAsEscape(const QString& text, qsizetype i)
+{
+    if (i + 6 >= text.size() || text.at(i) != QLatin1Char('_') || text.at(i + 1) != QLatin1Char('x'))
+        return false;
+    for (qsizetype k = i + 2; k < i + 6; ++k)
+        if (!hexDigit(text.at(k)))
+            return false;
+    const QChar closing = text.at(i + 6);
+    return closing == QLatin1Char('_') || escapedControl(closing.unicode());
+}
+
 // A text as the workbook's XML can carry it. XML 1.0 has no way to write
 // U+FFFE, U+FFFF, a surrogate without its pair or U+0000 (which would also
 // end the C string the library takes), so each becomes U+FFFD, the mark of a
-// character that could not be kept. The library writes the other control
-// characters of a cell's text in the format's own escape (_x0001_); where it
-// does not (sheet names, in attributes), they are replaced as well.
-QString xmlText(const QString& text, bool controlsEscaped)
+// character that could not be kept. In a cell's text (cellText) the
+// library writes the other control characters in the format's escape, and
+// the underscores a reader would take for one are escaped here, so that the
+// text comes back as it was; where the format has no escape (sheet names,
+// in attributes), control characters are replaced as well.
+//
+// The library refuses a cell's text longer than a cell holds, counting an
+// escaped underscore as the seven characters written: the text is cut
+// before the character that would pass the limit, never inside a pair.
+QString xmlText(const QString& text, bool cellText, qsizetype limit = -1)
 {
+    static const QString kReplacement(QChar::ReplacementCharacter);
+    static const QString kUnderscore = QStringLiteral("_x005F_");
     QString out;
     out.reserve(text.size());
+    qsizetype characters = 0;
+    const auto add = [&](QStringView piece, qsizetype count) {
+        if (limit >= 0 && characters + count > limit)
+            return false;
+        out += piece;
+        characters += count;
+        return true;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
+        bool added = true;
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out += c;
-            out += text.at(++i);
-            continue;
+            added = add(QStringView(text).mid(i, 2), 1);
+            ++i;
+        } else {
+            const char16_t u = c.unicode();
+            const bool control = u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r';
+            if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || u == 0 || (control && !cellText))
+                added = add(kReplacement, 1);
+            else if (cellText && readAsEscape(text, i))
+                added = add(kUnderscore, kUnderscore.size());
+            else
+                added = add(QStringView(text).mid(i, 1), 1);
         }
-        const char16_t u = c.unicode();
-        const bool control = u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r';
-        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || u == 0 || (control && !controlsEscaped))
-            out += QChar(QChar::ReplacementCharacter);
-        else
-            out += c;
+        if (!added)
+            break;
     }
     return out;
 }
@@ -183,7 +232,7 @@ lxw_error writeCell(XlsxFile& file, lxw_worksheet* sheet, int row, int column, c
     const QString text = v.toString();
     if (text.isEmpty())
         return worksheet_write_blank(sheet, r, c, file.format(look));
-    const QByteArray utf8 = xmlText(text.left(kMaxTextLength), true).toUtf8();
+    const QByteArray utf8 = xmlText(text, true, kMaxTextLength).toUtf8();
     return worksheet_write_string(sheet, r, c, utf8.constData(), file.format(look));
 }
 

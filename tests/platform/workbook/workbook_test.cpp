@@ -333,6 +333,111 @@ TEST(Workbook, CharactersXmlCannotCarryBecomeTheReplacementCharacter)
     EXPECT_EQ(QString::fromUtf8(run.out).trimmed(), QStringLiteral("Hoja") + r);
 }
 
+// The texts of a workbook's first sheet as a spreadsheet program reads
+// them: openpyxl, with its shared strings decoded by its own reading of the
+// format's escapes ("_xHHHH_" is the character HHHH, left to right), as
+// Excel and LibreOffice decode them. openpyxl's plain loading only drops
+// "x005F_" and leaves every other escape as it stands.
+QJsonObject textsAsTheFormatReadsThem(const QString& path)
+{
+    static const char* script = R"(
+import json, sys, openpyxl
+from openpyxl.reader import excel
+from openpyxl.cell.text import Text
+from openpyxl.utils.escape import unescape
+from openpyxl.xml.functions import iterparse
+from openpyxl.xml.constants import SHEET_MAIN_NS
+def read_string_table(xml_source):
+    strings = []
+    for _, node in iterparse(xml_source):
+        if node.tag == "{%s}si" % SHEET_MAIN_NS:
+            strings.append(unescape(Text.from_tree(node).content))
+            node.clear()
+    return strings
+excel.read_string_table = read_string_table
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+print(json.dumps({c.coordinate: c.value for row in ws.iter_rows() for c in row if c.value is not None}))
+)";
+    const auto run = runTool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+// A text that holds the format's escape, or looks like it, comes back as it
+// was written; so do control characters, which travel in that escape.
+TEST(Workbook, TextsComeBackAsTheyWereWhateverEscapesTheyHoldOrLookLike)
+{
+    const char* const cases[] = {
+        "ab_x0041_cd",          // read as "abAcd" unless its underscore is escaped
+        "_x005F_",              // the escape of the underscore itself
+        "_x0041_x0042_",        // two that share an underscore
+        "_x00e9_ minúsculas",   // hex digits in lower case
+        "SKU_x0041\acampana",   // closed by the escape of the control character after it
+        "__x0041__",            // underscores around
+        "x005F_ sin guion",     // no underscore before: no escape
+        "_X0041_ _x12G4_ _x004", // not escapes: a capital X, no hex digit, cut short
+        "campana\a y retorno\r", // control characters
+        "línea\nsegunda\tfin",  // kept as XML holds them
+    };
+    QTemporaryDir dir;
+    SpreadsheetApplication app;
+    Worksheet& sheet = app.workbooks().Add().Worksheets(1);
+    int row = 1;
+    for (const char* text : cases)
+        sheet.Cells(row++, 1).setValue(QString::fromUtf8(text));
+    const QString out = dir.filePath(QStringLiteral("libro.xlsx"));
+    XlsxWorkbookWriter writer;
+    QString error;
+    ASSERT_TRUE(writer.write(app.workbooks().Item(1), out, &error)) << error.toStdString();
+
+    const QJsonObject xml = testing_support::workbookXml(out);
+    EXPECT_TRUE(xml.value("problems").toArray().isEmpty())
+        << QJsonDocument(xml.value("problems").toArray()).toJson().toStdString();
+    const QJsonObject read = textsAsTheFormatReadsThem(out);
+    row = 1;
+    for (const char* text : cases) {
+        const QString name = QStringLiteral("A") + QString::number(row++);
+        EXPECT_EQ(read.value(name).toString().toStdString(), std::string(text)) << name.toStdString();
+    }
+}
+
+// A cell holds 32767 characters, counted as the library counts them: an
+// escaped underscore as the seven written, a control character as one. A
+// longer text is cut before the character that would pass that, never
+// inside a pair, and the workbook is still written.
+TEST(Workbook, ALongTextIsCutWhereTheCellEnds)
+{
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    struct Case {
+        QString text;
+        QString read;
+    };
+    const Case cases[] = {
+        {QString(32767, u'a') + QStringLiteral("b"), QString(32767, u'a')},
+        {QString(32750, u'a') + QStringLiteral("\a\a"), QString(32750, u'a') + QStringLiteral("\a\a")},
+        {QString(32760, u'a') + QStringLiteral("_x0041_"), QString(32760, u'a') + QStringLiteral("_")},
+        {QString(32761, u'a') + QStringLiteral("_x0041_"), QString(32761, u'a')},
+        {QString(32766, u'a') + emoji + QStringLiteral("z"), QString(32766, u'a') + emoji},
+    };
+    QTemporaryDir dir;
+    SpreadsheetApplication app;
+    Worksheet& sheet = app.workbooks().Add().Worksheets(1);
+    int row = 1;
+    for (const Case& c : cases)
+        sheet.Cells(row++, 1).setValue(c.text);
+    const QString out = dir.filePath(QStringLiteral("libro.xlsx"));
+    XlsxWorkbookWriter writer;
+    QString error;
+    ASSERT_TRUE(writer.write(app.workbooks().Item(1), out, &error)) << error.toStdString();
+    const QJsonObject read = textsAsTheFormatReadsThem(out);
+    row = 1;
+    for (const Case& c : cases) {
+        const QString got = read.value(QStringLiteral("A%1").arg(row++)).toString();
+        EXPECT_EQ(got.size(), c.read.size()) << row - 1;
+        EXPECT_TRUE(got == c.read) << row - 1 << ": ends in " << got.right(8).toStdString();
+    }
+}
+
 class ShippedTemplates : public ProgramFolderFixture {};
 
 TEST_F(ShippedTemplates, EveryModuleTemplateIsInANewProgramFolderAndOpens)

@@ -1,0 +1,13 @@
+#pragma once
+// What a report grid's cell becomes in a workbook. The grids show amounts
+// as "#####0.00" followed by "$" and dates as dd/mm/yyyy; only a text that
+// reads whole as one of those is written as a number or a date. Anything
+// else is the user's text (a concept "Cuota 10$", a note "12/3 cuotas") and
+// is written as it shows, so no text can stop an export.
+#include <QString>
+#include <QVariant>
+
+// A double for an amount, a QDate for a date, the text itself otherwise
+// (nothing for an empty text). Amounts are read with either decimal mark,
+// so that a grid filled under any locale gives the same workbook.
+QVariant ValorCeldaGrilla(const QString& texto);
