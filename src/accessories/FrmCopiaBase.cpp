@@ -277,10 +277,9 @@ void FrmCopiaBaseForm::fallar(Operacion op, const QString& motivo, const QString
     CmdSalir->setFocus();
 }
 
-void FrmCopiaBaseForm::terminar(const QString& texto)
+void FrmCopiaBaseForm::terminar(Operacion op, bool principalHecha)
 {
-    LblAccion->setText(QString());
-    mostrarPaso(texto);
+    decirLoHecho(op, principalHecha, true);
     platform::setScreenMousePointer(platform::vbDefault);
     CmdCopiar->setEnabled(false);
     CmdRecuperar->setEnabled(false);
@@ -290,17 +289,43 @@ void FrmCopiaBaseForm::terminar(const QString& texto)
 
 void FrmCopiaBaseForm::interrumpir(Operacion op)
 {
-    const bool copia = op == Operacion::Copia;
-    LblAccion->setText(QString());
     PrgrBar->setValue(PrgrBar->Min());
-    QString texto;
-    if (!categoriaHecha_)
-        texto = copia ? QStringLiteral("La Copia terminó sin copiar ninguna base........")
-                      : QStringLiteral("La Recuperación terminó sin recuperar ninguna base........");
-    else
-        texto = (copia ? QStringLiteral("La Copia terminó: se copió ") : QStringLiteral("La Recuperación terminó: se recuperó "))
-                + GL_Categoria + QStringLiteral(", no la base de Administración........");
-    mostrarPaso(texto);
+    decirLoHecho(op, false, false);
+}
+
+// A person reads "Finalizada" as a backup made or the data back: it stands
+// only where a file was copied, naming the one database done when the
+// other was not, and the bold line above says which was left undone. Two
+// lines, so that neither is cut off, however long the category's name.
+void FrmCopiaBaseForm::decirLoHecho(Operacion op, bool principalHecha, bool completa)
+{
+    const bool copia = op == Operacion::Copia;
+    const QString principal = QStringLiteral("la base de Administración");
+    const QString no = copia ? QStringLiteral("No se copió ") : QStringLiteral("No se recuperó ");
+    QString accion;
+    if (categoriaHecha_ && !principalHecha)
+        accion = no + principal + QStringLiteral("....");
+    else if (!categoriaHecha_ && principalHecha)
+        accion = no + GL_Categoria + QStringLiteral("....");
+    QString paso;
+    if (!categoriaHecha_ && !principalHecha) {
+        // A count shown for a step that copied nothing is no progress.
+        PrgrBar->setValue(PrgrBar->Min());
+        paso = copia ? QStringLiteral("La Copia terminó sin copiar ninguna base........")
+                     : QStringLiteral("La Recuperación terminó sin recuperar ninguna base........");
+    } else if (!completa) {
+        paso = (copia ? QStringLiteral("La Copia terminó: se copió ") : QStringLiteral("La Recuperación terminó: se recuperó "))
+               + GL_Categoria + QStringLiteral("........");
+    } else {
+        paso = copia ? QStringLiteral("Finalizada la Copia") : QStringLiteral("Finalizada la Recuperación");
+        if (!principalHecha)
+            paso += QStringLiteral(" de ") + GL_Categoria;
+        else if (!categoriaHecha_)
+            paso += QStringLiteral(" de ") + principal;
+        paso += QStringLiteral("........");
+    }
+    LblAccion->setText(accion);
+    mostrarPaso(paso);
 }
 
 platform::Form* FrmCopiaBaseForm::otraVentanaAbierta() const
@@ -324,6 +349,7 @@ void FrmCopiaBaseForm::realizar(Operacion op)
 {
     const bool copia = op == Operacion::Copia;
     categoriaHecha_ = false;
+    bool principalHecha = false;
     CmdSalir->setEnabled(false);
     CerrarBaseCategoria();
     if (preguntar((copia ? QStringLiteral("ATENCION: Desea realizar la Copia de  ")
@@ -345,15 +371,17 @@ void FrmCopiaBaseForm::realizar(Operacion op)
     }
     if (preguntar(copia ? QStringLiteral("ATENCION: Desea realizar la Copia de la Base de Administración ahora ?")
                         : QStringLiteral("ATENCION: Desea realizar la Recuperación de la base de Administración ahora ?"),
-                  copia ? QStringLiteral("Copiar Base de Administracion") : QStringLiteral("Copiar Base de Administración"))) {
+                  copia ? QStringLiteral("Copiar Base de Administracion") : QStringLiteral("Recuperar Base de Administración"))) {
         contarPrincipal();
+        copiado_ = false;
         if (!(copia ? CopiarPrincipal() : RecuperarPrincipal())) {
             interrumpir(op);
             return;
         }
+        principalHecha = copiado_;
         CerrarBasePrincipal();
     }
-    terminar(copia ? QStringLiteral("Finalizada la Copia........") : QStringLiteral("Finalizada la Recuperación........"));
+    terminar(op, principalHecha);
 }
 
 bool FrmCopiaBaseForm::CopiarCategoria()

@@ -60,10 +60,15 @@ private:
     // the operation and returns false.
     bool copiar(const QString& origen, const QString& destino, const QStringList& tablas, Operacion op);
     void fallar(Operacion op, const QString& motivo, const QString& carpeta);
-    void terminar(const QString& texto);
+    // The end of an operation that ran through: the window says what was
+    // done and leaves only Salir.
+    void terminar(Operacion op, bool principalHecha);
     // After a refused step: the window no longer says it is at work, and
     // says what the operation left done.
     void interrumpir(Operacion op);
+    // What an operation did, in the action and progress lines; `completa`
+    // when it ran through to its end.
+    void decirLoHecho(Operacion op, bool principalHecha, bool completa);
     // Another window that could still hold a database open: one that
     // refused to close, such as a memo whose save failed (the main window,
     // the start-up form and the sticky notes do not count). A restore then

@@ -14,7 +14,6 @@
 #include "shared/number_text.h"
 #include "shared/skip_on_error.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
@@ -23,6 +22,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTimer>
 
 using platform::tw;
 
@@ -161,18 +161,23 @@ void FrmHMundoForm::conectarEdicion(int i)
 {
     platform::onGotFocus(TxtPais[i], [this, i] { SeleccionarTexto(TxtPais[i]); });
     platform::onLostFocus(TxtPais[i], [this, i] { TxtPais_LostFocus(i); });
+    connect(TxtPais[i], &QLineEdit::textEdited, this, [this, i] { nombrePendiente_[i] = true; });
     if (i == 0)
         return;
     platform::onGotFocus(TxTDifH1[i], [this, i] { SeleccionarTexto(TxTDifH1[i]); });
+    connect(TxTDifH1[i], &QLineEdit::textEdited, this, [this, i] { TxTDifH1_Change(i); });
     platform::onGotFocus(TxTDifH2[i], [this, i] {
         diferenciaAlEntrar_[i] = TxTDifH2[i]->text();
         SeleccionarTexto(TxTDifH2[i]);
     });
     platform::onLostFocus(TxTDifH2[i], [this, i] { TxTDifH2_LostFocus(i); });
+    connect(TxTDifH2[i], &QLineEdit::textEdited, this, [this, i] { diferenciaPendiente_[i] = true; });
 }
 
 void FrmHMundoForm::Form_Load()
 {
+    nombrePendiente_.fill(false);
+    diferenciaPendiente_.fill(false);
     skipOnError([&] {
         Move((platform::Screen.Width() - Width()) / 2 - 100, (platform::Screen.Height() - Height()) / 2 - 300);
     });
@@ -197,6 +202,11 @@ void FrmHMundoForm::Form_Activate()
 {
     if (!IsLoaded())
         return;
+    // The move to the row below writes what was typed: a box the person
+    // went to another window from is judged first, as leaving it would.
+    activando_ = true;
+    JuzgarCajasPendientes();
+    activando_ = false;
     skipOnError([&] { TxtHoraPais[0]->setText(platform::timeOfDay().toString(QStringLiteral("HH:mm"))); });
     // Moving to the row writes what was typed since the last move, then
     // shows the row as stored.
@@ -208,6 +218,12 @@ void FrmHMundoForm::Form_Activate()
             skipOnError([&] { TxtPais[i]->setText(rs.Fields(c).Value().toString()); });
             skipOnError([&] { TxTDifH1[i]->setText(rs.Fields(c + 1).Value().toString()); });
             skipOnError([&] { TxTDifH2[i]->setText(rs.Fields(c + 2).Value().toString()); });
+        }
+        // A box the focus stays in is not entered again: what it goes back
+        // to is what the row holds now.
+        for (int i = 1; i <= kLugares; ++i) {
+            diferenciaAlEntrar_[i] = TxTDifH2[i]->text();
+            signoPrevio_[i] = TxTDifH1[i]->text();
         }
         skipOnError([&] { TxtPais[0]->setText(rs.Fields(39).Value().toString()); });
     });
@@ -251,14 +267,42 @@ bool FrmHMundoForm::DiferenciaValida(const QString& diferencia)
     return horas <= 23 && minutos <= 59;
 }
 
+std::optional<QString> FrmHMundoForm::SignoAdmitido(const QString& texto)
+{
+    if (texto.isEmpty() || texto == QLatin1String("+") || texto == QLatin1String("-"))
+        return texto;
+    if (texto == QString(QChar(0x2212)))
+        return QStringLiteral("-");
+    return std::nullopt;
+}
+
 void FrmHMundoForm::TxtPais_LostFocus(int i)
 {
+    nombrePendiente_[i] = false;
     if (TxtPais[i])
         TxtPais[i]->setText(TxtPais[i]->text().toUpper());
 }
 
+// Any other sign would be kept and show the place at midnight: the key,
+// the paste or the drop that brings one leaves the box as it was.
+void FrmHMundoForm::TxTDifH1_Change(int i)
+{
+    QLineEdit* caja = TxTDifH1[i];
+    if (!caja)
+        return;
+    const std::optional<QString> signo = SignoAdmitido(caja->text());
+    if (!signo) {
+        caja->setText(signoPrevio_[i]);
+        return;
+    }
+    if (*signo != caja->text())
+        caja->setText(*signo);
+    signoPrevio_[i] = *signo;
+}
+
 void FrmHMundoForm::TxTDifH2_LostFocus(int i)
 {
+    diferenciaPendiente_[i] = false;
     if (!TxTDifH2[i])
         return;
     const QString diferencia = NormalizarDiferencia(TxTDifH2[i]->text());
@@ -278,26 +322,40 @@ void FrmHMundoForm::rechazarDiferencia(int i, const QString& diferencia)
     const QString lugar = TxtPais[i] && !TxtPais[i]->text().trimmed().isEmpty()
                               ? TxtPais[i]->text().trimmed()
                               : QStringLiteral("el lugar ") + QString::number(i);
-    platform::MsgBox(QStringLiteral("ERROR: La diferencia horaria de ") + lugar + QStringLiteral(" (") + diferencia
-                         + QStringLiteral(" Hs.) no es valida.") + QStringLiteral("\r\n")
-                         + QStringLiteral("Ingrese las horas, de 0 a 23, o las horas y los minutos juntos "
-                                          "(530 para 5 horas 30 minutos, hasta 2359)."),
-                     0 + 48, QStringLiteral("Horas del Mundo"));
+    const QString aviso = QStringLiteral("ERROR: La diferencia horaria de ") + lugar + QStringLiteral(" (") + diferencia
+                          + QStringLiteral(" Hs.) no es valida.") + QStringLiteral("\r\n")
+                          + QStringLiteral("Ingrese las horas, de 0 a 23, o las horas y los minutos juntos "
+                                           "(530 para 5 horas 30 minutos, hasta 2359).");
+    const auto mostrar = [aviso] { platform::MsgBox(aviso, 0 + 48, QStringLiteral("Horas del Mundo")); };
+    // While the window is taking the activation a box would take it from
+    // it, and closed, give it back to the window the person came from: the
+    // person is told once the window has it.
+    if (activando_)
+        QTimer::singleShot(0, this, mostrar);
+    else
+        mostrar();
+}
+
+void FrmHMundoForm::JuzgarCajasPendientes()
+{
+    for (int i = 0; i <= kLugares; ++i) {
+        if (nombrePendiente_[i])
+            TxtPais_LostFocus(i);
+        if (i > 0 && diferenciaPendiente_[i])
+            TxTDifH2_LostFocus(i);
+    }
 }
 
 void FrmHMundoForm::Form_QueryUnload(int& cancel, int unloadMode)
 {
     Q_UNUSED(cancel);
     Q_UNUSED(unloadMode);
-    // The box being typed in is never left when the window closes under it:
-    // give it what leaving it would, so it is kept like the others.
-    QWidget* foco = QApplication::focusWidget();
-    for (int i = 0; i <= kLugares; ++i) {
-        if (foco && foco == TxtPais[i])
-            TxtPais_LostFocus(i);
-        else if (i > 0 && foco && foco == TxTDifH2[i])
-            TxTDifH2_LostFocus(i);
-    }
+    // The box being typed in is never left when the window closes under it,
+    // whoever closes it (its close box, the main window ending the program,
+    // a window that closes all the others): it is judged as leaving it
+    // would, so nothing refused is written with the row, and the window
+    // closes all the same.
+    JuzgarCajasPendientes();
 }
 
 void FrmHMundoForm::Form_Unload(int& cancel)

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,10 @@ public:
     // Whether a kept offset is one a clock can show: whole hours from 0 to
     // 23, or hours and minutes up to 2359 with minutes below 60 ("530").
     static bool DiferenciaValida(const QString& diferencia);
+    // A sign as it is kept: "+", "-" (the minus sign, U+2212, counts as
+    // "-") or no sign at all; nothing for any other text, which the sign
+    // box does not take.
+    static std::optional<QString> SignoAdmitido(const QString& texto);
 
 protected:
     void createControls(QWidget* window) override;
@@ -48,7 +53,11 @@ private:
     void conectarEdicion(int lugar);
     void TxtPais_LostFocus(int lugar);
     void TxTDifH2_LostFocus(int lugar);
+    void TxTDifH1_Change(int lugar);
     void rechazarDiferencia(int lugar, const QString& diferencia);
+    // Every box typed into and not yet left, judged as leaving it judges
+    // it: what the row is about to take is what leaving would have kept.
+    void JuzgarCajasPendientes();
 
     QPointer<QLabel> LblFechaHoy;
     QPointer<platform::DataControl> DtHMundo;
@@ -58,9 +67,16 @@ private:
     std::array<QPointer<QLineEdit>, kLugares + 1> TxTDifH2;
     std::array<QPointer<QLineEdit>, kLugares + 1> TxTDifH3;
     std::array<QPointer<QLineEdit>, kLugares + 1> TxtHoraPais;
-    // Each offset box's text when it was entered: what a refused offset
-    // goes back to.
+    // Each offset box's text when it was entered or last shown from the
+    // row: what a refused offset goes back to.
     std::array<QString, kLugares + 1> diferenciaAlEntrar_;
+    // Each sign box's last text taken: what a sign refused goes back to.
+    std::array<QString, kLugares + 1> signoPrevio_;
+    // Name and offset boxes typed into since they were last judged.
+    std::array<bool, kLugares + 1> nombrePendiente_{};
+    std::array<bool, kLugares + 1> diferenciaPendiente_{};
+    // Within Form_Activate.
+    bool activando_ = false;
 };
 
 TALVEN_DEFAULT_FORM(FrmHMundo, FrmHMundoForm)

@@ -178,7 +178,7 @@ TEST_F(CopiaBases, BothDatabasesGoOutAndComeBackWithTheirRows)
     g.CmdRecuperar_Click();
     EXPECT_EQ(fakes.dialogs.messages()[2].text, "ATENCION: Desea realizar la Recuperación de  GENERAL ?");
     EXPECT_EQ(fakes.dialogs.messages()[2].title, "Recuperar Contactos");
-    EXPECT_EQ(fakes.dialogs.messages()[3].title, "Copiar Base de Administración");
+    EXPECT_EQ(fakes.dialogs.messages()[3].title, "Recuperar Base de Administración");
     EXPECT_EQ(fakes.dialogs.fileRequests()[2].title, "Recuperar: GENERAL");
     EXPECT_EQ(paso(), "Finalizada la Recuperación........");
     EXPECT_EQ(filas(categoria, "DContactos"), 3);
@@ -255,20 +255,23 @@ TEST_F(CopiaBases, AcceptingWhatTheDialogsProposeRestoresWhatTheCopyWrote)
     fakes.dialogs.acceptProposedFile();
     fakes.dialogs.answer(platform::vbNo);
     h.CmdRecuperar_Click();
-    EXPECT_EQ(paso(), "Finalizada la Recuperación........");
+    EXPECT_EQ(paso(), "Finalizada la Recuperación de GENERAL........");
+    EXPECT_EQ(ctl<QLabel>("LblAccion")->text(), "No se recuperó la base de Administración....");
     EXPECT_EQ(fakes.dialogs.fileRequests().last().fileName, "GENERAL");
     EXPECT_EQ(suma(categoria), suma(vieja));
     EXPECT_EQ(filas(categoria, "DContactos"), 3);
     EXPECT_EQ(fakes.dialogs.unusedAnswers(), 0);
 }
 
-TEST_F(CopiaBases, NoToBothQuestionsFinishesAndACancelledDialogWritesNothing)
+// Nothing done is never said to be finished: the window ends saying that
+// nothing was copied or restored.
+TEST_F(CopiaBases, NoToBothQuestionsOrACancelledDialogEndsSayingNothingWasDone)
 {
     FrmCopiaBaseForm& f = abrir();
     fakes.dialogs.answer(platform::vbNo);
     fakes.dialogs.answer(platform::vbNo);
     f.CmdCopiar_Click();
-    EXPECT_EQ(paso(), "Finalizada la Copia........");
+    EXPECT_EQ(paso(), "La Copia terminó sin copiar ninguna base........");
     EXPECT_FALSE(habilitado("CmdCopiar"));
     EXPECT_FALSE(habilitado("CmdRecuperar"));
     f.Unload();
@@ -280,7 +283,7 @@ TEST_F(CopiaBases, NoToBothQuestionsFinishesAndACancelledDialogWritesNothing)
     fakes.dialogs.cancelNextDialog();
     const QByteArray antes = suma(categoria);
     g.CmdRecuperar_Click();
-    EXPECT_EQ(paso(), "Finalizada la Recuperación........");
+    EXPECT_EQ(paso(), "La Recuperación terminó sin recuperar ninguna base........");
     EXPECT_EQ(suma(categoria), antes);
     EXPECT_EQ(fakes.dialogs.messages().size(), 4);
     EXPECT_TRUE(QDir(afuera.path()).isEmpty());
@@ -388,8 +391,8 @@ TEST_F(CopiaBases, ARefusedRestoreOrCopySaysItEndedWithoutIt)
     fakes.dialogs.chooseFile(lejos("no-existe.mdb"));
     f.CmdRecuperar_Click();
     EXPECT_EQ(fakes.dialogs.messages().last().title, "Error al Recuperar una Categoría ....");
-    EXPECT_EQ(ctl<QLabel>("LblAccion")->text(), "");
-    EXPECT_EQ(paso(), "La Recuperación terminó: se recuperó GENERAL, no la base de Administración........");
+    EXPECT_EQ(ctl<QLabel>("LblAccion")->text(), "No se recuperó la base de Administración....");
+    EXPECT_EQ(paso(), "La Recuperación terminó: se recuperó GENERAL........");
 
     // A copy onto the live file itself.
     fakes.dialogs.answer(platform::vbYes);

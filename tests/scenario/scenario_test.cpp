@@ -550,7 +550,7 @@ TEST_F(Escenario, AnEveningFromTheStartToARestore)
         QStringLiteral("Eliminacion"),             // the movement
         vacia,
         QStringLiteral("Recuperar Contactos"),
-        QStringLiteral("Copiar Base de Administración"),
+        QStringLiteral("Recuperar Base de Administración"),
     };
     EXPECT_EQ(titulos.join(QLatin1Char('\n')).toStdString(), preguntas.join(QLatin1Char('\n')).toStdString());
 }
