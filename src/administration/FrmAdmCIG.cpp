@@ -120,9 +120,8 @@ void FrmAdmCIGForm::SeleccionarComparativo()
         GL_FechaMov = CamposFila::valor(fila, fecha).toDate();
         if (!GL_FechaMov.isValid() || GL_FechaMov < desde || GL_FechaMov > hasta)
             continue;
-        if (!empresa.isEmpty() && CamposFila::valor(fila, campoEmpresa).toString() != empresa)
-            continue;
-        if (!tipo.isEmpty() && CamposFila::valor(fila, campoTipo).toString() != tipo)
+        if (!pasaFiltro(empresa, CamposFila::valor(fila, campoEmpresa))
+            || !pasaFiltro(tipo, CamposFila::valor(fila, campoTipo)))
             continue;
         if (!MarcaListada(GL_OptEstado, CamposFila::valor(fila, campoMarca).toString()))
             continue;

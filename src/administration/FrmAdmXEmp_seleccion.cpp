@@ -101,7 +101,7 @@ void FrmAdmXEmpForm::arrastrarPendiente(const QString* filtros, int campoFecha, 
         if (!GL_FechaMov.isValid() || GL_FechaMov >= desde)
             return;
         for (int c = Empresa; c <= Fopa; ++c)
-            if (!filtros[c].isEmpty() && filtros[c] != valor(c).toString())
+            if (!pasaFiltro(filtros[c], valor(c)))
                 return;
         if (!MarcaArrastrada(GL_OptEstado, valor(Marca).toString()))
             return;
@@ -152,7 +152,7 @@ void FrmAdmXEmpForm::listarPeriodo(const QString* filtros, int campoFecha, const
             continue;
         bool pasa = true;
         for (int c = Empresa; c <= Tipo && pasa; ++c)
-            pasa = filtros[c].isEmpty() || filtros[c] == valor(c).toString();
+            pasa = pasaFiltro(filtros[c], valor(c));
         if (!pasa || !MarcaListada(GL_OptEstado, valor(Marca).toString()))
             continue;
         llenado.agregar(fila);

@@ -8,6 +8,7 @@
 #include "frame/frame_hooks.h"
 #include "frame/module_form.h"
 #include "platform/db/recordset.h"
+#include "platform/db/text_functions.h"
 #include "platform/services/clock.h"
 #include "platform/twips.h"
 #include "platform/widgets/bars.h"
@@ -123,6 +124,11 @@ db::Recordset AdminSummaryForm::movimientosDelPeriodo(platform::DataControl* dt,
     if (rs.isSet())
         skipOnError([&] { cantidad = rs.RecordCount(); });
     return rs;
+}
+
+bool AdminSummaryForm::pasaFiltro(const QString& filtro, const db::Variant& valor)
+{
+    return filtro.isEmpty() || (!valor.isNull() && db::compareText(filtro, valor.toString()) == 0);
 }
 
 qint32 AdminSummaryForm::cantidadMovimientos(platform::DataControl* dt)

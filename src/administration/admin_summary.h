@@ -88,6 +88,12 @@ protected:
     // every row by its date as it always did.
     static db::Recordset movimientosDelPeriodo(platform::DataControl* dt, const char* campoFecha, const QDate& desde,
                                                const QDate& hasta, int& cantidad);
+    // Whether a movement's field passes a filter box's text: an empty text
+    // filters nothing; any other passes the values the database finds equal
+    // to it, compared as it compares the field (letter case aside, accents
+    // and ñ as its collation weighs them), so that a summary finds what a
+    // query of the same field finds. A field without value passes no text.
+    static bool pasaFiltro(const QString& filtro, const db::Variant& valor);
     // The number of every movement of the table the data control reads
     // (what the position label is out of). Throws when it cannot be read.
     static qint32 cantidadMovimientos(platform::DataControl* dt);

@@ -3,6 +3,7 @@
 #include "shared/skip_on_error.h"
 #include "shared/ModGrilla.h"
 
+#include "platform/db/text_functions.h"
 #include "platform/services/clock.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModGrilla_interno.h"
@@ -517,8 +518,11 @@ void filaMensual(Llenado& l, const Registro& r)
     QString empresa;
     skipOnError([&] { empresa = r.texto("DADM_EMPRESA"); });
     // The first movement always opens a row, so movements without a company
-    // get one of their own instead of landing on the title row.
-    if (empresa != GL_EmpresaCorte || GL_Indice == 0) {
+    // get one of their own instead of landing on the title row. A company
+    // is the one of the row as long as the database finds the two names
+    // equal: the walk comes in its order, where a name written in other
+    // letters sorts together with it.
+    if (db::compareText(empresa, GL_EmpresaCorte) != 0 || GL_Indice == 0) {
         if (GL_Indice > 0)
             CerrarFilaEmpresa(l.form);
         else
