@@ -3,7 +3,6 @@
 #include "administration/FrmAdmCIG.h"
 #include "administration/movement_rules.h"
 
-#include "platform/classic_error.h"
 #include "platform/db/recordset.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
@@ -11,7 +10,6 @@
 #include "platform/widgets/giving_up.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModGrilla.h"
-#include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
 #include "shared/ModProced.h"
 #include "shared/conexion.h"
@@ -48,12 +46,8 @@ void FrmAdmCIGForm::Form_Activate()
         LlenarLista(CmbEmpresa, GL_RsTEmpresas, 0, true);
         CmbEmpresa->setEditText(LK_Empresa);
         fijarBotones();
-    } catch (const platform::ClassicError& e) {
-        MostrarErrorBase(qint16(e.number()), QStringLiteral("Movimientos de Ingresos/Egresos"));
-        Unload();
-    } catch (const std::exception&) {
-        MostrarErrorBase(-1, QStringLiteral("Movimientos de Ingresos/Egresos"));
-        Unload();
+    } catch (const std::exception& e) {
+        cerrarPorFalla(numeroDe(e), QStringLiteral("Movimientos de Ingresos/Egresos"));
     }
 }
 
@@ -99,8 +93,6 @@ void FrmAdmCIGForm::SeleccionarComparativo()
     const QDate hasta = CmbFHasta->date();
     int cantidad = 0;
     db::Recordset rs = movimientosDelPeriodo(DTAdmin, campoFecha, desde, hasta, cantidad);
-    if (!rs.isSet())
-        return;
     const CamposFila campos(rs);
     const int fecha = campos.indice(campoFecha);
     const int campoEmpresa = campos.indice("DADM_EMPRESA");
@@ -114,15 +106,14 @@ void FrmAdmCIGForm::SeleccionarComparativo()
     int ultima = -1;
     std::vector<db::Variant> fila;
     for (int i = 0; i < cantidad; ++i) {
-        if (!CamposFila::leer(rs, i, fila))
-            continue;
+        // A row that cannot be read ends the walk: the totals would lack it.
+        fila = rs.RowAt(i);
         // A movement without a date on the chosen basis cannot be placed.
         GL_FechaMov = CamposFila::valor(fila, fecha).toDate();
         if (!GL_FechaMov.isValid() || GL_FechaMov < desde || GL_FechaMov > hasta)
             continue;
-        if (!empresa.isEmpty() && CamposFila::valor(fila, campoEmpresa).toString() != empresa)
-            continue;
-        if (!tipo.isEmpty() && CamposFila::valor(fila, campoTipo).toString() != tipo)
+        if (!pasaFiltro(empresa, CamposFila::valor(fila, campoEmpresa))
+            || !pasaFiltro(tipo, CamposFila::valor(fila, campoTipo)))
             continue;
         if (!MarcaListada(GL_OptEstado, CamposFila::valor(fila, campoMarca).toString()))
             continue;
@@ -137,6 +128,7 @@ void FrmAdmCIGForm::SeleccionarComparativo()
 void FrmAdmCIGForm::TotalizarComparativo()
 {
     try {
+        exigirBaseLegible();
         SeleccionarComparativo();
         TotalExacto v[10] = {};
         v[1] = LeerTotalExacto(TxtTotPer[0]->text()).value();
@@ -159,8 +151,7 @@ void FrmAdmCIGForm::TotalizarComparativo()
         TxtTotMov->setText(QString::number(listados));
         MostrarPosicionRegs(*this, GL_CantRegistros, listados, kNombre);
     } catch (const std::exception&) {
-        MostrarErrorBase(10, kNombre);
-        Unload();
+        cerrarPorFalla(10, kNombre);
     }
 }
 

@@ -3,7 +3,6 @@
 // moves to the administration form and the other summaries, the export.
 #include "administration/FrmAdmXEmp.h"
 
-#include "platform/classic_error.h"
 #include "platform/db/database.h"
 #include "platform/db/text_functions.h"
 #include "platform/db/recordset.h"
@@ -13,7 +12,6 @@
 #include "platform/widgets/flexgrid.h"
 #include "platform/widgets/giving_up.h"
 #include "shared/ModGrilla.h"
-#include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
 #include "shared/ModProced.h"
 #include "shared/conexion.h"
@@ -143,12 +141,8 @@ void FrmAdmXEmpForm::Form_Activate()
         fijarBotones();
         CmbEmpresa->setEnabled(true);
         CmbEmpresa->setFocus();
-    } catch (const platform::ClassicError& e) {
-        MostrarErrorBase(qint16(e.number()), QStringLiteral("Empresas/Conceptos"));
-        Unload();
-    } catch (const std::exception&) {
-        MostrarErrorBase(-1, QStringLiteral("Empresas/Conceptos"));
-        Unload();
+    } catch (const std::exception& e) {
+        cerrarPorFalla(numeroDe(e), QStringLiteral("Empresas/Conceptos"));
     }
 }
 

@@ -11,7 +11,6 @@
 #include "platform/widgets/flexgrid.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModGrilla.h"
-#include "shared/ModMensajes.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
@@ -101,7 +100,7 @@ void FrmAdmXEmpForm::arrastrarPendiente(const QString* filtros, int campoFecha, 
         if (!GL_FechaMov.isValid() || GL_FechaMov >= desde)
             return;
         for (int c = Empresa; c <= Fopa; ++c)
-            if (!filtros[c].isEmpty() && filtros[c] != valor(c).toString())
+            if (!pasaFiltro(filtros[c], valor(c)))
                 return;
         if (!MarcaArrastrada(GL_OptEstado, valor(Marca).toString()))
             return;
@@ -113,14 +112,12 @@ void FrmAdmXEmpForm::arrastrarPendiente(const QString* filtros, int campoFecha, 
         else if (tipo == QLatin1String("S"))
             arrastre -= abierto;
     };
-    // A read that fails part way passes over the rows it could not reach,
-    // as the period's list passes over a row it cannot read.
-    skipOnError([&] {
-        DTAdmin->Recordset().database().forEachRow(
-            QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From DAdmin Where [")
-                + QLatin1String(kCampos[campoFecha]) + QStringLiteral("] < ") + FechaSQL(desde),
-            sumar, db::PageUse::Revisit);
-    });
+    // A read that fails part way ends the pass: what it had summed is not
+    // the balance, and the failure goes to the window's own handling.
+    DTAdmin->Recordset().database().forEachRow(
+        QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From DAdmin Where [")
+            + QLatin1String(kCampos[campoFecha]) + QStringLiteral("] < ") + FechaSQL(desde),
+        sumar, db::PageUse::Revisit);
     m_arrastre += arrastre;
 }
 
@@ -130,8 +127,6 @@ void FrmAdmXEmpForm::listarPeriodo(const QString* filtros, int campoFecha, const
 {
     int cantidad = 0;
     db::Recordset rs = movimientosDelPeriodo(DTAdmin, kCampos[campoFecha], desde, hasta, cantidad);
-    if (!rs.isSet())
-        return;
     const CamposFila campos(rs);
     const std::array<int, CantidadCampos> pos = posiciones(campos);
     // The grid is filled from the rows as read here; the last one listed
@@ -140,8 +135,8 @@ void FrmAdmXEmpForm::listarPeriodo(const QString* filtros, int campoFecha, const
     int ultima = -1;
     std::vector<db::Variant> fila;
     for (int i = 0; i < cantidad; ++i) {
-        if (!CamposFila::leer(rs, i, fila))
-            continue;
+        // A row that cannot be read ends the walk: the totals would lack it.
+        fila = rs.RowAt(i);
         auto valor = [&](int campo) { return CamposFila::valor(fila, pos[campo]); };
         // A movement without a date on the chosen basis cannot be placed.
         GL_FechaMov = valor(campoFecha).toDate();
@@ -152,7 +147,7 @@ void FrmAdmXEmpForm::listarPeriodo(const QString* filtros, int campoFecha, const
             continue;
         bool pasa = true;
         for (int c = Empresa; c <= Tipo && pasa; ++c)
-            pasa = filtros[c].isEmpty() || filtros[c] == valor(c).toString();
+            pasa = pasaFiltro(filtros[c], valor(c));
         if (!pasa || !MarcaListada(GL_OptEstado, valor(Marca).toString()))
             continue;
         llenado.agregar(fila);
@@ -166,6 +161,7 @@ void FrmAdmXEmpForm::listarPeriodo(const QString* filtros, int campoFecha, const
 void FrmAdmXEmpForm::TotalizarSeleccion()
 {
     try {
+        exigirBaseLegible();
         SeleccionarMovimientos();
         const TotalExacto inicial = m_arrastre;
         const TotalExacto periodo = LeerTotalExacto(TxtTotPer->text()).value();
@@ -184,7 +180,6 @@ void FrmAdmXEmpForm::TotalizarSeleccion()
         TxtTotMov->setText(QString::number(listados));
         MostrarPosicionRegs(*this, GL_CantRegistros, listados, kNombre);
     } catch (const std::exception&) {
-        MostrarErrorBase(10, kNombre);
-        Unload();
+        cerrarPorFalla(10, kNombre);
     }
 }

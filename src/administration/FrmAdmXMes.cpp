@@ -11,7 +11,6 @@
 #include "platform/widgets/updown.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModGrilla.h"
-#include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
@@ -38,7 +37,7 @@ void FrmAdmXMesForm::Form_Load()
     // beyond the three grids name none of them.
     if (LK_OptEDef > 2)
         LK_OptEDef = 0;
-    AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
+    abrirBasePrincipal();
     AbrirConsulta(GL_DBPrincipal, GL_RsDAdmin, QStringLiteral("DAdmin"));
     // The walk needs the movements of one company together.
     skipOnError([] {
@@ -160,30 +159,26 @@ void FrmAdmXMesForm::AcumularMeses()
         db::Recordset todos = GL_RsDAdmin;
         ~Restaurar() { GL_RsDAdmin = todos; }
     } restaurar;
+    // Movements that cannot be read are no window of months: the failure
+    // goes to the window's own handling, never a walk over another set.
     if (desde.isValid())
-        skipOnError([&] {
-            GL_RsDAdmin = GL_DBPrincipal.openRecordset(QStringLiteral("Select * From DAdmin Where [DADM_FECVTO] >= ")
-                                                       + FechaSQL(desde) + QStringLiteral(" Order by DADM_EMPRESA"));
-        });
+        GL_RsDAdmin = GL_DBPrincipal.openRecordset(QStringLiteral("Select * From DAdmin Where [DADM_FECVTO] >= ")
+                                                   + FechaSQL(desde) + QStringLiteral(" Order by DADM_EMPRESA"));
     db::Recordset& rs = GL_RsDAdmin;
-    int cantidad = 0;
-    skipOnError([&] {
-        if (rs.RecordCount() > 0) {
-            rs.MoveLast();
-            rs.MoveFirst();
-        }
-        cantidad = rs.RecordCount();
-    });
-    int vencimiento = -1;
-    skipOnError([&] { vencimiento = CamposFila(rs).indice("DADM_FECVTO"); });
+    if (rs.RecordCount() > 0) {
+        rs.MoveLast();
+        rs.MoveFirst();
+    }
+    const int cantidad = rs.RecordCount();
+    const int vencimiento = CamposFila(rs).indice("DADM_FECVTO");
     // One read of each row decides and fills; the last movement of the
     // window becomes current at the end, as if each had been in its turn.
     LlenadoGrilla llenado(*this);
     int ultima = -1;
     std::vector<db::Variant> fila;
     for (int i = 0; i < cantidad; ++i) {
-        if (!CamposFila::leer(rs, i, fila))
-            continue;
+        // A row that cannot be read ends the walk: the totals would lack it.
+        fila = rs.RowAt(i);
         const QDate vto = CamposFila::valor(fila, vencimiento).toDate();
         if (!vto.isValid() || vto < desde)
             continue;
@@ -203,29 +198,29 @@ void FrmAdmXMesForm::filasTotales()
     const int empresas = GL_Indice;
     const int columnas = GL_CantMeses + 1;
     ++GL_Indice;
+    // A cell that does not read as an amount is no zero: the sums throw, and
+    // the failure goes to the window's own handling.
     for (int k = 0; k < 3; ++k) {
         platform::FlexGrid* g = FlxGrd[k];
-        skipOnError([&] {
-            g->setRows(g->Rows() + 1);
-            for (int c = 1; c <= columnas; ++c)
-                g->setTextMatrix(GL_Indice, c, QStringLiteral("0"));
-            g->setTextMatrix(GL_Indice, 0, kTotalMensual);
-            // Summed exactly from the cells, each rewritten as it grows.
-            for (int c = 1; c <= columnas; ++c) {
-                TotalExacto suma = 0;
-                for (int r = 1; r <= empresas; ++r) {
-                    suma += LeerTotalExacto(g->TextMatrix(r, c)).value_or(0);
-                    g->setTextMatrix(GL_Indice, c, TextoImporte(suma));
-                }
+        g->setRows(g->Rows() + 1);
+        for (int c = 1; c <= columnas; ++c)
+            g->setTextMatrix(GL_Indice, c, QStringLiteral("0"));
+        g->setTextMatrix(GL_Indice, 0, kTotalMensual);
+        // Summed exactly from the cells, each rewritten as it grows.
+        for (int c = 1; c <= columnas; ++c) {
+            TotalExacto suma = 0;
+            for (int r = 1; r <= empresas; ++r) {
+                suma += ImporteDeCelda(*g, r, c);
+                g->setTextMatrix(GL_Indice, c, TextoImporte(suma));
             }
-        });
+        }
     }
     TxtTotMov->setText(QString::number(FlxGrd[0]->Rows() - 2));
     // The accumulated column stays out of the period totals.
     for (int k = 0; k < 3; ++k) {
         TotalExacto periodo = 0;
         for (int c = 1; c <= GL_CantMeses; ++c)
-            periodo += LeerTotalExacto(FlxGrd[k]->TextMatrix(GL_Indice, c)).value_or(0);
+            periodo += ImporteDeCelda(*FlxGrd[k], GL_Indice, c);
         TxtTotales[k]->setText(TextoImporte(periodo));
     }
 }
@@ -233,13 +228,13 @@ void FrmAdmXMesForm::filasTotales()
 void FrmAdmXMesForm::TotalizarAcumulado()
 {
     try {
+        exigirBaseLegible();
         AcumularMeses();
         GL_CantRegistros = GL_RsDAdmin.RecordCount();
         MostrarPosicionRegs(*this, GL_CantRegistros, FlxGrd[0]->Rows() - 2, kNombre);
         TxtMeses_GotFocus();
     } catch (const std::exception&) {
-        MostrarErrorBase(10, kNombre);
-        Unload();
+        cerrarPorFalla(10, kNombre);
     }
 }
 

@@ -7,7 +7,11 @@
 #include "frame/ModForms.h"
 #include "frame/frame_hooks.h"
 #include "frame/module_form.h"
+#include "platform/classic_error.h"
+#include "platform/db/dberror.h"
+#include "platform/db/path_resolver.h"
 #include "platform/db/recordset.h"
+#include "platform/db/text_functions.h"
 #include "platform/services/clock.h"
 #include "platform/twips.h"
 #include "platform/widgets/bars.h"
@@ -17,6 +21,7 @@
 #include "platform/widgets/flexgrid.h"
 #include "platform/widgets/data_control.h"
 #include "shared/ModFuncion.h"
+#include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
@@ -77,9 +82,16 @@ void AdminSummaryForm::prepararCarga()
         LK_OptEDef = 0;
 }
 
-void AdminSummaryForm::abrirDatos(platform::DataControl* dt, std::initializer_list<Tabla> tablas)
+void AdminSummaryForm::abrirBasePrincipal()
 {
     AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
+    // Described whether it opened or not.
+    m_archivoPrincipal = GL_RutaBase;
+}
+
+void AdminSummaryForm::abrirDatos(platform::DataControl* dt, std::initializer_list<Tabla> tablas)
+{
+    abrirBasePrincipal();
     AbrirConsulta(GL_DBPrincipal, GL_RsDAdmin, QStringLiteral("DAdmin"));
     for (const Tabla& t : tablas)
         AbrirConsulta(GL_DBPrincipal, *t.rs, QLatin1String(t.nombre));
@@ -107,22 +119,45 @@ db::Recordset AdminSummaryForm::movimientosDelPeriodo(platform::DataControl* dt,
     if (!condiciones.isEmpty())
         origen += QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
     origen += QStringLiteral(" ORDER BY [DADM_FECVTO]");
-    cantidad = 0;
-    db::Recordset rs;
-    skipOnError([&] {
-        dt->setRecordSource(origen);
-        dt->Refresh();
-        db::Recordset leido = dt->Recordset();
-        // To the end and back, so that the count is whole.
-        if (leido.RecordCount() > 0) {
-            leido.MoveLast();
-            leido.MoveFirst();
-        }
-        rs = leido;
-    });
-    if (rs.isSet())
-        skipOnError([&] { cantidad = rs.RecordCount(); });
+    dt->setRecordSource(origen);
+    dt->Refresh();
+    db::Recordset rs = dt->Recordset();
+    // To the end and back, so that the count is whole.
+    if (rs.RecordCount() > 0) {
+        rs.MoveLast();
+        rs.MoveFirst();
+    }
+    cantidad = rs.RecordCount();
     return rs;
+}
+
+bool AdminSummaryForm::pasaFiltro(const QString& filtro, const db::Variant& valor)
+{
+    return filtro.isEmpty() || (!valor.isNull() && db::compareText(filtro, valor.toString()) == 0);
+}
+
+void AdminSummaryForm::exigirBaseLegible() const
+{
+    if (!BaseLegible(db::resolveCaseInsensitive(m_archivoPrincipal)))
+        throw db::DbError(db::ErrCannotOpen, QStringLiteral("No se puede leer la base de datos %1").arg(m_archivoPrincipal));
+}
+
+qint16 AdminSummaryForm::numeroDe(const std::exception& error)
+{
+    const auto* clasico = dynamic_cast<const platform::ClassicError*>(&error);
+    return clasico ? qint16(clasico->number()) : qint16(-1);
+}
+
+void AdminSummaryForm::cerrarPorFalla(qint16 codigo, const QString& texto)
+{
+    // Named as the administration names it when it opens over the file, so
+    // the person learns the same of the file wherever the program meets it.
+    const QString archivo = db::resolveCaseInsensitive(m_archivoPrincipal);
+    if (!BaseLegible(archivo))
+        AvisarBaseIlegible(QStringLiteral("ADMINISTRACION"), archivo);
+    else
+        MostrarErrorBase(codigo, texto);
+    Unload();
 }
 
 qint32 AdminSummaryForm::cantidadMovimientos(platform::DataControl* dt)
@@ -349,16 +384,6 @@ int CamposFila::indice(const char* campo) const
 db::Variant CamposFila::valor(const std::vector<db::Variant>& fila, int indice)
 {
     return indice >= 0 && size_t(indice) < fila.size() ? fila[size_t(indice)] : db::Variant::null();
-}
-
-bool CamposFila::leer(db::Recordset& rs, int posicion, std::vector<db::Variant>& fila)
-{
-    try {
-        fila = rs.RowAt(posicion);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 // ---- the makings -----------------------------------------------------------------------

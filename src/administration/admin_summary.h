@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
+#include <exception>
 #include <initializer_list>
 #include <vector>
 
@@ -74,6 +75,9 @@ protected:
 
     // Beside the main window, and the parameters' defaults.
     void prepararCarga();
+    // The main database into GL_DBPrincipal (opened only while unset), its
+    // file remembered for the messages.
+    void abrirBasePrincipal();
     // The main database and the movements with the lookup tables named
     // (each opened only while unset); the data control bound to the file.
     struct Tabla {
@@ -83,11 +87,31 @@ protected:
     void abrirDatos(platform::DataControl* dt, std::initializer_list<Tabla> tablas);
     // The movements whose date on the given field falls in the period (an
     // invalid bound leaves that side open), in due-date order, through the
-    // data control, with their number and the fields their rows show; unset when they cannot be read. The
-    // range is read through the date's index; each summary still judges
-    // every row by its date as it always did.
+    // data control, with their number and the fields their rows show.
+    // Throws when they cannot be read: a summary of none of them would pass
+    // for a summary of a period without movements. The range is read
+    // through the date's index; each summary still judges every row by its
+    // date as it always did.
     static db::Recordset movimientosDelPeriodo(platform::DataControl* dt, const char* campoFecha, const QDate& desde,
                                                const QDate& hasta, int& cantidad);
+    // Whether a movement's field passes a filter box's text: an empty text
+    // filters nothing; any other passes the values the database finds equal
+    // to it, compared as it compares the field (letter case aside, accents
+    // and ñ as its collation weighs them), so that a summary finds what a
+    // query of the same field finds. A field without value passes no text.
+    static bool pasaFiltro(const QString& filtro, const db::Variant& valor);
+
+    // Before a computation: throws when the main file is gone or no longer
+    // reads. A connection opened before the file was deleted still reads
+    // it, and would total a file that is no more.
+    void exigirBaseLegible() const;
+    // A failure that ends the window's work, told and the window closed: a
+    // main file that is gone or cannot be read is named as the
+    // administration names it; any other failure gets the database text of
+    // `codigo` about `texto`.
+    void cerrarPorFalla(qint16 codigo, const QString& texto);
+    // The classic number an error carries; -1 for one that carries none.
+    static qint16 numeroDe(const std::exception& error);
     // The number of every movement of the table the data control reads
     // (what the position label is out of). Throws when it cannot be read.
     static qint32 cantidadMovimientos(platform::DataControl* dt);
@@ -119,6 +143,8 @@ protected:
     void crearPie(QWidget* padre, int top, bool conCancelar);
 
     QList<QPointer<QRadioButton>> OptSelFec, OptSelEst;
+    // The main database's file as the load asked for it.
+    QString m_archivoPrincipal;
     QPointer<QPushButton> CmdCalculadora, CmdExcel, CmdOK, CmdCancel, CmdSalir;
     QPointer<QLabel> LblInforeg;
     QPointer<platform::ProgressBar> PBInfoReg;
@@ -134,9 +160,6 @@ public:
     int indice(const char* campo) const;
     // Null for a missing field.
     static db::Variant valor(const std::vector<db::Variant>& fila, int indice);
-    // The row at a position, read without moving; false when it cannot be
-    // read, and the walk passes it over.
-    static bool leer(db::Recordset& rs, int posicion, std::vector<db::Variant>& fila);
 
 private:
     std::vector<QString> nombres_;

@@ -5,6 +5,8 @@
 // and AgregarFilaDestinatario append the summary rows one record at a time
 // and move the reports' running totals. Grids, data controls and total
 // boxes are reached on the form by their control names.
+#include "shared/total_exacto.h"
+
 #include <QtGlobal>
 #include <memory>
 #include <vector>
@@ -14,6 +16,7 @@ class Variant;
 }
 
 namespace platform {
+class FlexGrid;
 class Form;
 }
 
@@ -27,6 +30,9 @@ void ArmarCalendarioMes(platform::Form& form);
 // Appends the row of the form's current record to its summary grid and
 // moves its totals. tipo is read by the mail form only (1: contacts).
 // A step that fails is skipped; an unknown form gets MostrarErrorInterno.
+// The monthly summary's sums are no such step: a month cell that cannot be
+// read or written as an amount throws, as a company or monthly total made
+// without it would be wrong.
 void AgregarFilaGrilla(platform::Form& form, qint16 tipo);
 // Many rows in one step, each as AgregarFilaGrilla appends the current
 // record: the same cells, formats, counters and totals, for rows the caller
@@ -41,7 +47,8 @@ public:
     // add at most (the rows it will look at), so that the grid grows once;
     // 0 when it cannot tell.
     explicit LlenadoGrilla(platform::Form& form, int previstas = 0, qint16 tipo = 0);
-    // Ends the fill if terminar was not called.
+    // Ends the fill if terminar was not called; a fill left by an exception
+    // writes no totals.
     ~LlenadoGrilla();
     LlenadoGrilla(const LlenadoGrilla&) = delete;
     LlenadoGrilla& operator=(const LlenadoGrilla&) = delete;
@@ -62,5 +69,12 @@ void AgregarFilaDestinatario(platform::Form& formMail, platform::Form& formOrige
 // Monthly summary: writes the accumulated total of row GL_Indice (the sum
 // of its month cells) into the last column of each of the three grids,
 // summing into GL_TotalesEmpresa. The row procedure calls it at each change
-// of company; the form calls it once more after the last record.
+// of company; the form calls it once more after the last record. Throws,
+// leaving that grid's total unwritten, when a month cell does not read as
+// an amount.
 void CerrarFilaEmpresa(platform::Form& form);
+
+// The amount a cell of a monthly grid holds ("0" or a money text), exactly.
+// Throws when its text reads as no amount: a sum made without it would
+// show as whole.
+TotalExacto ImporteDeCelda(platform::FlexGrid& grilla, int fila, int col);

@@ -3,6 +3,9 @@
 #include "shared/skip_on_error.h"
 #include "shared/ModGrilla.h"
 
+#include "platform/classic_error.h"
+#include "platform/db/dberror.h"
+#include "platform/db/text_functions.h"
 #include "platform/services/clock.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModGrilla_interno.h"
@@ -14,6 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -517,8 +521,11 @@ void filaMensual(Llenado& l, const Registro& r)
     QString empresa;
     skipOnError([&] { empresa = r.texto("DADM_EMPRESA"); });
     // The first movement always opens a row, so movements without a company
-    // get one of their own instead of landing on the title row.
-    if (empresa != GL_EmpresaCorte || GL_Indice == 0) {
+    // get one of their own instead of landing on the title row. A company
+    // is the one of the row as long as the database finds the two names
+    // equal: the walk comes in its order, where a name written in other
+    // letters sorts together with it.
+    if (db::compareText(empresa, GL_EmpresaCorte) != 0 || GL_Indice == 0) {
         if (GL_Indice > 0)
             CerrarFilaEmpresa(l.form);
         else
@@ -549,14 +556,12 @@ void filaMensual(Llenado& l, const Registro& r)
             if (!g)
                 continue;
             skipOnError([&] { g->setTextMatrix(GL_Indice, 0, GL_EmpresaCorte); });
-            if (col == 0)
+            if (col == 0 || col >= g->Cols())
                 continue;
-            skipOnError([&] {
-                const auto actual = LeerTotalExacto(g->TextMatrix(GL_Indice, col));
-                if (!actual)
-                    return;
-                g->setTextMatrix(GL_Indice, col, FormatearTotalExacto(*actual + signo * importes[k], QStringLiteral("$")));
-            });
+            // The cell holds the running sum: one it cannot read or write
+            // would leave out this movement, and the failure goes up.
+            const TotalExacto actual = ImporteDeCelda(*g, GL_Indice, col);
+            g->setTextMatrix(GL_Indice, col, FormatearTotalExacto(actual + signo * importes[k], QStringLiteral("$")));
         }
     }
     for (const char* nombre : kGrillasMensuales)
@@ -578,6 +583,15 @@ void agregarFila(Llenado& l, Resumen resumen, const Registro& r, qint16 tipo)
 
 } // namespace
 
+TotalExacto ImporteDeCelda(platform::FlexGrid& grilla, int fila, int col)
+{
+    const std::optional<TotalExacto> valor = LeerTotalExacto(grilla.TextMatrix(fila, col));
+    if (!valor)
+        throw platform::ClassicError(db::ErrTypeMismatch,
+                                     QStringLiteral("Importe ilegible en la fila %1, columna %2").arg(fila).arg(col));
+    return *valor;
+}
+
 void CerrarFilaEmpresa(platform::Form& form)
 {
     GL_TotalesEmpresa[0] = GL_TotalesEmpresa[1] = GL_TotalesEmpresa[2] = 0;
@@ -587,12 +601,14 @@ void CerrarFilaEmpresa(platform::Form& form)
         platform::FlexGrid* g = gridOf(form, QString::fromLatin1(kGrillasMensuales[k]));
         if (!g)
             continue;
-        skipOnError([&] {
-            for (int c = 1; c <= GL_CantMeses; ++c)
-                GL_TotalesEmpresa[k] += LeerTotalExacto(g->TextMatrix(GL_Indice, c)).value_or(0);
-            g->setTextMatrix(GL_Indice, GL_CantMeses + 1,
-                             FormatearTotalExacto(GL_TotalesEmpresa[k], QStringLiteral("$")));
-        });
+        // Month columns the grid lacks hold nothing; every one it has counts.
+        const int meses = std::min<int>(GL_CantMeses, g->Cols() - 1);
+        TotalExacto suma = 0;
+        for (int c = 1; c <= meses; ++c)
+            suma += ImporteDeCelda(*g, GL_Indice, c);
+        GL_TotalesEmpresa[k] = suma;
+        if (GL_CantMeses + 1 < g->Cols())
+            g->setTextMatrix(GL_Indice, GL_CantMeses + 1, FormatearTotalExacto(suma, QStringLiteral("$")));
     }
 }
 
@@ -625,6 +641,8 @@ struct LlenadoGrilla::Estado {
     std::optional<Campos> campos;
     Llenado llenado;
     bool terminado = false;
+    // Exceptions already on their way when the fill began.
+    int excepciones = std::uncaught_exceptions();
 };
 
 LlenadoGrilla::LlenadoGrilla(platform::Form& form, int previstas, qint16 tipo)
@@ -632,7 +650,14 @@ LlenadoGrilla::LlenadoGrilla(platform::Form& form, int previstas, qint16 tipo)
 {
 }
 
-LlenadoGrilla::~LlenadoGrilla() { terminar(); }
+LlenadoGrilla::~LlenadoGrilla()
+{
+    // Left by a failure, the fill holds only some of the rows: its totals
+    // are not written, so they never show as the totals of all of them.
+    if (std::uncaught_exceptions() > d_->excepciones)
+        return;
+    terminar();
+}
 
 void LlenadoGrilla::agregar(const std::vector<db::Variant>& fila)
 {

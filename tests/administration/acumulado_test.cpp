@@ -4,6 +4,8 @@
 // option shown, and the drill-down to a company's movements.
 #include "summary_fixture.h"
 
+#include "shared/ModGrilla.h"
+
 #include <QPushButton>
 
 namespace {
@@ -144,6 +146,23 @@ TEST_F(Acumulado, AStatusBeyondTheGridsShowsTheAmountsToPay)
     }
     FrmAdmXMesForm& f = acumulado(1);
     EXPECT_TRUE(de<QRadioButton>(f, "Opcion(1)")->isChecked());
+}
+
+// A company's accumulated total is the sum of every one of its month cells:
+// a cell that does not read as an amount is not taken for nothing, and the
+// failure goes to the window that asked for the total.
+TEST_F(Acumulado, ACompanyTotalIsNeverMadeWithoutAMonthItCannotRead)
+{
+    LocaleScope locale(comaDecimal());
+    movimientosPorMes();
+    FrmAdmXMesForm& f = acumulado();
+    meses(f, QStringLiteral("3"));
+    platform::FlexGrid* g = grilla(f, 0);
+    ASSERT_EQ(fila(g, 1), (QStringList{"ALFA", "10,00$", "0", "70,00$", "80,00$"}));
+    g->setTextMatrix(1, 1, QStringLiteral("diez"));
+    GL_Indice = 1;
+    EXPECT_ANY_THROW(CerrarFilaEmpresa(f));
+    EXPECT_EQ(g->TextMatrix(1, 4), "80,00$") << "no total without January";
 }
 
 TEST_F(Acumulado, ACompanyRowDrillsDownWithTheOpenersPeriod)

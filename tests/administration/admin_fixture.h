@@ -55,6 +55,7 @@ struct Mov {
     QString tipDoc = QStringLiteral("FAC");
     QString cheque;
     QString banco;
+    QString notas;
 };
 
 // The locale a test runs under, put back afterwards.
@@ -131,12 +132,14 @@ protected:
             db.execute(QStringLiteral("INSERT INTO DAdmin (DADM_FECVTO, DADM_FECDOC, DADM_FECPAG, DADM_EMPRESA, "
                                       "DADM_TIPOMOV, DADM_TIPO, DADM_TIPDOC, DADM_DOCUM, DADM_IMPAPAG, DADM_IMPPAGADO, "
                                       "DADM_FOPA, DADM_MARCA, DADM_IDAPLICA, DADM_VINCULO, DADM_FECALT, DADM_CHEQUE, "
-                                      "DADM_BANCO) VALUES "
-                                      "(%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, #1-2-2024#, %15, %16)")
+                                      "DADM_BANCO, DADM_NOTAS) VALUES "
+                                      "(%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, #1-2-2024#, %15, %16, "
+                                      "%17)")
                            .arg(fecha(m.vto), fecha(doc), fecha(m.vto.addDays(1)), texto(m.empresa), texto(m.tipoMov),
                                 texto(m.tipo), texto(m.tipDoc), texto(m.docum), importe(m.aPagar))
                            .arg(importe(m.pagado), texto(m.fopa), texto(marca), texto(m.idAplica), texto(m.vinculo),
-                                texto(m.cheque), texto(m.banco)));
+                                texto(m.cheque), texto(m.banco))
+                           .arg(m.notas.isEmpty() ? QStringLiteral("Null") : texto(m.notas)));
         }
         db.close();
     }

@@ -68,7 +68,7 @@ TEST_F(Comparativo, CompanyTypeAndStatusNarrowTheRows)
         QStringList documentos;
     } casos[] = {
         {"BETA", -1, "OptSelEst(0)", {"F-2", "F-4"}},
-        {"beta", -1, "OptSelEst(0)", {}},
+        {"beta", -1, "OptSelEst(0)", {"F-2", "F-4"}}, // letter case aside, as the database compares
         {"", 1, "OptSelEst(0)", {"F-2"}},             // "V"
         {"", 0, "OptSelEst(0)", {"F-1", "F-3", "F-4"}}, // "F"
         {"", -1, "OptSelEst(2)", {"F-2", "F-3"}},     // pending: no CE, no CT

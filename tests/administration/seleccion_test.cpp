@@ -114,7 +114,7 @@ TEST_F(Seleccion, NothingSelectedShowsOnlyTheHeadingAndTheBalanceBroughtForward)
     EXPECT_EQ(texto(f, "TxtTotFin"), "-80,15$");
 }
 
-TEST_F(Seleccion, FiltersAreExactAndTipoLimitsOnlyTheRows)
+TEST_F(Seleccion, FiltersCompareAsTheDatabaseAndTipoLimitsOnlyTheRows)
 {
     movimientosDelAnio();
     FrmAdmXEmpForm& f = seleccion();
@@ -125,7 +125,7 @@ TEST_F(Seleccion, FiltersAreExactAndTipoLimitsOnlyTheRows)
         QString arrastre;
     } casos[] = {
         {"CmbEmpresa", "BETA", {"F-2", "F-4"}, "-80.00$"},
-        {"CmbEmpresa", "beta", {}, "0.00$"}, // letter case counts
+        {"CmbEmpresa", "beta", {"F-2", "F-4"}, "-80.00$"}, // letter case aside, as the database compares
         {"CmbTipo", "V", {"F-2"}, "70.00$"}, // not applied to what is brought forward
         {"CmbTipMov", "E", {"F-1", "F-3"}, "150.00$"},
         {"CmbTipMov", " ", {"F-1", "F-2", "F-3", "F-4"}, "70.00$"}, // one blank: no filter
