@@ -185,6 +185,10 @@ void FrmLibImgSelForm::Dir1_Change()
     File1->setPath(Dir1->Path());
     TxtImgPath->setText(Dir1->Path());
     GL_CarpetaImagenes = Dir1->Path();
+    // The path box names a folder now: a picture left in the previews
+    // would pass for the one chosen.
+    Image1->Clear();
+    Image2->Clear();
 }
 
 void FrmLibImgSelForm::File1_Click()

@@ -112,6 +112,8 @@ void FrmLibImgVisorForm::CargarGrupo()
     TxtImgPath->setText(File1->Path());
     PrgrBar->setMin(0);
     if (total == 0) {
+        // The caption names no file: the preview keeps none either.
+        Image2->Clear();
         PrgrBar->setValue(0);
         habilitarComandos(false);
         LblNFiles->setText(QStringLiteral("Sin Imagenes para mostrar ..."));
@@ -150,10 +152,11 @@ void FrmLibImgVisorForm::CargarGrupo()
         m.indice = indice;
         m.ruta = rutaDe(indice);
         // A file that is no picture keeps an empty thumbnail and its name.
+        // The preview follows every file, so that it ends on the one the
+        // caption names, saying so when that one cannot be shown.
         if (!m.imagen->LoadPicture(m.ruta))
             m.imagen->Clear();
-        else
-            Image2->setPicture(m.imagen->Picture());
+        MostrarImagenDe(Image2, m.imagen->Picture(), m.ruta);
     }
     CmdSig->setEnabled(grupo.lleno);
     if (total > 0) {
@@ -202,7 +205,7 @@ void FrmLibImgVisorForm::Image1_MouseUp(int k, int button)
     HabilitarItemImagen(8, false);
     HabilitarItemImagen(3, false);
     if (button == 1) {
-        Image2->setPicture(m.imagen->Picture());
+        MostrarImagenDe(Image2, m.imagen->Picture(), m.ruta);
         GL_ArchivoOrigen = m.ruta;
         File1->setListIndex(m.indice);
         TxtImgPath->setText(m.ruta);
@@ -283,7 +286,7 @@ void FrmLibImgVisorForm::mostrarDiapositiva()
     skipOnError([&] { ver.cargarImagen(ruta); });
     skipOnError([&] {
         if (!Image2->LoadPicture(ruta))
-            Image2->Clear();
+            MostrarImagenIlegible(Image2, ruta);
     });
     ver.setCaption(QStringLiteral("Viendo Imagen: ") + LblFile->text());
     ver.Refresh();

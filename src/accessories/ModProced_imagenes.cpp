@@ -171,6 +171,16 @@ void MostrarImagenIlegible(platform::PictureBox* caja, const QString& ruta)
     caja->setText(TextoImagenIlegible(ruta));
 }
 
+void MostrarImagenDe(platform::PictureBox* caja, const QPixmap& imagen, const QString& ruta)
+{
+    if (!caja)
+        return;
+    if (imagen.isNull())
+        MostrarImagenIlegible(caja, ruta);
+    else
+        caja->setPicture(imagen);
+}
+
 void MostrarImagenAmpliada(QObject* llamador, const QPixmap& imagen)
 {
     // An empty window says nothing: the person is told instead.

@@ -38,6 +38,10 @@ void MostrarImagenAmpliada(QObject* llamador, const QPixmap& imagen);
 QString TextoImagenIlegible(const QString& ruta);
 // Shows that text in caja in place of the picture it held, which is gone.
 void MostrarImagenIlegible(platform::PictureBox* caja, const QString& ruta);
+// The picture read from ruta shown in caja, or, when there is none (the
+// file could not be read), that text: a box never keeps a picture of
+// another file.
+void MostrarImagenDe(platform::PictureBox* caja, const QPixmap& imagen, const QString& ruta);
 
 // Copies a file over another: written beside the destination first and
 // renamed over it, so the destination is either the old file or the whole

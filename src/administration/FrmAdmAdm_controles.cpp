@@ -13,6 +13,7 @@
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/dbgrid.h"
+#include "platform/widgets/fitting_line_edit.h"
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/toolbar.h"
@@ -308,7 +309,11 @@ void FrmAdmAdmForm::crearCamposMovimiento()
     LblFecCanc = etiqueta(f, "LblFecCanc", QStringLiteral("Fec.Cancel."), 4920, 1470, 960);
     CmbFecCanc = fecha(f, "CmbFecCanc", 5880, 1440, 1335, QStringLiteral("Fecha de Cancelamiento del Pago o Cobro"));
     Label3 = etiqueta(f, "Label3", QStringLiteral("Diferencia"), 7680, 1470, 1200);
-    TxtSaldo = caja(f, "TxtSaldo", 8880, 1440, 1335, QString());
+    // The difference of two amounts runs past what one amount's digits
+    // need: it shows whole, in smaller letters when it must. It stays a
+    // stop of Tab, where Enter after the settled amount saves.
+    TxtSaldo = new platform::FittingLineEdit(QString(), f);
+    colocar(TxtSaldo, "TxtSaldo", 8880, 1440, 1335, 315);
     TxtSaldo->setReadOnly(true);
     TxtSaldo->setAlignment(Qt::AlignCenter);
 }

@@ -138,6 +138,7 @@ void FrmMatXMatForm::crearPie(QWidget* w)
     LblTotMov = nombrado(new QLabel(QStringLiteral("Movimientos Consultados:")), "LblTotMov", Frame2, 120, 320, 3000, 255);
     TxtTotMov = nombrado(new QLineEdit, "TxtTotMov", Frame2, 10200, 240, 1335, 360);
     TxtTotMov->setReadOnly(true);
+    TxtTotMov->setFocusPolicy(Qt::NoFocus);
     TxtTotMov->setAlignment(Qt::AlignCenter);
     QFont negrita = TxtTotMov->font();
     negrita.setBold(true);

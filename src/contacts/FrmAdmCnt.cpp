@@ -294,33 +294,6 @@ void FrmAdmCntForm::Form_Load()
     Unload();
 }
 
-bool FrmAdmCntForm::OfrecerCategoriaGeneral(const QString& categoria)
-{
-    // A file that is there but does not open keeps its own message.
-    if (!ArchivoDeBase(categoria, QStringLiteral("Ids")).isEmpty()) {
-        AvisarCategoriaNoEncontrada(categoria);
-        return false;
-    }
-    const QString titulo = QStringLiteral("Error al Obtener una Categoría....");
-    const QString falta = QStringLiteral("ERROR: No se encontró el archivo de la Categoría ") + categoria
-                          + QStringLiteral(" (")
-                          + QDir::toNativeSeparators(QDir(CarpetaPrograma()).filePath(QStringLiteral("Ids/")) + categoria
-                                                     + QStringLiteral(".mdb"))
-                          + QStringLiteral(").");
-    const bool hayGeneral = categoria.compare(kCategoriaGeneral, Qt::CaseInsensitive) != 0
-                            && !ArchivoDeBase(kCategoriaGeneral, QStringLiteral("Ids")).isEmpty();
-    if (!hayGeneral) {
-        platform::MsgBox(falta + QStringLiteral("\r\n")
-                             + QStringLiteral("Recupérelo desde una copia (Copiar/Recuperar Bases) o cree otra Categoría."),
-                         16, titulo);
-        return false;
-    }
-    return platform::MsgBox(falta + QStringLiteral("\r\n") + QStringLiteral("¿Desea abrir los Contactos de la Categoría ")
-                                + kCategoriaGeneral + QStringLiteral("?"),
-                            4 + 32, titulo)
-           == platform::vbYes;
-}
-
 // The load's steps; false when the category's database could not be
 // opened or bound.
 bool FrmAdmCntForm::cargar()

@@ -119,9 +119,6 @@ public slots:
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
-    // A category whose file is gone: says which file, and offers the
-    // GENERAL category when it is there. True when the person takes it.
-    bool OfrecerCategoriaGeneral(const QString& categoria);
     void Form_Activate() override
     {
         if (!ReanudarEdicion())

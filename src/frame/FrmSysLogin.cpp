@@ -284,11 +284,36 @@ void FrmSysLoginForm::CmdIngresar_Click()
             return;
         }
         GL_Categoria = categoria;
+        if (!CategoriaParaContactos(categoria))
+            return;
         Hide();
         AbrirModuloInicial();
     } catch (...) {
         VolverAElegir(true);
     }
+}
+
+bool FrmSysLoginForm::CategoriaParaContactos(const QString& categoria)
+{
+    // Only the contacts need the category's file to open; the other
+    // modules take the name as it is.
+    if (GL_Inicio != 1 || !ArchivoDeBase(categoria, QStringLiteral("Ids")).isEmpty())
+        return true;
+    // A name typed that names no file is "not found", once. The category
+    // the configuration proposes is no typing error: its file is gone, and
+    // the person is told which one and offered GENERAL, so that Enter never
+    // comes back to the same refusal.
+    if (categoria.compare(platform::tag(m_txtIdIni), Qt::CaseInsensitive) != 0) {
+        VolverAElegir(true);
+        return false;
+    }
+    if (!OfrecerCategoriaGeneral(categoria)) {
+        VolverAElegir(false);
+        return false;
+    }
+    GL_Categoria = QStringLiteral("GENERAL");
+    m_txtIdIni->setText(GL_Categoria);
+    return true;
 }
 
 void FrmSysLoginForm::AbrirModuloInicial()

@@ -65,6 +65,10 @@ protected:
 
 private:
     void AbrirModuloInicial();
+    // Whether the start can go on with this category: a contacts start on
+    // a category whose file is not there is told here, before any window
+    // opens, and goes on with GENERAL when the person takes it.
+    bool CategoriaParaContactos(const QString& categoria);
     void TxtIdIni_LostFocus();
     // Asks for the name of a new, empty category, makes it and proposes it.
     void CrearCategoria();

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QTimer>
 #include <functional>
 #include <initializer_list>
 
@@ -358,12 +359,28 @@ void ModuleForm::PreguntarPrimerRegistro()
 
 bool ModuleForm::AvisarSiBaseIlegible()
 {
-    // A category's file that is gone is the category's own matter: its load
-    // names it and offers another category.
     const bool contactos = m_modulo == Modulo::Contactos;
     const QString archivo = contactos ? rutaBase(GL_Categoria, QStringLiteral("Ids"))
                                       : rutaBase(QStringLiteral("DBTalven15"), QStringLiteral("Dbase"));
-    if ((contactos && !QFileInfo(archivo).isFile()) || BaseLegible(archivo))
+    if (contactos && !QFileInfo(archivo).isFile()) {
+        // A category whose file went while its contacts were open (an
+        // addition cancelled after it, say) is told as its load tells it:
+        // the file named and GENERAL offered. Taken, the form opens again
+        // on GENERAL once this activation is over.
+        if (OfrecerCategoriaGeneral(GL_Categoria)) {
+            GL_Categoria = QStringLiteral("GENERAL");
+            QTimer::singleShot(0, this, [this] {
+                if (!IsLoaded())
+                    return;
+                Unload();
+                setProperty("LK_IdIni", GL_Categoria);
+                setProperty("LK_Contacto", QString());
+                Show();
+            });
+        }
+        return true;
+    }
+    if (BaseLegible(archivo))
         return false;
     AvisarBaseIlegible(NombrePrimerRegistro(), archivo);
     return true;

@@ -88,8 +88,9 @@ public:
     // Agregar on yes.
     void PreguntarPrimerRegistro();
     // True, once told, when the module's database file is gone or can no
-    // longer be read (the main database; a contacts category only when its
-    // file is there, a gone category being the category's own matter).
+    // longer be read (the main database, or the contacts category); a
+    // category whose file is gone is named with GENERAL offered, as its
+    // load names it.
     bool AvisarSiBaseIlegible();
     // The records of the form's data source into a workbook (the export
     // procedures, reached by name): the controls in ocultar make way for

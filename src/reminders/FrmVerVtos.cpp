@@ -105,17 +105,17 @@ QString ImportePlano(qint64 diezmilesimos)
 }
 
 FrmVerVtosHoyForm::FrmVerVtosHoyForm()
-    : FrmVerVtosLista(QStringLiteral("FrmVerVtosHoy"), VistaLista::Hoy, disenoHoy(), 3360)
+    : FrmVerVtosLista(QStringLiteral("FrmVerVtosHoy"), VistaLista::Hoy, disenoHoy(), 2160)
 {
 }
 
 FrmVerVtosSigForm::FrmVerVtosSigForm()
-    : FrmVerVtosLista(QStringLiteral("FrmVerVtosSig"), VistaLista::Siguientes, disenoSig(), 3240)
+    : FrmVerVtosLista(QStringLiteral("FrmVerVtosSig"), VistaLista::Siguientes, disenoSig(), 2040)
 {
 }
 
 FrmVerVtosDiaForm::FrmVerVtosDiaForm()
-    : FrmVerVtosLista(QStringLiteral("FrmVerVtosDia"), VistaLista::Dia, disenoDia(), 3480)
+    : FrmVerVtosLista(QStringLiteral("FrmVerVtosDia"), VistaLista::Dia, disenoDia(), 2280)
 {
 }
 
@@ -126,16 +126,17 @@ FrmVerVtosLista::FrmVerVtosLista(const QString& nombre, VistaLista vista, const 
 
 void FrmVerVtosLista::crearPropios(QWidget* w)
 {
-    Frame1 = createControlAt<QFrame>(w, "Frame1", m_izqTotal, 1560, 4215, 615);
+    // The frame reaches 1200 twips further left than its first design, and
+    // its box with it: a total of the largest amounts shows at nearly its
+    // full size.
+    Frame1 = createControlAt<QFrame>(w, "Frame1", m_izqTotal, 1560, 5415, 615);
     platform::fillBackground(Frame1, Qt::white);
     Label1 = createControlAt<QLabel>(Frame1, "Label1", 120, 240, 1815, 255);
     Label1->setText(QStringLiteral("Total Pendiente:"));
     Label1->setFont(classicFace("MS Sans Serif", 9.75));
     setControlColours(Label1, QColor(0, 0, 128));
-    TxtTPendi = createControlAt<QLineEdit>(Frame1, "TxtTPendi", 2520, 120, 1575, 405);
-    TxtTPendi->setFrame(false);
+    TxtTPendi = createTotalBox(Frame1, "TxtTPendi", 1980, 120, 3315, 405, classicFace("Tahoma", 14.25));
     TxtTPendi->setAlignment(Qt::AlignCenter);
-    TxtTPendi->setFont(classicFace("Tahoma", 14.25));
     setControlColours(TxtTPendi, QColor(0, 128, 0), Qt::white);
 
     if (vista() == VistaLista::Siguientes) {
@@ -292,9 +293,7 @@ void FrmVerVtosLista::AgregarFila()
 
 void FrmVerVtosLista::mostrarTotal()
 {
-    const QString texto = FormatearTotalExacto(m_total, QStringLiteral("$"));
-    fitTextToWidth(TxtTPendi, texto, 14.25);
-    TxtTPendi->setText(texto);
+    TxtTPendi->setText(FormatearTotalExacto(m_total, QStringLiteral("$")));
     setControlColours(TxtTPendi, m_total < 0 ? QColor(140, 100, 80) : QColor(0, 128, 0), Qt::white);
 }
 

@@ -51,11 +51,9 @@ DisenoGrilla disenoGrilla()
     return d;
 }
 
-void colorearTotal(QLineEdit* caja, qint64 valor, const QColor& fondo, double puntos)
+void colorearTotal(QLineEdit* caja, TotalExacto valor, const QColor& fondo)
 {
-    const QString texto = FormatearImporteExacto(valor, QStringLiteral("$"));
-    fitTextToWidth(caja, texto, puntos);
-    caja->setText(texto);
+    caja->setText(FormatearTotalExacto(valor, QStringLiteral("$")));
     setControlColours(caja, valor < 0 ? kMarron : kVerde, fondo);
 }
 
@@ -70,12 +68,10 @@ void FrmVerVtosGriForm::crearPropios(QWidget* w)
 {
     SixDayGridForm::crearPropios(w);
     for (int k = 0; k < 6; ++k) {
-        auto* caja = new QLineEdit(w);
-        caja->setObjectName(QStringLiteral("TxtTotAcu(%1)").arg(k));
-        caja->setGeometry(tw(k % 2 ? 10440 : 4560, 400 + (k / 2) * 2160, 1215, 285));
-        caja->setFrame(false);
+        const QByteArray nombre = QStringLiteral("TxtTotAcu(%1)").arg(k).toUtf8();
+        QLineEdit* caja = createTotalBox(w, nombre.constData(), k % 2 ? 10440 : 4560, 400 + (k / 2) * 2160, 1215,
+                                         285, classicFace("Verdana", 8.25));
         caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        caja->setFont(classicFace("Verdana", 8.25));
         setControlColours(caja, kVerde, kGris);
         caja->raise();
         TxtTotAcu[k] = caja;
@@ -86,10 +82,8 @@ void FrmVerVtosGriForm::crearPropios(QWidget* w)
     Label1->setText(QStringLiteral("Total Acumulado:"));
     Label1->setFont(classicFace("MS Sans Serif", 9.75));
     setControlColours(Label1, QColor(0, 0, 128));
-    TxtTotAcum = createControlAt<QLineEdit>(Frame1, "TxtTotAcum", 2280, 120, 1815, 345);
-    TxtTotAcum->setFrame(false);
+    TxtTotAcum = createTotalBox(Frame1, "TxtTotAcum", 2280, 120, 1815, 345, classicFace("Tahoma", 14.25));
     TxtTotAcum->setAlignment(Qt::AlignCenter);
-    TxtTotAcum->setFont(classicFace("Tahoma", 14.25));
     setControlColours(TxtTotAcum, kVerde, kGris);
 }
 
@@ -137,7 +131,7 @@ void FrmVerVtosGriForm::panelLleno(int k, const QDate& dia, bool hoy)
 // the part-paid one all begin with "C". The grid lists every movement.
 void FrmVerVtosGriForm::SumarDia(int k)
 {
-    qint64 total = 0;
+    TotalExacto total = 0;
     skipOnError([&] {
         db::Recordset& rs = Datos[k]->Recordset();
         if (rs.RecordCount() == 0)
@@ -155,7 +149,7 @@ void FrmVerVtosGriForm::SumarDia(int k)
         rs.MoveFirst();
     });
     // Each day counts as it is shown, to the cent.
-    m_totales[k] = RedondearCentavos(total);
+    m_totales[k] = RedondearTotalCentavos(total);
 }
 
 void FrmVerVtosGriForm::panelesLlenos()
@@ -163,10 +157,10 @@ void FrmVerVtosGriForm::panelesLlenos()
     m_acumulado = 0;
     for (int i = 0; i < 6; ++i) {
         const QColor fondo = TxtTotAcu[i]->palette().color(QPalette::Base);
-        colorearTotal(TxtTotAcu[i], m_totales[i], fondo, 8.25);
+        colorearTotal(TxtTotAcu[i], m_totales[i], fondo);
         m_acumulado += m_totales[i];
     }
-    colorearTotal(TxtTotAcum, m_acumulado, kGris, 14.25);
+    colorearTotal(TxtTotAcum, m_acumulado, kGris);
 }
 
 void FrmVerVtosGriForm::alActivar()

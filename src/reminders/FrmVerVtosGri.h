@@ -7,6 +7,7 @@
 // movement due from the first day on.
 #include "platform/forms/default_instance.h"
 #include "reminders/six_pane_grid.h"
+#include "shared/total_exacto.h"
 
 class QFrame;
 class QLineEdit;
@@ -21,9 +22,10 @@ public:
     QPointer<QLabel> Label1;
     QPointer<QLineEdit> TxtTotAcum;   // the accumulated total
 
-    // The totals shown, in ten-thousandths (each day's to the cent).
-    qint64 totalDia(int pane) const { return m_totales[pane]; }
-    qint64 totalAcumulado() const { return m_acumulado; }
+    // The totals shown, in ten-thousandths (each day's to the cent); held
+    // in 128 bits, as two amounts near the end of the money range overflow 64.
+    TotalExacto totalDia(int pane) const { return m_totales[pane]; }
+    TotalExacto totalAcumulado() const { return m_acumulado; }
 
 protected:
     void crearPropios(QWidget* w) override;
@@ -42,8 +44,8 @@ protected:
 private:
     void SumarDia(int pane);
 
-    qint64 m_totales[6] = {};
-    qint64 m_acumulado = 0;
+    TotalExacto m_totales[6] = {};
+    TotalExacto m_acumulado = 0;
 };
 
 TALVEN_DEFAULT_FORM(FrmVerVtosGri, FrmVerVtosGriForm)

@@ -1,8 +1,8 @@
 #include "reminders/reminder_controls.h"
 
+#include "platform/widgets/fitting_line_edit.h"
 #include "platform/widgets/picturebox.h"
 
-#include <QFontMetrics>
 #include <QPalette>
 
 platform::PictureBox* hiddenPicture(QWidget* parent, const QString& name, const QPixmap& picture)
@@ -39,12 +39,15 @@ bool keepLeastSize(platform::Form& form, int minWidth, int minHeight, int previo
     return true;
 }
 
-void fitTextToWidth(QWidget* box, const QString& text, double puntos)
+QLineEdit* createTotalBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                          const QFont& face)
 {
-    QFont f = box->font();
-    f.setPointSizeF(puntos);
-    const int room = box->width() - 6;
-    while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(text) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    box->setFont(f);
+    auto* box = new platform::FittingLineEdit(QString(), parent);
+    box->setObjectName(QString::fromUtf8(name));
+    box->setGeometry(platform::tw(left, top, width, height));
+    box->setFrame(false);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFont(face);
+    return box;
 }

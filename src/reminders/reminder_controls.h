@@ -25,6 +25,8 @@ inline QFont classicFace(const char* family, double points, bool bold = true)
     return platform::classicFont(QString::fromLatin1(family), points, bold);
 }
 
+class QLineEdit;
+
 namespace platform {
 class PictureBox;
 }
@@ -32,10 +34,12 @@ class PictureBox;
 // A hidden picture the window copies into its grid or boxes.
 platform::PictureBox* hiddenPicture(QWidget* parent, const QString& name, const QPixmap& picture);
 
-// A box's face made smaller, down to 7 points, until its text fits its
-// width; the face is first put back to puntos, so a short text shows whole
-// at the designed size.
-void fitTextToWidth(QWidget* box, const QString& text, double puntos);
+// A total's box, borderless, in the face given: it shows its whole amount
+// at any size a total reaches, in smaller letters when it must, and takes
+// neither typing nor the focus, so keys typed while its window is in front
+// go where they would with no box there.
+QLineEdit* createTotalBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                          const QFont& face);
 
 // Text colour, and the background too when one is given.
 void setControlColours(QWidget* control, const QColor& text, const QColor& background = QColor());

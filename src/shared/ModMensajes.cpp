@@ -127,6 +127,33 @@ void AvisarCategoriaNoEncontrada(const QString& categoria)
                      OkCritical, titulo);
 }
 
+bool OfrecerCategoriaGeneral(const QString& categoria)
+{
+    const QString general = QStringLiteral("GENERAL");
+    if (!ArchivoDeBase(categoria, QStringLiteral("Ids")).isEmpty()) {
+        AvisarCategoriaNoEncontrada(categoria);
+        return false;
+    }
+    const QString titulo = QStringLiteral("Error al Obtener una Categoría....");
+    const QString falta = QStringLiteral("ERROR: No se encontró el archivo de la Categoría ") + categoria
+                          + QStringLiteral(" (")
+                          + QDir::toNativeSeparators(QDir(CarpetaPrograma()).filePath(QStringLiteral("Ids/")) + categoria
+                                                     + QStringLiteral(".mdb"))
+                          + QStringLiteral(").");
+    const bool hayGeneral = categoria.compare(general, Qt::CaseInsensitive) != 0
+                            && !ArchivoDeBase(general, QStringLiteral("Ids")).isEmpty();
+    if (!hayGeneral) {
+        platform::MsgBox(falta + CRLF
+                             + QStringLiteral("Recupérelo desde una copia (Copiar/Recuperar Bases) o cree otra Categoría."),
+                         OkCritical, titulo);
+        return false;
+    }
+    return platform::MsgBox(falta + CRLF + QStringLiteral("¿Desea abrir los Contactos de la Categoría ") + general
+                                + QStringLiteral("?"),
+                            YesNoQuestion, titulo)
+           == platform::vbYes;
+}
+
 bool BaseLegible(const QString& archivo)
 {
     if (!QFileInfo(archivo).isFile())

@@ -30,6 +30,10 @@ void MostrarErrorExcel();
 // the user replaces it or chooses or creates another category instead of
 // typing the same name again.
 void AvisarCategoriaNoEncontrada(const QString& categoria);
+// A category whose file is gone: says which file, and offers to open the
+// contacts of GENERAL when its file is there. True when the person takes
+// it. A file that is there but does not open gets the message above.
+bool OfrecerCategoriaGeneral(const QString& categoria);
 void MostrarErrorInterno();
 // A database file that is gone or can no longer be read (deleted, emptied,
 // damaged, or overwritten while the program ran), named with its module and

@@ -189,7 +189,10 @@ TEST_F(Visor, AFileThatIsNoPictureKeepsItsNameAndAnEmptyThumbnail)
     EXPECT_EQ(v.miniaturasVisibles(), 3);
     EXPECT_EQ(nombreMiniatura(2), "rota.gif");
     EXPECT_TRUE(ctl<platform::PictureBox>(v, platform::elementName("Image1", 2))->Picture().isNull());
-    EXPECT_FALSE(ctl<platform::PictureBox>(v, "Image2")->Picture().isNull());
+    // The preview ends on the file the caption names, saying it cannot
+    // show it, rather than on the picture before.
+    EXPECT_TRUE(ctl<platform::PictureBox>(v, "Image2")->Picture().isNull());
+    EXPECT_TRUE(ctl<platform::PictureBox>(v, "Image2")->text().startsWith("No es posible mostrar la imagen "));
 }
 
 // The slide show reaching a file that cannot be shown: its window says so

@@ -2,6 +2,7 @@
 // current movement shows, amounts typed under both notations and saved,
 // the names it learns, and the validation of a save.
 #include "admin_fixture.h"
+#include "support/layout_check.h"
 
 namespace {
 
@@ -90,6 +91,20 @@ TEST_F(AdminTest, TheCurrentMovementShowsItsMarkDifferenceAndSettlementDate)
         if (&v != &vistos[3])
             f.CmdSig_Click();
     }
+}
+
+// The largest amount a movement holds, nothing of it settled: the
+// difference shows every digit in its box, which takes no typing.
+TEST_F(AdminTest, TheDifferenceOfTheLargestAmountShowsWholeAndTakesNoTyping)
+{
+    LocaleScope locale(comaDecimal());
+    insertar({{hoy(), "GRANDE", 92'233'720'368'547'758LL, 0, "S", "", "NC"}});
+    FrmAdmAdmForm& f = abrir();
+    QLineEdit* saldo = caja("TxtSaldo");
+    EXPECT_EQ(saldo->text(), "-922337203685477,58$");
+    EXPECT_TRUE(saldo->isReadOnly());
+    const QStringList cortadas = testing_support::layoutFaults(f.window()).filter(QStringLiteral("TxtSaldo"));
+    EXPECT_TRUE(cortadas.isEmpty()) << cortadas.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(AdminTest, HalfAUnitUnderADecimalCommaIsNeverReadAsZero)

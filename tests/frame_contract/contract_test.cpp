@@ -216,6 +216,8 @@ TEST_F(ContractTest, PlannerGoesPastAFailingMenuStepOthersStopThere)
 TEST_F(ContractTest, ContactsBrowseOnlyWithRecordsAndSpendTheFirstRecordFlag)
 {
     TestModuleForm& f = make(Modulo::Contactos, 0);
+    // An empty category whose file is there: a first contact is offered.
+    GL_Categoria = QStringLiteral("GENERAL");
     services.dialogs.answer(platform::vbYes);
     f.ActivarModulo();
     EXPECT_EQ(GL_ModoEdicion, ModoInactivo); // left as the load set it

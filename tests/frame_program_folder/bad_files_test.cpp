@@ -330,8 +330,19 @@ TEST_F(BadFiles, ACategoryThatDoesNotOpenReturnsToTheChoiceAndIsLeftAsItWas)
                 const QList<testing_support::ShownBox> vistos = fakes.dialogs.messages().mid(mensajes);
                 ASSERT_FALSE(vistos.isEmpty());
                 if (falta) {
+                    // The configured category's file gone, at a contacts
+                    // start: the file named, once, and what to do.
+                    const bool nombrado = inicio == 1 && a.categoria == QLatin1String("GENERAL");
+                    const QString texto = nombrado
+                        ? QStringLiteral("ERROR: No se encontró el archivo de la Categoría GENERAL (")
+                              + QDir::toNativeSeparators(carpeta + QStringLiteral("Ids/GENERAL.mdb"))
+                              + QStringLiteral(").\r\nRecupérelo desde una copia (Copiar/Recuperar Bases) o cree "
+                                               "otra Categoría.")
+                        : kErrorCategoria;
+                    if (nombrado)
+                        EXPECT_EQ(vistos.size(), 1);
                     for (const testing_support::ShownBox& caja : vistos) {
-                        EXPECT_EQ(caja.text, kErrorCategoria);
+                        EXPECT_EQ(caja.text, texto);
                         EXPECT_EQ(caja.title, kTituloCategoria);
                         EXPECT_EQ(caja.style, 16);
                     }

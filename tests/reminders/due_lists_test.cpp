@@ -2,8 +2,10 @@
 // the pending total over paid, part-paid and unpaid movements, the notes
 // and the selection of movements.
 #include "lists_fixture.h"
+#include "support/layout_check.h"
 
 #include <QFrame>
+#include <functional>
 
 namespace {
 
@@ -65,6 +67,48 @@ TEST_F(DueLists, TwoBalancesNearTheEndOfTheMoneyRangeTotalExactly)
     EXPECT_EQ(pagos.TxtTPendi->text().replace(QLatin1Char(','), QLatin1Char('.')), "-1000000000000000.00$");
     EXPECT_TRUE(pagos.totalPendiente() == -TotalExacto(mitad) * 2);
     EXPECT_EQ(pagos.TxtTPendi->palette().color(QPalette::Text), QColor(140, 100, 80));
+}
+
+// Three balances each the largest a movement holds, to collect today and to
+// pay on another day: every window shows the whole total in its box, which
+// takes no typing and no focus.
+TEST_F(DueLists, TheLargestTotalsShowWholeInABoxThatTakesNoTyping)
+{
+    const qint64 mayor = 9'223'372'036'854'775'807LL; // 922.337.203.685.477,5807
+    const QDate otro(2024, 4, 2);
+    GL_DsVtoA = 0;
+    GL_DsVtoS = 0;
+    for (const char* empresa : {"Cliente Este", "Cliente Norte", "Cliente Sur"}) {
+        movimiento({QLatin1String(empresa), QStringLiteral("E"), hoy, mayor, 0, QStringLiteral("NC")});
+        movimiento({QLatin1String(empresa), QStringLiteral("S"), otro, mayor, 0, QStringLiteral("NC")});
+    }
+    const struct {
+        const char* ventana;
+        std::function<FrmVerVtosLista&()> abrirla;
+        const char* total;
+    } casos[] = {
+        {"today", [&]() -> FrmVerVtosLista& { return abrir(FrmVerVtosHoy()); }, "2767011611056432.74$"},
+        {"one day", [&]() -> FrmVerVtosLista& { return abrir(FrmVerVtosDia(), otro, 1400); }, "-2767011611056432.74$"},
+        {"coming days", [&]() -> FrmVerVtosLista& { return abrir(FrmVerVtosSig()); }, "2767011611056432.74$"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        FrmVerVtosLista& f = c.abrirla();
+        QLineEdit* caja = f.TxtTPendi;
+        ASSERT_NE(caja, nullptr);
+        const auto texto = [&] { return caja->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString(); };
+        EXPECT_EQ(texto(), c.total);
+        EXPECT_TRUE(caja->isReadOnly());
+        EXPECT_EQ(caja->focusPolicy(), Qt::NoFocus);
+        QStringList cortadas;
+        for (const QString& falla : testing_support::layoutFaults(f.window()))
+            if (falla.contains(QLatin1String("TxtTPendi")))
+                cortadas << falla;
+        EXPECT_TRUE(cortadas.isEmpty()) << cortadas.join(QLatin1Char('\n')).toStdString();
+        QTest::keyClicks(caja, QStringLiteral("0915rapido"));
+        EXPECT_EQ(texto(), c.total);
+        f.Unload();
+    }
 }
 
 TEST_F(DueLists, AnExpenseAloneGivesABrownNegativeTotalAndTheEmptyRowMakesNoNote)

@@ -10,6 +10,7 @@
 #include "reminders/FrmVerActvsGri.h"
 #include "reminders/FrmVerAnivGri.h"
 #include "reminders/FrmVerVtosGri.h"
+#include "support/layout_check.h"
 
 namespace {
 
@@ -244,6 +245,42 @@ TEST_F(Grids, DayTotalsCountOnlyUnpaidMovementsAndAccumulateAsShown)
     g.VerunDiaSig();
     EXPECT_EQ(texto(g.TxtTotAcu[0]), "-30.00$");
     EXPECT_EQ(texto(g.TxtTotAcum), "-29.99$");
+    EXPECT_EQ(g.TxtTotAcum->palette().color(QPalette::Text), QColor(128, 64, 0));
+}
+
+// Day totals of the largest amounts a movement holds: two to collect on the
+// first day and three to pay on the second sum past 64 bits. Each box shows
+// its exact total whole and takes no typing and no focus.
+TEST_F(Grids, TheLargestDayTotalsShowWholeInBoxesThatTakeNoTyping)
+{
+    const qint64 mayor = 9'223'372'036'854'775'807LL; // 922.337.203.685.477,5807
+    for (const char* empresa : {"Cliente Norte", "Cliente Sur"})
+        movimiento({QLatin1String(empresa), QStringLiteral("E"), hoy, mayor, 0, QStringLiteral("NC")});
+    for (const char* empresa : {"Gas", "Luz", "Agua"})
+        movimiento({QLatin1String(empresa), QStringLiteral("S"), hoy.addDays(1), mayor, 0, QStringLiteral("NC")});
+    FrmVerVtosGriForm& g = abrirGrilla(FrmVerVtosGri(), hoy);
+    const struct {
+        QLineEdit* caja;
+        const char* total;
+    } casos[] = {
+        {g.TxtTotAcu[0], "1844674407370955.16$"},
+        {g.TxtTotAcu[1], "-2767011611056432.74$"},
+        {g.TxtTotAcu[2], "0.00$"},
+        {g.TxtTotAcum, "-922337203685477.58$"},
+    };
+    const QStringList fallas = testing_support::layoutFaults(g.window());
+    for (const auto& c : casos) {
+        ASSERT_NE(c.caja, nullptr);
+        SCOPED_TRACE(c.caja->objectName().toStdString());
+        const auto texto = [&] { return c.caja->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString(); };
+        EXPECT_EQ(texto(), c.total);
+        EXPECT_TRUE(c.caja->isReadOnly());
+        EXPECT_EQ(c.caja->focusPolicy(), Qt::NoFocus);
+        EXPECT_TRUE(fallas.filter(c.caja->objectName()).isEmpty()) << fallas.join(QLatin1Char('\n')).toStdString();
+        QTest::keyClicks(c.caja, QStringLiteral("0915rapido"));
+        EXPECT_EQ(texto(), c.total);
+    }
+    EXPECT_EQ(g.TxtTotAcu[0]->palette().color(QPalette::Text), QColor(0, 128, 0));
     EXPECT_EQ(g.TxtTotAcum->palette().color(QPalette::Text), QColor(128, 64, 0));
 }
 

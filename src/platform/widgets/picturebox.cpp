@@ -42,6 +42,8 @@ void PictureBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     path_.clear();
+    if (picture_.isNull())
+        QLabel::clear();
     show_();
 }
 
@@ -54,7 +56,10 @@ void PictureBox::setStretch(bool on)
 void PictureBox::show_()
 {
     if (picture_.isNull()) {
-        QLabel::clear();
+        // A text shown in place of a picture (why there is none) stays
+        // through a resize; only a picture no longer held goes.
+        if (text().isEmpty())
+            QLabel::clear();
         return;
     }
     setPixmap(stretch_ && !size().isEmpty() ? picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
