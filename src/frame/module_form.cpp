@@ -13,6 +13,7 @@
 #include "shared/ModProced.h"
 #include "shared/globales.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
@@ -369,8 +370,23 @@ bool ModuleForm::AvisarSiBaseIlegible()
     return true;
 }
 
+void ModuleForm::DescartarEdicion()
+{
+    if (!IsLoaded() || !EdicionAbierta())
+        return;
+    auto* cancelar = platform::control<QAbstractButton>(*this, QStringLiteral("CmdCancel"));
+    if (cancelar && cancelar->isEnabled())
+        cancelar->click();
+}
+
 void ModuleForm::DesactivarModulo()
 {
+    // A module form closing after it opened another one (going to the
+    // linked contact closes the form the link was in) would otherwise take
+    // the titles away from the form now in front.
+    auto* registrado = qobject_cast<ModuleForm*>(FormularioRegistrado());
+    if (registrado && registrado != this && registrado->IsLoaded())
+        return;
     for (const char* name : {"OcultarMnuEdicion", "OcultarMnuUtilidades", "OcultarMnuHerramientas"})
         ignoreErrors([&] { callFormProcedure(QLatin1String(name), this); });
 }
