@@ -456,3 +456,34 @@ TEST_P(ContactosPorVinculo, TheContactsHaveTheirMenusAndKeys)
 INSTANTIATE_TEST_SUITE_P(Desde, ContactosPorVinculo,
                          ::testing::Values("Planificador", "Aniversarios", "Administracion", "Catalogador"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Two records open in two modules: one question names both, and Sí gives
+// both up before the backup window opens.
+TEST_F(OtrasVentanas, TheBackupAsksOnceForEveryOpenRecord)
+{
+    platform::Form& contactos = abrirModulo(QStringLiteral("Contactos"));
+    for (const Editor& e : {kPlanificador, kAdministracion}) {
+        platform::Form& editor = abrirDesde(contactos, "Contactos", e.modulo);
+        ASSERT_TRUE(comenzar(editor, e));
+        for (int i = 0; i < 3 && !esLaActiva(contactos); ++i)
+            teclas(QStringLiteral("{Ctrl+Tab}"));
+        ASSERT_TRUE(esperar([&] { return esLaActiva(contactos) && tieneElTeclado(QApplication::activeWindow()); }));
+    }
+
+    responder({QStringLiteral("{s}")});
+    const bool vista = enVentana(
+        FrmCopiaBase(), [&] { clic(ctl<platform::Toolbar>(contactos, QStringLiteral("TBarCons"))->buttonWidget(12)); },
+        [] { teclas(QStringLiteral("{Escape}")); });
+    calma();
+    EXPECT_TRUE(vista) << "the backup window did not open";
+    EXPECT_EQ(cajas().size(), 1) << cajas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cajasCon(QStringLiteral("ATENCION: Hay registros sin grabar en Planificador y Administracion.\nSi continúa, "
+                                      "lo ingresado se descartará.\n¿Desea descartarlos y continuar? | Registros sin grabar.....")),
+              1)
+        << cajas().join(QLatin1Char('\n')).toStdString();
+    for (const Editor& e : {kPlanificador, kAdministracion}) {
+        EXPECT_FALSE(formulario(e.modulo) && formulario(e.modulo)->IsLoaded()) << e.modulo << " stayed open";
+        EXPECT_TRUE(guardados(e).isEmpty()) << e.modulo << " stored the record";
+    }
+    EXPECT_TRUE(esperar([&] { return contactos.IsLoaded() && esLaActiva(contactos); })) << "the caller did not come back";
+}
