@@ -384,9 +384,13 @@ void ModuleForm::DesactivarModulo()
     // A module form closing after it opened another one (going to the
     // linked contact closes the form the link was in) would otherwise take
     // the titles away from the form now in front.
-    auto* registrado = qobject_cast<ModuleForm*>(FormularioRegistrado());
-    if (registrado && registrado != this && registrado->IsLoaded())
-        return;
+    // The registration is only compared with the loaded forms: the form it
+    // names may be gone.
+    const QObject* registrado = FormularioRegistrado();
+    if (registrado && registrado != this)
+        for (platform::Form* f : platform::Forms.lastToFirst())
+            if (f == registrado && dynamic_cast<ModuleForm*>(f))
+                return;
     for (const char* name : {"OcultarMnuEdicion", "OcultarMnuUtilidades", "OcultarMnuHerramientas"})
         ignoreErrors([&] { callFormProcedure(QLatin1String(name), this); });
 }
