@@ -139,7 +139,11 @@ void FrmCopiaBaseForm::Form_Activate()
         return;
     skipOnError([&] {
         LblAplica->setText(GL_Categoria);
-        DescargarOtrosForms(this);
+        // A record kept open holds its database: nothing is copied over it.
+        if (!DescargarOtrosForms(this)) {
+            Unload();
+            return;
+        }
         CmdCopiar->setEnabled(true);
         CmdRecuperar->setEnabled(true);
         CmdCopiar->setText(QStringLiteral("Copiar ") + GL_Categoria + QStringLiteral(" a Otro Disco o PC"));

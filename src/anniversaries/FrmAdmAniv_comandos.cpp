@@ -248,10 +248,8 @@ void FrmAdmAnivForm::IrAContactos()
     if (vinculado && !CategoriaDelVinculoDisponible(categoria))
         return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
-    if (vinculado) {
-        GL_Categoria = categoria;
-        skipOnError([&] { MostrarContactoVinculado(LblIdCnt->text(), this); });
-    }
+    if (vinculado)
+        skipOnError([&] { MostrarContactoVinculado(categoria, LblIdCnt->text(), this); });
     // With or without a link, the anniversaries close.
     skipOnError([&] { CmdSalir_Click(); });
 }

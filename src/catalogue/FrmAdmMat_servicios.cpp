@@ -139,15 +139,8 @@ void FrmAdmMatForm::IrAContactos()
     if (contacto.size() >= 2 && !CategoriaDelVinculoDisponible(categoria))
         return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
-    if (contacto.size() >= 2) {
-        GL_Categoria = categoria;
-        skipOnError([&] {
-            platform::Form* contactos = ventana("FrmAdmCnt");
-            cerrarSiAbierta(contactos);
-            FijarMiembro(contactos, "LK_Contacto", contacto);
-        });
-        AbrirContactos();
-    }
+    if (contacto.size() >= 2)
+        skipOnError([&] { MostrarContactoVinculado(categoria, contacto, this); });
     CmdSalir_Click();
 }
 
@@ -159,6 +152,8 @@ void FrmAdmMatForm::AbrirContactos()
             AvisarModuloNoDisponible(QStringLiteral("Contactos"));
             return;
         }
+        if (MostrarSiEditando(contactos))
+            return;
         FijarMiembro(contactos, "LK_MDIForm", QVariant::fromValue<QObject*>(ventanaPrincipal()));
         FijarMiembro(contactos, "LK_IdIni", GL_Categoria);
         contactos->Show();

@@ -143,9 +143,10 @@ void FrmLLamadosForm::DBGrid0_HeadClick(int col)
 void FrmLLamadosForm::LblIdCnt_Click()
 {
     // Even an unlinked call takes its category, when that category is still
-    // there to be shown.
+    // there to be shown; not while the contacts form holds an open edit,
+    // whose record belongs to the category it shows.
     skipOnError([&] {
-        if (llamados().RecordCount() == 0)
+        if (llamados().RecordCount() == 0 || EdicionAbiertaEn(formByName(QStringLiteral("FrmAdmCnt"))))
             return;
         const QString categoria = llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString();
         if (CategoriaDisponible(categoria))
@@ -167,12 +168,13 @@ void FrmLLamadosForm::IrAContactos()
         return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
     if (vinculado) {
-        GL_Categoria = categoria;
         skipOnError([&] {
-            if (platform::Form* contactos = formByName(QStringLiteral("FrmAdmCnt"))) {
-                FijarMiembro(contactos, "LK_Contacto", LblIdCnt->text());
-                MostrarModulo(QStringLiteral("Contactos"), this);
-            }
+            platform::Form* contactos = formByName(QStringLiteral("FrmAdmCnt"));
+            if (!contactos || MostrarSiEditando(contactos))
+                return;
+            GL_Categoria = categoria;
+            FijarMiembro(contactos, "LK_Contacto", LblIdCnt->text());
+            MostrarModulo(QStringLiteral("Contactos"), this);
         });
     }
     skipOnError([&] { Unload(); });
@@ -183,7 +185,7 @@ void FrmLLamadosForm::IrAActividades()
     platform::Form* planificador = formByName(QStringLiteral("FrmAdmActiv"));
     if (!planificador)
         return;
-    if (planificador->IsLoaded() && !planificador->Unload())
+    if (!CerrarParaReabrir(planificador))
         return;
     FijarMiembro(planificador, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
     FijarMiembro(planificador, "LK_Form", QVariant::fromValue<QObject*>(this));

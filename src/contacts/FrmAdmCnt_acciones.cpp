@@ -174,7 +174,8 @@ void FrmAdmCntForm::Image4_Click(int icono)
         if (!planificador)
             return;
         skipOnError([&] {
-            planificador->Unload();
+            if (!CerrarParaReabrir(planificador))
+                return;
             const std::pair<const char*, QVariant> miembros[] = {
                 {"LK_DB", QVariant::fromValue(GL_DBPrincipal)},
                 {"LK_Form", QVariant::fromValue<QObject*>(this)},
@@ -197,7 +198,8 @@ void FrmAdmCntForm::Image4_Click(int icono)
         if (!administracion)
             return;
         skipOnError([&] {
-            administracion->Unload();
+            if (!CerrarParaReabrir(administracion))
+                return;
             FijarMiembro(administracion, "LK_Contacto", LblIdent->text());
             FijarMiembro(administracion, "LK_IdAplica", categoria());
             FijarMiembro(administracion, "LK_Empresa", LblApellido->text());

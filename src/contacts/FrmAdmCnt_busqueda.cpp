@@ -160,7 +160,8 @@ void FrmAdmCntForm::CmdVinculados_Click(const QString& boton)
             destino = formByName(QStringLiteral("FrmAdmActiv"));
             if (!destino)
                 return;
-            destino->Unload();
+            if (!CerrarParaReabrir(destino))
+                return;
             FijarMiembro(destino, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
             FijarMiembro(destino, "LK_Form", QVariant::fromValue<QObject*>(this));
             FijarMiembro(destino, "LK_DataBase", QStringLiteral("DBTalven15"));
@@ -175,7 +176,8 @@ void FrmAdmCntForm::CmdVinculados_Click(const QString& boton)
             destino = formByName(QStringLiteral("FrmAdmAniv"));
             if (!destino || !cumple.isValid())
                 return;
-            destino->Unload();
+            if (!CerrarParaReabrir(destino))
+                return;
             FijarMiembro(destino, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
             FijarMiembro(destino, "LK_Form", QVariant::fromValue<QObject*>(this));
             FijarMiembro(destino, "LK_DataBase", QStringLiteral("DBTalven15"));
@@ -188,7 +190,8 @@ void FrmAdmCntForm::CmdVinculados_Click(const QString& boton)
             destino = formByName(QStringLiteral("FrmAdmAdm"));
             if (!destino)
                 return;
-            destino->Unload();
+            if (!CerrarParaReabrir(destino))
+                return;
             FijarMiembro(destino, "LK_IdAplica", categoriaActual);
             FijarMiembro(destino, "LK_Vinculo", identificador);
             FijarMiembro(destino, "LK_Contacto", QString());
@@ -201,7 +204,8 @@ void FrmAdmCntForm::CmdVinculados_Click(const QString& boton)
             destino = formByName(QStringLiteral("FrmAdmMat"));
             if (!destino)
                 return;
-            destino->Unload();
+            if (!CerrarParaReabrir(destino))
+                return;
             FijarMiembro(destino, "LK_MDIForm", QVariant::fromValue<QObject*>(ventanaPrincipal()));
             FijarMiembro(destino, "LK_IdAplica", categoriaActual);
             FijarMiembro(destino, "LK_Vinculo", identificador);

@@ -225,7 +225,7 @@ QDate FrmAdmCntForm::fechaCumple()
 void FrmAdmCntForm::VerAniversariosDelCumple()
 {
     platform::Form* aniversarios = ventana("FrmAdmAniv");
-    if (!aniversarios)
+    if (!aniversarios || MostrarSiEditando(aniversarios))
         return;
     skipOnError([&] {
         FijarMiembro(aniversarios, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
@@ -248,7 +248,8 @@ void FrmAdmCntForm::AbrirPlanificadorHoy()
     if (!planificador)
         return;
     skipOnError([&] {
-        planificador->Unload();
+        if (!CerrarParaReabrir(planificador))
+            return;
         FijarMiembro(planificador, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
         FijarMiembro(planificador, "LK_Form", QVariant::fromValue<QObject*>(this));
         FijarMiembro(planificador, "LK_DataBase", QStringLiteral("DBTalven15"));
@@ -269,7 +270,8 @@ void FrmAdmCntForm::AbrirAdministracionHoy()
     if (!administracion)
         return;
     skipOnError([&] {
-        administracion->Unload();
+        if (!CerrarParaReabrir(administracion))
+            return;
         FijarMiembro(administracion, "LK_Empresa", QString());
         FijarMiembro(administracion, "LK_Contacto", QString());
         FijarMiembro(administracion, "LK_FecDesde", platform::today().addDays(-365));

@@ -266,7 +266,10 @@ void FrmSysInicioForm::Form_Load()
     for (int i = 0; i < 5; ++i)
         if (auto* imagen = platform::control<QWidget>(*this, QStringLiteral("ImgModulo"), i))
             imagen->raise();
-    DescargarOtrosForms(this);
+    // A person who keeps a record open rather than give it up keeps the
+    // windows as they are: the launcher does not open.
+    if (!DescargarOtrosForms(this))
+        Unload();
 }
 
 void FrmSysInicioForm::Form_Activate()

@@ -120,6 +120,83 @@ void FijarMiembro(QObject* form, const char* miembro, const QVariant& valor)
 
 namespace {
 
+// The module's name as the module-switch buttons give it ("Planificador").
+QString nombreModulo(const platform::Form* form)
+{
+    for (const char* modulo : {"Contactos", "Planificador", "Aniversarios", "Administracion", "Catalogador"})
+        if (FormularioDeModulo(QLatin1String(modulo)) == form->Name())
+            return QLatin1String(modulo);
+    return form->Name();
+}
+
+// "A", "A y B", "A, B y C".
+QString enumerar(const QStringList& nombres)
+{
+    if (nombres.size() < 2)
+        return nombres.join(QString());
+    return nombres.mid(0, nombres.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") + nombres.last();
+}
+
+} // namespace
+
+bool EdicionAbiertaEn(const platform::Form* form)
+{
+    const auto* modulo = dynamic_cast<const ModuleForm*>(form);
+    return modulo && modulo->IsLoaded() && modulo->EdicionAbierta();
+}
+
+bool MostrarSiEditando(platform::Form* form)
+{
+    if (!EdicionAbiertaEn(form))
+        return false;
+    // Shown as it stands: no member set, no load, and its window takes the
+    // activation back with the focus where the person left it.
+    form->Show();
+    return true;
+}
+
+bool CerrarParaReabrir(platform::Form* form)
+{
+    if (!form || MostrarSiEditando(form))
+        return false;
+    if (!form->IsLoaded() || form->Unload())
+        return true;
+    form->Show();
+    return false;
+}
+
+bool DescartarEdicionesAbiertas(const platform::Form* salvo)
+{
+    QList<QPointer<ModuleForm>> abiertas;
+    QStringList modulos;
+    for (platform::Form* f : platform::Forms.lastToFirst()) {
+        if (f == salvo || !EdicionAbiertaEn(f))
+            continue;
+        abiertas.prepend(dynamic_cast<ModuleForm*>(f));
+        modulos.prepend(nombreModulo(f));
+    }
+    if (abiertas.isEmpty())
+        return true;
+    const bool una = abiertas.size() == 1;
+    const QString texto = (una ? QStringLiteral("ATENCION: Hay un registro sin grabar en ")
+                               : QStringLiteral("ATENCION: Hay registros sin grabar en "))
+        + enumerar(modulos) + QStringLiteral(".\r\n") + QStringLiteral("Si continúa, lo ingresado se descartará.\r\n")
+        + (una ? QStringLiteral("¿Desea descartarlo y continuar?") : QStringLiteral("¿Desea descartarlos y continuar?"));
+    // Losing the typing is never the answer of a key pressed by habit: No
+    // is the default button, and Esc answers No.
+    if (platform::MsgBox(texto, 4 + 32 + 256, QStringLiteral("Registros sin grabar.....")) != platform::vbYes) {
+        if (const QPointer<ModuleForm>& ultima = abiertas.last())
+            MostrarSiEditando(ultima);
+        return false;
+    }
+    for (const QPointer<ModuleForm>& f : abiertas)
+        if (f)
+            f->DescartarEdicion();
+    return true;
+}
+
+namespace {
+
 // The form of a module; null, after telling the user when the module has a
 // form that is not available, when there is none to show.
 platform::Form* formularioModulo(const QString& modulo)
@@ -142,8 +219,12 @@ void AbrirModulo(const QString& modulo, platform::Form* llamador)
         return;
     // Contacts come forward on the contact they show; the others start
     // afresh, so their load and activation see the members set here.
-    if (modulo != QLatin1String("Contactos"))
-        cerrarSiAbierto(form);
+    if (modulo == QLatin1String("Contactos")) {
+        if (MostrarSiEditando(form))
+            return;
+    } else if (!CerrarParaReabrir(form)) {
+        return;
+    }
     prepararModulo(modulo, form, llamador, true);
     form->Show();
 }
@@ -151,21 +232,23 @@ void AbrirModulo(const QString& modulo, platform::Form* llamador)
 void MostrarModulo(const QString& modulo, platform::Form* llamador)
 {
     platform::Form* form = formularioModulo(modulo);
-    if (!form)
+    if (!form || MostrarSiEditando(form))
         return;
     prepararModulo(modulo, form, llamador, false);
     form->Show();
 }
 
-void MostrarContactoVinculado(const QString& contacto, platform::Form* llamador)
+bool MostrarContactoVinculado(const QString& categoria, const QString& contacto, platform::Form* llamador)
 {
     platform::Form* contactos = formularioModulo(QStringLiteral("Contactos"));
-    if (!contactos)
-        return;
-    if (contactos->IsLoaded())
-        contactos->Unload();
+    // The category changes only once the contacts form has let go of the
+    // one it shows.
+    if (!contactos || !CerrarParaReabrir(contactos))
+        return false;
+    GL_Categoria = categoria;
     FijarMiembro(contactos, "LK_Contacto", contacto);
     MostrarModulo(QStringLiteral("Contactos"), llamador);
+    return true;
 }
 
 bool CategoriaDelVinculoDisponible(const QString& categoria)
@@ -261,8 +344,10 @@ void AjustarTamañoForm(platform::Form* mdi, platform::Form* form)
         platform::callByName(form, "TamanoForm");
 }
 
-void DescargarOtrosForms(platform::Form* form)
+bool DescargarOtrosForms(platform::Form* form)
 {
+    if (!DescartarEdicionesAbiertas(form))
+        return false;
     const QString propio = form ? form->Name() : QString();
     for (platform::Form* f : platform::Forms.lastToFirst()) {
         const QString nombre = f->Name();
@@ -271,6 +356,7 @@ void DescargarOtrosForms(platform::Form* form)
             continue;
         descargar(f);
     }
+    return true;
 }
 
 void MostrarModalSinOtrosForms(platform::Form* llamador, const QString& ventana,
@@ -280,7 +366,8 @@ void MostrarModalSinOtrosForms(platform::Form* llamador, const QString& ventana,
     if (!modal)
         return;
     QPointer<platform::Form> modulo(llamador);
-    DescargarOtrosForms(modal);
+    if (!DescargarOtrosForms(modal))
+        return;
     modal->Show(platform::vbModal);
     if (!modulo)
         return;

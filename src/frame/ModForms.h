@@ -35,20 +35,53 @@ void AvisarModuloNoDisponible(const QString& modulo);
 // Sets a form's public member by name.
 void FijarMiembro(QObject* form, const char* miembro, const QVariant& valor);
 
+// ---- forms holding an open edit ----------------------------------------
+// A module form adding, changing or copying a record, or still so after a
+// save it refused, holds what the person typed and nowhere else: no other
+// window's command closes it, opens it afresh or hands it new members. The
+// person ends the edit with the form's own OK or Cancel.
+
+// Whether the form is a loaded module form holding an open edit.
+bool EdicionAbiertaEn(const platform::Form* form);
+
+// When the form holds an open edit: it comes to the front as it stands,
+// with its edit, its typing and its focus, and the answer is true; the
+// caller then leaves the form and its members alone. False, and nothing
+// done, otherwise.
+bool MostrarSiEditando(platform::Form* form);
+
+// Before a command closes a form to open it afresh: true when the form is
+// closed now (or was not open) and may be given its members and shown. A
+// form holding an open edit, or one that refuses to close (a row it could
+// not write), is not closed: it comes to the front as it stands and the
+// answer is false.
+bool CerrarParaReabrir(platform::Form* form);
+
+// Before a command that closes every form but `salvo`: when module forms
+// hold open edits, one question names their modules. Yes gives each edit
+// up through its form's own Cancel and gives true; No leaves every edit as
+// it was, brings the form holding one to the front and gives false, and
+// the command does not go on. True, asking nothing, when no edit is open.
+bool DescartarEdicionesAbiertas(const platform::Form* salvo);
+
 // ---- the procedures ----------------------------------------------------
 // Opens the module so named from the calling module form. Planner,
 // anniversaries, administration and catalogue are closed first so they
-// start afresh; an open contacts form keeps its place.
+// start afresh; an open contacts form keeps its place. A form holding an
+// open edit only comes to the front.
 void AbrirModulo(const QString& modulo, platform::Form* llamador);
 
 // Shows a module form the way the Archivo menu does: members set, form shown
-// as it is (an open one keeps its state and comes to the front).
+// as it is (an open one keeps its state and comes to the front). A form
+// holding an open edit only comes to the front.
 void MostrarModulo(const QString& modulo, platform::Form* llamador);
 
-// Opens the contacts form afresh on the contact `contacto` of the current
-// category (GL_Categoria), as "go to the linked contact" does: an open
-// contacts form is closed first so it loads on that contact.
-void MostrarContactoVinculado(const QString& contacto, platform::Form* llamador);
+// Goes to the contact `contacto` of the category `categoria`, as "go to
+// the linked contact" does: the category becomes current (GL_Categoria)
+// and the contacts form is opened afresh on that contact. A contacts form
+// holding an open edit only comes to the front, the current category
+// staying as it was; the answer is then false.
+bool MostrarContactoVinculado(const QString& categoria, const QString& contacto, platform::Form* llamador);
 
 // Before going to a record's linked contact: whether the category the link
 // names can be shown. A category deleted or spoilt since the link was made
@@ -75,8 +108,9 @@ void MostrarVentanasDia(const QDate& dia, platform::Form* mdi, int arriba = 800)
 void AjustarTamañoForm(platform::Form* mdi, platform::Form* form);
 
 // Closes every form but the one given, the main window, the hidden start-up
-// form and the sticky notes.
-void DescargarOtrosForms(platform::Form* form);
+// form and the sticky notes, once DescartarEdicionesAbiertas has let it:
+// false, and nothing closed, when the person kept an open edit.
+bool DescargarOtrosForms(platform::Form* form);
 
 // Shows from a module form a modal window that needs every other form
 // closed, the caller too (the backup window: no data source may keep a
@@ -84,7 +118,8 @@ void DescargarOtrosForms(platform::Form* form);
 // here, before the modal window holds it open, and afterwards comes back
 // through its own activation: reactivar when it could not be closed, opened
 // afresh otherwise, so nothing runs on a window that is gone. Nothing
-// happens when no form of that name is registered.
+// happens when no form of that name is registered, nor when the person
+// keeps an open edit rather than give it up.
 void MostrarModalSinOtrosForms(platform::Form* llamador, const QString& ventana,
                                const std::function<void()>& reactivar);
 

@@ -13,6 +13,7 @@
 #include "shared/ModProced.h"
 #include "shared/globales.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
@@ -386,8 +387,27 @@ bool ModuleForm::AvisarSiBaseIlegible()
     return true;
 }
 
+void ModuleForm::DescartarEdicion()
+{
+    if (!IsLoaded() || !EdicionAbierta())
+        return;
+    auto* cancelar = platform::control<QAbstractButton>(*this, QStringLiteral("CmdCancel"));
+    if (cancelar && cancelar->isEnabled())
+        cancelar->click();
+}
+
 void ModuleForm::DesactivarModulo()
 {
+    // A module form closing after it opened another one (going to the
+    // linked contact closes the form the link was in) would otherwise take
+    // the titles away from the form now in front.
+    // The registration is only compared with the loaded forms: the form it
+    // names may be gone.
+    const QObject* registrado = FormularioRegistrado();
+    if (registrado && registrado != this)
+        for (platform::Form* f : platform::Forms.lastToFirst())
+            if (f == registrado && dynamic_cast<ModuleForm*>(f))
+                return;
     for (const char* name : {"OcultarMnuEdicion", "OcultarMnuUtilidades", "OcultarMnuHerramientas"})
         ignoreErrors([&] { callFormProcedure(QLatin1String(name), this); });
 }

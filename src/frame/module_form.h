@@ -79,7 +79,8 @@ public:
     // ends the activation silently. Planner and anniversaries pass over
     // errors of the menu steps; the other modules treat them alike.
     void ActivarModulo();
-    // The three module titles of the main window hidden.
+    // The three module titles of the main window hidden, unless another
+    // module form has registered since and they are its own now.
     void DesactivarModulo();
     // Titles hidden, the one-day views closed, the form's data sources
     // closed and its databases released. Every step ignores errors.
@@ -105,6 +106,10 @@ public:
     // failed, closing the form) ends it. Other windows coming and going and
     // the reactions meant for browsing leave it alone.
     bool EdicionAbierta() const { return m_edicion.has_value(); }
+    // Gives the open edit up as the form's own Cancel button does: its data
+    // control gives the row up, the stored record stays as it was and the
+    // form goes back to browsing. Nothing while no edit is open.
+    void DescartarEdicion();
 
     // Lays the controls out to the form's size, never smaller than
     // 11700 x 7395 twips; the main window's resize calls it on every module.

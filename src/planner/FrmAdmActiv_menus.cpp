@@ -218,10 +218,8 @@ void FrmAdmActivForm::IrAContactos()
         return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
     skipOnError([&] {
-        if (!vinculada)
-            return;
-        GL_Categoria = categoria;
-        MostrarContactoVinculado(LblIdCnt->text(), this);
+        if (vinculada)
+            MostrarContactoVinculado(categoria, LblIdCnt->text(), this);
     });
     skipOnError([&] { CmdSalir->click(); });
 }

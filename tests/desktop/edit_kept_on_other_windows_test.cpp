@@ -1,0 +1,489 @@
+// A record open in a module form (an addition, a change) stays the
+// person's until the form's own OK or Cancel ends it. The commands of the
+// other windows that would close that form or open it afresh (the module
+// switch, the day's lists and the card's icons of the contacts, the links
+// box, a record's "linked to" link, the call log) bring it to the front as
+// it stands; a command that closes every window asks first. And the
+// contacts reached through a link come with their menus and keys.
+#include "desktop_fixture.h"
+
+#include "accessories/FrmCopiaBase.h"
+#include "frame/MDITalven.h"
+#include "frame/ModForms.h"
+#include "frame/module_form.h"
+#include "platform/db/database.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/forms_collection.h"
+#include "platform/widgets/toolbar.h"
+#include "shared/conexion.h"
+#include "shared/globales.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const QString kTexto = QStringLiteral("Quirquincho");
+
+// The modules in the order every module-switch bar lists the others.
+const char* const kModulos[] = {"Contactos", "Planificador", "Aniversarios", "Administracion", "Catalogador"};
+
+struct Editor {
+    const char* modulo;
+    const char* tecla; // "{F2}" adds a record, "{F4}" changes the one shown
+    const char* caja;  // the box typed into
+    const char* tabla; // where that box is stored
+    const char* campo;
+    bool guarda; // OK stores a record made of the box alone (else Cancel ends it)
+    bool categoria() const { return QLatin1String(modulo) == QLatin1String("Contactos"); }
+    int modo() const { return QLatin1String(tecla) == QLatin1String("{F4}") ? 2 : 1; }
+};
+
+const Editor kContactos{"Contactos", "{F4}", "TxtApellido", "DContactos", "AGE_APELLIDO", true};
+const Editor kPlanificador{"Planificador", "{F2}", "TxtActiv", "DActividad", "ACT_ACTIVIDAD", false};
+const Editor kAniversarios{"Aniversarios", "{F2}", "TxtAniv", "DAniversario", "ANI_MOTIVO", true};
+const Editor kAdministracion{"Administracion", "{F2}", "TxtNroDoc", "DAdmin", "DADM_DOCUM", false};
+const Editor kCatalogo{"Catalogador", "{F2}", "TxtTitulo", "DMaterial", "DMAT_TITULO", true};
+
+// How the other window's command is given.
+enum class Via {
+    Barra,             // its module-switch bar's button for the module
+    ListaDia,          // a double-click on a row of one of the contacts' day lists
+    IconoFicha,        // an icon of the contacts' card
+    CuadroVinculos,    // a button of the contacts' links box
+    Vinculado,         // the record's "linked to" link
+    CuadernoActividad, // the call log's "Crear como Actividad"
+    CuadernoContacto,  // the call log's link to the contact
+};
+
+struct Comando {
+    const char* nombre;
+    const char* origen; // the module whose window gives the command
+    Via via;
+    const char* control = nullptr;
+};
+
+struct Caso {
+    Comando comando;
+    Editor editor;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.comando.nombre << "/" << c.editor.modulo; }
+
+platform::Form* formulario(const char* modulo) { return platform::Forms.byName(FormularioDeModulo(QLatin1String(modulo))); }
+
+// The index of a module's button on the module-switch bar of another.
+int botonDe(const char* origen, const char* destino)
+{
+    int i = 0;
+    for (const char* m : kModulos) {
+        if (QLatin1String(m) == QLatin1String(origen))
+            continue;
+        ++i;
+        if (QLatin1String(m) == QLatin1String(destino))
+            return i;
+    }
+    return 0;
+}
+
+class OtrasVentanas : public DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The contact the contacts form opens on has a birth date, and every
+        // record of the other modules is linked to it; one call of the call
+        // log is linked to another contact.
+        m_contacto = valorCategoria(QStringLiteral("Select * From DContactos Order by AGE_APELLIDO, AGE_NOMBRE"),
+                                    QStringLiteral("AGE_IDENT"));
+        m_otro = valorCategoria(QStringLiteral("Select * From DContactos Order by AGE_APELLIDO DESC, AGE_NOMBRE DESC"),
+                                QStringLiteral("AGE_IDENT"));
+        ASSERT_NE(m_contacto, m_otro);
+        {
+            db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
+            ASSERT_TRUE(base.isSet());
+            for (const char* prefijo : {"ACT", "ANI", "DADM", "DMAT"}) {
+                const QString tabla = QLatin1String(prefijo) == QLatin1String("ACT")    ? QStringLiteral("DActividad")
+                                      : QLatin1String(prefijo) == QLatin1String("ANI")  ? QStringLiteral("DAniversario")
+                                      : QLatin1String(prefijo) == QLatin1String("DADM") ? QStringLiteral("DAdmin")
+                                                                                        : QStringLiteral("DMaterial");
+                base.execute(QStringLiteral("UPDATE %1 SET %2_VINCULO = '%3', %2_IDAPLICA = 'GENERAL'")
+                                 .arg(tabla, QLatin1String(prefijo), m_contacto));
+            }
+        }
+        {
+            db::Database base = db::Database::open(carpeta() + QStringLiteral("Ids/General.mdb"), PasswordBases());
+            ASSERT_TRUE(base.isSet());
+            base.execute(QStringLiteral("UPDATE DContactos SET AGE_CUMPLE = #5-20-1980# WHERE AGE_IDENT = '%1'").arg(m_contacto));
+            base.execute(QStringLiteral("INSERT INTO TLLamados (MRC_TIPO, MRC_NOMBRE, MRC_TELEFONO, MRC_FECHA, MRC_HORA, "
+                                        "MRC_MOTIVO, MRC_IDAPLICA, MRC_VINCULO) VALUES ('S', 'Ruiz', '4444-5555', "
+                                        "#3-14-2024#, #11:30:00#, 'Presupuesto', 'GENERAL', '%1')")
+                             .arg(m_otro));
+        }
+    }
+
+    // The module opened from another's module-switch bar, and active.
+    platform::Form& abrirDesde(platform::Form& origen, const char* origenModulo, const char* modulo)
+    {
+        auto* barra = ctl<platform::Toolbar>(origen, QStringLiteral("TBarMod"));
+        EXPECT_NE(barra, nullptr);
+        if (barra)
+            clic(barra->buttonWidget(botonDe(origenModulo, modulo)));
+        platform::Form* f = nullptr;
+        EXPECT_TRUE(esperar([&] {
+            f = formulario(modulo);
+            return f && f->IsLoaded() && esLaActiva(*f) && tieneElTeclado(QApplication::activeWindow());
+        })) << modulo << " did not open: " << cajas().join(QLatin1Char('\n')).toStdString();
+        return *formulario(modulo);
+    }
+
+    // The record begun with the editor's key, and the text typed into its box.
+    QPointer<QWidget> comenzar(platform::Form& f, const Editor& e)
+    {
+        teclas(QLatin1String(e.tecla));
+        QWidget* caja = ctl(f, QLatin1String(e.caja));
+        EXPECT_NE(caja, nullptr);
+        if (!caja)
+            return nullptr;
+        clic(caja);
+        teclas(QStringLiteral("{Ctrl+A}") + kTexto);
+        return caja;
+    }
+
+    // Ctrl+Tab to the other window of the main window.
+    void volverA(platform::Form& f)
+    {
+        teclas(QStringLiteral("{Ctrl+Tab}"));
+        EXPECT_TRUE(esperar([&] { return esLaActiva(f) && tieneElTeclado(QApplication::activeWindow()); }))
+            << f.Name().toStdString() << " did not become the active window";
+    }
+
+    // What the editor's box stored: the rows holding the typed text.
+    QStringList guardados(const Editor& e) const
+    {
+        const QString consulta =
+            QStringLiteral("Select * From %1 Where %2 = '%3'").arg(QLatin1String(e.tabla), QLatin1String(e.campo), kTexto);
+        return e.categoria() ? valoresCategoria(consulta, QLatin1String(e.campo))
+                             : valoresPrincipal(consulta, QLatin1String(e.campo));
+    }
+
+    // A click on a row of a grid's view.
+    void clicEnFila(QWidget* grilla, bool doble)
+    {
+        auto* vista = qobject_cast<QAbstractItemView*>(grilla);
+        if (!vista && grilla)
+            vista = grilla->findChild<QAbstractItemView*>();
+        ASSERT_NE(vista, nullptr);
+        ASSERT_GT(vista->model()->rowCount(), 0) << "the list is empty";
+        const QPoint fila = vista->viewport()->mapToGlobal(vista->visualRect(vista->model()->index(0, 1)).center());
+        clicEn(fila, doble ? Qt::LeftButton : Qt::RightButton);
+        if (doble)
+            clicEn(fila);
+    }
+
+    void abrirCuaderno(platform::Form& origen)
+    {
+        auto* consultas = ctl<platform::Toolbar>(origen, QStringLiteral("TBarCons"));
+        ASSERT_NE(consultas, nullptr);
+        clic(consultas->buttonWidget(8));
+        platform::Form* cuaderno = nullptr;
+        ASSERT_TRUE(esperar([&] {
+            cuaderno = platform::Forms.byName(QStringLiteral("FrmLLamados"));
+            return cuaderno && esLaActiva(*cuaderno) && tieneElTeclado(QApplication::activeWindow());
+        })) << "the call log did not open";
+    }
+
+    void ejecutar(platform::Form& origen, const Caso& c)
+    {
+        const Comando& k = c.comando;
+        switch (k.via) {
+        case Via::Barra:
+            clic(ctl<platform::Toolbar>(origen, QStringLiteral("TBarMod"))->buttonWidget(botonDe(k.origen, c.editor.modulo)));
+            break;
+        case Via::ListaDia: {
+            QWidget* lista = ctl(origen, QLatin1String(k.control));
+            ASSERT_NE(lista, nullptr);
+            // The due payments share their place with the activities.
+            if (!lista->isVisible())
+                clic(ctl(origen, QStringLiteral("CmdSwap")));
+            ASSERT_TRUE(esperar([&] { return lista->isVisible(); }, 2000));
+            clicEnFila(lista, true);
+            break;
+        }
+        case Via::IconoFicha:
+            clic(ctl(origen, QLatin1String(k.control)));
+            break;
+        case Via::CuadroVinculos: {
+            clic(ctl(origen, QStringLiteral("LblIdent")));
+            QWidget* boton = ctl(origen, QLatin1String(k.control));
+            ASSERT_TRUE(boton && esperar([&] { return boton->isVisible() && boton->isEnabled(); }, 3000))
+                << k.control << " is not offered";
+            clic(boton);
+            break;
+        }
+        case Via::Vinculado: {
+            auto* enlace = ctl<QLabel>(origen, QStringLiteral("LblIdCnt"));
+            ASSERT_TRUE(enlace && enlace->text().size() >= 2) << "the record shown is not linked";
+            clic(enlace);
+            break;
+        }
+        case Via::CuadernoActividad: {
+            abrirCuaderno(origen);
+            platform::Form& cuaderno = *platform::Forms.byName(QStringLiteral("FrmLLamados"));
+            clicEnFila(ctl(cuaderno, QStringLiteral("DBGrid0")), false);
+            QMenu* menu = nullptr;
+            ASSERT_TRUE(esperar([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
+                << "no menu came up";
+            QAction* crear = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text().remove(QLatin1Char('&')) == QLatin1String("Crear como Actividad"))
+                    crear = a;
+            ASSERT_NE(crear, nullptr);
+            clicEn(menu->mapToGlobal(menu->actionGeometry(crear).center()));
+            break;
+        }
+        case Via::CuadernoContacto: {
+            abrirCuaderno(origen);
+            platform::Form& cuaderno = *platform::Forms.byName(QStringLiteral("FrmLLamados"));
+            auto* enlace = ctl<QLabel>(cuaderno, QStringLiteral("LblIdCnt"));
+            ASSERT_TRUE(enlace && esperar([&] { return enlace->text() == m_otro; }, 3000)) << "the call is not linked";
+            clic(enlace);
+            break;
+        }
+        }
+    }
+
+    QString m_contacto; // the contact the contacts form opens on
+    QString m_otro;     // the contact the call is linked to
+};
+
+class OtraVentana : public OtrasVentanas, public ::testing::WithParamInterface<Caso> {};
+
+} // namespace
+
+TEST_P(OtraVentana, TheFormHoldingTheRecordComesForwardAsItStands)
+{
+    const Caso& c = GetParam();
+    const Editor& e = c.editor;
+    platform::Form& origen = abrirModulo(QLatin1String(c.comando.origen));
+    platform::Form& editor = abrirDesde(origen, c.comando.origen, e.modulo);
+    const QPointer<QWidget> caja = comenzar(editor, e);
+    ASSERT_TRUE(caja);
+    ASSERT_EQ(GL_ModoEdicion, e.modo());
+    const QString identificador = e.categoria() ? ctl<QLabel>(editor, QStringLiteral("LblIdent"))->text() : QString();
+    volverA(origen);
+
+    ejecutar(origen, c);
+    ASSERT_FALSE(HasFatalFailure());
+    esperar([&] { return esLaActiva(editor) && tieneElTeclado(QApplication::activeWindow()); });
+    calma();
+
+    ASSERT_TRUE(caja && editor.IsLoaded()) << "the form holding the record was closed";
+    EXPECT_TRUE(esLaActiva(editor)) << e.modulo << " is not in front";
+    EXPECT_EQ(GL_ModoEdicion, e.modo()) << "the record is no longer open";
+    auto* ok = ctl<QPushButton>(editor, QStringLiteral("CmdOK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isEnabled()) << "OK is off";
+    EXPECT_EQ(textoDe(caja).trimmed().toStdString(), kTexto.toStdString());
+    EXPECT_TRUE(guardados(e).isEmpty()) << "stored before OK";
+    EXPECT_EQ(foco(), caja.data()) << "the focus is not back in the box";
+    teclas(QStringLiteral("{End}s"));
+    EXPECT_EQ(textoDe(caja).trimmed().toStdString(), (kTexto + QLatin1Char('s')).toStdString());
+    teclas(QStringLiteral("{Backspace}"));
+
+    clic(ctl(editor, QLatin1String(e.guarda ? "CmdOK" : "CmdCancel")));
+    EXPECT_TRUE(esperar([&] { return GL_ModoEdicion == 0; })) << cajas().join(QLatin1Char('\n')).toStdString();
+    calma();
+    EXPECT_EQ(guardados(e).size(), e.guarda ? 1 : 0) << cajas().join(QLatin1Char('\n')).toStdString();
+    // The form goes on with the record it had, never one a command meant
+    // to open it on.
+    if (e.categoria())
+        EXPECT_EQ(ctl<QLabel>(editor, QStringLiteral("LblIdent"))->text().toStdString(), identificador.toStdString());
+}
+
+namespace {
+
+std::vector<Caso> casos()
+{
+    std::vector<Caso> v;
+    for (const Editor& e : {kPlanificador, kAniversarios, kAdministracion, kCatalogo})
+        v.push_back({{"Barra", "Contactos", Via::Barra}, e});
+    v.push_back({{"ListaActividades", "Contactos", Via::ListaDia, "DBGrid1"}, kPlanificador});
+    v.push_back({{"ListaVencimientos", "Contactos", Via::ListaDia, "DBGrid2"}, kAdministracion});
+    v.push_back({{"IconoPlan", "Contactos", Via::IconoFicha, "Image4(0)"}, kPlanificador});
+    v.push_back({{"IconoIngresos", "Contactos", Via::IconoFicha, "Image4(1)"}, kAdministracion});
+    v.push_back({{"VinculadasActividades", "Contactos", Via::CuadroVinculos, "CmdVincActiv"}, kPlanificador});
+    v.push_back({{"VinculadosAniversarios", "Contactos", Via::CuadroVinculos, "CmdVincAniv"}, kAniversarios});
+    v.push_back({{"VinculadosMovimientos", "Contactos", Via::CuadroVinculos, "CmdVincAdm"}, kAdministracion});
+    v.push_back({{"VinculadosMateriales", "Contactos", Via::CuadroVinculos, "CmdVincMat"}, kCatalogo});
+    for (const char* origen : {"Planificador", "Aniversarios", "Administracion", "Catalogador"})
+        v.push_back({{"Vinculado", origen, Via::Vinculado}, kContactos});
+    v.push_back({{"CuadernoActividad", "Contactos", Via::CuadernoActividad}, kPlanificador});
+    v.push_back({{"CuadernoContacto", "Planificador", Via::CuadernoContacto}, kContactos});
+    return v;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Comandos, OtraVentana, ::testing::ValuesIn(casos()),
+                         [](const ::testing::TestParamInfo<Caso>& i) {
+                             return std::string(i.param.comando.nombre) + "_" + i.param.comando.origen + "_"
+                                 + i.param.editor.modulo;
+                         });
+
+// ---- the commands that close every window ---------------------------------------
+
+namespace {
+
+struct Respuesta {
+    const char* nombre;
+    const char* teclas;
+    bool descarta;
+    Editor editor;
+    const char* origen;
+};
+
+void PrintTo(const Respuesta& r, std::ostream* os) { *os << r.nombre << "/" << r.editor.modulo; }
+
+class CerrarTodo : public OtrasVentanas, public ::testing::WithParamInterface<Respuesta> {};
+
+} // namespace
+
+// Copiar/Recuperar Bases closes every other window: with a record open in
+// one, a question names its module. Sí gives the record up (nothing of it
+// stored) and the backup window opens; No opens nothing and leaves the
+// record as it was, in front, with the focus in its box.
+TEST_P(CerrarTodo, TheBackupAsksOnceForTheOpenRecord)
+{
+    const Respuesta& r = GetParam();
+    const Editor& e = r.editor;
+    platform::Form& origen = abrirModulo(QLatin1String(r.origen));
+    platform::Form& editor = abrirDesde(origen, r.origen, e.modulo);
+    const QPointer<QWidget> caja = comenzar(editor, e);
+    ASSERT_TRUE(caja);
+    // The contact being changed, as it is stored.
+    const QString consulta = QStringLiteral("Select * From DContactos Where AGE_IDENT = '%1'").arg(m_contacto);
+    const QString apellido = valorCategoria(consulta, QStringLiteral("AGE_APELLIDO"));
+    volverA(origen);
+
+    responder({QLatin1String(r.teclas)});
+    const bool vista = enVentana(
+        FrmCopiaBase(), [&] { clic(ctl<platform::Toolbar>(origen, QStringLiteral("TBarCons"))->buttonWidget(12)); },
+        [] { teclas(QStringLiteral("{Escape}")); });
+    calma();
+    const QString pregunta = QStringLiteral("ATENCION: Hay un registro sin grabar en ") + QLatin1String(e.modulo)
+        + QStringLiteral(".\nSi continúa, lo ingresado se descartará.\n¿Desea descartarlo y continuar? | Registros sin grabar.....");
+    EXPECT_EQ(cajasCon(pregunta), 1) << cajas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(vista, r.descarta) << "the backup window " << (vista ? "opened" : "did not open");
+    EXPECT_TRUE(guardados(e).isEmpty()) << "the record was stored";
+    if (r.descarta) {
+        EXPECT_FALSE(editor.IsLoaded()) << "the form holding the record stayed open";
+        EXPECT_EQ(valorCategoria(consulta, QStringLiteral("AGE_APELLIDO")), apellido);
+        EXPECT_TRUE(esperar([&] { return origen.IsLoaded() && esLaActiva(origen); })) << "the caller did not come back";
+        return;
+    }
+    ASSERT_TRUE(caja && editor.IsLoaded()) << "the form holding the record was closed";
+    EXPECT_TRUE(esperar([&] { return esLaActiva(editor) && tieneElTeclado(QApplication::activeWindow()); }))
+        << e.modulo << " is not in front";
+    EXPECT_TRUE(origen.IsLoaded()) << "the caller was closed";
+    EXPECT_EQ(GL_ModoEdicion, e.modo());
+    EXPECT_EQ(textoDe(caja).trimmed().toStdString(), kTexto.toStdString());
+    EXPECT_EQ(foco(), caja.data()) << "the focus is not back in the box";
+    clic(ctl(editor, QStringLiteral("CmdCancel")));
+    EXPECT_TRUE(esperar([&] { return GL_ModoEdicion == 0; }));
+    EXPECT_TRUE(guardados(e).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Respuestas, CerrarTodo,
+                         ::testing::Values(Respuesta{"Si", "{s}", true, kPlanificador, "Contactos"},
+                                           Respuesta{"No", "{Escape}", false, kPlanificador, "Contactos"},
+                                           Respuesta{"Si", "{s}", true, kContactos, "Planificador"},
+                                           Respuesta{"No", "{n}", false, kContactos, "Planificador"}),
+                         [](const ::testing::TestParamInfo<Respuesta>& i) {
+                             return std::string(i.param.nombre) + "_" + i.param.editor.modulo;
+                         });
+
+// ---- the contacts reached through a link ----------------------------------------------
+
+namespace {
+
+class ContactosPorVinculo : public OtrasVentanas, public ::testing::WithParamInterface<const char*> {};
+
+// Whether a title of the main window's menu bar is shown and on.
+bool tituloActivo(int indice)
+{
+    auto* a = qobject_cast<QAction*>(platform::findControl(MDITalven(), QStringLiteral("MnuCabecera"), indice));
+    return a && a->isVisible() && a->isEnabled();
+}
+
+} // namespace
+
+// The contacts opened on the linked contact from another module (which then
+// closes) have their Edicion, Utilidades and Herramientas menus, and F2 adds.
+TEST_P(ContactosPorVinculo, TheContactsHaveTheirMenusAndKeys)
+{
+    const char* modulo = GetParam();
+    platform::Form& contactos = abrirModulo(QStringLiteral("Contactos"));
+    platform::Form& origen = abrirDesde(contactos, "Contactos", modulo);
+    auto* enlace = ctl<QLabel>(origen, QStringLiteral("LblIdCnt"));
+    ASSERT_TRUE(enlace && enlace->text().size() >= 2) << "the record shown is not linked";
+    clic(enlace);
+    ASSERT_TRUE(esperar([&] {
+        return !origen.IsLoaded() && contactos.IsLoaded() && esLaActiva(contactos)
+            && tieneElTeclado(QApplication::activeWindow());
+    })) << "the contacts did not come forward alone";
+    calma();
+    EXPECT_EQ(ctl<QLabel>(contactos, QStringLiteral("LblIdent"))->text().toStdString(), m_contacto.toStdString());
+    for (int titulo : {2, 3, 4})
+        EXPECT_TRUE(tituloActivo(titulo)) << "menu title " << titulo << " is missing";
+
+    clic(ctl(contactos, QStringLiteral("DBGrid0")));
+    teclas(QStringLiteral("{F2}"));
+    EXPECT_EQ(GL_ModoEdicion, 1) << "F2 added nothing";
+    EXPECT_TRUE(ctl(contactos, QStringLiteral("CmdOK"))->isEnabled());
+    clic(ctl(contactos, QStringLiteral("CmdCancel")));
+    EXPECT_TRUE(esperar([&] { return GL_ModoEdicion == 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desde, ContactosPorVinculo,
+                         ::testing::Values("Planificador", "Aniversarios", "Administracion", "Catalogador"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Two records open in two modules: one question names both, and Sí gives
+// both up before the backup window opens.
+TEST_F(OtrasVentanas, TheBackupAsksOnceForEveryOpenRecord)
+{
+    platform::Form& contactos = abrirModulo(QStringLiteral("Contactos"));
+    for (const Editor& e : {kPlanificador, kAdministracion}) {
+        platform::Form& editor = abrirDesde(contactos, "Contactos", e.modulo);
+        ASSERT_TRUE(comenzar(editor, e));
+        for (int i = 0; i < 3 && !esLaActiva(contactos); ++i)
+            teclas(QStringLiteral("{Ctrl+Tab}"));
+        ASSERT_TRUE(esperar([&] { return esLaActiva(contactos) && tieneElTeclado(QApplication::activeWindow()); }));
+    }
+
+    responder({QStringLiteral("{s}")});
+    const bool vista = enVentana(
+        FrmCopiaBase(), [&] { clic(ctl<platform::Toolbar>(contactos, QStringLiteral("TBarCons"))->buttonWidget(12)); },
+        [] { teclas(QStringLiteral("{Escape}")); });
+    calma();
+    EXPECT_TRUE(vista) << "the backup window did not open";
+    EXPECT_EQ(cajas().size(), 1) << cajas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cajasCon(QStringLiteral("ATENCION: Hay registros sin grabar en Planificador y Administracion.\nSi continúa, "
+                                      "lo ingresado se descartará.\n¿Desea descartarlos y continuar? | Registros sin grabar.....")),
+              1)
+        << cajas().join(QLatin1Char('\n')).toStdString();
+    for (const Editor& e : {kPlanificador, kAdministracion}) {
+        EXPECT_FALSE(formulario(e.modulo) && formulario(e.modulo)->IsLoaded()) << e.modulo << " stayed open";
+        EXPECT_TRUE(guardados(e).isEmpty()) << e.modulo << " stored the record";
+    }
+    EXPECT_TRUE(esperar([&] { return contactos.IsLoaded() && esLaActiva(contactos); })) << "the caller did not come back";
+}
