@@ -11,6 +11,8 @@
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/elided_label.h"
 #include "platform/widgets/fonts.h"
+#include "shared/ModMensajes.h"
+#include "shared/ModOpen.h"
 #include "shared/dialog_buttons.h"
 #include "shared/globales.h"
 
@@ -316,6 +318,25 @@ void FrmSysInicioForm::CmdModulo_LostFocus(int index)
 void FrmSysInicioForm::CmdModulo_Click(int index)
 {
     GL_Categoria = m_lblIdIni ? m_lblIdIni->text() : LK_IdInicio;
+    // The contacts need the category's file: the start-up dialog judges it
+    // here as it does for a contacts start, before anything opens. The
+    // contacts' own refusal would only say "not found" and send the person
+    // back to a dialog that proposes the same category again.
+    if (index == 0) {
+        using Juicio = FrmSysLoginForm::CategoriaContactos;
+        const Juicio juicio = FrmSysLogin().JuzgarCategoriaContactos(GL_Categoria);
+        if (juicio == Juicio::NoEncontrada || juicio == Juicio::Elegir) {
+            // Back to the category choice, as when the start module fails.
+            Unload();
+            FrmSysLogin().VolverAElegir(juicio == Juicio::NoEncontrada);
+            return;
+        }
+        if (juicio == Juicio::General) {
+            GL_Categoria = QStringLiteral("GENERAL");
+            if (m_lblIdIni)
+                m_lblIdIni->setText(GL_Categoria);
+        }
+    }
     switch (openModuleForm(moduleToOpen(index, this, ModuleOpener::Launcher))) {
     case ModuleOpenResult::Opened:
         Unload();

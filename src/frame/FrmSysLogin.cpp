@@ -293,27 +293,41 @@ void FrmSysLoginForm::CmdIngresar_Click()
     }
 }
 
-bool FrmSysLoginForm::CategoriaParaContactos(const QString& categoria)
+FrmSysLoginForm::CategoriaContactos FrmSysLoginForm::JuzgarCategoriaContactos(const QString& categoria)
 {
-    // Only the contacts need the category's file to open; the other
-    // modules take the name as it is.
-    if (GL_Inicio != 1 || !ArchivoDeBase(categoria, QStringLiteral("Ids")).isEmpty())
-        return true;
+    if (!ArchivoDeBase(categoria, QStringLiteral("Ids")).isEmpty())
+        return CategoriaContactos::Sigue;
     // A name typed that names no file is "not found", once. The category
     // the configuration proposes is no typing error: its file is gone, and
     // the person is told which one and offered GENERAL, so that Enter never
     // comes back to the same refusal.
-    if (categoria.compare(platform::tag(m_txtIdIni), Qt::CaseInsensitive) != 0) {
+    const QString configurada = m_txtIdIni ? platform::tag(m_txtIdIni) : QString();
+    if (categoria.compare(configurada, Qt::CaseInsensitive) != 0)
+        return CategoriaContactos::NoEncontrada;
+    return OfrecerCategoriaGeneral(categoria) ? CategoriaContactos::General : CategoriaContactos::Elegir;
+}
+
+bool FrmSysLoginForm::CategoriaParaContactos(const QString& categoria)
+{
+    // Only the contacts need the category's file to open; the other
+    // modules take the name as it is.
+    if (GL_Inicio != 1)
+        return true;
+    switch (JuzgarCategoriaContactos(categoria)) {
+    case CategoriaContactos::Sigue:
+        return true;
+    case CategoriaContactos::General:
+        GL_Categoria = QStringLiteral("GENERAL");
+        m_txtIdIni->setText(GL_Categoria);
+        return true;
+    case CategoriaContactos::NoEncontrada:
         VolverAElegir(true);
         return false;
-    }
-    if (!OfrecerCategoriaGeneral(categoria)) {
+    case CategoriaContactos::Elegir:
         VolverAElegir(false);
         return false;
     }
-    GL_Categoria = QStringLiteral("GENERAL");
-    m_txtIdIni->setText(GL_Categoria);
-    return true;
+    return false;
 }
 
 void FrmSysLoginForm::AbrirModuloInicial()

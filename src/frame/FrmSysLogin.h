@@ -57,6 +57,14 @@ public:
     // again when it is the only category.
     void VolverAElegir(bool conError, const QString& rechazada = QString());
 
+    // What the contacts may open with the category chosen here: its file
+    // is there (Sigue); a name typed that names no file (NoEncontrada: the
+    // choice again, "not found" once); the configured category, whose file
+    // is gone, told with the file named and GENERAL offered: taken
+    // (General), or not (Elegir: the choice again, nothing more said).
+    enum class CategoriaContactos { Sigue, General, NoEncontrada, Elegir };
+    CategoriaContactos JuzgarCategoriaContactos(const QString& categoria);
+
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;

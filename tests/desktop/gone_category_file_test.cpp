@@ -5,6 +5,7 @@
 // record is offered for a file that is not there.
 #include "desktop_fixture.h"
 
+#include "frame/FrmSysInicio.h"
 #include "frame/FrmSysLogin.h"
 #include "frame/module_form.h"
 #include "platform/db/database.h"
@@ -120,4 +121,42 @@ TEST_F(ArchivoDeCategoriaPerdido, CancellingAnAdditionAfterTheFileWentNamesIt)
     calma();
     EXPECT_EQ(desde(1), sinArchivo().toStdString());
     EXPECT_TRUE(f.IsLoaded());
+}
+
+// The same category at the launcher: its Contactos button names the file
+// once and offers GENERAL, as the start-up dialog does, instead of two
+// refusals and the dialog proposing the same category again; No goes back
+// to the choice, and Enter there and at the launcher's box opens GENERAL.
+TEST_F(ArchivoDeCategoriaPerdido, TheLaunchersContactsNameTheFileOnceAndOpenGeneral)
+{
+    proponer(QStringLiteral("TRABAJO"));
+    borrarTrabajo();
+    FrmSysInicioForm& lanzador = FrmSysInicio();
+    const auto contactosDelLanzador = [&]() -> QWidget* {
+        QWidget* w = lanzador.windowIfLoaded();
+        if (!w || !w->isVisible() || !tieneElTeclado(w))
+            return nullptr;
+        return platform::control<QWidget>(lanzador, QStringLiteral("CmdModulo"), 0);
+    };
+    FrmSysLogin().Show();
+    ASSERT_TRUE(esperar(eligiendo, 10000));
+    teclas(QStringLiteral("{Return}"));
+    ASSERT_TRUE(esperar([&] { return contactosDelLanzador() != nullptr; }, 10000)) << desde(0);
+    ASSERT_TRUE(cajas().isEmpty()) << desde(0);
+
+    // No: the choice again, the box said once.
+    responder({QStringLiteral("{Escape}")});
+    clic(contactosDelLanzador());
+    ASSERT_TRUE(esperar([&] { return eligiendo() && cajas().size() >= 1; }, 10000)) << desde(0);
+    calma();
+    EXPECT_EQ(desde(0), sinArchivo().toStdString());
+    EXPECT_FALSE(FormularioRegistrado()) << "a module opened";
+
+    // Enter at the choice, the launcher's Contactos, Enter at the box.
+    teclas(QStringLiteral("{Return}"));
+    ASSERT_TRUE(esperar([&] { return contactosDelLanzador() != nullptr; }, 10000)) << desde(0);
+    clic(contactosDelLanzador());
+    EXPECT_TRUE(esperar([] { return contactosEn(QStringLiteral("GENERAL")); }, 10000)) << desde(0);
+    calma();
+    EXPECT_EQ(desde(1), sinArchivo().toStdString());
 }

@@ -146,6 +146,11 @@ TEST_F(LauncherTest, EachButtonOpensItsModuleAndTheLauncherAndDialogGo)
         {3, QStringLiteral("FrmAdmAdm"), {"LK_Empresa", "LK_FecDesde", "LK_FecHasta", "LK_OptFDef", "LK_OptEDef"}},
         {4, QStringLiteral("FrmAdmMat"), {"LK_MDIForm"}},
     };
+    // The category's file is there: the launcher leaves opening it to the
+    // contacts.
+    QFile casa(carpeta() + QStringLiteral("Ids/CASA.mdb"));
+    ASSERT_TRUE(casa.open(QIODevice::WriteOnly));
+    casa.close();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         endRequests = 0;

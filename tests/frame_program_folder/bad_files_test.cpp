@@ -331,8 +331,9 @@ TEST_F(BadFiles, ACategoryThatDoesNotOpenReturnsToTheChoiceAndIsLeftAsItWas)
                 ASSERT_FALSE(vistos.isEmpty());
                 if (falta) {
                     // The configured category's file gone, at a contacts
-                    // start: the file named, once, and what to do.
-                    const bool nombrado = inicio == 1 && a.categoria == QLatin1String("GENERAL");
+                    // start or the launcher's contacts: the file named,
+                    // once, and what to do.
+                    const bool nombrado = a.categoria == QLatin1String("GENERAL");
                     const QString texto = nombrado
                         ? QStringLiteral("ERROR: No se encontró el archivo de la Categoría GENERAL (")
                               + QDir::toNativeSeparators(carpeta + QStringLiteral("Ids/GENERAL.mdb"))
