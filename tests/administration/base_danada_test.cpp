@@ -6,6 +6,7 @@
 #include "summary_fixture.h"
 
 #include "platform/db/path_resolver.h"
+#include "support/spoilt_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,14 +45,7 @@ protected:
     // its end; the file keeps its size.
     void estropearDesde(qint64 desde)
     {
-        QFile f(archivo());
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        const qint64 largo = f.size() - desde;
-        QByteArray basura;
-        while (basura.size() < largo)
-            basura += "Esto ya no es la base del programa. ";
-        ASSERT_TRUE(f.seek(desde));
-        ASSERT_EQ(f.write(basura.left(largo)), largo);
+        ASSERT_TRUE(testing_support::overwriteWithTextFrom(archivo(), desde));
     }
 
     // The message the administration gives for its main file.

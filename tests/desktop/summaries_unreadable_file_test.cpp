@@ -11,6 +11,7 @@
 #include "platform/forms/forms_collection.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/conexion.h"
+#include "support/spoilt_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,14 +38,7 @@ protected:
     // Text that is no page of any database over the file from a byte on.
     void estropearDesde(qint64 desde) const
     {
-        QFile f(archivo());
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        const qint64 largo = f.size() - desde;
-        QByteArray basura;
-        while (basura.size() < largo)
-            basura += "Esto ya no es la base del programa. ";
-        ASSERT_TRUE(f.seek(desde));
-        ASSERT_EQ(f.write(basura.left(largo)), largo);
+        ASSERT_TRUE(testing_support::overwriteWithTextFrom(archivo(), desde));
     }
 
     // What the administration says of its main file when it cannot read it.

@@ -134,42 +134,7 @@ platform::Form& OutputFixture::informe(const QString& nombre)
 
 QJsonObject OutputFixture::leerLibro(const QString& ruta) { return testing_support::workbookCells(ruta); }
 
-QJsonObject OutputFixture::leerTextos(const QString& ruta)
-{
-    // openpyxl reads the shared strings with its own decoding of the
-    // format's escapes in place of its plain loading's.
-    static const char* script = R"(
-import json, sys, datetime, openpyxl
-from openpyxl.reader import excel
-from openpyxl.cell.text import Text
-from openpyxl.utils.escape import unescape
-from openpyxl.xml.functions import iterparse
-from openpyxl.xml.constants import SHEET_MAIN_NS
-def read_string_table(xml_source):
-    strings = []
-    for _, node in iterparse(xml_source):
-        if node.tag == "{%s}si" % SHEET_MAIN_NS:
-            strings.append(unescape(Text.from_tree(node).content))
-            node.clear()
-    return strings
-excel.read_string_table = read_string_table
-ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
-out = {}
-for row in ws.iter_rows():
-    for c in row:
-        if c.value is None:
-            continue
-        v = c.value
-        if isinstance(v, datetime.datetime):
-            v = v.strftime("%Y-%m-%d %H:%M:%S")
-        out[c.coordinate] = {"value": v, "type": type(c.value).__name__}
-print(json.dumps(out))
-)";
-    const auto run = testing_support::runTool(QStringLiteral("/usr/bin/python3"),
-                                              {QStringLiteral("-c"), QString::fromLatin1(script), ruta});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    return QJsonDocument::fromJson(run.out).object();
-}
+QJsonObject OutputFixture::leerTextos(const QString& ruta) { return testing_support::workbookTexts(ruta); }
 
 QString OutputFixture::libroAbierto() const
 {

@@ -107,6 +107,41 @@ print(json.dumps(out))
     return QJsonDocument::fromJson(run.out).object();
 }
 
+QJsonObject workbookTexts(const QString& path)
+{
+    static const char* script = R"(
+import json, sys, datetime, openpyxl
+from openpyxl.reader import excel
+from openpyxl.cell.text import Text
+from openpyxl.utils.escape import unescape
+from openpyxl.xml.functions import iterparse
+from openpyxl.xml.constants import SHEET_MAIN_NS
+def read_string_table(xml_source):
+    strings = []
+    for _, node in iterparse(xml_source):
+        if node.tag == "{%s}si" % SHEET_MAIN_NS:
+            strings.append(unescape(Text.from_tree(node).content))
+            node.clear()
+    return strings
+excel.read_string_table = read_string_table
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+out = {}
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is None:
+            continue
+        v = c.value
+        if isinstance(v, datetime.datetime):
+            v = v.strftime("%Y-%m-%d %H:%M:%S")
+        out[c.coordinate] = {"value": v, "type": type(c.value).__name__}
+print(json.dumps(out))
+)";
+    const ToolRun run = runTool(python(), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    EXPECT_TRUE(run.started) << "python3 is missing: run scripts/install-deps";
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString() << "\nis python3-openpyxl installed? (scripts/install-deps)";
+    return QJsonDocument::fromJson(run.out).object();
+}
+
 QStringList pdfPages(const QString& path)
 {
     const ToolRun run = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});

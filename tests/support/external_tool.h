@@ -24,6 +24,14 @@ ToolRun runTool(const QString& program, const QStringList& arguments, const QByt
 // unless bold. Fails the running test when openpyxl cannot read the file.
 QJsonObject workbookCells(const QString& path);
 
+// The cells of a workbook's first sheet as a spreadsheet program reads
+// them: by coordinate, an object with "value" and "type", the texts decoded
+// by openpyxl's own reading of the format's escapes ("_xHHHH_" is the
+// character HHHH, left to right), as Excel and LibreOffice decode them.
+// openpyxl's plain loading (workbookCells) only drops "x005F_" and leaves
+// every other escape as it stands.
+QJsonObject workbookTexts(const QString& path);
+
 // A workbook's XML as Python's zipfile and ElementTree read it: "problems"
 // lists each part that is not well-formed and each number written as the
 // file format does not take it (a cell's <v>, a width, height, margin or

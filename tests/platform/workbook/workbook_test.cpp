@@ -334,33 +334,14 @@ TEST(Workbook, CharactersXmlCannotCarryBecomeTheReplacementCharacter)
 }
 
 // The texts of a workbook's first sheet as a spreadsheet program reads
-// them: openpyxl, with its shared strings decoded by its own reading of the
-// format's escapes ("_xHHHH_" is the character HHHH, left to right), as
-// Excel and LibreOffice decode them. openpyxl's plain loading only drops
-// "x005F_" and leaves every other escape as it stands.
+// them, by coordinate.
 QJsonObject textsAsTheFormatReadsThem(const QString& path)
 {
-    static const char* script = R"(
-import json, sys, openpyxl
-from openpyxl.reader import excel
-from openpyxl.cell.text import Text
-from openpyxl.utils.escape import unescape
-from openpyxl.xml.functions import iterparse
-from openpyxl.xml.constants import SHEET_MAIN_NS
-def read_string_table(xml_source):
-    strings = []
-    for _, node in iterparse(xml_source):
-        if node.tag == "{%s}si" % SHEET_MAIN_NS:
-            strings.append(unescape(Text.from_tree(node).content))
-            node.clear()
-    return strings
-excel.read_string_table = read_string_table
-ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
-print(json.dumps({c.coordinate: c.value for row in ws.iter_rows() for c in row if c.value is not None}))
-)";
-    const auto run = runTool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    return QJsonDocument::fromJson(run.out).object();
+    QJsonObject texts;
+    const QJsonObject cells = testing_support::workbookTexts(path);
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        texts.insert(it.key(), it.value().toObject().value(QStringLiteral("value")));
+    return texts;
 }
 
 // A text that holds the format's escape, or looks like it, comes back as it
