@@ -173,8 +173,7 @@ void FrmAdmActivForm::entrarEditorCambiar()
     CmbTipoAct->setEditText(LblTipoActiv->text());
     platform::setTag(CmbTipoAct, LblTipoActiv->text());
     DtActividad->Recordset().Edit();
-    m_diaAlCambiar = CmbFecha->date();
-    m_horaAlCambiar = CmbHora->currentText();
+    recordarCambio();
     const QString prioridad = TxtPrior->text();
     const QChar nivel = prioridad.isEmpty() ? QChar(u'0') : prioridad.at(0);
     Opt_Click(nivel >= u'0' && nivel <= u'2' ? nivel.digitValue() : 0);
