@@ -236,7 +236,7 @@ void FrmAdmActivForm::Eliminar()
 {
     try {
         MostrarEstado(QStringLiteral("Eliminando Actividad desde ") + LblAplica->text());
-        GL_ModoEdicion = ModoEliminando;
+        editMode().set(ModoEliminando);
         PeriodoConsultado = 0;
         CmbBusca->setEnabled(false);
         const QString descripcion = TxtActiv->toPlainText().left(20);
@@ -273,7 +273,7 @@ void FrmAdmActivForm::EliminarTodo()
 {
     try {
         MostrarEstado(QStringLiteral("Eliminacion masiva de las Actividades desde ") + LblAplica->text());
-        GL_ModoEdicion = ModoEliminando;
+        editMode().set(ModoEliminando);
         PeriodoConsultado = 0;
         CmbBusca->setEnabled(false);
         GL_Respuesta = ConfirmarEliminacion(QStringLiteral(" Las Actividades en form masiva ? ") + kCRLF

@@ -105,9 +105,11 @@ void FrmAdmActivForm::CmdOK_Click()
     // was pressed.
     if (!platform::judgeBoxesOf(windowIfLoaded()))
         return;
-    const ModoEdicion modo = GL_ModoEdicion;
+    const ModoEdicion modo = editMode().current();
+    // Saving while it runs; a save refused or failed, in whatever way,
+    // leaves the edit open in its own mode again.
+    EditMode::Step grabando(editMode(), ModoGrabando);
     try {
-        GL_ModoEdicion = ModoGrabando;
         // A change always stores the one row it was begun on: the range of
         // the stored row must not turn it into a range insert, whichever
         // control had the focus when OK was pressed.
@@ -122,7 +124,6 @@ void FrmAdmActivForm::CmdOK_Click()
         // would store an activity the alarm can never announce.
         if (TxtActiv->toPlainText().size() < 2 || !QTime::fromString(CmbHora->currentText(), QStringLiteral("HH:mm:ss")).isValid()) {
             MostrarErrorBase(20, kInconsistencias);
-            SeguirEdicion();
             return;
         }
         platform::setTag(CmbFechaD, TextoFecha(CmbFechaD->date()));
@@ -133,15 +134,15 @@ void FrmAdmActivForm::CmdOK_Click()
             grabarUnDia(modo == ModoCambiar);
     } catch (const db::DbError& e) {
         MostrarErrorBase(20, e.number() == db::ErrDuplicateKey ? kConflictos : kInconsistencias);
-        SeguirEdicion();
         return;
     } catch (...) {
         MostrarErrorBase(20, kInconsistencias);
-        SeguirEdicion();
         return;
     }
+    // Stored: what follows only brings the lists up to date, and the form
+    // browses again whatever it gives.
     GL_TablaVacia = 0;
-    VerunDia2();
+    skipOnError([&] { VerunDia2(); });
     LK_Actividad.clear();
     LK_Contacto.clear();
     m_textoAlAgregar.clear();
