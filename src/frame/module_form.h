@@ -138,9 +138,6 @@ protected:
 
     // Opens an edit in that mode; the program-wide mode follows.
     void AbrirEdicion(ModoEdicion modo) { m_modo.open(modo); }
-    // A save refused or failed: the program-wide mode is the edit's again,
-    // so the main window, the keys and the form go on treating it as open.
-    void SeguirEdicion() { m_modo.resume(); }
     // The edit is over; the return to browsing calls it.
     void CerrarEdicion() { m_modo.close(); }
     // The form's window taking the activation back while its edit is open:

@@ -1,7 +1,8 @@
 #pragma once
 // The edit mode of one form. Each form that sets the program's edit mode
 // owns one of these and sets the mode through it alone, so GL_ModoEdicion
-// is only ever written here: it follows the form that acted last, and an
+// is only ever written here (and by the reset of every program-wide
+// variable to its start): it follows the form that acted last, and an
 // edit the form has open (adding, changing, copying, settling) is known in
 // one place, whatever the program-wide value says at the moment.
 //
