@@ -103,7 +103,7 @@ void FrmAdmAdmForm::Form_Load()
         setHeight(mdi->Height() - 1155);
     }
     TamañoForm();
-    GL_ModoEdicion = ModoInactivo;
+    editMode().set(ModoInactivo);
     Move(0, 0);
     // It follows the main window's size itself: no maximise or minimise.
     if (QMdiSubWindow* marco = subWindow())
@@ -157,11 +157,9 @@ void FrmAdmAdmForm::Form_Activate()
 {
     // Coming back to the window while a movement is open keeps it open:
     // running the view's query again would throw the typing away. OK and
-    // Cancel come here once the row is stored or given up.
-    if (editando()) {
-        ReanudarEdicion();
+    // Cancel end the edit and browse again themselves.
+    if (ReanudarEdicion())
         return;
-    }
     ActivarModulo();
 }
 
@@ -338,14 +336,13 @@ bool FrmAdmAdmForm::eventFilter(QObject* watched, QEvent* event)
 
 db::Recordset FrmAdmAdmForm::movimientos() const { return DTAdmin ? DTAdmin->Recordset() : db::Recordset(); }
 
-bool FrmAdmAdmForm::editando() const
+void FrmAdmAdmForm::abandonarFila()
 {
-    try {
-        const db::Recordset rs = movimientos();
-        return rs.isSet() && rs.EditMode() != db::Recordset::EditNone;
-    } catch (const db::DbError&) {
-        return false;
-    }
+    skipOnError([&] {
+        db::Recordset rs = movimientos();
+        if (rs.isSet() && rs.EditMode() != db::Recordset::EditNone)
+            rs.CancelUpdate();
+    });
 }
 
 QString FrmAdmAdmForm::texto(QComboBox* combo) const { return combo ? combo->currentText() : QString(); }

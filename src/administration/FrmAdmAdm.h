@@ -219,7 +219,8 @@ private:
 
     // ---- helpers
     db::Recordset movimientos() const;
-    bool editando() const;
+    // The row's own pending addition or change given up, if it has one.
+    void abandonarFila();
     QString texto(QComboBox* combo) const;
     void ponerTexto(QComboBox* combo, const QString& texto);
     void habilitarEdicion(int item, bool on);

@@ -47,12 +47,10 @@ void FrmAdmAdmForm::comando(const std::function<void()>& pasos)
     } catch (const std::exception&) {
     }
     MostrarErrorBase(qint16(numero), kTextoError);
-    // A row left open would keep the form editing; the error gives it up.
-    skipOnError([&] {
-        if (editando())
-            movimientos().CancelUpdate();
-    });
-    skipOnError([&] { Form_Activate(); });
+    // The command failed: the edit it may have opened, and its row, are
+    // given up, and the form browses again.
+    abandonarFila();
+    skipOnError([&] { ActivarModulo(); });
 }
 
 // ---- the edit commands ---------------------------------------------------------
@@ -199,7 +197,7 @@ void FrmAdmAdmForm::bloquearIdentidad(bool bloquear)
 void FrmAdmAdmForm::Eliminar()
 {
     comando([&] {
-        GL_ModoEdicion = ModoEliminar;
+        editMode().set(ModoEliminar);
         const QString empresa = texto(CmbEmpresa);
         MostrarEstado(QStringLiteral("Eliminando Ingresos/Gastos para ") + empresa);
         CmbBusca->setEnabled(false);
@@ -214,7 +212,7 @@ void FrmAdmAdmForm::Eliminar()
 void FrmAdmAdmForm::Ver()
 {
     try {
-        GL_ModoEdicion = ModoVer;
+        editMode().set(ModoVer);
         MostrarEstado(QStringLiteral("Vista Global de los Ingresos/Gastos de ") + LblAplica->text());
         CmbBusca->setEnabled(false);
         VerGlobalAdministracion(*DTAdmin, QStringLiteral("DAdmin"), 0, 0);
@@ -229,7 +227,7 @@ void FrmAdmAdmForm::Ver()
 void FrmAdmAdmForm::Buscar()
 {
     try {
-        GL_ModoEdicion = ModoBuscar;
+        editMode().set(ModoBuscar);
         MostrarEstado(QStringLiteral("Buscando Ingresos/Gastos en ") + LblAplica->text());
         BuscarAdministracion(*DTAdmin);
         enfocar(DBGrid0);

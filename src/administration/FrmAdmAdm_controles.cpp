@@ -435,7 +435,7 @@ void FrmAdmAdmForm::conectarEventos()
     // A row written from outside (the link picker) shows at once.
     connect(DTAdmin, &platform::DataControl::recordsetChanged, this, [this](int cambio) {
         using Change = db::RecordsetObserver::Change;
-        if (cambio == int(Change::Updated) && !editando())
+        if (cambio == int(Change::Updated) && !EdicionAbierta())
             DTAdmin_Reposition();
     });
     connect(DBGrid0, &platform::DBGrid::HeadClick, this, [this](int c) { DBGrid0_HeadClick(c); });

@@ -5,6 +5,7 @@
 #include "administration/FrmAdmAdm.h"
 #include "administration/movement_rules.h"
 
+#include "platform/classic_error.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/controls.h"
@@ -210,8 +211,10 @@ void FrmAdmAdmForm::CmdOK_Click()
 {
     if (!platform::judgeBoxesOf(windowIfLoaded()))
         return;
+    // Saving while it runs; a save refused or failed, in whatever way,
+    // leaves the movement open in its own mode again, with what was typed.
+    EditMode::Step grabando(editMode(), ModoInactivo);
     try {
-        GL_ModoEdicion = ModoInactivo;
         TxtImpoaPagar_LostFocus();
         TxtImpoCanc_LostFocus();
         CmbEmpresa_LostFocus();
@@ -219,10 +222,8 @@ void FrmAdmAdmForm::CmdOK_Click()
         ponerTexto(CmbEmpresa, texto(CmbEmpresa).left(50).toUpper());
         ponerTexto(CmbFOPA, texto(CmbFOPA).left(50).toUpper());
         ValidarMovimiento();
-        if (GL_Respuesta == 0) {
-            SeguirEdicion();
+        if (GL_Respuesta == 0)
             return;
-        }
         MarcarMovimiento();
         GL_Respuesta = 6;
         const QDateTime ahora = platform::now();
@@ -233,21 +234,24 @@ void FrmAdmAdmForm::CmdOK_Click()
         rs.Fields(QStringLiteral("DADM_FECMOD")).setValue(db::Variant(ahora.date()));
         rs.Fields(QStringLiteral("DADM_HORMOD")).setValue(db::Variant(ahora.time()));
         rs.Update();
-        skipOnError([] {
-            if (GL_RsDAdmin)
-                GL_RsDAdmin.Requery();
-        });
-        DTAdmin->Refresh();
-        GL_TablaVacia = 0;
-        LK_Empresa.clear();
-        LK_Contacto.clear();
-        Form_Activate();
-    } catch (const db::DbError& e) {
+    } catch (const platform::ClassicError& e) {
         MostrarErrorBase(qint16(e.number()), kTextoError);
-        // The row the write refused is still open, with what was typed.
-        if (editando())
-            SeguirEdicion();
+        return;
+    } catch (...) {
+        MostrarErrorBase(-1, kTextoError);
+        return;
     }
+    // Stored: what follows only brings the view up to date, and the form
+    // browses again whatever it gives.
+    skipOnError([] {
+        if (GL_RsDAdmin)
+            GL_RsDAdmin.Requery();
+    });
+    skipOnError([&] { DTAdmin->Refresh(); });
+    GL_TablaVacia = 0;
+    LK_Empresa.clear();
+    LK_Contacto.clear();
+    ActivarModulo();
 }
 
 void FrmAdmAdmForm::grabarCampos(db::Recordset& rs)
@@ -291,5 +295,5 @@ void FrmAdmAdmForm::CmdCancel_Click()
     skipOnError([&] { movimientos().CancelUpdate(); });
     LK_Empresa.clear();
     LK_Contacto.clear();
-    skipOnError([&] { Form_Activate(); });
+    skipOnError([&] { ActivarModulo(); });
 }

@@ -85,7 +85,7 @@ void FrmAdmAnivForm::cargar()
         setHeight(mdi->Height() - 1155);
     }
     TamañoForm();
-    GL_ModoEdicion = ModoInactivo;
+    editMode().set(ModoInactivo);
     Move(0, 0);
     ArmarTBar(*this, mdi);
     ArmarTBarAcc(*this, mdi);

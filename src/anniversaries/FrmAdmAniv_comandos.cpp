@@ -140,7 +140,7 @@ void FrmAdmAnivForm::Copiar()
 void FrmAdmAnivForm::Eliminar()
 {
     try {
-        GL_ModoEdicion = ModoEliminar;
+        editMode().set(ModoEliminar);
         mostrarEstado(QStringLiteral("Eliminando Aniversario desde ") + categoria());
         GL_Respuesta = ConfirmarEliminacion(QStringLiteral("<") + TxtAniv->toPlainText().left(20)
                                             + QStringLiteral("....> del ") + textoFechaCorta(fechaPicker()));
@@ -156,7 +156,7 @@ void FrmAdmAnivForm::Eliminar()
 void FrmAdmAnivForm::EliminarTodo()
 {
     try {
-        GL_ModoEdicion = ModoEliminar;
+        editMode().set(ModoEliminar);
         mostrarEstado(QStringLiteral("Eliminacion masiva de los Aniversarios desde ") + categoria());
         CmbBusca->setEnabled(false);
         GL_Respuesta = ConfirmarEliminacion(QStringLiteral(" Las Aniversarios en form masiva ? \n")

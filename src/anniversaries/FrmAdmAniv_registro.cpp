@@ -361,8 +361,10 @@ void FrmAdmAnivForm::CmdOK_Click()
 {
     if (!platform::judgeBoxesOf(windowIfLoaded()))
         return;
+    // Saving while it runs; a save that fails, in whatever way, leaves the
+    // edit open in its own mode again.
+    EditMode::Step grabando(editMode(), ModoInactivo);
     try {
-        GL_ModoEdicion = ModoInactivo;
         const QDate hoy = platform::today();
         TxtFecMod->setText(db::Variant(hoy).toString());
         TxtNomMes->setText(ObtenerNombreMes(qint16(numeroDeTexto(TxtMes->text()))));
@@ -379,7 +381,9 @@ void FrmAdmAnivForm::CmdOK_Click()
         rs.Update();
     } catch (const platform::ClassicError& e) {
         MostrarErrorBase(qint16(e.number()), QStringLiteral(" El ") + textoFechaCorta(fechaPicker()));
-        SeguirEdicion();
+        return;
+    } catch (...) {
+        MostrarErrorBase(-1, QStringLiteral(" El ") + textoFechaCorta(fechaPicker()));
         return;
     }
     // The row is stored: what follows only brings the views up to date.
@@ -395,7 +399,7 @@ void FrmAdmAnivForm::CmdOK_Click()
     });
     skipOnError([&] { DtAniversario->Refresh(); });
     GL_TablaVacia = 0;
-    VerunMes2();
+    skipOnError([&] { VerunMes2(); });
     skipOnError([&] { CmbFecha->setValue(fechaDeTag(platform::Tag(CmbFecha))); });
     ActivarModulo();
     skipOnError([&] {

@@ -80,7 +80,7 @@ void FrmAdmMatForm::Form_Load()
         }
     });
     TamañoForm();
-    GL_ModoEdicion = ModoInactivo;
+    editMode().set(ModoInactivo);
     skipOnError([&] { Move(0, 0); });
     GL_PosBusqueda = 1;
 

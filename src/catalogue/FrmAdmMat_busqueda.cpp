@@ -193,7 +193,7 @@ void FrmAdmMatForm::DBGrid0_KeyDown(int keyCode, int shift)
 
 void FrmAdmMatForm::Ver()
 {
-    GL_ModoEdicion = ModoVer;
+    editMode().set(ModoVer);
     fijarEstado(QStringLiteral("Vista Global del Catalogo de Materiales "));
     VerGlobalMateriales(*DtMaterial, QStringLiteral("DMaterial"), 0, 0);
     skipOnError([&] {
@@ -206,7 +206,7 @@ void FrmAdmMatForm::Ver()
 
 void FrmAdmMatForm::Buscar()
 {
-    GL_ModoEdicion = ModoBuscar;
+    editMode().set(ModoBuscar);
     fijarEstado(QStringLiteral("Buscando Buscando Materiales en el Catalogo "));
     BuscarMateriales(*DtMaterial);
     skipOnError([&] {

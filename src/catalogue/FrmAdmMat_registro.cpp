@@ -274,7 +274,7 @@ void FrmAdmMatForm::CmdCancel_Click()
 void FrmAdmMatForm::Eliminar()
 {
     try {
-        GL_ModoEdicion = ModoEliminar;
+        editMode().set(ModoEliminar);
         fijarEstado(QStringLiteral("Eliminando Materiales del Catalogo...."));
         GL_Respuesta = ConfirmarEliminacion(TxtTitulo->text());
         if (GL_Respuesta == 6) {

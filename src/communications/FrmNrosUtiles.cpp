@@ -139,7 +139,7 @@ void FrmNrosUtilesForm::createControls(QWidget* w)
 
 void FrmNrosUtilesForm::Form_Load()
 {
-    GL_ModoEdicion = ModoInactivo;
+    m_modo.set(ModoInactivo);
     skipOnError([&] { Move(0, 600); });
     GL_DBCategoria = db::Database();
     AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));

@@ -6,6 +6,7 @@
 // dials it; the direct-dial button asks for any number.
 #include "platform/forms/default_instance.h"
 #include "platform/forms/form.h"
+#include "shared/edit_mode.h"
 
 #include <QList>
 #include <QPointer>
@@ -45,6 +46,7 @@ private:
     void crearGrupo(QWidget* w, const Grupo& grupo);
     void Activar();
 
+    EditMode m_modo; // the program's edit mode as the window loads
     QPointer<platform::DataControl> DtInmediato;
     QPointer<QPushButton> CmdSalir;
     QPointer<QPushButton> CmdCancel;

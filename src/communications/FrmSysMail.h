@@ -18,6 +18,7 @@
 #include "platform/forms/form.h"
 #include "platform/services/common_dialog.h"
 #include "platform/services/mail_controls.h"
+#include "shared/edit_mode.h"
 
 #include <QPointer>
 #include <QString>
@@ -183,6 +184,9 @@ private:
     bool WS_BandejaVista = false;
     QString WS_ArchivoCuerpo;
 
+    // The program's edit mode while the window adds attachments or opens a
+    // body.
+    EditMode modo_;
     platform::MailSessionControl mapiSes_;
     platform::MailMessageControl mapiMsg_;
     platform::CommonDialog comDial_;

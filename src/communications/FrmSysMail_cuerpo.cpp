@@ -34,7 +34,7 @@ void FrmSysMailForm::prepararDialogoCuerpo(const QString& carpeta)
 
 void FrmSysMailForm::AbrirCuerpo()
 {
-    GL_ModoEdicion = ModoAgregar;
+    modo_.set(ModoAgregar);
     estado(QStringLiteral("Abriendo Archivo....."));
     prepararDialogoCuerpo(QStringLiteral("e-mail"));
     comDial_.CancelError = true;

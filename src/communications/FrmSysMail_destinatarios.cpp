@@ -271,7 +271,7 @@ void FrmSysMailForm::MarcarEnvio()
 
 void FrmSysMailForm::AgregarAdjuntos()
 {
-    GL_ModoEdicion = ModoCambiar;
+    modo_.set(ModoCambiar);
     estado(QStringLiteral("Agregando Archivos como Adjuntos....."));
     ImgAttach->show();
     TxtAttach->show();

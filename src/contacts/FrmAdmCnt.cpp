@@ -275,22 +275,25 @@ void FrmAdmCntForm::Form_Resize()
 
 void FrmAdmCntForm::Form_Load()
 {
-    // The module still open keeps its mode when this load fails.
-    const auto modoAnterior = GL_ModoEdicion;
     const bool escrita = std::exchange(LK_CategoriaEscrita, false);
-    ModuleForm::Form_Load();
-    for (;;) {
-        if (cargar())
-            return;
-        if (escrita) {
-            AvisarCategoriaNoEncontrada(GL_Categoria);
-            break;
+    {
+        // The module still open keeps its mode when this load fails.
+        EditMode::Step carga(editMode(), ModoInactivo);
+        ModuleForm::Form_Load();
+        for (;;) {
+            if (cargar()) {
+                carga.keep();
+                return;
+            }
+            if (escrita) {
+                AvisarCategoriaNoEncontrada(GL_Categoria);
+                break;
+            }
+            if (!OfrecerCategoriaGeneral(GL_Categoria))
+                break;
+            LK_IdIni = kCategoriaGeneral;
         }
-        if (!OfrecerCategoriaGeneral(GL_Categoria))
-            break;
-        LK_IdIni = kCategoriaGeneral;
     }
-    GL_ModoEdicion = modoAnterior;
     Unload();
 }
 
@@ -312,7 +315,7 @@ bool FrmAdmCntForm::cargar()
             Move(0, 0, ancho, alto);
         }
         TamañoForm();
-        GL_ModoEdicion = ModoInactivo;
+        editMode().set(ModoInactivo);
         Move(0, 0);
         letraMarcada_ = -1;
         letraResaltada_ = -1;

@@ -133,7 +133,7 @@ void FrmAdmCntForm::Cambiar()
 void FrmAdmCntForm::Eliminar()
 {
     try {
-        GL_ModoEdicion = ModoEliminar;
+        editMode().set(ModoEliminar);
         MostrarEstado(QStringLiteral("Eliminando ") + apellidoNombre() + QStringLiteral(" en ") + categoria());
         GL_Respuesta = ConfirmarEliminacion(apellidoNombre());
         if (GL_Respuesta == 6)
@@ -153,7 +153,7 @@ void FrmAdmCntForm::Eliminar()
 void FrmAdmCntForm::EliminarTodo()
 {
     try {
-        GL_ModoEdicion = ModoEliminar;
+        editMode().set(ModoEliminar);
         MostrarEstado(QStringLiteral("Eliminacion masiva de los Contactos en ") + categoria());
         CmbBusca->setEnabled(false);
         GL_Respuesta = ConfirmarEliminacion(QStringLiteral(" Las Contactos en form masiva ? ") + QStringLiteral("\r\n")
@@ -185,7 +185,7 @@ void FrmAdmCntForm::EliminarTodo()
 
 void FrmAdmCntForm::Ver()
 {
-    GL_ModoEdicion = ModoVer;
+    editMode().set(ModoVer);
     MostrarEstado(QStringLiteral("Vista Global de ") + categoria());
     skipOnError([&] { VerGlobalContactos(*DtAgenda, QStringLiteral("DContactos"), 0, 0); });
     if (!IsLoaded())
@@ -197,7 +197,7 @@ void FrmAdmCntForm::Ver()
 
 void FrmAdmCntForm::Buscar()
 {
-    GL_ModoEdicion = ModoVer;
+    editMode().set(ModoVer);
     MostrarEstado(QStringLiteral("Buscando Registros en ") + categoria());
     skipOnError([&] { BuscarContactos(*DtAgenda); });
     if (!IsLoaded())

@@ -173,7 +173,7 @@ ModuleForm::ModuleForm(Modulo modulo, QObject* parent)
 
 void ModuleForm::Form_Load()
 {
-    GL_ModoEdicion = ModoInactivo;
+    m_modo.set(ModoInactivo);
     GL_TablaVacia = 0;
 }
 
@@ -183,25 +183,12 @@ void ModuleForm::Form_Unload(int& cancel)
     DescargarModulo();
 }
 
-void ModuleForm::AbrirEdicion(ModoEdicion modo)
-{
-    m_edicion = modo;
-    GL_ModoEdicion = modo;
-}
-
-void ModuleForm::SeguirEdicion()
-{
-    if (m_edicion)
-        GL_ModoEdicion = *m_edicion;
-}
-
 bool ModuleForm::ReanudarEdicion()
 {
-    if (!m_edicion)
-        return false;
     // Another module may have been active meanwhile, in browse mode with
     // the menus on: the program goes back to this form's edit.
-    GL_ModoEdicion = *m_edicion;
+    if (!m_modo.resume())
+        return false;
     ignoreErrors([&] {
         RegistrarFormulario(this);
         if (m_modulo == Modulo::Contactos || m_modulo == Modulo::Catalogo)
@@ -249,7 +236,7 @@ void ModuleForm::ActivarModulo()
     const QList<std::function<void()>> menuSteps = {
         [&] {
             if (!contactos)
-                GL_ModoEdicion = ModoNavegar;
+                m_modo.set(ModoNavegar);
         },
         [&] {
             if (m == Modulo::Contactos || m == Modulo::Administracion || m == Modulo::Catalogo)
@@ -312,7 +299,7 @@ void ModuleForm::ActivarModulo()
         return;
     }
     if (contactos)
-        GL_ModoEdicion = ModoNavegar;
+        m_modo.set(ModoNavegar);
     if (GL_MostrarAvisosHoy) {
         const auto error = runStep([&] {
             if (callFrameProcedure(QStringLiteral("MostrarResumenInicial"), {QStringLiteral("DBTalven15")}))
@@ -419,7 +406,7 @@ void ModuleForm::DescargarModulo()
     // program goes back to browsing, with the main window's menus on, as
     // the form's Cancel would leave it (its data control gives the row up).
     if (FormularioRegistrado() == this && GL_ModoEdicion != ModoNavegar) {
-        GL_ModoEdicion = ModoNavegar;
+        m_modo.set(ModoNavegar);
         if (platform::Form* mdi = VentanaPrincipal())
             ignoreErrors([&] { HabilitarMenus(*mdi); });
     }

@@ -27,9 +27,12 @@
 //   };
 //
 // Its OK and Cancel buttons end with ActivarModulo() to return to browsing.
-// Its Agregar, Cambiar and Copiar open the edit with AbrirEdicion(); a save
-// it refuses keeps the edit open with SeguirEdicion().
+// Its Agregar, Cambiar and Copiar open the edit with AbrirEdicion(). Every
+// mode it sets goes through editMode(), the one writer of GL_ModoEdicion;
+// a save that sets a mode of its own runs as an EditMode::Step, so that a
+// save refused or failed in any way keeps the edit open in its own mode.
 #include "platform/forms/form.h"
+#include "shared/edit_mode.h"
 #include "shared/globales.h"
 
 #include <QList>
@@ -105,7 +108,7 @@ public:
     // it, and only the return to browsing (its OK, Cancel, a command that
     // failed, closing the form) ends it. Other windows coming and going and
     // the reactions meant for browsing leave it alone.
-    bool EdicionAbierta() const { return m_edicion.has_value(); }
+    bool EdicionAbierta() const { return m_modo.isOpen(); }
     // Gives the open edit up as the form's own Cancel button does: its data
     // control gives the row up, the stored record stays as it was and the
     // form goes back to browsing. Nothing while no edit is open.
@@ -135,13 +138,14 @@ protected:
     // Panel 1 of the status bar StBar.
     virtual void MostrarEstado(const QString& texto);
 
+    // The form's edit mode: the one writer of the program-wide mode for
+    // this form, its steps, its open edit and its saves.
+    EditMode& editMode() { return m_modo; }
+
     // Opens an edit in that mode; the program-wide mode follows.
-    void AbrirEdicion(ModoEdicion modo);
-    // A save refused or failed: the program-wide mode is the edit's again,
-    // so the main window, the keys and the form go on treating it as open.
-    void SeguirEdicion();
+    void AbrirEdicion(ModoEdicion modo) { m_modo.open(modo); }
     // The edit is over; the return to browsing calls it.
-    void CerrarEdicion() { m_edicion.reset(); }
+    void CerrarEdicion() { m_modo.close(); }
     // The form's window taking the activation back while its edit is open:
     // the program-wide mode, the main window's registration and its menus
     // as during the edit, and nothing of the form touched. False, and
@@ -164,5 +168,5 @@ private:
     void mostrarMnuEdicion();
     void mostrarMnuUtilidades();
     Modulo m_modulo;
-    std::optional<ModoEdicion> m_edicion;
+    EditMode m_modo;
 };

@@ -81,7 +81,7 @@ void FrmAdmActivForm::Form_Load()
         }
         platform::fillBackground(TxtActividad, QColor(216, 235, 212));
         TamañoForm();
-        GL_ModoEdicion = ModoInactivo;
+        editMode().set(ModoInactivo);
         Move(0, 0);
         GL_ModoGrafico = GL_MGraf == 1;
         PrimeraLista = false;
@@ -150,7 +150,7 @@ void FrmAdmActivForm::activarPrimeraMitad()
 {
     platform::Form* mdi = VentanaPrincipal();
     const std::function<void()> pasos[] = {
-        [] { GL_ModoEdicion = ModoNavegar; },
+        [this] { editMode().set(ModoNavegar); },
         [this] { AbrirTablas(); },
         [mdi] {
             if (mdi)

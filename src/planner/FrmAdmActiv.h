@@ -192,6 +192,17 @@ private:
     void grabarUnDia(bool cambiando = false);
     void escribirUnDia();
     void retomarCambioMovido();
+    // The boxes of a change whose fields another window (the alarm) may
+    // store while the change is open: how each is read, shown again and
+    // compared (an hour typed 930 is the same as 09:30:00).
+    struct CajaDelCambio {
+        QWidget* caja;
+        std::function<QVariant()> leer;
+        std::function<void(const QVariant&)> poner;
+        std::function<QVariant(const QVariant&)> clave;
+    };
+    QList<CajaDelCambio> cajasDelCambio();
+    void recordarCambio();
     void escribirCategoria(const QString& vinculo, const QString& categoriaVinculo);
 
     // ---- editor reactions
@@ -348,10 +359,9 @@ private:
     // it in the description even when the add used up LK_Actividad (an
     // activity started from the call log). Emptied when the edit ends.
     QString m_textoAlAgregar;
-    // The day and hour of the row a change began on: what the person
-    // changed is told from what another window (the alarm) changed meanwhile.
-    QDate m_diaAlCambiar;
-    QString m_horaAlCambiar;
+    // What the change's boxes showed when the change began: what the person
+    // changed is told from what another window (the alarm) stored meanwhile.
+    QVariantList m_alCambiar;
 };
 
 TALVEN_DEFAULT_FORM(FrmAdmActiv, FrmAdmActivForm)

@@ -173,8 +173,7 @@ void FrmAdmActivForm::entrarEditorCambiar()
     CmbTipoAct->setEditText(LblTipoActiv->text());
     platform::setTag(CmbTipoAct, LblTipoActiv->text());
     DtActividad->Recordset().Edit();
-    m_diaAlCambiar = CmbFecha->date();
-    m_horaAlCambiar = CmbHora->currentText();
+    recordarCambio();
     const QString prioridad = TxtPrior->text();
     const QChar nivel = prioridad.isEmpty() ? QChar(u'0') : prioridad.at(0);
     Opt_Click(nivel >= u'0' && nivel <= u'2' ? nivel.digitValue() : 0);
@@ -237,7 +236,7 @@ void FrmAdmActivForm::Eliminar()
 {
     try {
         MostrarEstado(QStringLiteral("Eliminando Actividad desde ") + LblAplica->text());
-        GL_ModoEdicion = ModoEliminando;
+        editMode().set(ModoEliminando);
         PeriodoConsultado = 0;
         CmbBusca->setEnabled(false);
         const QString descripcion = TxtActiv->toPlainText().left(20);
@@ -274,7 +273,7 @@ void FrmAdmActivForm::EliminarTodo()
 {
     try {
         MostrarEstado(QStringLiteral("Eliminacion masiva de las Actividades desde ") + LblAplica->text());
-        GL_ModoEdicion = ModoEliminando;
+        editMode().set(ModoEliminando);
         PeriodoConsultado = 0;
         CmbBusca->setEnabled(false);
         GL_Respuesta = ConfirmarEliminacion(QStringLiteral(" Las Actividades en form masiva ? ") + kCRLF

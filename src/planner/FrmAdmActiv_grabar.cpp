@@ -105,9 +105,11 @@ void FrmAdmActivForm::CmdOK_Click()
     // was pressed.
     if (!platform::judgeBoxesOf(windowIfLoaded()))
         return;
-    const ModoEdicion modo = GL_ModoEdicion;
+    const ModoEdicion modo = editMode().current();
+    // Saving while it runs; a save refused or failed, in whatever way,
+    // leaves the edit open in its own mode again.
+    EditMode::Step grabando(editMode(), ModoGrabando);
     try {
-        GL_ModoEdicion = ModoGrabando;
         // A change always stores the one row it was begun on: the range of
         // the stored row must not turn it into a range insert, whichever
         // control had the focus when OK was pressed.
@@ -122,7 +124,6 @@ void FrmAdmActivForm::CmdOK_Click()
         // would store an activity the alarm can never announce.
         if (TxtActiv->toPlainText().size() < 2 || !QTime::fromString(CmbHora->currentText(), QStringLiteral("HH:mm:ss")).isValid()) {
             MostrarErrorBase(20, kInconsistencias);
-            SeguirEdicion();
             return;
         }
         platform::setTag(CmbFechaD, TextoFecha(CmbFechaD->date()));
@@ -133,15 +134,15 @@ void FrmAdmActivForm::CmdOK_Click()
             grabarUnDia(modo == ModoCambiar);
     } catch (const db::DbError& e) {
         MostrarErrorBase(20, e.number() == db::ErrDuplicateKey ? kConflictos : kInconsistencias);
-        SeguirEdicion();
         return;
     } catch (...) {
         MostrarErrorBase(20, kInconsistencias);
-        SeguirEdicion();
         return;
     }
+    // Stored: what follows only brings the lists up to date, and the form
+    // browses again whatever it gives.
     GL_TablaVacia = 0;
-    VerunDia2();
+    skipOnError([&] { VerunDia2(); });
     LK_Actividad.clear();
     LK_Contacto.clear();
     m_textoAlAgregar.clear();
@@ -167,41 +168,72 @@ void FrmAdmActivForm::grabarUnDia(bool cambiando)
     }
 }
 
-// Another window (the alarm) changed the row while it was being changed
-// here, most often moving it to another day or hour. The change goes on
-// over the row as it is now stored: what the person typed is kept, and the
-// day and hour are the person's where they changed them, the other
-// window's where they did not, so that neither is lost.
+QList<FrmAdmActivForm::CajaDelCambio> FrmAdmActivForm::cajasDelCambio()
+{
+    const auto texto = [](QLineEdit* caja) {
+        return CajaDelCambio{caja, [caja] { return QVariant(caja->text()); },
+                             [caja](const QVariant& v) { caja->setText(v.toString()); }, {}};
+    };
+    return {
+        {TxtActiv, [this] { return QVariant(TxtActiv->toPlainText()); },
+         [this](const QVariant& v) { TxtActiv->setPlainText(v.toString()); }, {}},
+        texto(TxtTelefono),
+        texto(TxtCelular),
+        texto(TxteMail),
+        texto(TxtPrior),
+        {ChkNoAvisar, [this] { return QVariant(ChkNoAvisar->isChecked()); },
+         [this](const QVariant& v) { ChkNoAvisar->setChecked(v.toBool()); }, {}},
+        {CmbHora, [this] { return QVariant(CmbHora->currentText()); },
+         [this](const QVariant& v) { CmbHora->setEditText(v.toString()); },
+         [](const QVariant& v) { return QVariant(typedTime(normalizeTypedTime(v.toString()))); }},
+        {CmbFecha, [this] { return QVariant(CmbFecha->date()); },
+         [this](const QVariant& v) { CmbFecha->setValue(v.toDate()); }, {}},
+    };
+}
+
+void FrmAdmActivForm::recordarCambio()
+{
+    m_alCambiar.clear();
+    for (const CajaDelCambio& c : cajasDelCambio())
+        m_alCambiar << c.leer();
+}
+
+// Another window (the alarm) stored the row while it was being changed
+// here: moved it to another day or hour, marked it done. The change goes on
+// over the row as it is stored now, by one rule for every box: what the
+// person changed in the box since the change began is theirs, and what they
+// left alone takes what the other window stored, so that neither is lost.
+// The fields worked out from the day (week, day, month, year, range) follow
+// the day the row ends up on.
 void FrmAdmActivForm::retomarCambioMovido()
 {
     db::Recordset& rs = DtActividad->Recordset();
-    const QString actividad = TxtActiv->toPlainText();
-    const QString telefono = TxtTelefono->text(), celular = TxtCelular->text(), correo = TxteMail->text();
-    const QString prioridad = TxtPrior->text();
-    const bool hecho = ChkNoAvisar->isChecked();
-    const QDate dia = CmbFecha->date();
-    const QString horaTecleada = CmbHora->currentText();
+    const QList<CajaDelCambio> cajas = cajasDelCambio();
+    QVariantList tecleado;
+    for (const CajaDelCambio& c : cajas)
+        tecleado << c.leer();
     rs.CancelUpdate(); // the bound boxes show the row as it is stored now
-    const QDate diaGuardado = CmbFecha->date();
-    const QString horaGuardada = CmbHora->currentText();
+    QVariantList guardado;
+    for (const CajaDelCambio& c : cajas)
+        guardado << c.leer();
     rs.Edit();
-    TxtActiv->setPlainText(actividad);
-    TxtTelefono->setText(telefono);
-    TxtCelular->setText(celular);
-    TxteMail->setText(correo);
-    TxtPrior->setText(prioridad);
-    ChkNoAvisar->setChecked(hecho);
-    const QDate nuevoDia = dia != m_diaAlCambiar ? dia : diaGuardado;
-    const bool horaPropia = typedTime(normalizeTypedTime(horaTecleada)) != typedTime(normalizeTypedTime(m_horaAlCambiar));
-    CmbHora->setEditText(horaPropia ? horaTecleada : horaGuardada);
-    CmbFecha->setValue(nuevoDia);
-    CmbFechaD->setValue(nuevoDia);
-    CmbFechaH->setValue(nuevoDia);
-    for (QWidget* caja : std::initializer_list<QWidget*>{TxtActiv, TxtTelefono, TxtCelular, TxteMail, TxtPrior,
-                                                         ChkNoAvisar, CmbHora, CmbFecha, CmbFechaD, CmbFechaH})
-        DtActividad->setDataChanged(caja);
-    m_diaAlCambiar = nuevoDia;
-    m_horaAlCambiar = CmbHora->currentText();
+    for (qsizetype i = 0; i < cajas.size(); ++i) {
+        const CajaDelCambio& c = cajas[i];
+        const auto clave = [&c](const QVariant& v) { return c.clave ? c.clave(v) : v; };
+        const bool propio = i >= m_alCambiar.size() || clave(tecleado[i]) != clave(m_alCambiar[i]);
+        c.poner(propio ? tecleado[i] : guardado[i]);
+        // What the person left alone is compared with what is stored now,
+        // should the other window store the row again.
+        if (!propio)
+            m_alCambiar[i] = guardado[i];
+    }
+    const QDate dia = CmbFecha->date();
+    CmbFechaD->setValue(dia);
+    CmbFechaH->setValue(dia);
+    for (const CajaDelCambio& c : cajas)
+        DtActividad->setDataChanged(c.caja);
+    DtActividad->setDataChanged(CmbFechaD);
+    DtActividad->setDataChanged(CmbFechaH);
 }
 
 void FrmAdmActivForm::escribirUnDia()

@@ -167,7 +167,7 @@ void SixPaneGridForm::Form_Load()
             setHeight(mdi->Height() - 1155);
         }
         AcomodarGrillas();
-        GL_ModoEdicion = ModoInactivo;
+        m_modo.set(ModoInactivo);
         fijarInicio();
         CmdVer->setToolTip(tipVer());
         AbrirBase(LK_DB, LK_DataBase);
@@ -227,7 +227,7 @@ void SixPaneGridForm::AcomodarGrillas()
 
 void SixPaneGridForm::Form_Activate()
 {
-    GL_ModoEdicion = ModoNavegar;
+    m_modo.set(ModoNavegar);
     skipOnError([&] { alActivar(); });
     skipOnError([] { platform::setScreenMousePointer(platform::vbDefault); });
     skipOnError([&] { LblAplica->setText(GL_Categoria); });

@@ -17,6 +17,7 @@
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
 #include "reminders/reminder_list.h"
+#include "shared/edit_mode.h"
 
 #include <QDate>
 #include <QPointer>
@@ -149,6 +150,7 @@ private:
     void AcomodarGrillas();
 
     DisenoGrilla m_diseno;
+    EditMode m_modo; // loading, then browsing at each activation
     int m_anchoDiseno = 0;
     int m_altoDiseno = 0;
 };
