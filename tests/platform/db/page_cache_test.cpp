@@ -3,10 +3,9 @@
 // one at work keeps what it reads while idle ones give way, and a rest cuts
 // every cache back.
 #include "platform/db/page_cache.h"
-#include "platform/db/page_memory.h"
 #include "support/db_fixture.h"
+#include "support/heap_use.h"
 
-#include <malloc.h>
 #include <sqlcipher/sqlite3.h>
 #include <vector>
 
@@ -86,25 +85,42 @@ TEST_F(PageCacheTest, ARestCutsEveryCacheBackAndReadingStillWorks)
     sqlite3_finalize(s);
 }
 
-// The pages a scan brings in are made apart from the heap, and what a rest
-// cuts goes back to the system at once, while the pages kept are read
-// again intact.
-TEST_F(PageCacheTest, PagesLiveApartFromTheHeapAndWhatARestCutsGoesBack)
+// Slots of SQLite's page buffer in use, and bytes of pages it had to make
+// in the heap instead.
+qint64 slotsInUse()
 {
-    ASSERT_TRUE(db::pagememory::usage().installed);
-    auto enUso = [] { return qint64(mallinfo2().uordblks); };
+    int actual = 0, mayor = 0;
+    sqlite3_status(SQLITE_STATUS_PAGECACHE_USED, &actual, &mayor, 0);
+    return actual;
+}
+
+qint64 pagesInTheHeap()
+{
+    int actual = 0, mayor = 0;
+    sqlite3_status(SQLITE_STATUS_PAGECACHE_OVERFLOW, &actual, &mayor, 0);
+    return actual;
+}
+
+// The pages a scan brings in take slots of SQLite's page buffer, not the
+// heap; a rest frees the slots of the pages it cuts, and the pages kept and
+// those read again are intact.
+TEST_F(PageCacheTest, PagesLiveInTheirOwnBufferAndARestFreesTheirSlots)
+{
+    if (const std::string por = testing_support::whyHeapUnmeasurable(); !por.empty())
+        GTEST_SKIP() << por << "; there the pages are the checker's own blocks, in the heap";
+    ASSERT_TRUE(db::pagecache::usage().buffered);
     db::Database d = openDatabase(QStringLiteral("Notas.mdb"));
-    const qint64 montonAntes = enUso();
-    const qint64 paginasAntes = db::pagememory::usage().slotBytes;
+    const qint64 montonAntes = testing_support::heapInUse();
+    const qint64 slotsAntes = slotsInUse();
+    const qint64 fueraAntes = pagesInTheHeap();
     leerTodo(d);
-    EXPECT_GE(db::pagememory::usage().slotBytes - paginasAntes, 12 * kMiB);
-    EXPECT_LT(enUso() - montonAntes, 2 * kMiB);
+    const qint64 slot = db::pagecache::kFilePageBytes + 256;
+    EXPECT_GE(slotsInUse() - slotsAntes, 12 * kMiB / slot);
+    EXPECT_LT(pagesInTheHeap() - fueraAntes, kMiB);
+    EXPECT_LT(testing_support::heapInUse() - montonAntes, 2 * kMiB);
 
     db::pagecache::rest();
-    const db::pagememory::Usage enReposo = db::pagememory::usage();
-    EXPECT_LE(enReposo.slotBytes, db::pagecache::kRestingBytes + kHolgura);
-    // The kept pages' own system pages, and their neighbours', stay.
-    EXPECT_LE(enReposo.residentBytes, 3 * db::pagecache::kRestingBytes + kHolgura);
+    EXPECT_LE(slotsInUse() - slotsAntes, (db::pagecache::kRestingBytes + kHolgura) / db::pagecache::kFilePageBytes);
 
     // The pages kept, read from the cache, and the rest from the file.
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
