@@ -21,6 +21,7 @@ struct Cache {
     int pages;        // pages it held when last looked at
     int asked;        // the connection's own maximum (its cache_size), in pages
     bool purgeable;
+    bool inBuffer; // its pages take slots of the page buffer
     quint64 lastUse;
     std::thread::id thread; // caches are only ever cut on their own thread
 };
@@ -95,13 +96,13 @@ sqlite3_pcache* xCreate(int szPage, int szExtra, int bPurgeable)
     sqlite3_pcache* p = inner.xCreate(szPage, szExtra, bPurgeable);
     if (!p)
         return nullptr;
-    auto* c = new (std::nothrow) Cache{p, qint64(szPage) + szExtra + 64, 0, 0, bPurgeable != 0, 0,
-                                       std::this_thread::get_id()};
+    State& s = state();
+    auto* c = new (std::nothrow) Cache{p, qint64(szPage) + szExtra + 64, 0, 0, bPurgeable != 0,
+                                       s.buffered && szPage <= kFilePageBytes, 0, std::this_thread::get_id()};
     if (!c) {
         inner.xDestroy(p);
         return nullptr;
     }
-    State& s = state();
     std::lock_guard lock(s.mutex);
     s.caches.push_back(c);
     return reinterpret_cast<sqlite3_pcache*>(c);
@@ -244,6 +245,8 @@ bool install()
 
 bool installed() { return state().installed; }
 
+bool buffered() { return state().buffered; }
+
 Usage usage()
 {
     State& s = state();
@@ -257,7 +260,7 @@ void rest()
     std::lock_guard lock(s.mutex);
     const auto self = std::this_thread::get_id();
     for (Cache* c : s.caches)
-        if (c->thread == self)
+        if (c->thread == self && !c->inBuffer)
             cutTo(s, c, int(kRestingBytes / c->pageBytes));
 }
 

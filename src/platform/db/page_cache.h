@@ -47,9 +47,15 @@ Usage usage();
 // opens a database.
 bool installed();
 
-// Every cache on this thread cut back to its resting size, least recent
-// pages first; a cache in use keeps its pinned pages. The slots of the
-// pages given up are free for the next pages read.
+// Whether the pages of the program's files live in SQLite's page buffer,
+// which is resident all the time: decrypted pages kept there cost no more
+// memory than pages given up, within the budget.
+bool buffered();
+
+// Every cache on this thread whose pages live in the heap cut back to its
+// resting size, least recent pages first; a cache in use keeps its pinned
+// pages. Caches in the page buffer keep theirs: cutting them would give no
+// memory back, only make the next search or summary decrypt them again.
 void rest();
 
 } // namespace db::pagecache
