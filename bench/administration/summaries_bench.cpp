@@ -4,10 +4,12 @@
 // status; the monthly accumulation over 12 months), beside a bare SQLCipher
 // baseline that reads the same rows in the same order and judges them by
 // the same dates; the selection and the comparison over the whole ten years
-// too (the accumulation spans a year at most). Opening the selection, whose lists are filled from every movement,
-// is measured the first time in the process (what a person meets after a
-// start) and then as the median of later openings, beside a bare reading of
-// what its lists show.
+// too (the accumulation spans a year at most). Each summary's first press
+// after its window opens, which reads the table cold as after a start, is a
+// figure of its own beside the later presses. Opening the selection, whose
+// lists are filled from every movement, is measured the first time in the
+// process (what a person meets after a start) and then as the median of
+// later openings, beside a bare reading of what its lists show.
 #include "summaries_bench.h"
 
 #include "administration/FrmAdmCIG.h"
@@ -92,26 +94,48 @@ F& mostrar(F& f, const QDate& desde, const QDate& hasta)
     return f;
 }
 
+// A summary's "Aceptar" over a period: the first press after its window
+// opens, when its connection holds no decrypted page yet (the median over
+// `veces` openings), and the later presses over the same window. The window
+// is left open.
+struct Pulsaciones {
+    double primera;
+    double despues;
+};
+
+template <class F>
+Pulsaciones pulsar(F& f, const QDate& desde, const QDate& hasta, int veces)
+{
+    Pulsaciones p;
+    p.primera = medianMs(
+        [&] {
+            f.Unload();
+            mostrar(f, desde, hasta);
+        },
+        [&] { f.CmdOK_Click(); }, veces);
+    p.despues = medianMs([] {}, [&] { f.CmdOK_Click(); }, veces);
+    return p;
+}
+
 } // namespace
 
 void medirResumenes(const QString& ruta)
 {
     const QDate hoy = platform::today();
     const QDate desde = hoy.addDays(-365);
+    const QDate diezAnios = hoy.addYears(-10);
     const QByteArray desdeIso = desde.toString(Qt::ISODate).toUtf8();
     const QByteArray hastaIso = hoy.toString(Qt::ISODate).toUtf8();
+    const QByteArray diezAniosIso = diezAnios.toString(Qt::ISODate).toUtf8();
 
     FrmAdmXEmpForm& seleccion = FrmAdmXEmp();
     const double primeraApertura = medianMs([] {}, [&] { mostrar(seleccion, desde, hoy); }, 1);
     const double abrirSeleccion = medianMs([&] { seleccion.Unload(); },
                                            [&] { mostrar(seleccion, desde, hoy); }, kVeces);
-    const double seleccionMs = medianMs([] {}, [&] { seleccion.CmdOK_Click(); }, kVeces);
-    const int filasSeleccion = platform::control<platform::FlexGrid>(seleccion, QStringLiteral("FlxGrd0"))->Rows() - 1;
-    const QDate diezAnios = hoy.addYears(-10);
-    const QByteArray diezAniosIso = diezAnios.toString(Qt::ISODate).toUtf8();
     seleccion.Unload();
-    mostrar(seleccion, diezAnios, hoy);
-    const double seleccionDiez = medianMs([] {}, [&] { seleccion.CmdOK_Click(); }, 3);
+    const Pulsaciones seleccionAnio = pulsar(seleccion, desde, hoy, kVeces);
+    const int filasSeleccion = platform::control<platform::FlexGrid>(seleccion, QStringLiteral("FlxGrd0"))->Rows() - 1;
+    const Pulsaciones seleccionDiez = pulsar(seleccion, diezAnios, hoy, 3);
     const int filasDiez = platform::control<platform::FlexGrid>(seleccion, QStringLiteral("FlxGrd0"))->Rows() - 1;
     seleccion.Unload();
     const double listasBareMs = medianMs([] {}, [&] { listasBare(ruta); }, kVeces);
@@ -119,36 +143,42 @@ void medirResumenes(const QString& ruta)
     const double seleccionBare
         = medianMs([] {}, [&] { filasBare = leerBare(ruta, "DADM_FECVTO", desdeIso, hastaIso); }, kVeces);
 
-    FrmAdmCIGForm& comparativo = mostrar(FrmAdmCIG(), desde, hoy);
-    const double comparativoMs = medianMs([] {}, [&] { comparativo.CmdOK_Click(); }, kVeces);
+    FrmAdmCIGForm& comparativo = FrmAdmCIG();
+    const Pulsaciones comparativoAnio = pulsar(comparativo, desde, hoy, kVeces);
+    const Pulsaciones comparativoDiez = pulsar(comparativo, diezAnios, hoy, 3);
     comparativo.Unload();
-    FrmAdmCIGForm& comparativoDiez = mostrar(FrmAdmCIG(), diezAnios, hoy);
-    const double comparativoDiezMs = medianMs([] {}, [&] { comparativoDiez.CmdOK_Click(); }, 3);
-    comparativoDiez.Unload();
     const double diezBare = medianMs([] {}, [&] { leerBare(ruta, "DADM_FECVTO", diezAniosIso, hastaIso); }, 3);
 
-    FrmAdmXMesForm& acumulado = mostrar(FrmAdmXMes(), desde, hoy);
-    const double acumuladoMs = medianMs([] {}, [&] { acumulado.CmdOK_Click(); }, kVeces);
+    FrmAdmXMesForm& acumulado = FrmAdmXMes();
+    const Pulsaciones acumuladoAnio = pulsar(acumulado, desde, hoy, kVeces);
     const QString empresas = platform::control<QLineEdit>(acumulado, QStringLiteral("TxtTotMov"))->text();
-    const QByteArray primerMes = QDate(hoy.year(), hoy.month(), 1).addMonths(-11).toString(Qt::ISODate).toUtf8();
     acumulado.Unload();
+    const QByteArray primerMes = QDate(hoy.year(), hoy.month(), 1).addMonths(-11).toString(Qt::ISODate).toUtf8();
     const double acumuladoBare
         = medianMs([] {}, [&] { leerBare(ruta, "DADM_EMPRESA", primerMes, QByteArray()); }, kVeces);
 
     std::printf("\nsummaries over the last year: %d rows selected (bare %d), %s companies accumulated; "
                 "over ten years: %d rows selected\n"
                 "the monthly accumulation spans 12 months at most (its months box keeps 1 to 12), over every "
-                "movement due since: its 12-month figure is its longest period\n",
+                "movement due since: its 12-month figure is its longest period\n"
+                "the first press after opening reads the table cold, as after a start; the bare baseline opens a "
+                "connection of its own each time, so it always reads cold\n",
                 filasSeleccion, filasBare, qPrintable(empresas), filasDiez);
-    bench_support::printFigures("form ms", {
-                                               {"open the selection (lists filled), first time", primeraApertura,
-                                                listasBareMs, 500},
-                                               {"open the selection (lists filled)", abrirSeleccion, listasBareMs, 500},
-                                               {"movement selection over a year", seleccionMs, seleccionBare, 500},
-                                               {"income and expense comparison over a year", comparativoMs, seleccionBare, 500},
-                                               {"monthly accumulation over 12 months", acumuladoMs, acumuladoBare, 500},
-                                               {"movement selection over ten years", seleccionDiez, diezBare, 1000},
-                                               {"income and expense comparison over ten years", comparativoDiezMs, diezBare,
-                                                1000},
-                                           });
+    bench_support::printFigures(
+        "form ms", {
+                       {"open the selection (lists filled), first time", primeraApertura, listasBareMs, 500},
+                       {"open the selection (lists filled)", abrirSeleccion, listasBareMs, 500},
+                       {"movement selection over a year, first press", seleccionAnio.primera, seleccionBare, 500},
+                       {"movement selection over a year", seleccionAnio.despues, seleccionBare, 500},
+                       {"income and expense comparison over a year, first press", comparativoAnio.primera,
+                        seleccionBare, 500},
+                       {"income and expense comparison over a year", comparativoAnio.despues, seleccionBare, 500},
+                       {"monthly accumulation over 12 months, first press", acumuladoAnio.primera, acumuladoBare, 500},
+                       {"monthly accumulation over 12 months", acumuladoAnio.despues, acumuladoBare, 500},
+                       {"movement selection over ten years, first press", seleccionDiez.primera, diezBare, 1000},
+                       {"movement selection over ten years", seleccionDiez.despues, diezBare, 1000},
+                       {"income and expense comparison over ten years, first press", comparativoDiez.primera,
+                        diezBare, 1000},
+                       {"income and expense comparison over ten years", comparativoDiez.despues, diezBare, 1000},
+                   });
 }

@@ -4,6 +4,7 @@
 // made from that palette: names nothing asks for again once the window is
 // gone, which the cache of this Qt keeps for good when it is let file them.
 #include "platform/memory_release.h"
+#include "support/heap_use.h"
 
 #include <QComboBox>
 #include <QPixmapCache>
@@ -12,15 +13,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 namespace {
 
-long long heapInUse()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return static_cast<long long>(m.uordblks + m.hblkhd);
-}
+using testing_support::heapInUse;
 
 // A small form with a back colour of its own, shown once (painted) and closed.
 void openAndClose()
@@ -46,6 +42,8 @@ void openAndClose()
 
 TEST(PixmapCache, FormsOpenedAndClosedAllDayLeaveTheHeapWhereItWas)
 {
+    if (const std::string por = testing_support::whyHeapUnmeasurable(); !por.empty())
+        GTEST_SKIP() << por;
     const int limite = QPixmapCache::cacheLimit();
     platform::boundProcessCaches();
     for (int i = 0; i < 200; ++i) // fonts, glyphs and the style's own first-use state
