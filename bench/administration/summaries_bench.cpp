@@ -16,6 +16,7 @@
 #include "administration/FrmAdmXEmp.h"
 #include "administration/FrmAdmXMes.h"
 #include "frame/MDITalven.h"
+#include "platform/db/connection_pool.h"
 #include "platform/forms/controls.h"
 #include "platform/services/clock.h"
 #include "platform/widgets/flexgrid.h"
@@ -95,9 +96,9 @@ F& mostrar(F& f, const QDate& desde, const QDate& hasta)
 }
 
 // A summary's "Aceptar" over a period: the first press after its window
-// opens, when its connection holds no decrypted page yet (the median over
-// `veces` openings), and the later presses over the same window. The window
-// is left open.
+// opens as after a start, with no connection kept from before and so no
+// page of the file decrypted yet (the median over `veces` openings), and
+// the later presses over the same window. The window is left open.
 struct Pulsaciones {
     double primera;
     double despues;
@@ -110,6 +111,7 @@ Pulsaciones pulsar(F& f, const QDate& desde, const QDate& hasta, int veces)
     p.primera = medianMs(
         [&] {
             f.Unload();
+            db::pool::closeAll();
             mostrar(f, desde, hasta);
         },
         [&] { f.CmdOK_Click(); }, veces);
