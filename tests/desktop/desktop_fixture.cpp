@@ -5,10 +5,13 @@
 #include "frame/ModForms.h"
 #include "frame/module_form.h"
 #include "platform/services/services.h"
+#include "platform/widgets/toolbar.h"
 #include "support/x_input.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
+#include <QAction>
+#include <QToolButton>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -608,4 +611,31 @@ void DesktopFixture::calma() { servidor().esperar(); }
 bool DesktopFixture::esperar(const std::function<bool()>& condicion, int ms)
 {
     return QTest::qWaitFor(condicion, ms);
+}
+
+void DesktopFixture::otraVentanaYVuelta(platform::Form& f)
+{
+    auto* acc = ctl<platform::Toolbar>(f, QStringLiteral("TBarAcc"));
+    ASSERT_NE(acc, nullptr);
+    QWidget* principal = QApplication::activeWindow();
+    clic(acc->buttonWidget(9));
+    QWidget* nota = nullptr;
+    esperar([&] {
+        nota = QApplication::activeWindow();
+        return nota && nota != principal;
+    });
+    ASSERT_TRUE(nota && nota != principal) << "no note came up";
+    x_input::close(nota->winId());
+    ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == principal; }))
+        << "the activation did not come back";
+}
+
+bool DesktopFixture::algunMenuActivo()
+{
+    MDITalvenForm& mdi = MDITalven();
+    for (int i = 1; i <= platform::arrayUBound(mdi, QStringLiteral("MnuCabecera")); ++i)
+        if (auto* a = qobject_cast<QAction*>(platform::findControl(mdi, QStringLiteral("MnuCabecera"), i)))
+            if (a->isEnabled())
+                return true;
+    return false;
 }

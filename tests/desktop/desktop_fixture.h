@@ -77,6 +77,13 @@ protected:
     // description, as a fresh connection reads it ("HH:mm:ss").
     QString horaGuardada(const QString& descripcion = QStringLiteral("Llega la alarma")) const;
 
+    // A window of the program comes up over the module and goes again (a
+    // sticky note from the accessories bar), so that the main window and
+    // the module take the activation back.
+    static void otraVentanaYVuelta(platform::Form& f);
+    // Whether any title of the main window's menu bar is on.
+    static bool algunMenuActivo();
+
     template <typename T = QWidget>
     static T* ctl(platform::Form& f, const QString& nombre);
 

@@ -9,12 +9,9 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/widgets/monthview.h"
-#include "platform/widgets/toolbar.h"
 #include "shared/globales.h"
-#include "support/x_input.h"
 
 #include <QAbstractItemView>
-#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -33,37 +30,6 @@ protected:
         clic(w);
         teclas(QStringLiteral("{Ctrl+A}") + letras);
         return w;
-    }
-
-    // A window of the program comes up over the module and goes again (a
-    // sticky note from the accessories bar), so that the main window and
-    // the module take the activation back.
-    void otraVentanaYVuelta(platform::Form& f)
-    {
-        auto* acc = ctl<platform::Toolbar>(f, QStringLiteral("TBarAcc"));
-        ASSERT_NE(acc, nullptr);
-        QWidget* principal = QApplication::activeWindow();
-        clic(acc->buttonWidget(9));
-        QWidget* nota = nullptr;
-        esperar([&] {
-            nota = QApplication::activeWindow();
-            return nota && nota != principal;
-        });
-        ASSERT_TRUE(nota && nota != principal) << "no note came up";
-        x_input::close(nota->winId());
-        ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == principal; }))
-            << "the activation did not come back";
-    }
-
-    // Whether any title of the main window's menu bar is on.
-    static bool algunMenuActivo()
-    {
-        MDITalvenForm& mdi = MDITalven();
-        for (int i = 1; i <= platform::arrayUBound(mdi, QStringLiteral("MnuCabecera")); ++i)
-            if (auto* a = qobject_cast<QAction*>(platform::findControl(mdi, QStringLiteral("MnuCabecera"), i)))
-                if (a->isEnabled())
-                    return true;
-        return false;
     }
 
     // A click on a day of the month shown by a calendar (a day of the

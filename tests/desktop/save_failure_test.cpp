@@ -9,11 +9,8 @@
 #include "frame/MDITalven.h"
 #include "frame/module_form.h"
 #include "platform/forms/controls.h"
-#include "platform/widgets/toolbar.h"
 #include "shared/globales.h"
-#include "support/x_input.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,36 +45,6 @@ protected:
         return valorPrincipal(QStringLiteral("SELECT * FROM %1 WHERE %2 LIKE '%3*'")
                                   .arg(QLatin1String(e.tabla), QLatin1String(e.campo), QLatin1String(e.cajas[0].second)),
                               QLatin1String(e.campo));
-    }
-
-    // A window of the program comes up over the module and goes again (a
-    // sticky note from the accessories bar), so that the main window and
-    // the module take the activation back.
-    void otraVentanaYVuelta(platform::Form& f)
-    {
-        auto* acc = ctl<platform::Toolbar>(f, QStringLiteral("TBarAcc"));
-        ASSERT_NE(acc, nullptr);
-        QWidget* principal = QApplication::activeWindow();
-        clic(acc->buttonWidget(9));
-        QWidget* nota = nullptr;
-        esperar([&] {
-            nota = QApplication::activeWindow();
-            return nota && nota != principal;
-        });
-        ASSERT_TRUE(nota && nota != principal) << "no note came up";
-        x_input::close(nota->winId());
-        ASSERT_TRUE(esperar([&] { return QApplication::activeWindow() == principal; }))
-            << "the activation did not come back";
-    }
-
-    static bool algunMenuActivo()
-    {
-        MDITalvenForm& mdi = MDITalven();
-        for (int i = 1; i <= platform::arrayUBound(mdi, QStringLiteral("MnuCabecera")); ++i)
-            if (auto* a = qobject_cast<QAction*>(platform::findControl(mdi, QStringLiteral("MnuCabecera"), i)))
-                if (a->isEnabled())
-                    return true;
-        return false;
     }
 };
 
