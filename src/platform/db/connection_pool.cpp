@@ -1,7 +1,5 @@
 #include "platform/db/connection_pool.h"
 
-#include "platform/db/page_cache.h"
-
 #include <QFile>
 #include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
@@ -93,13 +91,8 @@ void keep(sqlite3* handle, const QString& path, const QByteArray& identity)
         sqlite3_close_v2(handle);
         return;
     }
-    // What is kept is the keyed connection; its decrypted pages too where
-    // they live in SQLite's page buffer, whose memory is there anyway (the
-    // one budget still bounds them): the next window on this file, often
-    // the same summary opened again, or a summary's first press right after
-    // its window read the table, finds them decrypted.
-    if (!pagecache::buffered())
-        sqlite3_db_release_memory(handle);
+    // What is kept is the keyed connection, not its decrypted pages.
+    sqlite3_db_release_memory(handle);
     sqlite3* evicted = nullptr;
     {
         std::lock_guard lock(poolMutex());

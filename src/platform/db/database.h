@@ -16,10 +16,9 @@ namespace db {
 class Recordset;
 
 // How a pass over a query's rows uses the connection's page cache. A pass
-// in stored order reads each page once: where pages are made in the heap it
-// keeps few (OnePass). A pass in the order of an index comes back to the
-// same pages of the table again and again, and keeps them as a recordset
-// would (Revisit). In SQLite's page buffer (page_cache.h) both keep them.
+// in stored order reads each page once: it keeps few (OnePass). A pass in
+// the order of an index comes back to the same pages of the table again and
+// again, and keeps them as a recordset would (Revisit).
 enum class PageUse { OnePass, Revisit };
 
 class Database {

@@ -1,7 +1,8 @@
 #include "platform/db/page_cache.h"
 
+#include "platform/db/page_memory.h"
+
 #include <sqlcipher/sqlite3.h>
-#include <sys/mman.h>
 #include <algorithm>
 #include <mutex>
 #include <thread>
@@ -21,7 +22,6 @@ struct Cache {
     int pages;        // pages it held when last looked at
     int asked;        // the connection's own maximum (its cache_size), in pages
     bool purgeable;
-    bool inBuffer; // its pages take slots of the page buffer
     quint64 lastUse;
     std::thread::id thread; // caches are only ever cut on their own thread
 };
@@ -33,7 +33,6 @@ struct State {
     qint64 bytes = 0;
     quint64 clock = 0;
     bool installed = false;
-    bool buffered = false;
 };
 
 State& state()
@@ -93,16 +92,17 @@ void xShutdown(void*)
 
 sqlite3_pcache* xCreate(int szPage, int szExtra, int bPurgeable)
 {
+    pagememory::notePageGeometry(szPage, szExtra);
     sqlite3_pcache* p = inner.xCreate(szPage, szExtra, bPurgeable);
     if (!p)
         return nullptr;
-    State& s = state();
-    auto* c = new (std::nothrow) Cache{p, qint64(szPage) + szExtra + 64, 0, 0, bPurgeable != 0,
-                                       s.buffered && szPage <= kFilePageBytes, 0, std::this_thread::get_id()};
+    auto* c = new (std::nothrow) Cache{p, qint64(szPage) + szExtra + 64, 0, 0, bPurgeable != 0, 0,
+                                       std::this_thread::get_id()};
     if (!c) {
         inner.xDestroy(p);
         return nullptr;
     }
+    State& s = state();
     std::lock_guard lock(s.mutex);
     s.caches.push_back(c);
     return reinterpret_cast<sqlite3_pcache*>(c);
@@ -181,54 +181,14 @@ void xShrink(sqlite3_pcache* p)
     account(s, c);
 }
 
-// The pages' own memory: SQLite's page buffer, in a mapping of its own,
-// one slot per page of the program's files. SQLite takes a page's memory
-// from it while a slot is free, and from the heap beyond it or for pages
-// of another size; with the buffer nearly full, a cache reuses its own
-// least recent pages rather than grow. So the pages that come and go by
-// tens of thousands in a summary never mix with the windows' small objects
-// in the heap, where they used to leave holes the heap could not give back.
-// SQLite threads its list of free slots through every slot as it starts,
-// so the buffer is resident from the first connection on: in return, a
-// table read cold lands in memory already there, instead of memory the
-// system has to hand over page by page (half the cost of such a read, on
-// a virtual machine). Huge pages, where the system offers them, make the
-// start's share of that small.
-//
-// Under the address checker there is no buffer: every page is a block of
-// the checker's own, whose bounds and lifetime it watches.
-bool installPageBuffer()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return false;
-#else
-    int header = 0;
-    if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK)
-        return false;
-    const std::size_t slot = (std::size_t(kFilePageBytes) + std::size_t(header) + 7) / 8 * 8;
-    const std::size_t count = std::size_t(kBufferBytes) / slot;
-    const std::size_t bytes = slot * count;
-    void* buffer = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (buffer == MAP_FAILED)
-        return false;
-#ifdef MADV_HUGEPAGE
-    madvise(buffer, bytes, MADV_HUGEPAGE);
-#endif
-    if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, buffer, int(slot), int(count)) != SQLITE_OK) {
-        munmap(buffer, bytes);
-        return false;
-    }
-    return true;
-#endif
-}
-
 // Installed while the program's objects are being made, before anything
 // can have started SQLite; the engine's code refers to this file, so every
 // program that opens a database has it.
 bool install()
 {
-    // Without its buffer SQLite makes the pages in the heap.
-    state().buffered = installPageBuffer();
+    // The pages' own memory first: both must be in place before SQLite
+    // starts, and without it the pages are simply made in the heap.
+    pagememory::install();
     if (sqlite3_config(SQLITE_CONFIG_GETPCACHE2, &inner) != SQLITE_OK || !inner.xCreate)
         return false;
     static const sqlite3_pcache_methods2 ours = {1,         nullptr,   xInit,   xShutdown, xCreate,  xCachesize, xPagecount,
@@ -245,23 +205,24 @@ bool install()
 
 bool installed() { return state().installed; }
 
-bool buffered() { return state().buffered; }
-
 Usage usage()
 {
     State& s = state();
     std::lock_guard lock(s.mutex);
-    return {s.bytes, int(s.caches.size()), s.installed, s.buffered};
+    return {s.bytes, int(s.caches.size()), s.installed};
 }
 
 void rest()
 {
-    State& s = state();
-    std::lock_guard lock(s.mutex);
-    const auto self = std::this_thread::get_id();
-    for (Cache* c : s.caches)
-        if (c->thread == self && !c->inBuffer)
-            cutTo(s, c, int(kRestingBytes / c->pageBytes));
+    {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        const auto self = std::this_thread::get_id();
+        for (Cache* c : s.caches)
+            if (c->thread == self)
+                cutTo(s, c, int(kRestingBytes / c->pageBytes));
+    }
+    pagememory::release();
 }
 
 } // namespace db::pagecache

@@ -9,8 +9,7 @@
 // pages first, so the connection at work (a summary's scan) keeps the room
 // it needs while idle ones shrink. No single cache may exceed the budget.
 //
-// It is installed before SQLite starts, once per process, with the memory
-// the pages live in (page_cache.cpp).
+// It is installed before SQLite starts, once per process.
 #include <QtGlobal>
 
 namespace db::pagecache {
@@ -24,19 +23,11 @@ constexpr qint64 kBudgetBytes = 40LL * 1024 * 1024;
 // holding a large result has closed): the pages read last, enough for the
 // usual small reads by key.
 constexpr qint64 kRestingBytes = 1LL * 1024 * 1024;
-// The page size of the program's files (SQLCipher's own): its pages are
-// the ones kept in SQLite's page buffer, apart from the heap.
-constexpr int kFilePageBytes = 1024;
-// The page buffer: the budget's pages and the pinned pages and idle
-// caches' pages a busy moment holds past it, so that the budget, and not a
-// full buffer, decides which cache gives way.
-constexpr qint64 kBufferBytes = kBudgetBytes + kBudgetBytes / 8;
 
 struct Usage {
     qint64 bytes = 0; // pages held by all caches, with their headers
     int caches = 0;   // caches alive (one per open connection and attached file)
     bool installed = false;
-    bool buffered = false; // the pages of the program's files live in SQLite's page buffer
 };
 
 Usage usage();
@@ -47,15 +38,9 @@ Usage usage();
 // opens a database.
 bool installed();
 
-// Whether the pages of the program's files live in SQLite's page buffer,
-// which is resident all the time: decrypted pages kept there cost no more
-// memory than pages given up, within the budget.
-bool buffered();
-
-// Every cache on this thread whose pages live in the heap cut back to its
-// resting size, least recent pages first; a cache in use keeps its pinned
-// pages. Caches in the page buffer keep theirs: cutting them would give no
-// memory back, only make the next search or summary decrypt them again.
+// Every cache on this thread cut back to its resting size, least recent
+// pages first; a cache in use keeps its pinned pages. The memory of the
+// pages given up goes back to the system (page_memory.h).
 void rest();
 
 } // namespace db::pagecache

@@ -2,7 +2,6 @@
 
 #include "platform/db/dberror.h"
 #include "platform/db/dialect.h"
-#include "platform/db/page_cache.h"
 #include "platform/db/sqlite_error.h"
 #include "platform/db/value_codec.h"
 
@@ -949,14 +948,11 @@ void Recordset::forEachRow(const ConnectionPtr& connection, const QString& sourc
     const dialect::Statement statement = dialect::translate(source, &schema);
     if (statement.kind == dialect::Statement::Kind::Action)
         throw DbError(ErrNotRowSource, QStringLiteral("Una consulta de acción no es un origen de registros"));
-    // Where pages are made in the heap, a one-pass read takes only a small
-    // part of the connection's cache and keeps few: a pass over a large
-    // table that filled the cache spent more on taking fresh memory for
-    // every page than on reading it. In SQLite's page buffer the memory is
-    // there already, and the pages read stay for the next window or press
-    // that reads the same table (the selection's lists, then its scan).
+    // The pages pass through a small part of the connection's cache and are
+    // not kept: a pass over a large table that filled the cache spent more
+    // on taking fresh memory for every page than on reading it.
     std::optional<OnePassCache> onePass;
-    if (pages == PageUse::OnePass && !pagecache::buffered())
+    if (pages == PageUse::OnePass)
         onePass.emplace(h);
     sqlite3_stmt* s = connection->prepare(statement.sql);
     StatementGuard guard(s);
