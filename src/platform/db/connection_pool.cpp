@@ -91,8 +91,10 @@ void keep(sqlite3* handle, const QString& path, const QByteArray& identity)
         sqlite3_close_v2(handle);
         return;
     }
-    // What is kept is the keyed connection, not its decrypted pages.
-    sqlite3_db_release_memory(handle);
+    // The keyed connection is kept with its decrypted pages: the next window
+    // on the file, often the same one opened again, finds its index and rows
+    // without decrypting them anew. They stay within the one budget, and a
+    // rest cuts them as any idle cache's (page_cache.h).
     sqlite3* evicted = nullptr;
     {
         std::lock_guard lock(poolMutex());

@@ -2,6 +2,7 @@
 // that each read more than the budget together never hold more than it, the
 // one at work keeps what it reads while idle ones give way, and a rest cuts
 // every cache back.
+#include "platform/db/connection_pool.h"
 #include "platform/db/page_cache.h"
 #include "platform/db/page_memory.h"
 #include "support/heap_use.h"
@@ -48,6 +49,9 @@ protected:
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         d.close();
+        // A kept connection would hand its pages to the next opening: each
+        // test starts with the file read cold.
+        db::pool::closeAll();
     }
 };
 
@@ -66,6 +70,25 @@ TEST_F(PageCacheTest, ConnectionsTogetherStayWithinOneBudgetAndTheBusyOneKeepsIt
         EXPECT_GE(cacheOf(conexiones.back()), 12 * kMiB);
     }
     EXPECT_LT(cacheOf(conexiones.front()), 2 * kMiB);
+}
+
+// A connection kept for the next opening of its file keeps the pages it
+// read (the same window opened again reads its index and rows without
+// decrypting them anew), within the one budget; a rest cuts them as any.
+TEST_F(PageCacheTest, AConnectionKeptForReuseKeepsItsPagesUntilARest)
+{
+    {
+        db::Database d = openDatabase(QStringLiteral("Notas.mdb"));
+        leerTodo(d);
+    }
+    ASSERT_EQ(db::pool::keptCount(), 1);
+    EXPECT_GE(db::pagecache::usage().bytes, 12 * kMiB);
+    db::Database d = openDatabase(QStringLiteral("Notas.mdb"));
+    EXPECT_EQ(db::pool::keptCount(), 0) << "the kept connection was not handed out again";
+    EXPECT_GE(cacheOf(d), 12 * kMiB) << "the kept connection came back without its pages";
+    d.close();
+    db::pagecache::rest();
+    EXPECT_LE(db::pagecache::usage().bytes, db::pagecache::kRestingBytes + kHolgura);
 }
 
 TEST_F(PageCacheTest, ARestCutsEveryCacheBackAndReadingStillWorks)
