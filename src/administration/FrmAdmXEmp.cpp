@@ -51,13 +51,18 @@ ConceptosYCheques leerConceptosYCheques(db::Database base)
     base.forEachRow(QStringLiteral("Select Count(*) From DAdmin"),
                     [&](const std::vector<db::Variant>& v) { movs.reserve(size_t(qMax<qint64>(0, v[0].toLongLong()))); });
     qsizetype conCheque = 0;
-    base.forEachRow(QStringLiteral("Select [rowid], [DADM_DOCUM], [DADM_CHEQUE] From DAdmin"),
-                    [&](const std::vector<db::Variant>& v) {
-                        const QString concepto = v[1].toString();
-                        movs.push_back({db::textOrderKey(concepto), v[0].toLongLong(), concepto, v[2].toString(),
-                                        v[1].isNull(), v[2].isNull()});
-                        conCheque += v[2].isNull() ? 0 : 1;
-                    });
+    // The pages read stay with the connection, which is kept when the window
+    // closes it: the first "Aceptar" that follows walks the same table and
+    // finds them decrypted.
+    base.forEachRow(
+        QStringLiteral("Select [rowid], [DADM_DOCUM], [DADM_CHEQUE] From DAdmin"),
+        [&](const std::vector<db::Variant>& v) {
+            const QString concepto = v[1].toString();
+            movs.push_back({db::textOrderKey(concepto), v[0].toLongLong(), concepto, v[2].toString(), v[1].isNull(),
+                            v[2].isNull()});
+            conCheque += v[2].isNull() ? 0 : 1;
+        },
+        db::PageUse::Revisit);
     std::sort(movs.begin(), movs.end(), [](const Movimiento& a, const Movimiento& b) {
         if (a.sinConcepto != b.sinConcepto)
             return a.sinConcepto;
