@@ -25,7 +25,15 @@ qint64 hourNumber(const QString& text)
     return digits.left(9).toLongLong();
 }
 
-QString twoDigits(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString twoDigits(qint64 n)
+{
+    // Cents and minutes, written for every amount of a summary: set by hand.
+    if (n >= 0 && n <= 99) {
+        const QChar d[2] = {QChar(u'0' + char16_t(n / 10)), QChar(u'0' + char16_t(n % 10))};
+        return QString(d, 2);
+    }
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 // HMM or HHMM as "0#:##".
 QString hoursMinutes(qint64 n) { return twoDigits(n / 100) + QLatin1Char(':') + twoDigits(n % 100); }
@@ -325,10 +333,20 @@ QString FormatearImporteExacto(qint64 diezmilesimos, const QString& signo)
     const bool negativo = diezmilesimos < 0;
     const quint64 magnitud = negativo ? quint64(-(diezmilesimos + 1)) + 1 : quint64(diezmilesimos);
     const quint64 centavos = (magnitud + 50) / 100;
-    QString text = QString::number(centavos / 100) + QLocale().decimalPoint() + twoDigits(qint64(centavos % 100));
+    // Built in one string: a summary writes two amounts in each of a
+    // hundred thousand rows.
+    const QString coma = QLocale().decimalPoint();
+    QString text;
+    text.reserve(24 + coma.size() + signo.size());
     if (negativo && centavos != 0)
-        text.prepend(QLatin1Char('-'));
-    return text + signo;
+        text += QLatin1Char('-');
+    text += QString::number(centavos / 100);
+    text += coma;
+    const int resto = int(centavos % 100);
+    text += QChar(u'0' + char16_t(resto / 10));
+    text += QChar(u'0' + char16_t(resto % 10));
+    text += signo;
+    return text;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct TextCase {
@@ -130,6 +132,21 @@ TEST(Funciones, MoneyAndDecimalTextsUseTheLocaleSeparator)
     EXPECT_EQ(FormatearDecimal(12.5), "12,50");
     EXPECT_EQ(FormatearDecimal(100.0 / 3), "33,33");
     EXPECT_EQ(FormatearImporte(1e16, "$"), "");
+
+    // Exact amounts, in ten-thousandths, as the summaries write them.
+    const struct { qint64 diezmilesimos; QString importe; } exactos[] = {
+        {0, "0,00$"},
+        {-49, "0,00$"},  // rounds to no cents: no sign
+        {-50, "-0,01$"}, // halfway goes away from zero
+        {10000, "1,00$"},
+        {12345678, "1234,57$"},
+        {-9051234, "-905,12$"},
+        {std::numeric_limits<qint64>::max(), "922337203685477,58$"},
+        {std::numeric_limits<qint64>::min(), "-922337203685477,58$"},
+    };
+    for (const auto& c : exactos)
+        EXPECT_EQ(FormatearImporteExacto(c.diezmilesimos, "$"), c.importe) << c.diezmilesimos;
+    EXPECT_EQ(FormatearImporteExacto(10500, QString()), "1,05");
 }
 
 TEST(Funciones, MoneyTextUnderADecimalPoint)
@@ -137,6 +154,7 @@ TEST(Funciones, MoneyTextUnderADecimalPoint)
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(FormatearImporte(1234.5, "$"), "1234.50$");
+    EXPECT_EQ(FormatearImporteExacto(-12345000, "$"), "-1234.50$");
     QLocale::setDefault(saved);
 }
 

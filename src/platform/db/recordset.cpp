@@ -304,6 +304,7 @@ public:
     // Rows a walk read ahead; used only while nothing in this process wrote.
     std::shared_ptr<const RowBlock> ahead;
     int lastRead = -2; // position of the row read last, for telling a walk
+    qsizetype textPerRow = 0; // bytes of text per row in the block read last
     quint64 readAt = 0;    // writeGeneration() when the keys were read
     bool appended = false; // rows added here since (they sit at the end)
 
@@ -495,6 +496,12 @@ public:
         block->columns = int(fields.size());
         block->generation = writeGeneration();
         block->cells.reserve(wanted.size() * fields.size());
+        block->keys.reserve(wanted.size());
+        block->byKey.reserve(wanted.size());
+        // The texts of a walk's rows are much alike in length: room for
+        // them at once spares growing the block's text a dozen times, each
+        // a fresh allocation and a copy, in every block of a long walk.
+        block->text.reserve(qsizetype(wanted.size()) * (textPerRow + textPerRow / 4) + 64);
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             block->byKey.emplace_back(sqlite3_column_int64(s, 0), int(block->keys.size()));
@@ -504,6 +511,8 @@ public:
         }
         if (rc != SQLITE_DONE)
             throwSqliteError(h, rc);
+        if (!block->keys.empty())
+            textPerRow = block->text.size() / qsizetype(block->keys.size());
         std::sort(block->byKey.begin(), block->byKey.end());
         return block;
     }

@@ -244,7 +244,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
         throw WidgetError(ErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     cell(row, col).text = text;
-    viewport()->update();
+    repaintView();
 }
 
 // ---- current cell and selection -----------------------------------------------
@@ -253,28 +253,28 @@ void FlexGrid::setRow(int row)
 {
     checkRow(row);
     row_ = rowSel_ = row;
-    viewport()->update();
+    repaintView();
 }
 
 void FlexGrid::setCol(int col)
 {
     checkCol(col);
     col_ = colSel_ = col;
-    viewport()->update();
+    repaintView();
 }
 
 void FlexGrid::setRowSel(int row)
 {
     checkRow(row);
     rowSel_ = row;
-    viewport()->update();
+    repaintView();
 }
 
 void FlexGrid::setColSel(int col)
 {
     checkCol(col);
     colSel_ = col;
-    viewport()->update();
+    repaintView();
 }
 
 bool FlexGrid::inSelection(int r, int c) const
@@ -290,11 +290,11 @@ bool FlexGrid::inSelection(int r, int c) const
     checkCol(col_)
 
 int FlexGrid::CellBackColor() const { FLEX_CURRENT_CHECK(); return std::max(0, current().back); }
-void FlexGrid::setCellBackColor(int c) { FLEX_CURRENT_CHECK(); current().back = c & 0xFFFFFF; viewport()->update(); }
+void FlexGrid::setCellBackColor(int c) { FLEX_CURRENT_CHECK(); current().back = c & 0xFFFFFF; repaintView(); }
 int FlexGrid::CellForeColor() const { FLEX_CURRENT_CHECK(); return std::max(0, current().fore); }
-void FlexGrid::setCellForeColor(int c) { FLEX_CURRENT_CHECK(); current().fore = c & 0xFFFFFF; viewport()->update(); }
+void FlexGrid::setCellForeColor(int c) { FLEX_CURRENT_CHECK(); current().fore = c & 0xFFFFFF; repaintView(); }
 bool FlexGrid::CellFontBold() const { FLEX_CURRENT_CHECK(); return current().bold == 1; }
-void FlexGrid::setCellFontBold(bool b) { FLEX_CURRENT_CHECK(); current().bold = b ? 1 : 0; viewport()->update(); }
+void FlexGrid::setCellFontBold(bool b) { FLEX_CURRENT_CHECK(); current().bold = b ? 1 : 0; repaintView(); }
 
 double FlexGrid::CellFontSize() const
 {
@@ -308,7 +308,7 @@ void FlexGrid::setCellFontSize(double points)
     if (points <= 0)
         throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
     current().fontSize = static_cast<float>(points);
-    viewport()->update();
+    repaintView();
 }
 
 int FlexGrid::CellAlignment() const
@@ -323,7 +323,7 @@ void FlexGrid::setCellAlignment(int a)
     if (a < 0 || a > flexAlignGeneral)
         throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
     current().align = static_cast<qint8>(a);
-    viewport()->update();
+    repaintView();
 }
 
 QPixmap FlexGrid::CellPicture() const { FLEX_CURRENT_CHECK(); return current().picture ? *current().picture : QPixmap(); }
@@ -331,7 +331,7 @@ void FlexGrid::setCellPicture(const QPixmap& p)
 {
     FLEX_CURRENT_CHECK();
     current().picture = p.isNull() ? nullptr : std::make_shared<const QPixmap>(p);
-    viewport()->update();
+    repaintView();
 }
 int FlexGrid::CellPictureAlignment() const { FLEX_CURRENT_CHECK(); return current().pictureAlign; }
 
@@ -341,7 +341,7 @@ void FlexGrid::setCellPictureAlignment(int a)
     if (a < 0 || a > flexPicAlignTile)
         throw WidgetError(ErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
     current().pictureAlign = static_cast<qint8>(a);
-    viewport()->update();
+    repaintView();
 }
 
 #undef FLEX_CURRENT_CHECK
@@ -403,7 +403,7 @@ void FlexGrid::setColAlignment(int col, int a)
         checkCol(col);
         colAlign_[col] = static_cast<qint8>(a);
     }
-    viewport()->update();
+    repaintView();
 }
 
 int FlexGrid::colPixels(int c) const
@@ -420,16 +420,16 @@ int FlexGrid::rowPixels(int r) const
 
 // ---- look -------------------------------------------------------------------------
 
-void FlexGrid::setGridLines(int s) { gridLines_ = std::clamp(s, 0, 3); viewport()->update(); }
-void FlexGrid::setWordWrap(bool on) { wordWrap_ = on; viewport()->update(); }
-void FlexGrid::setBackColor(int c) { backColor_ = c & 0xFFFFFF; viewport()->update(); }
-void FlexGrid::setForeColor(int c) { foreColor_ = c & 0xFFFFFF; viewport()->update(); }
-void FlexGrid::setBackColorFixed(int c) { backColorFixed_ = c & 0xFFFFFF; viewport()->update(); }
-void FlexGrid::setForeColorFixed(int c) { foreColorFixed_ = c & 0xFFFFFF; viewport()->update(); }
-void FlexGrid::setBackColorSel(int c) { backColorSel_ = c & 0xFFFFFF; viewport()->update(); }
-void FlexGrid::setForeColorSel(int c) { foreColorSel_ = c & 0xFFFFFF; viewport()->update(); }
-void FlexGrid::setBackColorBkg(int c) { backColorBkg_ = c & 0xFFFFFF; viewport()->update(); }
-void FlexGrid::setGridColor(int c) { gridColor_ = c & 0xFFFFFF; viewport()->update(); }
+void FlexGrid::setGridLines(int s) { gridLines_ = std::clamp(s, 0, 3); repaintView(); }
+void FlexGrid::setWordWrap(bool on) { wordWrap_ = on; repaintView(); }
+void FlexGrid::setBackColor(int c) { backColor_ = c & 0xFFFFFF; repaintView(); }
+void FlexGrid::setForeColor(int c) { foreColor_ = c & 0xFFFFFF; repaintView(); }
+void FlexGrid::setBackColorFixed(int c) { backColorFixed_ = c & 0xFFFFFF; repaintView(); }
+void FlexGrid::setForeColorFixed(int c) { foreColorFixed_ = c & 0xFFFFFF; repaintView(); }
+void FlexGrid::setBackColorSel(int c) { backColorSel_ = c & 0xFFFFFF; repaintView(); }
+void FlexGrid::setForeColorSel(int c) { foreColorSel_ = c & 0xFFFFFF; repaintView(); }
+void FlexGrid::setBackColorBkg(int c) { backColorBkg_ = c & 0xFFFFFF; repaintView(); }
+void FlexGrid::setGridColor(int c) { gridColor_ = c & 0xFFFFFF; repaintView(); }
 
 // ---- scrolling ----------------------------------------------------------------------
 
@@ -453,7 +453,7 @@ void FlexGrid::setTopRow(int row)
         updateScrollBars();
     else
         scheduleScrollBarUpdate();
-    viewport()->update();
+    repaintView();
 }
 
 void FlexGrid::setLeftCol(int col)
@@ -461,7 +461,7 @@ void FlexGrid::setLeftCol(int col)
     checkCol(col);
     leftCol_ = std::clamp(col, fixedCols_, maxLeftCol());
     updateScrollBars();
-    viewport()->update();
+    repaintView();
 }
 
 void FlexGrid::updateScrollBars()
@@ -473,7 +473,7 @@ void FlexGrid::updateScrollBars()
     // Moving the bars below runs no repaint of ours (scrollContentsBy is
     // muted meanwhile), so a view that moved asks for one itself.
     if (topRow_ != top || leftCol_ != left)
-        viewport()->update();
+        repaintView();
     syncingScroll_ = true;
     verticalScrollBar()->setRange(0, std::max(0, maxTop - fixedRows_));
     verticalScrollBar()->setPageStep(std::max(1, viewport()->height() / std::max(1, fontMetrics().height() + 4)));
@@ -498,7 +498,15 @@ void FlexGrid::changed()
     // Filling a grid row by row changes the shape many times; the scroll
     // bars are brought up to date once the event loop runs again.
     scheduleScrollBarUpdate();
-    viewport()->update();
+    repaintView();
+}
+
+// A grid filled while hidden sets a million cells, each asking for a
+// repaint that cannot happen: showing the grid paints it whole anyway.
+void FlexGrid::repaintView()
+{
+    if (isVisible())
+        viewport()->update();
 }
 
 void FlexGrid::scheduleScrollBarUpdate()
@@ -518,7 +526,7 @@ void FlexGrid::scrollContentsBy(int, int)
         return;
     topRow_ = fixedRows_ + verticalScrollBar()->value();
     leftCol_ = fixedCols_ + horizontalScrollBar()->value();
-    viewport()->update();
+    repaintView();
 }
 
 void FlexGrid::resizeEvent(QResizeEvent* e)
@@ -574,7 +582,7 @@ void FlexGrid::Clear()
 {
     for (Cell& c : cells_)
         c = Cell();
-    viewport()->update();
+    repaintView();
 }
 
 void FlexGrid::Sort(int code)
@@ -628,7 +636,7 @@ void FlexGrid::Sort(int code)
     }
     std::move(moved.begin(), moved.end(), cells_.begin() + static_cast<ptrdiff_t>(r0) * cols_);
     std::copy(heights.begin(), heights.end(), rowHeight_.begin() + r0);
-    viewport()->update();
+    repaintView();
 }
 
 // ---- geometry ------------------------------------------------------------------------
@@ -695,14 +703,12 @@ FlexGrid::CellText FlexGrid::cellText(int r, int c, const QRect& rect) const
     return t;
 }
 
-void FlexGrid::fitColumnToText(int col, int maxTwips)
+std::vector<int> FlexGrid::widestTexts(int first, int last) const
 {
-    checkCol(col);
     const QFontMetrics base(font());
     QFont letraNegrita = font();
     letraNegrita.setBold(true);
     const QFontMetrics enNegrita(letraNegrita);
-    const int ancho = colPixels(col);
     // A summary holds thousands of amounts: texts of one shape are measured
     // once. Where every digit is as wide as the others (as in most fonts),
     // amounts of one length and sign share a shape.
@@ -710,40 +716,59 @@ void FlexGrid::fitColumnToText(int col, int maxTwips)
     for (char d = '1'; d <= '9'; ++d)
         cifrasIguales = cifrasIguales && base.horizontalAdvance(QLatin1Char(d)) == base.horizontalAdvance(QLatin1Char('0'));
     QHash<quint64, int> medidas;
-    int need = 0;
+    std::vector<int> need(static_cast<size_t>(last - first + 1), 0);
+    // Row after row, as the cells are stored: a grid of a hundred thousand
+    // rows is read once, not once per column.
     for (int r = 0; r < rows_; ++r) {
-        const Cell& cl = cell(r, col);
-        if (cl.text.isEmpty() || rowHeight_[r] == 0)
+        if (rowHeight_[r] == 0)
             continue;
-        const bool sencilla = !cl.picture && cl.fontSize <= 0
-            && !cl.text.contains(QLatin1Char('\n')) && !cl.text.contains(QLatin1Char('\r'))
-            && !(wordWrap_ && cl.text.contains(QLatin1Char(' ')));
-        if (sencilla) {
-            // The shape's key (FNV-1a over the weight and the characters,
-            // digits as 0).
-            const bool negrita = cl.bold < 0 ? font().bold() : cl.bold == 1;
-            quint64 forma = negrita ? 14695981039346656037ull : 1469598103934665603ull;
-            for (const QChar c : cl.text) {
-                const char16_t u = cifrasIguales && c.isDigit() ? u'0' : c.unicode();
-                forma = (forma ^ u) * 1099511628211ull;
+        for (int col = first; col <= last; ++col) {
+            const Cell& cl = cell(r, col);
+            if (cl.text.isEmpty())
+                continue;
+            int& ancho = need[static_cast<size_t>(col - first)];
+            const bool sencilla = !cl.picture && cl.fontSize <= 0
+                && !cl.text.contains(QLatin1Char('\n')) && !cl.text.contains(QLatin1Char('\r'))
+                && !(wordWrap_ && cl.text.contains(QLatin1Char(' ')));
+            if (sencilla) {
+                // The shape's key (FNV-1a over the weight and the characters,
+                // digits as 0).
+                const bool negrita = cl.bold < 0 ? font().bold() : cl.bold == 1;
+                quint64 forma = negrita ? 14695981039346656037ull : 1469598103934665603ull;
+                for (const QChar c : cl.text) {
+                    const char16_t u = cifrasIguales && c.isDigit() ? u'0' : c.unicode();
+                    forma = (forma ^ u) * 1099511628211ull;
+                }
+                auto it = medidas.constFind(forma);
+                if (it == medidas.constEnd())
+                    it = medidas.insert(forma, (negrita ? enNegrita : base).horizontalAdvance(cl.text));
+                ancho = std::max(ancho, *it + 4); // the text keeps 2 pixels from each side
+                continue;
             }
-            auto it = medidas.constFind(forma);
-            if (it == medidas.constEnd())
-                it = medidas.insert(forma, (negrita ? enNegrita : base).horizontalAdvance(cl.text));
-            need = std::max(need, *it + 4); // the text keeps 2 pixels from each side
-            continue;
+            const int celda = colPixels(col);
+            const CellText t = cellText(r, col, QRect(0, 0, celda, rowPixels(r)));
+            if (!t.singleLine)
+                continue;
+            ancho = std::max(ancho, QFontMetrics(t.font).horizontalAdvance(t.text) + celda - t.inner.width());
         }
-        const CellText t = cellText(r, col, QRect(0, 0, ancho, rowPixels(r)));
-        if (!t.singleLine)
-            continue;
-        need = std::max(need, QFontMetrics(t.font).horizontalAdvance(t.text) + ancho - t.inner.width());
     }
-    if (need <= ancho)
+    return need;
+}
+
+void FlexGrid::widenColumn(int col, int need, int maxTwips)
+{
+    if (need <= colPixels(col))
         return;
     int twips = pixelsToTwips(need + 1, this);
     if (maxTwips > 0)
         twips = std::min(twips, std::max(maxTwips, ColWidth(col)));
     setColWidth(col, twips);
+}
+
+void FlexGrid::fitColumnToText(int col, int maxTwips)
+{
+    checkCol(col);
+    widenColumn(col, widestTexts(col, col).front(), maxTwips);
 }
 
 int FlexGrid::fitRowToText(int row, int maxTwips)
@@ -774,8 +799,11 @@ int FlexGrid::fitRowToText(int row, int maxTwips)
 
 void FlexGrid::fitColumnsToText(int maxTwips)
 {
+    if (cols_ == 0)
+        return;
+    const std::vector<int> need = widestTexts(0, cols_ - 1);
     for (int c = 0; c < cols_; ++c)
-        fitColumnToText(c, maxTwips);
+        widenColumn(c, need[static_cast<size_t>(c)], maxTwips);
 }
 
 bool FlexGrid::cellTextFits(int row, int col) const
@@ -956,7 +984,7 @@ void FlexGrid::userMoveTo(int row, int col, bool extend)
                 break;
         }
     }
-    viewport()->update();
+    repaintView();
     if (row_ != oldRow || col_ != oldCol) {
         emit RowColChange();
         emit EnterCell();

@@ -213,6 +213,7 @@ private:
     void updateScrollBars();
     void scheduleScrollBarUpdate();
     void changed();
+    void repaintView();
     void userMoveTo(int row, int col, bool extend);
     struct CellText {
         QFont font;
@@ -222,6 +223,10 @@ private:
         bool singleLine = true;
     };
     CellText cellText(int r, int c, const QRect& rect) const;
+    // The pixels the widest one-line text of each column first..last takes,
+    // margins included (0 for a column without text).
+    std::vector<int> widestTexts(int first, int last) const;
+    void widenColumn(int col, int needPixels, int maxTwips);
     void drawCell(QPainter& p, int r, int c, const QRect& rect) const;
     bool inSelection(int r, int c) const;
 
