@@ -189,20 +189,9 @@ private:
 
     // ---- saving
     void GrabarRango();
-    void grabarUnDia(bool cambiando = false);
+    // One row: an addition, or a change merged over what another window
+    // (the alarm) stored meanwhile, field by field.
     void escribirUnDia();
-    void retomarCambioMovido();
-    // The boxes of a change whose fields another window (the alarm) may
-    // store while the change is open: how each is read, shown again and
-    // compared (an hour typed 930 is the same as 09:30:00).
-    struct CajaDelCambio {
-        QWidget* caja;
-        std::function<QVariant()> leer;
-        std::function<void(const QVariant&)> poner;
-        std::function<QVariant(const QVariant&)> clave;
-    };
-    QList<CajaDelCambio> cajasDelCambio();
-    void recordarCambio();
     void escribirCategoria(const QString& vinculo, const QString& categoriaVinculo);
 
     // ---- editor reactions
@@ -359,9 +348,6 @@ private:
     // it in the description even when the add used up LK_Actividad (an
     // activity started from the call log). Emptied when the edit ends.
     QString m_textoAlAgregar;
-    // What the change's boxes showed when the change began: what the person
-    // changed is told from what another window (the alarm) stored meanwhile.
-    QVariantList m_alCambiar;
 };
 
 TALVEN_DEFAULT_FORM(FrmAdmActiv, FrmAdmActivForm)

@@ -173,7 +173,6 @@ void FrmAdmActivForm::entrarEditorCambiar()
     CmbTipoAct->setEditText(LblTipoActiv->text());
     platform::setTag(CmbTipoAct, LblTipoActiv->text());
     DtActividad->Recordset().Edit();
-    recordarCambio();
     const QString prioridad = TxtPrior->text();
     const QChar nivel = prioridad.isEmpty() ? QChar(u'0') : prioridad.at(0);
     Opt_Click(nivel >= u'0' && nivel <= u'2' ? nivel.digitValue() : 0);

@@ -131,7 +131,7 @@ void FrmAdmActivForm::CmdOK_Click()
         if (CmbFechaD->date().daysTo(CmbFechaH->date()) > 0)
             GrabarRango();
         else
-            grabarUnDia(modo == ModoCambiar);
+            escribirUnDia();
     } catch (const db::DbError& e) {
         MostrarErrorBase(20, e.number() == db::ErrDuplicateKey ? kConflictos : kInconsistencias);
         return;
@@ -154,86 +154,6 @@ void FrmAdmActivForm::CmdOK_Click()
 void FrmAdmActivForm::escribirCategoria(const QString& vinculo, const QString& categoriaVinculo)
 {
     LblIDAplicaVin->setText(vinculo.isEmpty() ? LblAplica->text() : categoriaVinculo);
-}
-
-void FrmAdmActivForm::grabarUnDia(bool cambiando)
-{
-    try {
-        escribirUnDia();
-    } catch (const db::DbError& e) {
-        if (!cambiando || e.number() != db::ErrDataChanged)
-            throw;
-        retomarCambioMovido();
-        escribirUnDia();
-    }
-}
-
-QList<FrmAdmActivForm::CajaDelCambio> FrmAdmActivForm::cajasDelCambio()
-{
-    const auto texto = [](QLineEdit* caja) {
-        return CajaDelCambio{caja, [caja] { return QVariant(caja->text()); },
-                             [caja](const QVariant& v) { caja->setText(v.toString()); }, {}};
-    };
-    return {
-        {TxtActiv, [this] { return QVariant(TxtActiv->toPlainText()); },
-         [this](const QVariant& v) { TxtActiv->setPlainText(v.toString()); }, {}},
-        texto(TxtTelefono),
-        texto(TxtCelular),
-        texto(TxteMail),
-        texto(TxtPrior),
-        {ChkNoAvisar, [this] { return QVariant(ChkNoAvisar->isChecked()); },
-         [this](const QVariant& v) { ChkNoAvisar->setChecked(v.toBool()); }, {}},
-        {CmbHora, [this] { return QVariant(CmbHora->currentText()); },
-         [this](const QVariant& v) { CmbHora->setEditText(v.toString()); },
-         [](const QVariant& v) { return QVariant(typedTime(normalizeTypedTime(v.toString()))); }},
-        {CmbFecha, [this] { return QVariant(CmbFecha->date()); },
-         [this](const QVariant& v) { CmbFecha->setValue(v.toDate()); }, {}},
-    };
-}
-
-void FrmAdmActivForm::recordarCambio()
-{
-    m_alCambiar.clear();
-    for (const CajaDelCambio& c : cajasDelCambio())
-        m_alCambiar << c.leer();
-}
-
-// Another window (the alarm) stored the row while it was being changed
-// here: moved it to another day or hour, marked it done. The change goes on
-// over the row as it is stored now, by one rule for every box: what the
-// person changed in the box since the change began is theirs, and what they
-// left alone takes what the other window stored, so that neither is lost.
-// The fields worked out from the day (week, day, month, year, range) follow
-// the day the row ends up on.
-void FrmAdmActivForm::retomarCambioMovido()
-{
-    db::Recordset& rs = DtActividad->Recordset();
-    const QList<CajaDelCambio> cajas = cajasDelCambio();
-    QVariantList tecleado;
-    for (const CajaDelCambio& c : cajas)
-        tecleado << c.leer();
-    rs.CancelUpdate(); // the bound boxes show the row as it is stored now
-    QVariantList guardado;
-    for (const CajaDelCambio& c : cajas)
-        guardado << c.leer();
-    rs.Edit();
-    for (qsizetype i = 0; i < cajas.size(); ++i) {
-        const CajaDelCambio& c = cajas[i];
-        const auto clave = [&c](const QVariant& v) { return c.clave ? c.clave(v) : v; };
-        const bool propio = i >= m_alCambiar.size() || clave(tecleado[i]) != clave(m_alCambiar[i]);
-        c.poner(propio ? tecleado[i] : guardado[i]);
-        // What the person left alone is compared with what is stored now,
-        // should the other window store the row again.
-        if (!propio)
-            m_alCambiar[i] = guardado[i];
-    }
-    const QDate dia = CmbFecha->date();
-    CmbFechaD->setValue(dia);
-    CmbFechaH->setValue(dia);
-    for (const CajaDelCambio& c : cajas)
-        DtActividad->setDataChanged(c.caja);
-    DtActividad->setDataChanged(CmbFechaD);
-    DtActividad->setDataChanged(CmbFechaH);
 }
 
 void FrmAdmActivForm::escribirUnDia()

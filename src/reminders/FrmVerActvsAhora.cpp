@@ -428,42 +428,45 @@ bool FrmVerActvsAhoraForm::guardarAviso()
         return true;
     const Intento intento = intentoActual();
     const QDate nueva = fechaDestino(int(dias));
-    for (int vez = 0;; ++vez) {
-        try {
-            guardarFila(nueva);
-            m_fallido.reset();
-            return true;
-        } catch (const db::DbError& e) {
-            // Giving up the write shows the stored row again; the hour and
-            // mark the person set stay on screen, and are still theirs for
-            // a mended try.
-            skipOnError([&] {
-                if (DtActividad->Recordset().EditMode() != db::Recordset::EditNone)
-                    DtActividad->Recordset().CancelUpdate();
-            });
+    // Whether the person changed the hour and the mark here: only those are
+    // theirs, now and in a mended try.
+    const bool horaPropia = DtActividad->DataChanged(CmbHora);
+    const bool marcaPropia = DtActividad->DataChanged(ChkAvisar);
+    try {
+        // Stored over what another window (the planner) stored meanwhile:
+        // only what the person changed here is written.
+        guardarFila(nueva);
+        m_fallido.reset();
+        return true;
+    } catch (const db::DbError& e) {
+        // Giving up the write shows the stored row again; the hour and
+        // mark the person set here stay on screen, and are still theirs
+        // for a mended try.
+        skipOnError([&] {
+            if (DtActividad->Recordset().EditMode() != db::Recordset::EditNone)
+                DtActividad->Recordset().CancelUpdate();
+        });
+        if (horaPropia) {
             CmbHora->setEditText(intento.hora);
-            ChkAvisar->setChecked(intento.hecha);
             DtActividad->setDataChanged(CmbHora);
-            DtActividad->setDataChanged(ChkAvisar);
-            const bool tocadaPorOtra = e.number() == db::ErrRecordDeleted || e.number() == db::ErrDataChanged;
-            if (tocadaPorOtra && !ActividadEnSuLugar(QStringLiteral("DBTalven15"), m_inicio)) {
-                // Deleted, or moved to another day or hour by another
-                // window: nothing of it is left here to store.
-                olvidarCambios();
-                if (!m_ausenteDicha && GL_AppActiva) {
-                    m_ausenteDicha = true;
-                    mensajePropio([] { MostrarErrorBase(10, QStringLiteral("Actividades")); }, false);
-                }
-                return true;
-            }
-            // Changed elsewhere but still in its place: once more over the
-            // row as it now is.
-            if (e.number() == db::ErrDataChanged && vez == 0)
-                continue;
-            m_fallido = intento;
-            avisarFallo(e, nueva);
-            return false;
         }
+        if (marcaPropia) {
+            ChkAvisar->setChecked(intento.hecha);
+            DtActividad->setDataChanged(ChkAvisar);
+        }
+        if (e.number() == db::ErrRecordDeleted) {
+            // Deleted by another window: nothing of it is left here to
+            // store, and it is never stored anew.
+            olvidarCambios();
+            if (!m_ausenteDicha && GL_AppActiva) {
+                m_ausenteDicha = true;
+                mensajePropio([] { MostrarErrorBase(10, QStringLiteral("Actividades")); }, false);
+            }
+            return true;
+        }
+        m_fallido = intento;
+        avisarFallo(e, nueva);
+        return false;
     }
 }
 

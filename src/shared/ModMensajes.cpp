@@ -226,6 +226,13 @@ void MostrarErrorBase(qint16 codigo, const QString& texto)
                + QStringLiteral("Verifique los Datos Ingresados.");
         title = modificarBase;
         break;
+    case 3167:
+        // A row another window deleted since this one read it: said as
+        // such, never as a failure of the person's typing.
+        text = QStringLiteral("ERROR: El registro de ") + texto + QStringLiteral(" ya no existe en la Base: ") + CRLF
+               + QStringLiteral("fue eliminado desde otra ventana.");
+        title = modificarBase;
+        break;
     case 3200:
         text = QStringLiteral("ERROR: No se puede Anular o Eliminar el Registro de ") + texto + QStringLiteral(".") + CRLF
                + QStringLiteral("Existen Movimientos generados para el mismo.");

@@ -348,10 +348,10 @@ TEST_F(Aviso, EscapeIsVolverToo)
     EXPECT_EQ(fila(hoy.addDays(1), QStringLiteral("10:00:00")).RecordCount(), 1);
 }
 
-// Another window deletes the activity, or moves it to another hour, while
-// its alarm is open: whichever way the alarm is left, it closes, stores
-// nothing, says so at most once, and the next alarm still comes.
-TEST_F(Aviso, AnActivityGoneFromItsPlaceClosesItsAlarmStoringNothing)
+// Another window deletes the activity while its alarm is open: whichever
+// way the alarm is left, it closes, stores nothing (never the row anew),
+// says so at most once, and the next alarm still comes.
+TEST_F(Aviso, AnActivityDeletedElsewhereClosesItsAlarmStoringNothing)
 {
     const QString ausente = QStringLiteral("ERROR: La Referencia Seleccionada No Existe en la Base de Actividades.");
     const struct {
@@ -365,8 +365,6 @@ TEST_F(Aviso, AnActivityGoneFromItsPlaceClosesItsAlarmStoringNothing)
          [](FrmVerActvsAhoraForm& f) { QTest::keyClick(f.windowIfLoaded(), Qt::Key_Escape); }},
         {"deleted, close box", "DELETE FROM DActividad WHERE ACT_HORAD=#%1#",
          [](FrmVerActvsAhoraForm& f) { f.windowIfLoaded()->close(); }},
-        {"moved to another hour, Volver", "UPDATE DActividad SET ACT_HORAD=#18:00:00# WHERE ACT_HORAD=#%1#",
-         [](FrmVerActvsAhoraForm& f) { f.CmdSalir_Click(); }},
     };
     int minuto = 0;
     for (const auto& c : casos) {
@@ -385,6 +383,25 @@ TEST_F(Aviso, AnActivityGoneFromItsPlaceClosesItsAlarmStoringNothing)
         EXPECT_EQ(vistas[0].text, ausente);
         EXPECT_EQ(filas("WHERE ACT_FECHA=" + fechaSQL(hoy.addDays(2))).RecordCount(), 0) << "nothing was stored";
         EXPECT_EQ(filas("WHERE ACT_NOAVISAR").RecordCount(), 0);
+        EXPECT_EQ(filas("WHERE ACT_ACTIVIDAD='la que se va'").RecordCount(), 0) << "stored anew";
+    }
+    // Moved to another hour meanwhile: what the person changed here (the
+    // day, the mark) goes over the row where it now is; the hour stays.
+    insertar({hoy, QStringLiteral("10:20:00"), QStringLiteral("la que se mueve")});
+    {
+        FrmVerActvsAhoraForm& f = abrirAviso(a(10, 20));
+        f.ChkAvisar->click();
+        f.TxtDias->setText(QStringLiteral("2"));
+        base.execute(QStringLiteral("UPDATE DActividad SET ACT_HORAD=#18:00:00# WHERE ACT_HORAD=#10:20:00#"));
+        const qsizetype antes = fakes.dialogs.messages().size();
+        f.CmdSalir_Click();
+        EXPECT_FALSE(f.IsLoaded());
+        EXPECT_EQ(fakes.dialogs.messages().size(), antes);
+        db::Recordset rs = filas("WHERE ACT_ACTIVIDAD='la que se mueve'");
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(valor(rs, "ACT_FECHA").toDate(), hoy.addDays(2));
+        EXPECT_EQ(valor(rs, "ACT_HORAD").toTime(), QTime(18, 0));
+        EXPECT_TRUE(valor(rs, "ACT_NOAVISAR").toBool());
     }
     // The next activity falls due and is announced as ever.
     insertar({hoy, QStringLiteral("10:30:00"), QStringLiteral("la siguiente")});

@@ -801,28 +801,31 @@ public:
             lastModified = key;
             hasLastModified = true;
         } else {
+            // Only what this edit changed is written: a field set to the
+            // value it had when the row was read is no change of the
+            // person's, and keeps what another window may have stored since.
             QStringList sets;
             QVector<int> bound;
             for (size_t i = 0; i < fields.size(); ++i) {
-                if (!dirty[i])
+                if (!changedHere(i))
                     continue;
                 bound << int(i);
                 sets << QStringLiteral("%1 = ?%2").arg(quoteIdentifier(fields[i].name_)).arg(bound.size());
             }
+            WriteTransaction transaction(h);
+            requireStillStored();
             if (!sets.isEmpty()) {
                 const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
                                         .arg(from, sets.join(QLatin1String(", ")))
                                         .arg(bound.size() + 1);
-                WriteTransaction transaction(h);
-                requireUnchangedSinceRead();
                 sqlite3_stmt* s = conn->prepare(sql);
                 StatementGuard guard(s);
                 for (int p = 0; p < bound.size(); ++p)
                     bindStored(s, p + 1, buffer[size_t(bound[p])], fields[size_t(bound[p])].type_);
                 sqlite3_bind_int64(s, bound.size() + 1, editKey);
                 runWrite(h, s, WriteKind::Update, Touches::OneRow);
-                transaction.commit();
             }
+            transaction.commit();
             lastModified = editKey;
             hasLastModified = true;
         }
@@ -830,19 +833,32 @@ public:
         forgetCurrent();
     }
 
-    // Another connection changed the row between Edit and now: writing the
-    // edit buffer would undo that change without a word.
-    void requireUnchangedSinceRead()
+    // Whether the edit changed field i: set during the edit to something
+    // other than what the row held when this recordset read it.
+    bool changedHere(size_t i) const { return dirty[i] && buffer[i] != original[i]; }
+
+    // A row another window deleted since it was read is never written
+    // again, and never stored anew as if it were an addition.
+    void requireStillStored()
     {
         auto block = readBlock({editKey});
-        const int row = block->rowOf(editKey);
-        if (row < 0)
+        if (block->rowOf(editKey) < 0)
             recordDeleted();
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (block->value(row, int(i), fields[i].type_) != original[i])
-                throw DbError(ErrDataChanged,
-                              QStringLiteral("Otro usuario o proceso cambió los datos del registro después de leerlo"));
-        }
+    }
+
+    // The row as it is stored now (Edit's buffer): it starts from what
+    // other windows wrote since this recordset read it.
+    std::vector<Variant> storedValues(qint64 key)
+    {
+        auto block = readBlock({key});
+        const int row = block->rowOf(key);
+        if (row < 0)
+            recordDeleted(); // deleted by another connection
+        std::vector<Variant> values;
+        values.reserve(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i)
+            values.push_back(block->value(row, int(i), fields[i].type_));
+        return values;
     }
 
     void remove()
@@ -900,6 +916,18 @@ void beforeEdit(RecordsetData& d, Recordset& rs)
         return;
     NotifyScope scope(d);
     d.observer->beforeEdit(rs);
+}
+
+void storedRowChanged(RecordsetData& d, Recordset& rs, const std::vector<int>& fields)
+{
+    if (!watched(d))
+        return;
+    NotifyScope scope(d);
+    try {
+        d.observer->storedRowChanged(rs, fields);
+    } catch (...) {
+        // The edit has begun; showing it is the watcher's affair.
+    }
 }
 
 void changed(RecordsetData& d, Recordset& rs, RecordsetObserver::Change c)
@@ -1189,16 +1217,24 @@ void Recordset::Edit()
     d.requireCurrent();
     beforeEdit(d, *this);
     const qint64 key = d.keys[size_t(d.pos)];
-    // The row as this recordset read it: Update refuses to write over it
-    // if someone else has changed it since.
-    std::vector<Variant> row = d.currentValues();
+    // What this recordset read, and so what its window shows, judges which
+    // fields the edit changes; the buffer starts from the row as it is
+    // stored now, so that nothing another window stored since is undone.
+    std::vector<Variant> asRead = d.currentValues();
+    std::vector<Variant> stored = d.storedValues(key);
+    std::vector<int> differing;
+    for (size_t i = 0; i < stored.size(); ++i)
+        if (stored[i] != asRead[i])
+            differing.push_back(int(i));
     d.cancelEdit();
     d.forgetCurrent();
-    d.original = row;
-    d.buffer = std::move(row);
+    d.original = std::move(asRead);
+    d.buffer = std::move(stored);
     d.dirty.assign(d.fields.size(), false);
     d.editKey = key;
     d.editMode = EditInProgress;
+    if (!differing.empty())
+        storedRowChanged(d, *this, differing);
 }
 
 void Recordset::Update()

@@ -13,9 +13,13 @@
 // a hole that is current until the next move and raises 3167 when read; a
 // row another connection deleted raises 3167 too.
 //
-// Update after Edit raises 3197, keeping the edit buffer, when another
-// connection changed the row after this recordset read it: the caller can
-// CancelUpdate to see the stored row, and edit again.
+// A row written elsewhere since this recordset read it is merged, never
+// refused: Edit starts its buffer from the row as it is stored at that
+// moment, and Update writes only the fields the edit changed, that is set
+// to something other than what this recordset had read (what its window
+// shows). Every other field keeps what is stored, whoever stored it, and
+// what this edit changed wins. A row deleted elsewhere raises 3167 at Edit
+// or Update (the buffer is kept) and is never stored anew.
 //
 // Other queries (DISTINCT, GROUP BY, aggregates, joins) open as a read-only
 // snapshot of materialised values.
@@ -60,6 +64,10 @@ public:
     virtual void beforeUpdate(Recordset&) {}
     // An edit buffer is about to be opened on the current row (Edit).
     virtual void beforeEdit(Recordset&) {}
+    // Edit found these fields (by position) stored otherwise than this
+    // recordset had read them: another window wrote the row meanwhile. The
+    // edit buffer holds the stored values.
+    virtual void storedRowChanged(Recordset&, const std::vector<int>& /*fields*/) {}
     virtual void changed(Recordset&, Change) {}
 };
 

@@ -119,6 +119,15 @@ bool DataControl::DataChanged() const
     return false;
 }
 
+bool DataControl::DataChanged(const QWidget* control) const
+{
+    const bool edit = editing();
+    for (const auto& b : bindings_)
+        if (b->control() == control)
+            return b->changed(edit);
+    return false;
+}
+
 void DataControl::setDataChanged(QWidget* control, bool changed)
 {
     for (const auto& b : bindings_) {
@@ -331,6 +340,28 @@ void DataControl::beforeEdit(db::Recordset&)
     for (const auto& b : bindings_)
         if (b->alive() && !b->userChanged())
             b->markClean();
+}
+
+// The edit begins from the row as it is stored: a field another window
+// changed since the row was shown is shown as stored, unless the user has
+// already typed into its control.
+void DataControl::storedRowChanged(db::Recordset& rs, const std::vector<int>& fields)
+{
+    if (writing_)
+        return;
+    for (int index : fields) {
+        QString name;
+        db::Variant value;
+        try {
+            name = rs.Fields(index).Name();
+            value = rs.Fields(index).Value();
+        } catch (const db::DbError&) {
+            continue;
+        }
+        for (const auto& b : bindings_)
+            if (b->alive() && !b->userChanged() && b->field().compare(name, Qt::CaseInsensitive) == 0)
+                b->show(value);
+    }
 }
 
 void DataControl::changed(db::Recordset&, Change change)

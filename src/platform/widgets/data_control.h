@@ -81,6 +81,8 @@ public:
     QString DataField(const QWidget* control) const;
     // Whether any bound control or the grid changed the current row.
     bool DataChanged() const;
+    // Whether this bound control's value would be written with the row.
+    bool DataChanged(const QWidget* control) const;
     // The classic DataChanged of one bound control: true takes the value it
     // shows as a change of the row even while browsing (code acting for the
     // user, as a button that sets a priority box); false takes it as shown
@@ -128,6 +130,7 @@ private:
     void beforeMove(db::Recordset& rs) override;
     void beforeUpdate(db::Recordset& rs) override;
     void beforeEdit(db::Recordset& rs) override;
+    void storedRowChanged(db::Recordset& rs, const std::vector<int>& fields) override;
     void changed(db::Recordset& rs, Change change) override;
 
     // Whether the recordset holds an edit buffer (Edit or AddNew).

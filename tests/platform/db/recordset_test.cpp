@@ -525,45 +525,124 @@ TEST_F(RecordsetTest, AMoveReadsTheRowOnceAndServesEveryFieldFromIt)
     EXPECT_LE(db::rowReadStatements() - before, 5u);
 }
 
-TEST_F(RecordsetTest, AnEditOverAnotherConnectionsChangeIsRefused)
+// One row written from two windows: what each changed is kept, and where
+// both changed one field the edit saved last wins. "As read" is what the
+// recordset had read (what its window shows), whether the other write came
+// before the Edit (the window showed an older row) or during it.
+TEST_F(RecordsetTest, AnEditMergesWithWhatAnotherConnectionStoredSinceTheRowWasRead)
 {
     Database other = openDatabase(QStringLiteral("P.mdb"));
-    Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
-    EXPECT_EQ(name(mine), QStringLiteral("Carla"));
-    // Changed there after it was read here, before the Edit or during it.
-    for (bool duringEdit : {false, true}) {
-        SCOPED_TRACE(duringEdit);
-        const QString theirs = duringEdit ? QStringLiteral("Carola") : QStringLiteral("Carlota");
-        if (!duringEdit)
-            other.execute(QStringLiteral("UPDATE People SET P_ACTIVE = 0, P_NAME = '%1' WHERE P_ID = 1").arg(theirs));
+    struct Case {
+        const char* what;
+        bool theirsBeforeEdit;
+        const char* theirs;  // their UPDATE's SET
+        int mineAge;         // -1: this edit leaves P_AGE alone
+        const char* mineName; // nullptr: this edit leaves P_NAME alone
+        const char* stored;  // P_NAME/P_AGE/P_ACTIVE afterwards
+    } cases[] = {
+        {"other fields, before the edit", true, "P_NAME = 'Carlota', P_ACTIVE = 0", 40, nullptr, "Carlota/40/0"},
+        {"other fields, during the edit", false, "P_NAME = 'Carola'", 40, nullptr, "Carola/40/-1"},
+        {"the same field: this edit wins", false, "P_AGE = 7", 40, nullptr, "Carla/40/-1"},
+        {"set here to what it showed: theirs stays", false, "P_NAME = 'Carmen'", 40, "Carla", "Carmen/40/-1"},
+        {"both change the name: this edit wins", true, "P_NAME = 'Clara'", -1, "Celia", "Celia//-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.execute(QStringLiteral("UPDATE People SET P_NAME = 'Carla', P_AGE = NULL, P_ACTIVE = -1 WHERE P_ID = 1"));
+        Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+        EXPECT_EQ(name(mine), QStringLiteral("Carla")); // read, as a window shows it
+        const QString theirs = QStringLiteral("UPDATE People SET %1 WHERE P_ID = 1").arg(QLatin1String(c.theirs));
+        if (c.theirsBeforeEdit)
+            other.execute(theirs);
         mine.Edit();
-        mine.Fields(QStringLiteral("P_AGE")).setValue(40);
-        if (duringEdit)
-            other.execute(QStringLiteral("UPDATE People SET P_NAME = '%1' WHERE P_ID = 1").arg(theirs));
-        EXPECT_EQ(errorOf([&] { mine.Update(); }), db::ErrDataChanged);
-        EXPECT_EQ(mine.EditMode(), Recordset::EditInProgress);
-        EXPECT_EQ(mine.Fields(QStringLiteral("P_AGE")).Value().toInt(), 40);
-        EXPECT_EQ(stored("SELECT P_NAME || '/' || IFNULL(P_AGE, '-') FROM People WHERE P_ID = 1"), theirs + QStringLiteral("/-"));
-        // Cancelling shows the stored row; the edit made again saves.
-        mine.CancelUpdate();
-        EXPECT_EQ(name(mine), theirs);
-        mine.Edit();
-        mine.Fields(QStringLiteral("P_AGE")).setValue(40);
-        mine.Update();
-        EXPECT_EQ(stored("SELECT P_NAME || '/' || P_AGE FROM People WHERE P_ID = 1"), theirs + QStringLiteral("/40"));
-        other.execute(QStringLiteral("UPDATE People SET P_AGE = NULL WHERE P_ID = 1"));
-        mine.MoveFirst();
-        name(mine);
+        if (c.mineAge >= 0)
+            mine.Fields(QStringLiteral("P_AGE")).setValue(c.mineAge);
+        if (c.mineName)
+            mine.Fields(QStringLiteral("P_NAME")).setValue(QString::fromLatin1(c.mineName));
+        if (!c.theirsBeforeEdit)
+            other.execute(theirs);
+        mine.Update(); // once, never refused
+        EXPECT_EQ(mine.EditMode(), Recordset::EditNone);
+        EXPECT_EQ(stored("SELECT P_NAME || '/' || IFNULL(P_AGE, '') || '/' || P_ACTIVE FROM People WHERE P_ID = 1"),
+                  QString::fromLatin1(c.stored));
+        EXPECT_EQ(stored("SELECT COUNT(*) FROM People"), QStringLiteral("3"));
+        // The recordset shows the row as it is now stored.
+        const QString nowName = stored("SELECT P_NAME FROM People WHERE P_ID = 1");
+        EXPECT_EQ(name(mine), nowName);
     }
-    // Inside a transaction of the caller's, the refusal leaves it open.
-    other.execute(QStringLiteral("UPDATE People SET P_NAME = 'Carla' WHERE P_ID = 1"));
-    mine.MoveFirst();
+
+    // An edit begins from the stored row: fields written there before the
+    // Edit read as stored during it.
+    d.execute(QStringLiteral("UPDATE People SET P_NAME = 'Carla', P_AGE = NULL WHERE P_ID = 1"));
+    Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+    name(mine);
+    other.execute(QStringLiteral("UPDATE People SET P_AGE = 33 WHERE P_ID = 1"));
+    mine.Edit();
+    EXPECT_EQ(mine.Fields(QStringLiteral("P_AGE")).Value().toInt(), 33);
+    mine.CancelUpdate();
+
+    // Inside a transaction of the caller's the merged write is the caller's.
     d.BeginTrans();
     mine.Edit();
-    mine.Fields(QStringLiteral("P_AGE")).setValue(41);
+    mine.Fields(QStringLiteral("P_BIG")).setValue(41);
     mine.Update();
     d.CommitTrans();
-    EXPECT_EQ(stored("SELECT P_NAME || '/' || P_AGE FROM People WHERE P_ID = 1"), QStringLiteral("Carla/41"));
+    EXPECT_EQ(stored("SELECT P_AGE || '/' || P_BIG FROM People WHERE P_ID = 1"), QStringLiteral("33/41"));
+}
+
+// A row deleted elsewhere is told (3167) at Edit, or at Update with the
+// edit kept for the caller, and never stored anew.
+TEST_F(RecordsetTest, ARowDeletedElsewhereIsToldAndNeverStoredAnew)
+{
+    Database other = openDatabase(QStringLiteral("P.mdb"));
+    for (bool duringEdit : {false, true}) {
+        SCOPED_TRACE(duringEdit);
+        d.execute(QStringLiteral("INSERT INTO People (P_ID, P_NAME) VALUES (9, 'Dora')"));
+        Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People WHERE P_ID = 9"));
+        EXPECT_EQ(name(mine), QStringLiteral("Dora"));
+        if (!duringEdit) {
+            other.execute(QStringLiteral("DELETE FROM People WHERE P_ID = 9"));
+            EXPECT_EQ(errorOf([&] { mine.Edit(); }), db::ErrRecordDeleted);
+            EXPECT_EQ(mine.EditMode(), Recordset::EditNone);
+        } else {
+            mine.Edit();
+            mine.Fields(QStringLiteral("P_AGE")).setValue(50);
+            other.execute(QStringLiteral("DELETE FROM People WHERE P_ID = 9"));
+            EXPECT_EQ(errorOf([&] { mine.Update(); }), db::ErrRecordDeleted);
+            EXPECT_EQ(mine.EditMode(), Recordset::EditInProgress);
+            EXPECT_EQ(mine.Fields(QStringLiteral("P_AGE")).Value().toInt(), 50);
+            EXPECT_EQ(errorOf([&] { mine.Update(); }), db::ErrRecordDeleted);
+            mine.CancelUpdate();
+        }
+        EXPECT_EQ(stored("SELECT COUNT(*) FROM People WHERE P_ID = 9"), QStringLiteral("0"));
+    }
+}
+
+// The watcher of a recordset learns which fields Edit found stored
+// otherwise than they were read, so the controls showing them follow.
+TEST_F(RecordsetTest, EditTellsItsWatcherWhichFieldsWereStoredMeanwhile)
+{
+    struct Watcher : db::RecordsetObserver {
+        std::vector<QString> names;
+        void storedRowChanged(Recordset& rs, const std::vector<int>& fields) override
+        {
+            for (int i : fields)
+                names.push_back(rs.Fields(i).Name() + QLatin1Char('=') + rs.Fields(i).Value().toString());
+        }
+    } watcher;
+    Database other = openDatabase(QStringLiteral("P.mdb"));
+    Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+    mine.setObserver(&watcher);
+    name(mine);
+    mine.Edit(); // nothing written meanwhile: nothing told
+    mine.CancelUpdate();
+    EXPECT_TRUE(watcher.names.empty());
+    name(mine);
+    other.execute(QStringLiteral("UPDATE People SET P_AGE = 12, P_NAME = 'Carina' WHERE P_ID = 1"));
+    mine.Edit();
+    EXPECT_EQ(watcher.names, (std::vector<QString>{QStringLiteral("P_NAME=Carina"), QStringLiteral("P_AGE=12")}));
+    mine.CancelUpdate();
+    mine.setObserver(nullptr);
 }
 
 TEST_F(RecordsetTest, FieldListsAndSnapshots)
