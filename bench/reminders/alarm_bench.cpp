@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     // through the index on that day and finds nothing, as on most seconds.
     const QDateTime inicio(programa.fakes().clock.now().date(), QTime(3, 0, 0));
     int n = 0;
-    const double chequeo = medianMs([] {}, [&] { VerificarAvisos(GL_DBPrincipal, QStringLiteral("DBTalven15"), {inicio.addSecs(n++)}); },
+    const double chequeo = medianMs([] {}, [&] { VerificarAvisos(QStringLiteral("DBTalven15"), {inicio.addSecs(n++)}); },
                                     kVeces);
     const bool sinAvisos = !FrmVerActvsAhora().IsLoaded();
     int m = 0;

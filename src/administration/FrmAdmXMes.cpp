@@ -160,7 +160,10 @@ void FrmAdmXMesForm::AcumularMeses()
         ~Restaurar() { GL_RsDAdmin = todos; }
     } restaurar;
     // Movements that cannot be read are no window of months: the failure
-    // goes to the window's own handling, never a walk over another set.
+    // goes to the window's own handling, never a walk over another set. The
+    // main handle is asked for now: whatever held it at the window's load
+    // may have let it go since.
+    abrirBasePrincipal();
     if (desde.isValid())
         GL_RsDAdmin = GL_DBPrincipal.openRecordset(QStringLiteral("Select * From DAdmin Where [DADM_FECVTO] >= ")
                                                    + FechaSQL(desde) + QStringLiteral(" Order by DADM_EMPRESA"));

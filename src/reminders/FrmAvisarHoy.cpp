@@ -110,11 +110,8 @@ void FrmAvisarHoyForm::Form_Load()
     recordarTamano();
     if (platform::Form* mdi = VentanaPrincipal(); mdi && mdi->IsLoaded())
         skipOnError([&] { Move(mdi->Left() + (mdi->Width() - Width()) / 2, mdi->Top() + (mdi->Height() - Height()) / 2); });
-    m_baseAbierta = false;
     skipOnError([&] {
-        const bool teniaBase = LK_DB.isSet();
         AbrirBase(LK_DB, LK_DataBase);
-        m_baseAbierta = !teniaBase && LK_DB.isSet();
         AbrirConsulta(LK_DB, GL_RsDActividad, QStringLiteral("DActividad"));
     });
     skipOnError([&] {
@@ -227,11 +224,9 @@ void FrmAvisarHoyForm::Form_Unload(int& cancel)
     Q_UNUSED(cancel);
     CerrarBaseControl(DtActividad.data());
     LiberarConsulta(GL_RsDActividad);
-    if (m_baseAbierta)
-        CerrarBase(LK_DB);
-    else
-        LK_DB = db::Database();
-    m_baseAbierta = false;
+    // Only this window's hold is let go: an opener's handle stays the
+    // opener's.
+    CerrarBase(LK_DB);
 }
 
 void FrmAvisarHoyForm::Form_Resize()

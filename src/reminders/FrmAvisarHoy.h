@@ -66,9 +66,6 @@ private:
     bool grabar(const QTime& hora);
     void recordarTamano();
 
-    // LK_DB was unset and this window opened it: only then is it closed
-    // here; an opener's handle stays the opener's.
-    bool m_baseAbierta = false;
     qint32 m_anchoPrevio = 0; // twips at the last layout
     qint32 m_altoPrevio = 0;
     bool m_ajustando = false;

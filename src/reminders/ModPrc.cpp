@@ -18,34 +18,24 @@ bool hayActividad(db::Database& db, const QDateTime& inicio)
 {
     bool hay = false;
     skipOnError([&] {
-        LiberarConsulta(GL_RsConsulta);
-        AbrirConsulta(db, GL_RsConsulta,
-                      QStringLiteral("Select * From DActividad WHERE ") + CriterioAviso(inicio)
-                          + QStringLiteral(" Order by ACT_FECHA,ACT_HORAD"));
-        hay = GL_RsConsulta.isSet() && GL_RsConsulta.RecordCount() > 0;
+        db::Recordset rs;
+        AbrirConsulta(db, rs, QStringLiteral("Select * From DActividad WHERE ") + CriterioAviso(inicio)
+                                  + QStringLiteral(" Order by ACT_FECHA,ACT_HORAD"));
+        hay = rs.isSet() && rs.RecordCount() > 0;
     });
     return hay;
 }
 
 const QString kPendientes = QStringLiteral(" AND ([DADM_MARCA] = 'CP'OR [DADM_MARCA] ='NC' )");
 
-// Whether the query finds a record, on a handle of its own.
+// Whether the query finds a record, on a handle and a recordset of its own.
 bool hayRegistros(const QString& nombre, const QString& consulta)
 {
     db::Database base;
     AbrirBase(base, nombre);
-    try {
-        LiberarConsulta(GL_RsConsulta);
-        AbrirConsulta(base, GL_RsConsulta, consulta);
-        const bool hay = GL_RsConsulta.RecordCount() > 0;
-        LiberarConsulta(GL_RsConsulta);
-        CerrarBase(base);
-        return hay;
-    } catch (...) {
-        LiberarConsulta(GL_RsConsulta);
-        CerrarBase(base);
-        throw;
-    }
+    db::Recordset rs;
+    AbrirConsulta(base, rs, consulta);
+    return rs.RecordCount() > 0; // a recordset that did not open raises its error here
 }
 
 QString consultaActividades(const QDate& fecha, bool soloAvisar)
@@ -151,22 +141,10 @@ bool AvisoPendiente(const QString& nombre, const QDateTime& inicio)
     }
 }
 
-bool ActividadEnSuLugar(const QString& nombre, const QDateTime& inicio)
+void VerificarAvisos(const QString& nombre, const QList<QDateTime>& segundos)
 {
-    try {
-        return hayRegistros(nombre, QStringLiteral("Select * From DActividad WHERE [ACT_FECHA]=") + FechaSQL(inicio.date())
-                                        + QStringLiteral(" AND [ACT_HORAD]=") + HoraSQL(inicio.time()));
-    } catch (...) {
-        return true;
-    }
-}
-
-void VerificarAvisos(db::Database& db, const QString& nombre, const QList<QDateTime>& segundos)
-{
-    skipOnError([&] {
-        db = db::Database();
-        AbrirBase(db, nombre);
-    });
+    db::Database db;
+    skipOnError([&] { AbrirBase(db, nombre); });
     FrmVerActvsAhoraForm& aviso = FrmVerActvsAhora();
     aviso.LK_Avisar = AvisoNinguno;
     // A warning is the whole day and time of its start: one given at 23:55
@@ -186,6 +164,4 @@ void VerificarAvisos(db::Database& db, const QString& nombre, const QList<QDateT
             skipOnError([&] { aviso.Anunciar(segundo, inicio); });
         }
     }
-    LiberarConsulta(GL_RsConsulta);
-    CerrarBase(db);
 }

@@ -15,11 +15,13 @@
 // GL_AnticipoAviso2 and GL_AnticipoAviso1 before the start (an invalid
 // offset warns nothing).
 //
-// db is dropped and opened afresh by nombre, so each check sees what any
-// window wrote since the last one, and is closed again: on return db and
-// GL_RsConsulta are unset. Nothing is reported: a database that cannot be
+// The check reads on a connection of its own, opened by nombre at each
+// call (so it sees what any window wrote since the last one) and let go
+// before it returns: no window's handle or recordset is touched, so a read
+// a window makes through GL_DBPrincipal or GL_RsConsulta never depends on
+// the second it comes in. Nothing is reported: a database that cannot be
 // opened or a query that fails finds nothing.
-void VerificarAvisos(db::Database& db, const QString& nombre, const QList<QDateTime>& segundos);
+void VerificarAvisos(const QString& nombre, const QList<QDateTime>& segundos);
 
 // The condition of the pending activity that starts at the given day and
 // second; the alarm window finds its row by it.
@@ -29,15 +31,10 @@ QString CriterioAviso(const QDateTime& inicio);
 // when it cannot be asked, so a waiting announcement is never dropped on a
 // failure to read.
 bool AvisoPendiente(const QString& nombre, const QDateTime& inicio);
-// Whether an activity, done or not, still starts at inicio: another window
-// may have deleted it or moved it to another day or hour. An answer that
-// cannot be had is yes.
-bool ActividadEnSuLugar(const QString& nombre, const QDateTime& inicio);
-
 // Whether there are records to announce, asked by name of the main
-// database. Each test opens a handle of its own and closes it again before
-// it returns, so the caller's handles and recordsets stay as they were; the
-// scratch recordset GL_RsConsulta is unset afterwards.
+// database. Each test reads on a handle and a recordset of its own, let go
+// before it returns, so the caller's handles and recordsets (the scratch
+// GL_RsConsulta too) stay as they were.
 //
 // Today's tests leave out what is marked not to be announced (done
 // activities, anniversaries and movements marked so); a database or query

@@ -24,7 +24,7 @@ void registerRemindersProcedures()
         QList<QDateTime> segundos;
         for (const QVariant& s : args.value(1).toList())
             segundos << s.toDateTime();
-        VerificarAvisos(GL_DBPrincipal, nombre, segundos);
+        VerificarAvisos(nombre, segundos);
         return QVariant();
     });
     // Every module form's AvisosHoy opens the quick reminder by name.

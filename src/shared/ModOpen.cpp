@@ -30,8 +30,8 @@ void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpet
     GL_RutaBase = GL_CarpetaBase + GL_ArchivoBase;
 
     // A set handle is kept even when it refers to another file than the
-    // one just described.
-    if (db.isSet())
+    // one just described; one whose connection has ended is opened again.
+    if (db.isOpen())
         return;
     try {
         db = db::Database::open(GL_RutaBase, PasswordBases());
@@ -74,13 +74,6 @@ void AbrirConsulta(db::Database db, db::Recordset& rs, const QString& origen)
     }
 }
 
-void CerrarBase(db::Database& db)
-{
-    try {
-        db.close();
-    } catch (...) {
-    }
-    db = db::Database();
-}
+void CerrarBase(db::Database& db) { db = db::Database(); }
 
 void LiberarConsulta(db::Recordset& rs) { rs = db::Recordset(); }

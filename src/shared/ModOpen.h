@@ -1,8 +1,10 @@
 #pragma once
 // The one place where a database is opened by name. Handles and recordsets
 // are opened on demand and only while unset, so asking again at every
-// activation costs nothing; nobody relies on them staying open between
+// activation costs nothing; nobody relies on them staying set between
 // events, because the frame releases them in bulk when a module form closes.
+// Nobody closes a connection another window reads through: a release only
+// drops its own hold.
 //
 // None of these procedures reports anything: a database or recordset that
 // cannot be opened stays unset, and the caller's later reads fail and are
@@ -14,7 +16,8 @@
 
 // Describes the database asked for in GL_CarpetaBase, GL_ArchivoBase and
 // GL_RutaBase (always, even when nothing is opened), then opens it into db
-// only when db is unset. The folder is carpeta when given, else subcarpeta
+// only when db is unset (a handle whose connection was closed counts as
+// unset: it could only fail). The folder is carpeta when given, else subcarpeta
 // under the program folder, else "Dbase" under the program folder. The file
 // name is matched without regard to letter case.
 void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpeta = QString(),
@@ -35,8 +38,10 @@ bool CategoriaDisponible(const QString& categoria);
 // a source that cannot be opened leaves rs unset.
 void AbrirConsulta(db::Database db, db::Recordset& rs, const QString& origen);
 
-// Closes the connection held in db and leaves db unset, even when closing
-// failed. Recordsets on that connection fail from then on.
+// Lets go of the connection held in db and leaves db unset. The connection
+// ends when its last holder lets it go: a handle is shared by every window
+// that was given it (as LK_DB, or holding a recordset opened on it), and a
+// window closing its own hold never ends another window's reads.
 void CerrarBase(db::Database& db);
 
 // Drops this reference; the recordset itself closes when its last holder

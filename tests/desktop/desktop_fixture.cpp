@@ -639,3 +639,35 @@ bool DesktopFixture::algunMenuActivo()
                 return true;
     return false;
 }
+
+QStringList DesktopFixture::enterEnCadaDialogo(const std::function<void()>& hacer, const std::function<bool()>& hecho,
+                                               int ms)
+{
+    QStringList sinCerrar;
+    QPointer<QWidget> respondido;
+    QElapsedTimer desde;
+    QTimer persona;
+    persona.setInterval(15);
+    QObject::connect(&persona, &QTimer::timeout, [&] {
+        QWidget* dialogo = QApplication::activeModalWidget();
+        if (!dialogo || qobject_cast<QMessageBox*>(dialogo) || !tieneElTeclado(dialogo))
+            return;
+        persona.stop();
+        if (dialogo != respondido) {
+            respondido = dialogo;
+            desde.start();
+            teclas(QStringLiteral("{Return}"));
+        } else if (desde.elapsed() > 4000) {
+            sinCerrar << QString::fromLatin1(dialogo->metaObject()->className()) + QStringLiteral(" \"")
+                    + dialogo->windowTitle() + QLatin1Char('"');
+            desde.start();
+            teclas(QStringLiteral("{Escape}"));
+        }
+        persona.start();
+    });
+    persona.start();
+    hacer();
+    esperar(hecho, ms);
+    persona.stop();
+    return sinCerrar;
+}

@@ -67,6 +67,14 @@ protected:
     static bool enVentana(platform::Form& ventana, const std::function<void()>& abrir,
                         const std::function<void()>& guion);
 
+    // A person in a hurry: `hacer` starts something (a click), and until
+    // `hecho` holds (or `ms` pass) every dialog it opens gets Enter once it
+    // has the keyboard (the message boxes are answered as ever). A dialog
+    // still up a while after its Enter is closed with Esc; the list names
+    // such dialogs (empty when Enter closed them all).
+    static QStringList enterEnCadaDialogo(const std::function<void()>& hacer, const std::function<bool()>& hecho,
+                                          int ms = 3000);
+
     // The message boxes shown so far, as "text | title", answered with the
     // keys given here one after another (Enter once they run out).
     QStringList cajas() const { return m_cajas; }

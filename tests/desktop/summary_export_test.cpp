@@ -16,10 +16,8 @@
 #include "support/external_tool.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -95,33 +93,9 @@ TEST_F(ExportarResumen, EnterAtEveryStepExportsEveryConceptAsItShows)
     // question before them is a message box, which the fixture answers
     // with Enter). A dialog still up a while after its Enter is closed
     // with Esc, and named.
-    QStringList sinCerrar;
-    QPointer<QWidget> respondido;
-    QElapsedTimer desde;
-    QTimer persona;
-    persona.setInterval(15);
-    QObject::connect(&persona, &QTimer::timeout, [&] {
-        QWidget* dialogo = QApplication::activeModalWidget();
-        if (!dialogo || qobject_cast<QMessageBox*>(dialogo) || !tieneElTeclado(dialogo))
-            return;
-        persona.stop();
-        if (dialogo != respondido) {
-            respondido = dialogo;
-            desde.start();
-            teclas(QStringLiteral("{Return}"));
-        } else if (desde.elapsed() > 4000) {
-            sinCerrar << QString::fromLatin1(dialogo->metaObject()->className()) + QStringLiteral(" \"")
-                    + dialogo->windowTitle() + QLatin1Char('"');
-            desde.start();
-            teclas(QStringLiteral("{Escape}"));
-        }
-        persona.start();
-    });
-    persona.start();
     const qsizetype abiertos = fakes.desktop.calls().size();
-    clic(ctl(*seleccion, QStringLiteral("CmdExcel")));
-    esperar([&] { return fakes.desktop.calls().size() > abiertos; }, 3000);
-    persona.stop();
+    const QStringList sinCerrar = enterEnCadaDialogo([&] { clic(ctl(*seleccion, QStringLiteral("CmdExcel"))); },
+                                                     [&] { return fakes.desktop.calls().size() > abiertos; });
 
     EXPECT_TRUE(sinCerrar.isEmpty()) << "Enter did not close: " << sinCerrar.join(QStringLiteral(", ")).toStdString()
                                      << "\nboxes: " << cajas().join(QLatin1Char('\n')).toStdString();

@@ -2,6 +2,7 @@
 // announce which activity, with the fake clock moved second by second.
 #include "reminders/ModPrc.h"
 #include "reminders_fixture.h"
+#include "shared/ModOpen.h"
 
 #include <QFile>
 #include <QTest>
@@ -157,27 +158,38 @@ TEST_F(Alarm, AWaitingAnnouncementIsKeptWhenTheDatabaseCannotBeRead)
     ASSERT_TRUE(QFile::rename(archivo + QStringLiteral(".fuera"), archivo));
 }
 
-TEST_F(Alarm, TheCheckLeavesTheMainHandleAndTheScratchRecordsetUnsetWhateverHappens)
+TEST_F(Alarm, TheCheckLeavesEveryWindowsHandleAndRecordsetAsTheyWereWhateverHappens)
 {
     insertar({hoy, QStringLiteral("10:00:00")});
-    GL_DBPrincipal = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-    db::Database anterior = GL_DBPrincipal;
+    // A window reading the main file across the tick: its handle, the
+    // scratch recordset it holds and a table it opened stay set and open.
+    AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
+    const db::Database antes = GL_DBPrincipal;
+    AbrirConsulta(GL_DBPrincipal, GL_RsConsulta, QStringLiteral("Select * From DActividad"));
+    AbrirConsulta(GL_DBPrincipal, GL_RsDAdmin, QStringLiteral("DAdmin"));
+    const db::Recordset consulta = GL_RsConsulta;
     tick(en(hoy, 10, 0, 0));
+    EXPECT_EQ(anuncios.size(), 1);
+    EXPECT_TRUE(GL_DBPrincipal == antes);
+    EXPECT_TRUE(GL_DBPrincipal.isOpen());
+    EXPECT_TRUE(GL_RsConsulta == consulta);
+    EXPECT_EQ(GL_RsConsulta.RecordCount(), 1);
+    EXPECT_NO_THROW(GL_RsDAdmin.RecordCount());
+    EXPECT_TRUE(GL_RsDAdmin.database().isOpen());
+    // Unset before the tick, unset after it.
+    LiberarConsulta(GL_RsConsulta);
+    CerrarBase(GL_DBPrincipal);
+    tick(en(hoy, 10, 0, 1));
     EXPECT_FALSE(GL_DBPrincipal.isSet());
     EXPECT_FALSE(GL_RsConsulta.isSet());
-    // Dropped, not closed: whoever still holds the old handle can use it.
-    EXPECT_TRUE(anterior.isOpen());
-    anterior.close();
-    EXPECT_EQ(anuncios.size(), 1);
 
     // A main database that cannot be opened finds nothing and says nothing.
     FrmVerActvsAhora().Unload();
     base.close();
     QFile::rename(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), carpeta() + QStringLiteral("Dbase/otra.mdb"));
     tick(en(hoy, 10, 0, 0).addDays(1));
-    db::Database db;
-    VerificarAvisos(db, QStringLiteral("DBTalven15"), {en(hoy, 10, 0)});
-    EXPECT_FALSE(db.isSet());
+    VerificarAvisos(QStringLiteral("DBTalven15"), {en(hoy, 10, 0)});
+    EXPECT_FALSE(GL_DBPrincipal.isSet());
     EXPECT_FALSE(GL_RsConsulta.isSet());
     EXPECT_EQ(anuncios.size(), 1);
     EXPECT_TRUE(fakes.dialogs.messages().isEmpty());

@@ -1,5 +1,6 @@
 // The quick reminder for today: what "Activar" stores, the retry on a
 // start time already taken, the refusals, and what leaving it releases.
+#include "platform/db/connection_pool.h"
 #include "reminders_fixture.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST_F(AvisarHoy, AnHourThatIsNoTimeIsRefusedAndNothingIsStored)
     EXPECT_EQ(filas().RecordCount(), 0);
 }
 
-TEST_F(AvisarHoy, LeavingStoresNothingAndClosesOnlyAHandleItOpenedItself)
+TEST_F(AvisarHoy, LeavingStoresNothingAndLetsGoOfItsOwnHoldOnly)
 {
     // The opener's open handle: still the opener's afterwards.
     db::Database delOpener = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
@@ -154,13 +155,14 @@ TEST_F(AvisarHoy, LeavingStoresNothingAndClosesOnlyAHandleItOpenedItself)
     EXPECT_FALSE(f.LK_DB.isSet());
     EXPECT_FALSE(GL_RsDActividad.isSet());
 
-    // No handle given: the one it opened is closed.
+    // No handle given: the one it opened goes with it.
+    const int abiertas = db::pool::openCount();
     FrmAvisarHoyForm& g = abrir();
-    db::Database propia = g.LK_DB;
-    ASSERT_TRUE(propia.isOpen());
+    ASSERT_TRUE(g.LK_DB.isOpen());
     QTest::keyClick(g.CmbHora, Qt::Key_Escape);
     EXPECT_FALSE(g.IsLoaded());
-    EXPECT_FALSE(propia.isOpen());
+    EXPECT_FALSE(g.LK_DB.isSet());
+    EXPECT_EQ(db::pool::openCount(), abiertas);
     EXPECT_EQ(filas().RecordCount(), 0);
     delOpener.close();
 }

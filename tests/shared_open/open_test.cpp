@@ -119,13 +119,14 @@ TEST_F(ModOpenTest, RecordsetOpensOnlyWhileUnsetAndIsNotRequeried)
 
 TEST_F(ModOpenTest, ARecordsetOnAClosedHandleIsOpenedAgainOnTheNextAsk)
 {
-    // The day checks close the handle they are given; a lookup opened on it
-    // before must not stay dead behind the only-while-unset rule.
+    // A connection ended by the engine's close (a data control's at its
+    // unload): a lookup opened on it must not stay dead behind the
+    // only-while-unset rule, and neither must the handle.
     db::Database propia;
     AbrirBase(propia, "DBTalven15");
     AbrirConsulta(propia, GL_RsTFOPA, "TFOPA");
     ASSERT_TRUE(GL_RsTFOPA.isSet());
-    CerrarBase(propia);
+    propia.close();
     AbrirBase(propia, "DBTalven15");
     AbrirConsulta(propia, GL_RsTFOPA, "TFOPA");
     ASSERT_TRUE(GL_RsTFOPA.isSet());
@@ -145,10 +146,19 @@ TEST_F(ModOpenTest, UnsettingAHandleGivesANewConnectionWhileOldRecordsetsKeepWor
     GL_RsTFOPA.MoveFirst();
     EXPECT_FALSE(GL_RsTFOPA.Fields(0).Value().toString().isEmpty());
 
-    // An explicit close ends the old connection for its recordsets too.
+    // Letting go of a handle never ends a connection another holder reads
+    // through: the recordset opened on it still reads.
     db::Database copia = GL_RsTFOPA.database();
     CerrarBase(copia);
     EXPECT_FALSE(copia.isSet());
+    GL_RsTFOPA.MoveFirst();
+    EXPECT_FALSE(GL_RsTFOPA.Fields(0).Value().toString().isEmpty());
+    // The engine's own close still ends it for every holder; a handle left
+    // on the closed connection is opened again when asked for.
+    db::Database cerrada = GL_RsTFOPA.database();
+    cerrada.close();
+    AbrirBase(cerrada, "DBTalven15");
+    EXPECT_TRUE(cerrada.isOpen());
     try {
         GL_RsTFOPA.MoveFirst();
         (void)GL_RsTFOPA.Fields(0).Value();
