@@ -121,7 +121,7 @@ void FrmAdmCntForm::NormalizarNombres()
 // adding; so is any contact while the check cannot be made.
 bool FrmAdmCntForm::DatosRepetidos()
 {
-    if (GL_ModoEdicion != ModoAgregar)
+    if (editMode().current() != ModoAgregar)
         return false;
     try {
         if (!ExisteContacto(TxtApellido->text(), TxtNombre->text(), QStringLiteral(" DContactos ")))
@@ -149,7 +149,7 @@ void FrmAdmCntForm::CmdOK_Click()
 {
     if (!platform::judgeBoxesOf(windowIfLoaded()))
         return;
-    const bool agregando = GL_ModoEdicion == ModoAgregar;
+    const bool agregando = editMode().current() == ModoAgregar;
     db::Recordset& rs = DtAgenda->Recordset();
     for (int intento = 0;; ++intento) {
         GL_CambioCumple = textoCumple() != platform::tag(CmbCumple);
