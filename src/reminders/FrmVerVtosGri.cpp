@@ -156,7 +156,7 @@ void FrmVerVtosGriForm::SumarDia(int k)
             }
             rs.MoveFirst();
         }
-    } catch (const std::exception&) {
+    } catch (...) {
         m_fallaLectura = true;
         m_archivoFallido = Datos[k] ? db::resolveCaseInsensitive(Datos[k]->DatabaseName()) : QString();
         return;
