@@ -1,12 +1,14 @@
 #include "accessories/FrmHMundo.h"
 
 #include "frame/ModCerrar.h"
+#include "platform/db/path_resolver.h"
 #include "platform/forms/focus.h"
 #include "platform/services/messagebox.h"
 #include "platform/services/clock.h"
 #include "platform/twips.h"
 #include "platform/widgets/picturebox.h"
 #include "shared/ModFuncion.h"
+#include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
 #include "shared/ModProced.h"
 #include "shared/conexion.h"
@@ -188,6 +190,14 @@ void FrmHMundoForm::Form_Load()
         AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
         AbrirConsulta(GL_DBPrincipal, GL_RsTHMundo, QStringLiteral("THMundo"));
     });
+    // A main file that is gone or no longer reads would leave every place
+    // empty at midnight with nothing said: it is named, as every window
+    // that reads it names it, and the clock still shows the local time.
+    skipOnError([] {
+        const QString archivo = db::resolveCaseInsensitive(GL_RutaBase);
+        if (!BaseLegible(archivo))
+            AvisarBaseIlegible(QStringLiteral("HORAS DEL MUNDO"), archivo);
+    });
     skipOnError([&] {
         DtHMundo->setPassword(PasswordBases());
         DtHMundo->setDatabaseName(GL_RutaBase);
@@ -269,7 +279,7 @@ bool FrmHMundoForm::DiferenciaValida(const QString& diferencia)
 
 std::optional<QString> FrmHMundoForm::SignoAdmitido(const QString& texto)
 {
-    if (texto.isEmpty() || texto == QLatin1String("+") || texto == QLatin1String("-"))
+    if (texto == QLatin1String("+") || texto == QLatin1String("-"))
         return texto;
     if (texto == QString(QChar(0x2212)))
         return QStringLiteral("-");
@@ -283,8 +293,10 @@ void FrmHMundoForm::TxtPais_LostFocus(int i)
         TxtPais[i]->setText(TxtPais[i]->text().toUpper());
 }
 
-// Any other sign would be kept and show the place at midnight: the key,
-// the paste or the drop that brings one leaves the box as it was.
+// Any other sign, the empty one too, would be kept and show the place at
+// midnight: the key, the paste or the drop that brings one leaves the box
+// as it was. Its sign is left selected, so that the sign typed next takes
+// its place (a BackSpace then "-" turns "+" into "-").
 void FrmHMundoForm::TxTDifH1_Change(int i)
 {
     QLineEdit* caja = TxTDifH1[i];
@@ -293,6 +305,7 @@ void FrmHMundoForm::TxTDifH1_Change(int i)
     const std::optional<QString> signo = SignoAdmitido(caja->text());
     if (!signo) {
         caja->setText(signoPrevio_[i]);
+        caja->selectAll();
         return;
     }
     if (*signo != caja->text())

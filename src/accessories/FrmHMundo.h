@@ -36,9 +36,9 @@ public:
     // Whether a kept offset is one a clock can show: whole hours from 0 to
     // 23, or hours and minutes up to 2359 with minutes below 60 ("530").
     static bool DiferenciaValida(const QString& diferencia);
-    // A sign as it is kept: "+", "-" (the minus sign, U+2212, counts as
-    // "-") or no sign at all; nothing for any other text, which the sign
-    // box does not take.
+    // A sign as it is kept: "+" or "-" (the minus sign, U+2212, counts as
+    // "-"); nothing for any other text, the empty one included, which the
+    // sign box does not take.
     static std::optional<QString> SignoAdmitido(const QString& texto);
 
 protected:

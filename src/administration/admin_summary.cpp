@@ -152,11 +152,7 @@ void AdminSummaryForm::cerrarPorFalla(qint16 codigo, const QString& texto)
 {
     // Named as the administration names it when it opens over the file, so
     // the person learns the same of the file wherever the program meets it.
-    const QString archivo = db::resolveCaseInsensitive(m_archivoPrincipal);
-    if (!BaseLegible(archivo))
-        AvisarBaseIlegible(QStringLiteral("ADMINISTRACION"), archivo);
-    else
-        MostrarErrorBase(codigo, texto);
+    AvisarFallaBase(QStringLiteral("ADMINISTRACION"), db::resolveCaseInsensitive(m_archivoPrincipal), codigo, texto);
     Unload();
 }
 

@@ -189,6 +189,7 @@ private:
     void CargarCombosLugares();
     void GrabarCumpleaños();
     void NormalizarNombres();
+    bool FaltaApellidoNombre();
     bool DatosRepetidos();
     void AplicarReglaMailing();
     // The birth date picker's value as the save compares it ("" for none).

@@ -117,6 +117,21 @@ void FrmAdmCntForm::NormalizarNombres()
     }
 }
 
+// A contact with neither surname nor first name would be a blank row of
+// the list that no search finds: refused, with the focus in the surname
+// box and the edit open, nothing stored.
+bool FrmAdmCntForm::FaltaApellidoNombre()
+{
+    if (!TxtApellido->text().trimmed().isEmpty() || !TxtNombre->text().trimmed().isEmpty())
+        return false;
+    platform::MsgBox(QStringLiteral("ATENCION: Falta el Apellido/Razon Social del Contacto.") + QStringLiteral("\r\n")
+                         + QStringLiteral("Un Contacto sin Apellido ni Nombre no se puede guardar: ingrese al menos "
+                                          "uno de los dos."),
+                     0 + 64, QStringLiteral("Datos Incompletos"));
+    skipOnError([&] { TxtApellido->setFocus(Qt::OtherFocusReason); });
+    return true;
+}
+
 // A second contact of the same surname and first name is refused while
 // adding; so is any contact while the check cannot be made.
 bool FrmAdmCntForm::DatosRepetidos()
@@ -155,7 +170,7 @@ void FrmAdmCntForm::CmdOK_Click()
         GL_CambioCumple = textoCumple() != platform::tag(CmbCumple);
         NormalizarNombres();
         GL_Respuesta = -1;
-        if (DatosRepetidos()) {
+        if (FaltaApellidoNombre() || DatosRepetidos()) {
             GL_Respuesta = 0;
             return; // the edit goes on with everything typed
         }

@@ -14,6 +14,7 @@
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/monthview.h"
 #include "platform/widgets/picturebox.h"
+#include "platform/widgets/text_after_prefix.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/conexion.h"
 
@@ -222,6 +223,7 @@ void FrmAdmActivForm::crearEditor(QWidget* w)
 
     TxtActiv = crear<QPlainTextEdit>(w, "TxtActiv", 4440, 930, 2550, 1170);
     TxtActiv->setTabChangesFocus(true);
+    platform::typeAfterTextOnTab(TxtActiv);
     TxtActividad = crear<QPlainTextEdit>(w, "TxtActividad", 4440, 930, 2550, 1170);
     TxtActividad->setReadOnly(true);
     TxtActividad->hide();

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
 
 namespace {
 
@@ -201,6 +202,8 @@ void FrmAdmActivForm::CmdMasDatos_Click(int indice)
     default: return;
     }
     TxtActiv->setPlainText(texto);
+    // What the person types next follows the details just written.
+    TxtActiv->moveCursor(QTextCursor::End);
     CmdOK->setEnabled(true);
     FrameTAct[indice]->hide();
     TxtActiv->setFocus();

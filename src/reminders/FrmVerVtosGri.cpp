@@ -1,5 +1,6 @@
 #include "reminders/FrmVerVtosGri.h"
 
+#include "platform/db/path_resolver.h"
 #include "platform/db/recordset.h"
 #include "platform/twips.h"
 #include "platform/widgets/classicprops.h"
@@ -8,6 +9,7 @@
 #include "reminders/FrmVerVtos.h"
 #include "reminders/reminder_controls.h"
 #include "shared/ModFuncion.h"
+#include "shared/ModMensajes.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
@@ -118,42 +120,63 @@ QString FrmVerVtosGriForm::consultaDia(const QDate& dia) const
 void FrmVerVtosGriForm::panelLleno(int k, const QDate& dia, bool hoy)
 {
     Q_UNUSED(dia);
-    if (k == 0)
+    if (k == 0) {
+        m_fallaLectura = false;
         for (int i = 0; i < 6; ++i) {
             m_totales[i] = 0;
             skipOnError([&] { TxtTotAcu[i]->setText(QStringLiteral("0")); });
         }
+        // Nor does the last six days' sum stand while these are read.
+        skipOnError([&] { TxtTotAcum->setText(QStringLiteral("0")); });
+    }
     skipOnError([&] { setControlColours(TxtTotAcu[k], kVerde, hoy ? QColor(Qt::white) : kGris); });
-    SumarDia(k);
+    if (!m_fallaLectura)
+        SumarDia(k);
 }
 
 // Only what nothing has been paid of ("NC") counts: the settled marks and
-// the part-paid one all begin with "C". The grid lists every movement.
+// the part-paid one all begin with "C". The grid lists every movement. A
+// read that fails part way leaves no total: the sum of the rows read
+// before it would pass for the day's.
 void FrmVerVtosGriForm::SumarDia(int k)
 {
     TotalExacto total = 0;
-    skipOnError([&] {
+    try {
         db::Recordset& rs = Datos[k]->Recordset();
-        if (rs.RecordCount() == 0)
-            return;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            if (rs.Fields(QStringLiteral("DADM_MARCA")).Value().toString().startsWith(QLatin1Char('C')))
-                continue;
-            const QString tipo = rs.Fields(QStringLiteral("DADM_TIPOMOV")).Value().toString();
-            const qint64 importe = rs.Fields(QStringLiteral("DADM_IMPAPAG")).Value().toCurrency();
-            if (tipo == QLatin1String("E"))
-                total += importe;
-            else if (tipo == QLatin1String("S"))
-                total -= importe;
+        if (rs.RecordCount() > 0) {
+            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+                if (rs.Fields(QStringLiteral("DADM_MARCA")).Value().toString().startsWith(QLatin1Char('C')))
+                    continue;
+                const QString tipo = rs.Fields(QStringLiteral("DADM_TIPOMOV")).Value().toString();
+                const qint64 importe = rs.Fields(QStringLiteral("DADM_IMPAPAG")).Value().toCurrency();
+                if (tipo == QLatin1String("E"))
+                    total += importe;
+                else if (tipo == QLatin1String("S"))
+                    total -= importe;
+            }
+            rs.MoveFirst();
         }
-        rs.MoveFirst();
-    });
+    } catch (...) {
+        m_fallaLectura = true;
+        m_archivoFallido = Datos[k] ? db::resolveCaseInsensitive(Datos[k]->DatabaseName()) : QString();
+        return;
+    }
     // Each day counts as it is shown, to the cent.
     m_totales[k] = RedondearTotalCentavos(total);
 }
 
 void FrmVerVtosGriForm::panelesLlenos()
 {
+    if (m_fallaLectura) {
+        // Told as the administration's summaries tell it, while the boxes
+        // still show no total; the window then closes, as they do.
+        for (TotalExacto& t : m_totales)
+            t = 0;
+        m_acumulado = 0;
+        AvisarFallaBase(QStringLiteral("ADMINISTRACION"), m_archivoFallido, 10, QStringLiteral("Vencimientos"));
+        Unload();
+        return;
+    }
     m_acumulado = 0;
     for (int i = 0; i < 6; ++i) {
         const QColor fondo = TxtTotAcu[i]->palette().color(QPalette::Base);

@@ -46,6 +46,9 @@ private:
 
     TotalExacto m_totales[6] = {};
     TotalExacto m_acumulado = 0;
+    // A pane of the fill under way could not be read whole, and its file.
+    bool m_fallaLectura = false;
+    QString m_archivoFallido;
 };
 
 TALVEN_DEFAULT_FORM(FrmVerVtosGri, FrmVerVtosGriForm)

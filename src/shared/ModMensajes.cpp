@@ -186,6 +186,14 @@ void AvisarBaseIlegible(const QString& nombre, const QString& archivo)
                      OkCritical, QStringLiteral("Error al Ver Registros.."));
 }
 
+void AvisarFallaBase(const QString& nombre, const QString& archivo, qint16 codigo, const QString& texto)
+{
+    if (!BaseLegible(archivo))
+        AvisarBaseIlegible(nombre, archivo);
+    else
+        MostrarErrorBase(codigo, texto);
+}
+
 void MostrarErrorInterno()
 {
     platform::MsgBox(QStringLiteral("ERROR INTERNO: Sin Formulario para Procesar.."), OkCritical,

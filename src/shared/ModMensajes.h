@@ -42,6 +42,11 @@ void MostrarErrorInterno();
 void AvisarBaseIlegible(const QString& nombre, const QString& archivo);
 // Whether a database file is there and opens with the program's key.
 bool BaseLegible(const QString& archivo);
+// A read of a database file that failed part way, so that no total or list
+// made of what could be read passes for whole: a file that is gone or no
+// longer reads is named as above; any other failure gets the database text
+// of `codigo` about `texto` (MostrarErrorBase).
+void AvisarFallaBase(const QString& nombre, const QString& archivo, qint16 codigo, const QString& texto);
 
 // Whether a category's file is there (under "Ids", letter case aside) but
 // does not open.

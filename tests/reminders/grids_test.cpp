@@ -3,6 +3,7 @@
 // the first day, the day totals and their accumulated total, handing a day
 // back, and closing when another window comes forward.
 #include "lists_fixture.h"
+#include "platform/db/path_resolver.h"
 #include "platform/twips.h"
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/dbgrid.h"
@@ -11,6 +12,9 @@
 #include "reminders/FrmVerAnivGri.h"
 #include "reminders/FrmVerVtosGri.h"
 #include "support/layout_check.h"
+#include "support/spoilt_file.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -282,6 +286,56 @@ TEST_F(Grids, TheLargestDayTotalsShowWholeInBoxesThatTakeNoTyping)
     }
     EXPECT_EQ(g.TxtTotAcu[0]->palette().color(QPalette::Text), QColor(0, 128, 0));
     EXPECT_EQ(g.TxtTotAcum->palette().color(QPalette::Text), QColor(128, 64, 0));
+}
+
+// The second day's movements, read whole when the grid opens; then the
+// later pages of the file, where most of them are, go bad (another program
+// wrote it meanwhile) and a step refills the panes. The read that fails is
+// told, as the administration's summaries tell it; no day total and no
+// accumulated total of what could be read stands in the window meanwhile,
+// and the window closes after it.
+TEST_F(Grids, ADayThatCannotBeReadWholeIsToldAndShowsNoTotal)
+{
+    fakes.dialogs.acceptInformationBoxes(true);
+    const QDate dia = hoy.addDays(1);
+    movimiento({QStringLiteral("Cliente"), QStringLiteral("E"), dia, pesos(100), 0, QStringLiteral("NC")});
+    const QString archivo = db::resolveCaseInsensitive(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"));
+    const qint64 mitad = QFileInfo(archivo).size();
+    // Four expenses that leave the day's total at 60.00$, each with notes
+    // that fill a page of its own at the end of the file.
+    for (int i = 0; i < 4; ++i) {
+        movimiento({QStringLiteral("Gasto %1").arg(i), QStringLiteral("S"), dia, pesos(10), 0, QStringLiteral("NC")});
+        base.execute(QStringLiteral("UPDATE DAdmin SET DADM_NOTAS = '%1' WHERE DADM_EMPRESA = 'Gasto %2'")
+                         .arg(QString(600, QLatin1Char('n')))
+                         .arg(i));
+    }
+    FrmVerVtosGriForm& g = abrirGrilla(FrmVerVtosGri(), hoy);
+    const auto texto = [](QLineEdit* c) { return c->text().replace(QLatin1Char(','), QLatin1Char('.')); };
+    ASSERT_EQ(texto(g.TxtTotAcu[1]), "60.00$");
+    const QPointer<QLineEdit> dias[6] = {g.TxtTotAcu[0], g.TxtTotAcu[1], g.TxtTotAcu[2],
+                                         g.TxtTotAcu[3], g.TxtTotAcu[4], g.TxtTotAcu[5]};
+    const QPointer<QLineEdit> acumulado = g.TxtTotAcum;
+
+    // A write after the grid's reads, so that no connection takes the
+    // pages it holds for the file's.
+    base.execute(QStringLiteral("INSERT INTO TEmpresas (TEMP_EMPRESA) VALUES ('OTRA')"));
+    ASSERT_TRUE(testing_support::overwriteWithTextFrom(archivo, mitad));
+    const qsizetype antes = fakes.dialogs.messages().size();
+    g.VerunDiaHoy();
+
+    // Until the window goes, its boxes hold no total of what was read.
+    for (const QPointer<QLineEdit>& d : dias)
+        if (d)
+            EXPECT_EQ(d->text().toStdString(), "0") << d->objectName().toStdString();
+    if (acumulado)
+        EXPECT_EQ(acumulado->text().toStdString(), "0");
+    EXPECT_EQ(g.totalDia(1), 0);
+    EXPECT_EQ(g.totalAcumulado(), 0);
+    EXPECT_FALSE(g.IsLoaded()) << "the window stays open over totals that are not whole";
+    ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1) << "the failed read was not told";
+    const testing_support::ShownBox& caja = fakes.dialogs.messages().last();
+    EXPECT_EQ(caja.title, "Error al Ver Registros..") << caja.text.toStdString();
+    EXPECT_EQ(caja.style, 16);
 }
 
 TEST_F(Grids, CmdVerOpensTheComingDaysListOnTheGridsDatabaseAndTheGridCloses)

@@ -2,6 +2,8 @@
 // The C library's heap as a test measures it: what its allocator has handed
 // out, in blocks of the heap and in mappings of their own. A test that
 // measures it must say so when it cannot, rather than pass on zeros.
+#include "platform/address_checker.h"
+
 #include <malloc.h>
 #include <string>
 
@@ -16,7 +18,7 @@ inline long long heapInUse()
 // Why the heap cannot be measured in this build, or "" when it can.
 inline std::string whyHeapUnmeasurable()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if TALVEN_ADDRESS_CHECKER
     return "the address checker's allocator answers mallinfo2() with zeros, so there is no heap to measure in "
            "this build";
 #else

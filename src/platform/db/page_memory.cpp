@@ -1,5 +1,7 @@
 #include "platform/db/page_memory.h"
 
+#include "platform/address_checker.h"
+
 #include <sqlcipher/sqlite3.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -301,7 +303,7 @@ void xShutdown(void* arg) { usual.xShutdown(arg); }
 
 bool install()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if TALVEN_ADDRESS_CHECKER
     // Under the address checker every block is the checker's own, which
     // watches its bounds and its lifetime; slots carved here would hide a
     // write past a page, or into a page given back, from it.

@@ -3,6 +3,7 @@
 // it was given back, stops the program with the checker's report, as it
 // does for any other block. Memory the program carved itself would hide
 // such a fault from `make sanitize`.
+#include "platform/address_checker.h"
 #include "platform/db/page_cache.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ void faltaEn(Bloque bloque, Falta falta)
 
 TEST(PageChecker, FaultsOnPagesAreReportedByTheAddressChecker)
 {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !TALVEN_ADDRESS_CHECKER
     GTEST_SKIP() << "only a build with the address checker (make sanitize) reports a write past a block; "
                     "the sizes pages come in are checked by PageSizes.*";
 #else
