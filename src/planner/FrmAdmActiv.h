@@ -192,6 +192,7 @@ private:
     // One row: an addition, or a change merged over what another window
     // (the alarm) stored meanwhile, field by field.
     void escribirUnDia();
+    QDate diaDelCambio();
     void escribirCategoria(const QString& vinculo, const QString& categoriaVinculo);
 
     // ---- editor reactions

@@ -156,10 +156,25 @@ void FrmAdmActivForm::escribirCategoria(const QString& vinculo, const QString& c
     LblIDAplicaVin->setText(vinculo.isEmpty() ? LblAplica->text() : categoriaVinculo);
 }
 
+// The day a change leaves its row on: the one in the box when the person
+// changed it here, else the day as stored now, where another window (the
+// alarm) may have moved the row while the change was open. An addition's
+// day is the box's.
+QDate FrmAdmActivForm::diaDelCambio()
+{
+    db::Recordset& rs = DtActividad->Recordset();
+    if (rs.EditMode() != db::Recordset::EditInProgress || DtActividad->DataChanged(CmbFecha))
+        return CmbFecha->date();
+    const QDate guardado = rs.Fields(QStringLiteral("ACT_FECHA")).StoredValue().toDate();
+    return guardado.isValid() ? guardado : CmbFecha->date();
+}
+
 void FrmAdmActivForm::escribirUnDia()
 {
     db::Recordset& rs = DtActividad->Recordset();
-    const QDate dia = CmbFecha->date();
+    const bool cambio = rs.EditMode() == db::Recordset::EditInProgress;
+    // The fields worked out from the day follow the day the row ends up on.
+    const QDate dia = diaDelCambio();
     LblTipoActiv->setText(CmbTipoAct->currentText());
     escribir(rs, "ACT_TIPOACT", textoONulo(CmbTipoAct->currentText()));
     setActivityDateFields(rs, dia);
@@ -167,6 +182,9 @@ void FrmAdmActivForm::escribirUnDia()
     escribir(rs, "ACT_IDAPLICA", textoONulo(LblIDAplicaVin->text()));
     CmbFechaD->setValue(dia);
     escribir(rs, "ACT_FECDES", db::Variant(dia));
+    // A change stores the one row it was begun on: its range is its day.
+    if (cambio)
+        CmbFechaH->setValue(dia);
     escribir(rs, "ACT_FECHAS", CmbFechaH->isNull() ? db::Variant::null() : db::Variant(CmbFechaH->date()));
     // The other fields go with the bound controls that show them.
     rs.Update();

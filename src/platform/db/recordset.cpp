@@ -592,6 +592,21 @@ public:
         return values;
     }
 
+    // The field as it is stored now, read afresh: during an edit, what
+    // another connection may have written since the edit began.
+    Variant storedValue(int index)
+    {
+        checkUsable();
+        if (snapshot || editMode == Recordset::EditAdd)
+            return value(index); // a row not stored yet is what it holds
+        qint64 key = editKey;
+        if (editMode != Recordset::EditInProgress) {
+            requireCurrent();
+            key = keys[size_t(pos)];
+        }
+        return storedValues(key)[size_t(index)];
+    }
+
     Variant value(int index)
     {
         checkUsable();
@@ -951,6 +966,13 @@ Variant Field::Value() const
     if (!owner_)
         throw DbError(ErrObjectClosed, QStringLiteral("Campo sin conjunto de registros"));
     return owner_->value(index_);
+}
+
+Variant Field::StoredValue() const
+{
+    if (!owner_)
+        throw DbError(ErrObjectClosed, QStringLiteral("Campo sin conjunto de registros"));
+    return owner_->storedValue(index_);
 }
 
 void Field::setValue(const Variant& v)

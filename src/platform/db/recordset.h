@@ -79,6 +79,10 @@ public:
     // The current record's value (or the edit buffer's during AddNew/Edit).
     // Throws 3021 without a current record, 3167 on a deleted one.
     Variant Value() const;
+    // The current record's value as it is stored now, read afresh (during
+    // Edit: what another connection may have written since the edit
+    // began). Throws as Value does, and 3167 when the row is gone.
+    Variant StoredValue() const;
     // Only during AddNew or Edit (else 3020). Converts to the field's type:
     // 13 when impossible, 6 when out of range.
     void setValue(const Variant& v);
