@@ -579,7 +579,13 @@ TEST_F(RecordsetTest, AnEditMergesWithWhatAnotherConnectionStoredSinceTheRowWasR
     other.execute(QStringLiteral("UPDATE People SET P_AGE = 33 WHERE P_ID = 1"));
     mine.Edit();
     EXPECT_EQ(mine.Fields(QStringLiteral("P_AGE")).Value().toInt(), 33);
+    // What is stored now, written there while the edit is open, is there
+    // to be asked for; the buffer keeps what the edit began from.
+    other.execute(QStringLiteral("UPDATE People SET P_AGE = 34 WHERE P_ID = 1"));
+    EXPECT_EQ(mine.Fields(QStringLiteral("P_AGE")).StoredValue().toInt(), 34);
+    EXPECT_EQ(mine.Fields(QStringLiteral("P_AGE")).Value().toInt(), 33);
     mine.CancelUpdate();
+    other.execute(QStringLiteral("UPDATE People SET P_AGE = 33 WHERE P_ID = 1"));
 
     // Inside a transaction of the caller's the merged write is the caller's.
     d.BeginTrans();
