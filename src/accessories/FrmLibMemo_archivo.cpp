@@ -10,6 +10,7 @@
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 
 void FrmLibMemoForm::prepararDialogo(bool guardar)
@@ -90,9 +91,15 @@ void FrmLibMemoForm::LimpiarMemo()
     RTFMemo->setFocus();
 }
 
+// A document of its own, named after the memo's file: the shared printer
+// still bears the name of whatever it printed before.
 void FrmLibMemoForm::ImprimirMemo()
 {
-    skipOnError([&] { RTFMemo->SelPrint(platform::printer()); });
+    skipOnError([&] {
+        const QString archivo = QFileInfo(GL_ArchivoMemo).completeBaseName();
+        platform::printer().setDocumentName(archivo.isEmpty() ? QStringLiteral("Memo") : QStringLiteral("Memo - ") + archivo);
+        RTFMemo->SelPrint(platform::printer());
+    });
 }
 
 void FrmLibMemoForm::EnviarMemoMail()
