@@ -59,13 +59,16 @@ FrmLibMemoForm::Grabacion FrmLibMemoForm::GuardarArchivoMemo()
         ComDial.FileName = GL_ArchivoMemo;
         if (!ComDial.ShowSave())
             return Grabacion::Cancelado;
-        modificado_ = false;
         GL_ArchivoElegido = ComDial.FileName;
         ruta = GL_ArchivoElegido;
-        TxtPathMemo->setText(ruta);
-        GL_ArchivoMemo = ruta;
         // Rich text whichever type the dialog showed: the format is kept.
         RTFMemo->SaveFile(ruta, platform::RichTextBox::rtfRTF);
+        // Only a file written becomes the memo's: a refused write leaves
+        // the memo (its caption, its path line, the mail's attachment, the
+        // next opening) on the file it last wrote.
+        modificado_ = false;
+        TxtPathMemo->setText(ruta);
+        GL_ArchivoMemo = ruta;
         ponerTitulo();
         GL_PosBusqueda = 1;
         mostrarImagenBuscar(false);
