@@ -162,8 +162,12 @@ void FrmHelpForm::LblConsulta_Click()
 void FrmHelpForm::CmdPrint_Click()
 {
     // The selection when there is one (a word just found), else the whole
-    // manual.
-    skipOnError([&] { RTFHelp->SelPrint(platform::printer()); });
+    // manual; a document named as the window is, whatever the shared printer
+    // printed before.
+    skipOnError([&] {
+        platform::printer().setDocumentName(Caption());
+        RTFHelp->SelPrint(platform::printer());
+    });
 }
 
 void FrmHelpForm::CmdSalir_Click() { Unload(); }

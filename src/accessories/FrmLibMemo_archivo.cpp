@@ -10,6 +10,7 @@
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 
 void FrmLibMemoForm::prepararDialogo(bool guardar)
@@ -58,13 +59,16 @@ FrmLibMemoForm::Grabacion FrmLibMemoForm::GuardarArchivoMemo()
         ComDial.FileName = GL_ArchivoMemo;
         if (!ComDial.ShowSave())
             return Grabacion::Cancelado;
-        modificado_ = false;
         GL_ArchivoElegido = ComDial.FileName;
         ruta = GL_ArchivoElegido;
-        TxtPathMemo->setText(ruta);
-        GL_ArchivoMemo = ruta;
         // Rich text whichever type the dialog showed: the format is kept.
         RTFMemo->SaveFile(ruta, platform::RichTextBox::rtfRTF);
+        // Only a file written becomes the memo's: a refused write leaves
+        // the memo (its caption, its path line, the mail's attachment, the
+        // next opening) on the file it last wrote.
+        modificado_ = false;
+        TxtPathMemo->setText(ruta);
+        GL_ArchivoMemo = ruta;
         ponerTitulo();
         GL_PosBusqueda = 1;
         mostrarImagenBuscar(false);
@@ -90,9 +94,15 @@ void FrmLibMemoForm::LimpiarMemo()
     RTFMemo->setFocus();
 }
 
+// A document of its own, named after the memo's file: the shared printer
+// still bears the name of whatever it printed before.
 void FrmLibMemoForm::ImprimirMemo()
 {
-    skipOnError([&] { RTFMemo->SelPrint(platform::printer()); });
+    skipOnError([&] {
+        const QString archivo = QFileInfo(GL_ArchivoMemo).completeBaseName();
+        platform::printer().setDocumentName(archivo.isEmpty() ? QStringLiteral("Memo") : QStringLiteral("Memo - ") + archivo);
+        RTFMemo->SelPrint(platform::printer());
+    });
 }
 
 void FrmLibMemoForm::EnviarMemoMail()

@@ -100,9 +100,13 @@ bool FrmSysMailForm::GrabarCuerpoAlSalir()
     return true;
 }
 
+// A document of its own name, whatever the shared printer printed before.
 void FrmSysMailForm::ImprimirCuerpo()
 {
-    skipOnError([&] { RTFMail->SelPrint(platform::printer()); });
+    skipOnError([&] {
+        platform::printer().setDocumentName(QStringLiteral("Cuerpo del Mensaje"));
+        RTFMail->SelPrint(platform::printer());
+    });
 }
 
 void FrmSysMailForm::RTFMail_Click()

@@ -20,6 +20,7 @@
 #include "shared/skip_on_error.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,18 +191,22 @@ void FrmAdmCntForm::TabStrpDatos_Click()
         FrameDatos[i]->raise();
 }
 
-// The photo follows its path; a file that is missing or no picture leaves
-// the one shown.
+// The photo follows its path. A file that is gone, or is no picture, shows
+// none, as a contact without a photo, and says so where the photo would
+// be: the photo of the contact shown before must not pass for this one's.
 void FrmAdmCntForm::TxtImgPath_Change()
 {
     const QString ruta = TxtImgPath->text();
     if (ruta == rutaFoto_)
         return;
     rutaFoto_ = ruta;
-    if (ruta.isEmpty())
-        ImgCnt->Clear();
-    else
-        ImgCnt->LoadPicture(ruta);
+    ImgCnt->Clear();
+    if (ruta.isEmpty() || ImgCnt->LoadPicture(ruta))
+        return;
+    ImgCnt->setWordWrap(true);
+    ImgCnt->setAlignment(Qt::AlignCenter);
+    ImgCnt->setText(QFileInfo::exists(ruta) ? QStringLiteral("El archivo de la foto no se puede mostrar.")
+                                            : QStringLiteral("Falta el archivo de la foto."));
 }
 
 // ---- the A-Z index --------------------------------------------------------------------

@@ -157,50 +157,57 @@ void hojaA4()
     skipOnError([] { impresora().setPaperSize(platform::Printer::vbPRPSA4); });
 }
 
-// ---- lists -------------------------------------------------------------------------------------
+// ---- every text in its own room -----------------------------------------------------------
 
-// A column that prints whole values (`entero`) fits each value into the
-// room up to the next column: a smaller letter when that is enough, else
-// more lines. A phone number or a street cut short is a wrong list.
-struct ColumnaLista {
-    int x;
-    const char* titulo;
-    bool negrita;
-    bool entero = false;
-};
-
-const ColumnaLista kColumnasContactos[] = {
-    {0, "Apellido.", true},        {2000, "Nombre", false},        {4000, "Direccion", false, true},
-    {6000, "Telefono", true, true}, {7000, "Celular", false, true}, {8100, "E-Mail", false},
-};
-
-// The smallest letter a value is shrunk to before it takes more lines, and
-// the blank kept before the next column.
+// Every text printed keeps to its own room: between its left side and the
+// next column or label, and never past the sheet's printable edge. A text
+// wider than its room takes a smaller letter, down to kLetraMinima; one too
+// wide even so takes more lines in a list's column (the row grows, pushing
+// the next one down) and is cut in a label's line, whose lines stand at
+// fixed places. A phone number or an address cut short, or printed over
+// the next column, is a wrong list.
 constexpr double kLetraMinima = 6;
+// The blank kept before the next column or label.
 constexpr double kBlancoColumna = 60;
+// Where the second text of a label's shared line begins ("D/T:", "Cod:", "Sec:").
+constexpr double kColumnaEtiqueta = 2300;
 
 struct Ajuste {
     double tamaño = kTamañoLista;
     QStringList lineas;
 };
 
-double anchoTexto(const QString& texto, bool negrita, double tamaño)
+double anchoTexto(const QString& texto, bool negrita, bool cursiva, double tamaño)
 {
     platform::Printer& p = impresora();
     p.setFontBold(negrita);
-    p.setFontItalic(false);
+    p.setFontItalic(cursiva);
     p.setFontSize(tamaño);
     return p.TextWidth(texto);
+}
+
+// The longest beginning of a text no wider than `ancho`.
+QString cortar(const QString& texto, bool negrita, bool cursiva, double tamaño, double ancho)
+{
+    qsizetype cabe = 0, sobra = texto.size() + 1;
+    while (sobra - cabe > 1) {
+        const qsizetype medio = (cabe + sobra) / 2;
+        if (anchoTexto(texto.left(medio), negrita, cursiva, tamaño) <= ancho)
+            cabe = medio;
+        else
+            sobra = medio;
+    }
+    return texto.left(cabe);
 }
 
 // The lines of a text at the letter size given, none wider than `ancho`:
 // broken between words, and inside a word only when the word alone is
 // wider.
-QStringList partirEnLineas(const QString& texto, bool negrita, double tamaño, double ancho)
+QStringList partirEnLineas(const QString& texto, bool negrita, bool cursiva, double tamaño, double ancho)
 {
     QStringList lineas;
     QString linea;
-    auto cabe = [&](const QString& t) { return anchoTexto(t, negrita, tamaño) <= ancho; };
+    auto cabe = [&](const QString& t) { return anchoTexto(t, negrita, cursiva, tamaño) <= ancho; };
     for (const QString& palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString junto = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
         if (cabe(junto)) {
@@ -223,23 +230,56 @@ QStringList partirEnLineas(const QString& texto, bool negrita, double tamaño, d
     return lineas;
 }
 
-Ajuste ajustar(const QString& texto, bool negrita, double ancho)
+// The size and lines a text takes in a room `ancho` wide: its own size when
+// it fits, else the largest smaller one that fits, else the smallest one,
+// in several lines (`partir`) or cut.
+Ajuste ajustar(const QString& texto, bool negrita, bool cursiva, double tamaño, double ancho, bool partir)
+{
+    for (double t = tamaño; t >= kLetraMinima; t -= 0.5)
+        if (anchoTexto(texto, negrita, cursiva, t) <= ancho)
+            return {t, QStringList{texto}};
+    const double minima = std::min(tamaño, kLetraMinima);
+    if (partir)
+        return {minima, partirEnLineas(texto, negrita, cursiva, minima, ancho)};
+    return {minima, QStringList{cortar(texto, negrita, cursiva, minima, ancho)}};
+}
+
+// The printable edge of the sheet, in twips from its printable origin.
+double bordeDerecho()
+{
+    double borde = 0;
+    skipOnError([&] { borde = impresora().ScaleWidth(); });
+    return borde;
+}
+
+// One line of text from x up to `hasta` (twips), the letter made smaller
+// or the text cut to keep it there.
+void ImprimirHasta(double x, double y, bool negrita, bool cursiva, double tamaño, const QString& texto, double hasta)
 {
     Ajuste a;
-    for (double t = kTamañoLista; t >= kLetraMinima; t -= 0.5) {
-        if (anchoTexto(texto, negrita, t) <= ancho) {
-            a.tamaño = t;
-            a.lineas = QStringList{texto};
-            return a;
-        }
-    }
-    a.tamaño = kLetraMinima;
-    a.lineas = partirEnLineas(texto, negrita, kLetraMinima, ancho);
-    return a;
+    skipOnError([&] { a = ajustar(texto, negrita, cursiva, tamaño, hasta - x, false); });
+    if (!a.lineas.isEmpty())
+        ImprimirEn(x, y, negrita, cursiva, a.tamaño, a.lineas.first());
 }
+
+// ---- lists -------------------------------------------------------------------------------------
+
+struct ColumnaLista {
+    int x;
+    const char* titulo;
+    bool negrita;
+};
+
+const ColumnaLista kColumnasContactos[] = {
+    {0, "Apellido.", true}, {2000, "Nombre", false}, {4000, "Direccion", false},
+    {6000, "Telefono", true}, {7000, "Celular", false}, {8100, "E-Mail", false},
+};
 const ColumnaLista kColumnasMateriales[] = {
     {0, "Codigo", true}, {1500, "Titulo", false}, {5000, "Autor", false}, {7000, "Editor", true}, {9000, "Genero", false},
 };
+
+// A rule across the sheet, as wide as its printable edge allows.
+void raya(double y) { ImprimirHasta(0, y, true, false, kTamañoLista, kRaya, bordeDerecho()); }
 
 template <size_t N>
 void encabezado(const QString& titulo, const ColumnaLista (&columnas)[N])
@@ -247,32 +287,31 @@ void encabezado(const QString& titulo, const ColumnaLista (&columnas)[N])
     hojaA4();
     ++GL_HojaNro;
     const QDateTime ahora = platform::now();
-    ImprimirEn(0, 100, true, false, kTamañoLista, titulo);
+    ImprimirHasta(0, 100, true, false, kTamañoLista, titulo, 8500 - kBlancoColumna);
     ImprimirEn(8500, 100, false, false, kTamañoLista,
                QStringLiteral("Fec.Emision : ") + ahora.date().toString(QStringLiteral("dd/MM/yyyy")));
     ImprimirEn(8500, 300, false, false, kTamañoLista,
                QStringLiteral("Hora Emision: ") + ahora.time().toString(QStringLiteral("HH:mm:ss")));
     ImprimirEn(8500, 500, false, false, kTamañoLista, QStringLiteral("Hoja Nro.   : ") + QString::number(GL_HojaNro));
-    ImprimirEn(0, 700, true, false, kTamañoLista, kRaya);
+    raya(700);
     for (const ColumnaLista& c : columnas)
         ImprimirEn(c.x, 900, true, false, kTamañoLista, QLatin1String(c.titulo));
-    ImprimirEn(0, 1100, true, false, kTamañoLista, kRaya);
+    raya(1100);
     GL_PosY = kPrimeraFila;
 }
 
-// Prints one record's row; gives the number of lines it took.
+// Prints one record's row, each value in its column's room; gives the
+// number of lines the row took.
 template <size_t N>
 int fila(const ColumnaLista (&columnas)[N], const QStringList& textos)
 {
+    const double borde = bordeDerecho();
     int lineas = 1;
     for (size_t i = 0; i < N; ++i) {
         const ColumnaLista& c = columnas[i];
-        const QString texto = textos.value(int(i));
-        if (!c.entero || i + 1 == N) {
-            ImprimirEn(c.x, GL_PosY, c.negrita, false, kTamañoLista, texto);
-            continue;
-        }
-        const Ajuste a = ajustar(texto, c.negrita, columnas[i + 1].x - c.x - kBlancoColumna);
+        const double fin = i + 1 < N ? columnas[i + 1].x - kBlancoColumna : borde;
+        Ajuste a;
+        skipOnError([&] { a = ajustar(textos.value(int(i)), c.negrita, false, kTamañoLista, fin - c.x, true); });
         for (int l = 0; l < a.lineas.size(); ++l)
             ImprimirEn(c.x, GL_PosY + l * kPasoFila, c.negrita, false, a.tamaño, a.lineas[l]);
         lineas = std::max(lineas, int(a.lineas.size()));
@@ -306,6 +345,15 @@ QString categoriaContactos()
 }
 
 // ---- labels ------------------------------------------------------------------------------------
+
+// The right side of the room of the label whose left side is x: the next
+// label (a step too short to hold a label's two columns has none), and
+// never past the sheet's printable edge.
+double finEtiqueta(double x)
+{
+    const double borde = bordeDerecho();
+    return GL_SaltoX > kColumnaEtiqueta ? std::min(x + GL_SaltoX - kBlancoColumna, borde) : borde;
+}
 
 void siguienteEtiqueta()
 {
@@ -353,10 +401,10 @@ void EncabezadoMateriales() { encabezado(QStringLiteral("LISTA DEL CATALOGO DE M
 
 void PieListado()
 {
-    ImprimirEn(0, GL_PosY, true, false, kTamañoLista, kRaya);
+    raya(GL_PosY);
     ImprimirEn(0, GL_PosY + 200, true, false, kTamañoLista,
                QStringLiteral("Cantidad de Registros Impresos: ") + QString::number(GL_CantImpresos));
-    ImprimirEn(0, GL_PosY + 400, true, false, kTamañoLista, kRaya);
+    raya(GL_PosY + 400);
 }
 
 void ListarContactos()
@@ -380,9 +428,10 @@ void ListarMateriales()
     recorrer({campoOrden(kOrdenMateriales, 4),
               [](db::Recordset& rs) { return EnRangoMateriales() && marcado(rs, "DMAT_SELIMP"); },
               [](db::Recordset& rs) {
-                  fila(kColumnasMateriales,
-                       {texto(rs, "DMAT_CODMAT"), primeros(rs, "DMAT_TITULO", 40), primeros(rs, "DMAT_AUTOR", 30),
-                        primeros(rs, "DMAT_EDITOR", 30), primeros(rs, "DMAT_GENERO", 30)});
+                  const int lineas = fila(kColumnasMateriales, {texto(rs, "DMAT_CODMAT"), primeros(rs, "DMAT_TITULO", 40),
+                                                                primeros(rs, "DMAT_AUTOR", 30), primeros(rs, "DMAT_EDITOR", 30),
+                                                                primeros(rs, "DMAT_GENERO", 30)});
+                  GL_PosY += (lineas - 1) * kPasoFila;
               },
               [] { siguienteLinea(EncabezadoMateriales); }});
     PieListado();
@@ -397,14 +446,15 @@ void EtiquetasContactos()
                          && !FaltaDireccion(texto(rs, "AGE_IDENT"));
               },
               [](db::Recordset& rs) {
-                  const double x = GL_PosX, y = GL_PosY;
-                  ImprimirEn(x, y, true, false, 9,
-                             primeros(rs, "AGE_APELLIDO", 20) + QStringLiteral(", ") + primeros(rs, "AGE_NOMBRE", 20));
-                  ImprimirEn(x, y + 250, false, false, 8, direccion(rs, 20));
-                  ImprimirEn(x, y + 500, false, false, 8, primeros(rs, "AGE_LOCALI", 30));
-                  ImprimirEn(x, y + 700, false, false, 8, primeros(rs, "AGE_PROV", 30));
-                  ImprimirEn(x, y + 900, false, false, 8, QStringLiteral("CP: (") + texto(rs, "AGE_CODPOS") + QLatin1Char(')'));
-                  ImprimirEn(x + 2300, y + 900, false, false, 8, QStringLiteral("Sec: ") + texto(rs, "AGE_IDENT"));
+                  const double x = GL_PosX, y = GL_PosY, fin = finEtiqueta(x), medio = x + kColumnaEtiqueta;
+                  ImprimirHasta(x, y, true, false, 9,
+                                primeros(rs, "AGE_APELLIDO", 20) + QStringLiteral(", ") + primeros(rs, "AGE_NOMBRE", 20), fin);
+                  ImprimirHasta(x, y + 250, false, false, 8, direccion(rs, 20), fin);
+                  ImprimirHasta(x, y + 500, false, false, 8, primeros(rs, "AGE_LOCALI", 30), fin);
+                  ImprimirHasta(x, y + 700, false, false, 8, primeros(rs, "AGE_PROV", 30), fin);
+                  ImprimirHasta(x, y + 900, false, false, 8, QStringLiteral("CP: (") + texto(rs, "AGE_CODPOS") + QLatin1Char(')'),
+                                medio - kBlancoColumna);
+                  ImprimirHasta(medio, y + 900, false, false, 8, QStringLiteral("Sec: ") + texto(rs, "AGE_IDENT"), fin);
               },
               siguienteEtiqueta});
     terminarDocumento();
@@ -415,14 +465,15 @@ void EtiquetasMateriales()
     recorrer({campoOrden(kOrdenMateriales, 4),
               [](db::Recordset& rs) { return EnRangoMateriales() && marcado(rs, "DMAT_SELIMP"); },
               [](db::Recordset& rs) {
-                  const double x = GL_PosX, y = GL_PosY;
-                  ImprimirEn(x, y, true, false, 10, primeros(rs, "DMAT_TITULO", 38));
-                  ImprimirEn(x, y + 250, false, true, 8, primeros(rs, "DMAT_GENERO", 38));
-                  ImprimirEn(x, y + 600, false, false, 9, primeros(rs, "DMAT_AUTOR", 38));
-                  ImprimirEn(x, y + 900, false, false, 9, primeros(rs, "DMAT_EDITOR", 25));
-                  ImprimirEn(x + 2300, y + 900, false, false, 8, QStringLiteral("D/T: ") + primeros(rs, "DMAT_DURACION", 12));
-                  ImprimirEn(x, y + 1200, false, false, 8, QStringLiteral("(") + texto(rs, "DMAT_TIPMAT") + QLatin1Char(')'));
-                  ImprimirEn(x + 2300, y + 1200, false, false, 8, QStringLiteral("Cod: ") + texto(rs, "DMAT_CODMAT"));
+                  const double x = GL_PosX, y = GL_PosY, fin = finEtiqueta(x), medio = x + kColumnaEtiqueta;
+                  ImprimirHasta(x, y, true, false, 10, primeros(rs, "DMAT_TITULO", 38), fin);
+                  ImprimirHasta(x, y + 250, false, true, 8, primeros(rs, "DMAT_GENERO", 38), fin);
+                  ImprimirHasta(x, y + 600, false, false, 9, primeros(rs, "DMAT_AUTOR", 38), fin);
+                  ImprimirHasta(x, y + 900, false, false, 9, primeros(rs, "DMAT_EDITOR", 25), medio - kBlancoColumna);
+                  ImprimirHasta(medio, y + 900, false, false, 8, QStringLiteral("D/T: ") + primeros(rs, "DMAT_DURACION", 12), fin);
+                  ImprimirHasta(x, y + 1200, false, false, 8, QStringLiteral("(") + texto(rs, "DMAT_TIPMAT") + QLatin1Char(')'),
+                                medio - kBlancoColumna);
+                  ImprimirHasta(medio, y + 1200, false, false, 8, QStringLiteral("Cod: ") + texto(rs, "DMAT_CODMAT"), fin);
               },
               siguienteEtiqueta});
     terminarDocumento();

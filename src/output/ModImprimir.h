@@ -5,6 +5,8 @@
 // the first record whose sort field (for GL_OrdenImp) compares past the
 // dialog's "Hasta", and prints the records its selection rule lets
 // through; the dialog's CmbDesde, CmbHasta and PrgBar are reached by name.
+// Each text keeps to its own column or label and to the sheet's printable
+// width: a smaller letter first, then more lines (lists) or a cut (labels).
 // Nothing is ever reported: a printer that fails leaves no output and the
 // walk still runs to its end.
 #include <QString>

@@ -147,6 +147,10 @@ void FrmAdmActivForm::entrarEditorAgregar()
         LK_Origen.clear();
     }
     mostrarFechaHoy(dia);
+    // An undo goes back to what the new activity started with, never to
+    // the boxes of the activity shown before it.
+    CmdUnDo->setEnabled(false);
+    tomarCopiasDeshacer();
     CmbTipoAct->setFocus();
     // The proposed type is replaced by what the user types, not added to.
     if (QLineEdit* editor = CmbTipoAct->lineEdit())
@@ -227,6 +231,8 @@ void FrmAdmActivForm::entrarEditorCopiar()
     LblApelli->setText(apellido);
     TxtFecAlta->setText(TextoFecha(platform::today()));
     mostrarFechaHoy(dia);
+    CmdUnDo->setEnabled(false);
+    tomarCopiasDeshacer();
     CmbFecha->setFocus();
     CmbFecha_GotFocus();
 }

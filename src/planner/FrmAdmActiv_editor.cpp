@@ -341,8 +341,8 @@ void FrmAdmActivForm::CmdUnDo_Click()
         DBGrid0->view()->setFocus();
 }
 
-// What the row showed when it was displayed: undo never brings back a text
-// kept for another row.
+// What the row showed when it was displayed, or what a new row started
+// with: undo never brings back a text kept for another row.
 void FrmAdmActivForm::tomarCopiasDeshacer()
 {
     m_deshacerActiv = TxtActiv->toPlainText();

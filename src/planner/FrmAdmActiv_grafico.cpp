@@ -4,6 +4,7 @@
 // for it; otherwise showing the grid costs nothing.
 #include "planner/FrmAdmActiv.h"
 
+#include "planner/activity_fields.h"
 #include "planner/agenda_cells.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/controls.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -58,28 +60,31 @@ struct Campos {
 
 } // namespace
 
-// The query of the grid's span, from the grid's day, week, month and year.
+// The query of the grid's span: the activities of the days it draws, by
+// their day. The stored week, month and year would miss some of them: the
+// week across New Year is stored as the last week of one year and the
+// first of the next, and a day changed in the list keeps the week, month
+// and year it was stored with.
 QString FrmAdmActivForm::consultaPeriodo() const
 {
-    const QString orden = QStringLiteral(" Order by ACT_FECHA, ACT_HORAD");
+    QDate desde, hasta;
     switch (GL_VistaPlanificador) {
-    case SpanDay:
-        return QStringLiteral("Select * From DActividad WHERE [ACT_DIA]=%1AND [ACT_MES]=%2AND [ACT_AÑO] =%3")
-                   .arg(GL_DiaGrilla)
-                   .arg(GL_MesGrilla)
-                   .arg(GL_AnioGrilla)
-               + orden;
-    case SpanWeek:
-        return QStringLiteral("Select * From DActividad WHERE [ACT_SEM]=%1AND [ACT_AÑO] =%2")
-                   .arg(GL_SemanaGrilla)
-                   .arg(GL_AnioGrilla)
-               + orden;
-    default:
-        return QStringLiteral("Select * From DActividad WHERE [ACT_MES]=%1AND [ACT_AÑO] =%2")
-                   .arg(GL_MesGrilla)
-                   .arg(GL_AnioGrilla)
-               + orden;
+    case SpanDay: {
+        const QDate mes(GL_AnioGrilla, std::clamp<int>(GL_MesGrilla, 1, 12), 1);
+        desde = hasta = mes.addDays(std::clamp<int>(GL_DiaGrilla, 1, mes.daysInMonth()) - 1);
+        break;
     }
+    case SpanWeek:
+        desde = activityWeekSunday(GL_SemanaGrilla, GL_AnioGrilla);
+        hasta = desde.addDays(6);
+        break;
+    default:
+        desde = QDate(GL_AnioGrilla, std::clamp<int>(GL_MesGrilla, 1, 12), 1);
+        hasta = desde.addDays(desde.daysInMonth() - 1);
+        break;
+    }
+    return QStringLiteral("Select * From DActividad WHERE [ACT_FECHA]>=") + FechaSQL(desde)
+           + QStringLiteral(" AND [ACT_FECHA]<=") + FechaSQL(hasta) + QStringLiteral(" Order by ACT_FECHA, ACT_HORAD");
 }
 
 void FrmAdmActivForm::VerGrafico()

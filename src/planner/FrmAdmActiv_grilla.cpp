@@ -118,9 +118,8 @@ void FrmAdmActivForm::RefrescarGrafico()
 void FrmAdmActivForm::CmdAnterior_Click() { pasarPeriodo(-1); }
 void FrmAdmActivForm::CmdSiguiente_Click() { pasarPeriodo(1); }
 
-// The previous (-1) or next (+1) day, week or month. Days and months are
-// counted on dates built from the grid's numbers; a week steps by its
-// number, the last week of a year being the week of its 31 December.
+// The previous (-1) or next (+1) day, week or month, counted on dates built
+// from the grid's numbers.
 void FrmAdmActivForm::pasarPeriodo(int paso)
 {
     PeriodoConsultado = 0;
@@ -134,25 +133,17 @@ void FrmAdmActivForm::pasarPeriodo(int paso)
             GL_AnioGrilla = qint16(dia.year());
             break;
         }
-        case SpanWeek:
-            if (paso < 0) {
-                if (--GL_SemanaGrilla < 1) {
-                    GL_MesGrilla = 12;
-                    --GL_AnioGrilla;
-                    GL_Fecha = QDate(GL_AnioGrilla, 12, 31);
-                    GL_SemanaGrilla = qint16(activityWeek(GL_Fecha));
-                }
-            } else {
-                GL_Fecha = QDate(GL_AnioGrilla, 12, 31);
-                ++GL_SemanaGrilla;
-                GL_DiaGrilla = qint16(GL_DiaGrilla + 7);
-                if (GL_SemanaGrilla > activityWeek(GL_Fecha)) {
-                    GL_MesGrilla = 1;
-                    ++GL_AnioGrilla;
-                    GL_SemanaGrilla = 1;
-                }
-            }
+        case SpanWeek: {
+            // From Sunday to Sunday: the week across New Year, stored as
+            // the last week of one year and the first of the next, is
+            // passed once.
+            const QDate domingo = activityWeekSunday(GL_SemanaGrilla, GL_AnioGrilla).addDays(7 * paso);
+            GL_SemanaGrilla = qint16(activityWeek(domingo));
+            GL_DiaGrilla = qint16(domingo.day());
+            GL_MesGrilla = qint16(domingo.month());
+            GL_AnioGrilla = qint16(domingo.year());
             break;
+        }
         default: {
             const QDate mes = QDate(GL_AnioGrilla, std::clamp<int>(GL_MesGrilla, 1, 12), 1).addMonths(paso);
             GL_MesGrilla = qint16(mes.month());

@@ -11,6 +11,7 @@
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
 #include "shared/ModFuncion.h"
+#include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
 #include "shared/ModProced.h"
 #include "shared/conexion.h"
@@ -109,6 +110,7 @@ void FrmTipoActForm::createControls(QWidget* w)
     DBGrid0->setDataSource(DtTipoAct);
     DtTipoAct->bind(TxtNombre, QStringLiteral("TTACT_NOMBRE"));
     connect(DtTipoAct, &platform::DataControl::Reposition, this, [this] { DtTipoAct_Reposition(); });
+    connect(DtTipoAct, &platform::DataControl::Error, this, [this](int numero, const QString&) { DtTipoAct_Error(numero); });
     connect(DBGrid0, &platform::DBGrid::HeadClick, this, [this](int c) { DBGrid0_HeadClick(c); });
     connect(DBGrid0, &platform::DBGrid::KeyDown, this, [this](int k, int s) { DBGrid0_KeyDown(k, s); });
     connect(CmdBorrar, &QPushButton::clicked, this, [this] { CmdBorrar_Click(); });
@@ -119,6 +121,8 @@ void FrmTipoActForm::createControls(QWidget* w)
 
 void FrmTipoActForm::Form_Load()
 {
+    cerrando_ = false;
+    cierreRechazado_ = false;
     skipOnError([&] { Move((platform::Screen.Width() - Width()) / 2 + 250, 600); });
     // A handle the alarm may have dropped meanwhile is opened afresh.
     skipOnError([] { GL_DBPrincipal = db::Database(); });
@@ -136,15 +140,39 @@ void FrmTipoActForm::Form_Activate()
     skipOnError([&] { MostrarPosicion(*this, DtTipoAct->Recordset()); });
 }
 
+// A name the table refuses keeps the window open once, for the name to be
+// mended; closing it again gives the name up, so the window always closes.
+void FrmTipoActForm::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    Q_UNUSED(cancel);
+    Q_UNUSED(unloadMode);
+    if (cierreRechazado_)
+        skipOnError([&] { DtTipoAct->setDataChanged(TxtNombre, false); });
+    cerrando_ = true;
+}
+
 void FrmTipoActForm::Form_Unload(int& cancel)
 {
     Q_UNUSED(cancel);
     skipOnError([&] { CerrarBaseControl(DtTipoAct.data()); });
 }
 
+// A write the table refuses (a name another type already has) is told
+// with the standard database message; the row stays as the user left it.
+void FrmTipoActForm::DtTipoAct_Error(int numero)
+{
+    cierreRechazado_ = cerrando_;
+    cerrando_ = false;
+    QString nombre;
+    skipOnError([&] { nombre = TxtNombre->text(); });
+    MostrarErrorBase(qint16(numero), QStringLiteral("el Tipo de Actividad ") + nombre);
+}
+
 // Only a type that may be changed can be renamed or deleted.
 void FrmTipoActForm::DtTipoAct_Reposition()
 {
+    // The row was written or left: a later close writes again.
+    cierreRechazado_ = false;
     skipOnError([&] {
         const bool cambiar = DtTipoAct->Recordset().Fields(QStringLiteral("TTACT_CAMBIAR")).Value().toBool();
         TxtNombre->setEnabled(cambiar);

@@ -4,7 +4,9 @@
 // type that may be changed is edited in the box above the list and
 // written when the list leaves the row or the window closes; such a type
 // can be deleted without a question. Built-in types (TTACT_CAMBIAR false)
-// are neither renamed nor deleted. New types are learned by the planner's
+// are neither renamed nor deleted. A name the table refuses is told; the
+// window then stays open for it to be mended, and a second close gives it
+// up. New types are learned by the planner's
 // type box, not added here.
 #include "platform/forms/default_instance.h"
 #include "platform/forms/form.h"
@@ -43,11 +45,17 @@ protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
 
 private:
     void DtTipoAct_Reposition();
+    void DtTipoAct_Error(int numero);
     void ordenarPor(int col);
+
+    // A close is writing the row; the last close was refused by the table.
+    bool cerrando_ = false;
+    bool cierreRechazado_ = false;
 };
 
 TALVEN_DEFAULT_FORM(FrmTipoAct, FrmTipoActForm)

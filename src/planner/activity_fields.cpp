@@ -10,6 +10,12 @@ int activityWeek(const QDate& day)
     return (day.dayOfYear() - 1 + sundayOffset) / 7 + 1;
 }
 
+QDate activityWeekSunday(int week, int year)
+{
+    const QDate first(year, 1, 1);
+    return first.addDays(-(first.dayOfWeek() % 7) + 7 * qint64(week - 1));
+}
+
 void setActivityDateFields(db::Recordset& rs, const QDate& day)
 {
     rs.Fields(QStringLiteral("ACT_SEM")).setValue(db::Variant::integerValue(activityWeek(day)));

@@ -13,5 +13,10 @@ class Recordset;
 // including the day. Runs from 1 to 54.
 int activityWeek(const QDate& day);
 
+// The Sunday that begins week `week` of `year`, counted as activityWeek
+// counts: week 1 begins on the Sunday on or before 1 January, so the last
+// week of a year and the first of the next may be the same seven days.
+QDate activityWeekSunday(int week, int year);
+
 // ACT_SEM, ACT_DIA, ACT_MES and ACT_AÑO of the row being added or edited.
 void setActivityDateFields(db::Recordset& rs, const QDate& day);

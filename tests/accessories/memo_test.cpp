@@ -250,6 +250,46 @@ TEST_F(Memo, ClosingAfterAChangeOffersToSave)
     EXPECT_FALSE(leer(carpeta() + "Memos/Memo.rtf").contains("cambio"));
 }
 
+// A save the chosen folder refuses is told, and the memo stays on the file
+// it last wrote: its caption, its path line, the mail's attachment and the
+// next opening in the run all go on naming that file, until a save that
+// succeeds.
+TEST_F(Memo, AFailedSaveKeepsTheMemoOnTheFileItLastWrote)
+{
+    const QString memo = carpeta() + "Memos/Memo.rtf";
+    const QString imposible = carpeta() + "no/existe/recetas.rtf";
+    FrmLibMemoForm& m = abrir();
+    teclear(m, "cambio");
+    fakes.dialogs.chooseFile(imposible);
+    fakes.dialogs.answer(platform::vbOK);
+    EXPECT_EQ(m.GuardarArchivoMemo(), Grabacion::Fallido);
+    EXPECT_TRUE(fakes.dialogs.messages().constLast().text.startsWith("ERROR: No se pudo grabar el Memo en " + imposible));
+    EXPECT_FALSE(QFile::exists(imposible));
+    EXPECT_TRUE(m.modificado());
+    EXPECT_EQ(GL_ArchivoMemo, memo);
+    EXPECT_EQ(rutaMostrada(m), memo);
+    EXPECT_EQ(m.Caption(), "Memo - Memo.rtf");
+    m.TBar_ButtonClick(6);
+    EXPECT_EQ(argumentosDe("EnviarMail").value(6), memo);
+
+    // The next opening in the run shows the memo's own file.
+    fakes.dialogs.cancelNextDialog();
+    m.SalirMemo();
+    ASSERT_FALSE(m.IsLoaded());
+    FrmLibMemoForm& otra = abrir();
+    EXPECT_EQ(otra.Caption(), "Memo - Memo.rtf");
+    EXPECT_EQ(rutaMostrada(otra), memo);
+
+    // A save that succeeds moves the memo to its new file.
+    const QString bueno = carpeta() + "Memos/recetas.rtf";
+    teclear(otra, "otro cambio");
+    fakes.dialogs.chooseFile(bueno);
+    EXPECT_EQ(otra.GuardarArchivoMemo(), Grabacion::Grabado);
+    EXPECT_EQ(GL_ArchivoMemo, bueno);
+    EXPECT_EQ(rutaMostrada(otra), bueno);
+    EXPECT_EQ(otra.Caption(), "Memo - recetas.rtf");
+}
+
 TEST_F(Memo, SavedUnderAPlainNameTheMemoCanBeFoundAgainByItsOpenDialog)
 {
     // A note saved elsewhere in the run is not the memo's document.

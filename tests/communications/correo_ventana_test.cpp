@@ -4,6 +4,7 @@
 // opened from files.
 #include "comm_fixture.h"
 #include "communications/FrmSysMail.h"
+#include "platform/services/printer.h"
 #include "platform/widgets/bars.h"
 #include "platform/widgets/flexgrid.h"
 #include "platform/widgets/listview.h"
@@ -224,4 +225,18 @@ TEST_F(VentanaCorreo, TheBodyIsSavedAsRichTextAndOpenedAgain)
     fakes.dialogs.cancelNextDialog();
     f.CmdSalir_Click();
     EXPECT_FALSE(f.IsLoaded());
+}
+
+// The body printed is a document of its own name, however the shared
+// printer was left by the print before (the labels of a list).
+TEST_F(VentanaCorreo, ThePrintedBodyIsADocumentOfItsOwnName)
+{
+    FrmSysMailForm& f = abrir();
+    de<platform::RichTextBox>(QStringLiteral("RTFMail"))->setText(QStringLiteral("Texto del correo"));
+    platform::printer().setDocumentName(QStringLiteral("Etiquetas de Contactos"));
+    f.TBMail_ButtonClick(5);
+    const auto impresos = fakes.printers.printed();
+    ASSERT_EQ(impresos.size(), 1);
+    EXPECT_EQ(impresos.first().settings.documentName, QStringLiteral("Cuerpo del Mensaje"));
+    EXPECT_EQ(impresos.first().documentText.trimmed(), QStringLiteral("Texto del correo"));
 }

@@ -10,11 +10,14 @@
 #include "platform/forms/controls.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
+#include "platform/widgets/picturebox.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/globales.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -112,6 +115,54 @@ TEST_F(DisplayTest, TheCardFollowsTheCurrentContact)
     boton("CmdPri")->click();
     EXPECT_EQ(vinculo->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
     EXPECT_FALSE(itemEdicion(14)->isEnabled());
+}
+
+// The photo follows each contact's file: a file that is gone, or that is no
+// picture, shows no picture (never the one of the contact shown before) and
+// says so where the picture would be; a contact without a photo shows an
+// empty box.
+TEST_F(DisplayTest, APhotoWhoseFileIsGoneShowsNoneAndSaysSo)
+{
+    const QString foto = carpeta() + QStringLiteral("ana.png");
+    QImage imagen(16, 12, QImage::Format_RGB32);
+    imagen.fill(Qt::red);
+    ASSERT_TRUE(imagen.save(foto));
+    const QString noEsFoto = carpeta() + QStringLiteral("eva.jpg");
+    {
+        QFile f(noEsFoto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("esto no es una foto");
+    }
+    guardar({{"ID00001", "ALVAREZ", "Ana", {{"AGE_PATH", foto}}},
+             {"ID00002", "BENITEZ", "Luis", {{"AGE_PATH", carpeta() + QStringLiteral("borrada.jpg")}}},
+             {"ID00003", "CASTRO", "Eva", {{"AGE_PATH", noEsFoto}}},
+             {"ID00004", "DIAZ", "Juan"}});
+    abrir();
+    auto* img = platform::control<platform::PictureBox>(*form, QStringLiteral("ImgCnt"));
+    ASSERT_NE(img, nullptr);
+    const struct {
+        const char* boton;
+        const char* apellido;
+        bool conFoto;
+        const char* aviso;
+    } pasos[] = {
+        {nullptr, "ALVAREZ", true, ""},
+        {"CmdSig", "BENITEZ", false, "Falta el archivo de la foto."},
+        {"CmdPri", "ALVAREZ", true, ""},
+        {"CmdUlti", "DIAZ", false, ""},
+        {"CmdAnt", "CASTRO", false, "El archivo de la foto no se puede mostrar."},
+        {"CmdAnt", "BENITEZ", false, "Falta el archivo de la foto."},
+        {"CmdSig", "CASTRO", false, "El archivo de la foto no se puede mostrar."},
+        {"CmdSig", "DIAZ", false, ""},
+    };
+    for (const auto& p : pasos) {
+        if (p.boton)
+            boton(p.boton)->click();
+        SCOPED_TRACE(p.apellido);
+        ASSERT_EQ(actual(), QLatin1String(p.apellido));
+        EXPECT_EQ(!img->Picture().isNull(), p.conFoto);
+        EXPECT_EQ(img->text(), QLatin1String(p.aviso));
+    }
 }
 
 TEST_F(DisplayTest, ADigitOrASmallLetterLeavesThePreviousLetterSelected)

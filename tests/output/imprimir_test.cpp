@@ -9,16 +9,21 @@
 #include "platform/services/printer.h"
 #include "platform/services/services.h"
 #include "shared/globales.h"
+#include "support/external_tool.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <utility>
 
 using testing_support::PrintedJob;
 using testing_support::PrintedText;
@@ -433,4 +438,258 @@ TEST_F(Imprimir, MaterialLabelsGoToAPdfThreeToARow)
     EXPECT_TRUE(p.contains(QRegularExpression(QStringLiteral("\\(LIBRO\\) +Cod: L01"))));
     EXPECT_LT(p.indexOf(QStringLiteral("La ciénaga")), p.indexOf(QStringLiteral("Nueve reinas")));
     EXPECT_TRUE(p.contains(QStringLiteral("D/T: 120 min")));
+}
+
+// ---- every printed column keeps to its own room ------------------------------------------
+
+namespace {
+
+// A word of a PDF's first page and its box, in points from the sheet's top
+// left, as pdftotext -bbox reads it.
+struct Palabra {
+    QRectF caja;
+    QString texto;
+};
+
+QList<Palabra> palabrasPdf(const QString& ruta)
+{
+    const auto run = testing_support::runTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                      QStringLiteral("-l"), QStringLiteral("1"), ruta, QStringLiteral("-")});
+    EXPECT_TRUE(run.started) << "pdftotext is missing: run scripts/install-deps";
+    static const QRegularExpression palabra(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<Palabra> out;
+    for (const auto& m : palabra.globalMatch(QString::fromUtf8(run.out))) {
+        QString texto = m.captured(5);
+        texto.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        texto.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        out.push_back({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                              QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                       texto});
+    }
+    return out;
+}
+
+// Twips from the printable origin as points on the sheet: a quarter inch
+// of margin, 20 twips a point.
+double pt(double twips) { return 18 + twips / 20; }
+
+// Two words printed over each other: side by side they share more than a
+// hair, and up and down more than half the smaller one's height (the boxes
+// pdftotext gives include the font's whole ascent and descent, so the lines
+// of a list, 10 points apart, touch without covering each other).
+bool encima(const QRectF& a, const QRectF& b)
+{
+    const double ancho = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+    const double alto = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    return ancho > 0.3 && alto > 0.5 * std::min(a.height(), b.height());
+}
+
+// A point in a place that its right and bottom sides leave out, so that
+// places side by side share no point.
+bool dentro(const QRectF& lugar, const QPointF& punto)
+{
+    return punto.x() >= lugar.left() && punto.x() < lugar.right() && punto.y() >= lugar.top()
+           && punto.y() < lugar.bottom();
+}
+
+// The words of a place as a person reads them: line by line from the top
+// (words whose tops lie within two points share a line), each from the left.
+QString enOrden(QList<Palabra> palabras)
+{
+    std::sort(palabras.begin(), palabras.end(), [](const Palabra& a, const Palabra& b) { return a.caja.top() < b.caja.top(); });
+    QStringList textos;
+    for (qsizetype i = 0; i < palabras.size();) {
+        qsizetype fin = i + 1;
+        while (fin < palabras.size() && palabras[fin].caja.top() - palabras[i].caja.top() < 2)
+            ++fin;
+        std::sort(palabras.begin() + i, palabras.begin() + fin,
+                  [](const Palabra& a, const Palabra& b) { return a.caja.left() < b.caja.left(); });
+        for (; i < fin; ++i)
+            textos << palabras[i].texto;
+    }
+    return textos.join(QLatin1Char(' '));
+}
+
+QString sinBlancos(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+// Where one printed text must stay (points on the sheet): its words start
+// inside `lugar` and end before its right side. A text printed whole reads
+// as `texto`; one cut at its room reads as a beginning of it.
+struct Celda {
+    QRectF lugar;
+    QString texto;
+    bool entera = true;
+};
+
+} // namespace
+
+// Texts as long as their fields take them, on lists and labels printed to a
+// real PDF: no two words of the sheet overlap, none passes the printable
+// edge, each column's words stay between its left side and the next
+// column, and what each column says is its whole value (a list's column
+// takes a smaller letter or more lines) or the beginning of it (a label's
+// line, cut only where even a smaller letter does not fit its room).
+TEST_F(Imprimir, EachPrintedColumnKeepsToItsOwnRoom)
+{
+    const QString titulo = QStringLiteral("MEMORIAS DEL GENERAL MANUEL BELGRANO, TOMO 2");
+    const QString tituloLargo = QStringLiteral("HISTORIA GENERAL DE LAS COSAS DE NUEVA ESPAÑA Y MW");
+    const QString autor = QStringLiteral("BERNARDINO DE SAHAGUN Y MONTES");
+    const QString editor = QStringLiteral("EDITORIAL WALDHUTER MARTINEZ W");
+    const QString genero = QStringLiteral("DOCUMENTAL HISTORICO Y MUSICAL");
+    const QString apellido = QStringLiteral("FERNANDEZ DE CORDOBA Y MONTMORENCY DE LA TORRE MWW");
+    const QString nombre = QStringLiteral("MARIA GUADALUPE DEL ROSARIO WILHELMINA MONTSERRATA");
+    const QString calle = QStringLiteral("AVENIDA PRESIDENTE FIGUEROA ALCORTA COSTANERA MWWM");
+    const QString telefono = QStringLiteral("011 4555-1234 int 99");
+    const QString celular = QStringLiteral("+54 9 11 5555-6789 x");
+    const QString correo = QStringLiteral("maria.fernandez.montmorency@estudio-juridico-williams.com.ar");
+    const QString localidad = QStringLiteral("SAN MIGUEL DE TUCUMAN DEL MONTE WMW");
+    const QString provincia = QStringLiteral("CIUDAD AUTONOMA DE B");
+    for (const auto& [texto, largo] : {std::pair{titulo, 44}, {tituloLargo, 50}, {autor, 30}, {editor, 30}, {genero, 30},
+                                       {apellido, 50}, {nombre, 50}, {calle, 50}, {telefono, 20}, {celular, 20},
+                                       {correo, 60}, {localidad, 35}, {provincia, 20}})
+        ASSERT_EQ(texto.size(), largo) << texto.toStdString();
+
+    modulo(QStringLiteral("FrmAdmMat"));
+    modulo(QStringLiteral("FrmAdmCnt"));
+    db::Database materiales = principal();
+    const auto material = [&](const QString& codigo, const QString& t, const QString& a, const QString& e,
+                              const QString& g) {
+        agregar(materiales, QStringLiteral("DMaterial"),
+                {{"DMAT_CODMAT", codigo}, {"DMAT_TITULO", t}, {"DMAT_AUTOR", a}, {"DMAT_EDITOR", e}, {"DMAT_GENERO", g},
+                 {"DMAT_TIPMAT", "LARGOMETRAJE WW"}, {"DMAT_DURACION", "135 MIN APROX W"}, {"DMAT_SELIMP", true}});
+    };
+    material("MAT-0001", titulo, autor, editor, genero);
+    material("MAT-0002", QStringLiteral("RAYUELA"), QStringLiteral("CORTAZAR"), QStringLiteral("ALFAGUARA"),
+             QStringLiteral("NOVELA"));
+    for (const char* ident : {"ID00001", "ID00002", "ID00003"})
+        contacto(QLatin1String(ident), apellido, nombre, true,
+                 {{"AGE_CALLE", calle}, {"AGE_ALTURA", "12345"}, {"AGE_PISO", "10"}, {"AGE_DPTO", "B"},
+                  {"AGE_TELEF_PART", telefono}, {"AGE_CELU_PART", celular}, {"AGE_EMAIL_PART", correo},
+                  {"AGE_LOCALI", localidad}, {"AGE_PROV", provincia}, {"AGE_CODPOS", "B1640WWW"}, {"AGE_CHKMAIL", true}});
+    aPdf();
+    const double derecha = pt(platform::printer().ScaleWidth());
+
+    // A list's columns, from the first row down to the footer: each column
+    // runs to the next one, the last to the printable edge.
+    const auto columnas = [&](const QList<double>& xs, const QStringList& textos) {
+        QList<Celda> celdas;
+        for (int i = 0; i < xs.size(); ++i)
+            celdas.push_back({QRectF(QPointF(pt(xs[i]) - 0.5, pt(1300) - 3),
+                                     QPointF(i + 1 < xs.size() ? pt(xs[i + 1]) - 0.5 : derecha, pt(15000))),
+                              textos[i]});
+        return celdas;
+    };
+    // The labels of the first row at the default measures, one list of
+    // lines each: each line runs to the next label, the third label's to
+    // the printable edge; the two lines shared by two texts split at 2300
+    // twips.
+    using Linea = std::tuple<int, int, QString>;
+    const auto etiquetas = [&](const QList<QList<Linea>>& cada) {
+        QList<Celda> celdas;
+        for (int k = 0; k < cada.size(); ++k) {
+            const QList<Linea>& lineas = cada[k];
+            const double x = 171 + k * 3990;
+            const double fin = k < 2 ? pt(x + 3990) - 0.5 : derecha;
+            for (int i = 0; i < lineas.size(); ++i) {
+                const auto& [dx, dy, texto] = lineas[i];
+                double hasta = fin;
+                if (i + 1 < lineas.size() && std::get<1>(lineas[i + 1]) == dy)
+                    hasta = pt(x + std::get<0>(lineas[i + 1])) - 0.5;
+                // What meets the sheet's printable edge may be cut there.
+                celdas.push_back({QRectF(QPointF(pt(x + dx) - 0.5, pt(171 + dy) - 3), QPointF(hasta, pt(171 + dy) + 7)),
+                                  texto, k < 2});
+            }
+        }
+        return celdas;
+    };
+    const QString direccion = calle + QStringLiteral(" 12345 10-B");
+    QList<QList<Linea>> porContacto;
+    for (int k = 1; k <= 3; ++k)
+        porContacto.push_back({{0, 0, apellido.left(20) + QStringLiteral(", ") + nombre.left(20)},
+                               {0, 250, calle.left(20) + QStringLiteral(" 12345 10-B")},
+                               {0, 500, localidad.left(30)},
+                               {0, 700, provincia},
+                               {0, 900, QStringLiteral("CP: (B1640WWW)")},
+                               {2300, 900, QStringLiteral("Sec: ID0000%1").arg(k)}});
+    const struct {
+        const char* nombre;
+        const char* modulo;
+        bool etiquetas;
+        QList<Celda> celdas;
+    } casos[] = {
+        {"catalogue list", "FrmAdmMat", false,
+         columnas({0, 1500, 5000, 7000, 9000}, {QStringLiteral("MAT-0001MAT-0002"), titulo.left(40) + "RAYUELA",
+                                                autor + "CORTAZAR", editor + "ALFAGUARA", genero + "NOVELA"})},
+        {"contacts list", "FrmAdmCnt", false,
+         columnas({0, 2000, 4000, 6000, 7000, 8100},
+                  {apellido.left(17) + apellido.left(17) + apellido.left(17), nombre.left(17) + nombre.left(17) + nombre.left(17),
+                   direccion + direccion + direccion, telefono + telefono + telefono, celular + celular + celular,
+                   correo + correo + correo})},
+        {"material labels", "FrmAdmMat", true,
+         etiquetas({{{0, 0, titulo.left(38)},
+                     {0, 250, genero},
+                     {0, 600, autor},
+                     {0, 900, editor.left(25)},
+                     {2300, 900, QStringLiteral("D/T: 135 MIN APRO")},
+                     {0, 1200, QStringLiteral("(LARGOMETRAJE WW)")},
+                     {2300, 1200, QStringLiteral("Cod: MAT-0001")}},
+                    {{0, 0, QStringLiteral("RAYUELA")},
+                     {0, 250, QStringLiteral("NOVELA")},
+                     {0, 600, QStringLiteral("CORTAZAR")},
+                     {0, 900, QStringLiteral("ALFAGUARA")},
+                     {2300, 900, QStringLiteral("D/T: 135 MIN APRO")},
+                     {0, 1200, QStringLiteral("(LARGOMETRAJE WW)")},
+                     {2300, 1200, QStringLiteral("Cod: MAT-0002")}}})},
+        {"contact labels", "FrmAdmCnt", true, etiquetas(porContacto)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        imprimir(QLatin1String(c.modulo), [&](FrmImprimirForm& d) {
+            if (c.etiquetas)
+                opcion(d, "OpcImpre", 1);
+        });
+        const QString pdf = pdfAbierto();
+        ASSERT_FALSE(pdf.isEmpty());
+        const QList<Palabra> palabras = palabrasPdf(pdf);
+        ASSERT_FALSE(palabras.isEmpty());
+
+        for (int i = 0; i < palabras.size(); ++i) {
+            const Palabra& p = palabras[i];
+            EXPECT_GE(p.caja.left(), 18 - 0.5) << p.texto.toStdString();
+            EXPECT_LE(p.caja.right(), derecha + 0.5) << p.texto.toStdString() << " runs off the sheet";
+            for (int j = i + 1; j < palabras.size(); ++j)
+                EXPECT_FALSE(encima(p.caja, palabras[j].caja))
+                    << p.texto.toStdString() << " and " << palabras[j].texto.toStdString() << " overlap";
+        }
+        // A list's columns end at the rule over its footer.
+        QList<Celda> celdas = c.celdas;
+        if (!c.etiquetas)
+            for (const Palabra& p : palabras)
+                if (p.texto.startsWith(QLatin1Char('_')) && p.caja.top() > pt(1200))
+                    for (Celda& celda : celdas)
+                        celda.lugar.setBottom(std::min(celda.lugar.bottom(), p.caja.top() - 1));
+        // The words of each cell, line by line from the top, each line
+        // from the left.
+        QList<QList<Palabra>> leidas(celdas.size());
+        for (const Palabra& p : palabras) {
+            for (int i = 0; i < celdas.size(); ++i)
+                if (dentro(celdas[i].lugar, p.caja.topLeft())) {
+                    EXPECT_LE(p.caja.right(), celdas[i].lugar.right() + 0.5)
+                        << p.texto.toStdString() << " runs past its column, toward " << celdas[i].lugar.right();
+                    leidas[i] << p;
+                    break;
+                }
+        }
+        for (int i = 0; i < celdas.size(); ++i) {
+            const Celda& celda = celdas[i];
+            const QString leido = sinBlancos(enOrden(leidas[i]));
+            if (celda.entera)
+                EXPECT_EQ(leido.toStdString(), sinBlancos(celda.texto).toStdString());
+            else
+                EXPECT_TRUE(!leido.isEmpty() && sinBlancos(celda.texto).startsWith(leido))
+                    << leido.toStdString() << " is no beginning of " << celda.texto.toStdString();
+        }
+    }
 }

@@ -161,35 +161,79 @@ TEST_F(AgendaTest, TheDayViewPlacesEachActivityInItsQuarterHourWithItsColourAndS
     EXPECT_EQ(filasLista(f), 5);
 }
 
-TEST_F(AgendaTest, AWeekAcrossTheYearEndIsDrawnOnceForEachYear)
+// The week across New Year is one Sunday-to-Saturday grid, stored as the
+// last week of the old year and the first of the new: whichever of its days
+// it is reached from, it shows every activity of its seven days, and the
+// steps go on to the weeks on either side of it, never to the same days
+// again.
+TEST_F(AgendaTest, AWeekAcrossTheYearEndShowsEveryActivityOfItsSevenDays)
 {
-    insertar({QDate(2024, 12, 29), "09:00:00", "Domingo viejo"});
-    insertar({QDate(2024, 12, 31), "23:45:00", "Fin de año"});
-    insertar({QDate(2025, 1, 2), "09:00:00", "Año nuevo"});
-    FrmAdmActivForm& f = grafico(SpanWeek, QDate(2024, 12, 31));
+    insertar({QDate(2026, 12, 26), "09:00:00", "Sabado antes"});
+    insertar({QDate(2026, 12, 27), "09:00:00", "Domingo viejo"});
+    insertar({QDate(2026, 12, 31), "23:59:00", "Fin de año"});
+    insertar({QDate(2027, 1, 1), "00:00:00", "Año nuevo"});
+    insertar({QDate(2027, 1, 3), "09:00:00", "Domingo nuevo"});
+    auto semanaDeAñoNuevo = [](FrmAdmActivForm& f) {
+        EXPECT_EQ(f.FlxGrd0->Cols(), 8);
+        EXPECT_EQ(f.FlxGrd0->TextMatrix(0, 1), QStringLiteral("Domingo 27"));
+        EXPECT_EQ(f.FlxGrd0->TextMatrix(0, 6), QStringLiteral("Viernes 1"));
+        EXPECT_EQ(f.FlxGrd0->TextMatrix(0, 7), QStringLiteral("Sábado 2"));
+        EXPECT_EQ(f.LblMes->text(), QStringLiteral("Diciembre/Enero"));
+        EXPECT_EQ(f.LblAño->text(), QStringLiteral("2026/2027"));
+        EXPECT_EQ(f.FlxGrd0->TextMatrix(37, 1), QStringLiteral("      09:00:00 - Domingo viejo"));
+        EXPECT_EQ(f.FlxGrd0->TextMatrix(96, 5), QStringLiteral("      23:59:00 - Fin de año"));
+        EXPECT_EQ(f.FlxGrd0->TextMatrix(1, 6), QStringLiteral("      00:00:00 - Año nuevo"));
+        EXPECT_EQ(filasLista(f), 3);
+    };
+    for (const QDate& desde : {QDate(2026, 12, 31), QDate(2027, 1, 1)}) {
+        SCOPED_TRACE(desde.toString(Qt::ISODate).toStdString());
+        FrmAdmActivForm& f = grafico(SpanWeek, desde);
+        semanaDeAñoNuevo(f);
 
-    EXPECT_EQ(f.FlxGrd0->Cols(), 8);
-    EXPECT_EQ(f.FlxGrd0->TextMatrix(0, 1), QStringLiteral("Domingo 29"));
-    EXPECT_EQ(f.FlxGrd0->TextMatrix(0, 4), QStringLiteral("Miércoles 1"));
-    EXPECT_EQ(f.LblMes->text(), QStringLiteral("Diciembre/Enero"));
-    EXPECT_EQ(f.LblAño->text(), QStringLiteral("2024/2025"));
-    EXPECT_EQ(f.LblSem->text(), QStringLiteral("(52)"));
-    EXPECT_EQ(f.FlxGrd0->TextMatrix(37, 1), QStringLiteral("      09:00:00 - Domingo viejo"));
-    EXPECT_EQ(f.FlxGrd0->TextMatrix(96, 3), QStringLiteral("      23:45:00 - Fin de año"));
-    EXPECT_TRUE(f.FlxGrd0->TextMatrix(37, 5).isEmpty()); // 2 January belongs to week 1 of 2025
+        f.CmdSiguiente->click();
+        EXPECT_EQ(f.FlxGrd0->TextMatrix(0, 1), QStringLiteral("Domingo 3"));
+        EXPECT_EQ(f.FlxGrd0->TextMatrix(37, 1), QStringLiteral("      09:00:00 - Domingo nuevo"));
+        EXPECT_EQ(GL_SemanaGrilla, 2);
+        EXPECT_EQ(GL_AnioGrilla, 2027);
+        EXPECT_EQ(filasLista(f), 1);
 
-    f.CmdSiguiente->click();
-    EXPECT_EQ(GL_SemanaGrilla, 1);
-    EXPECT_EQ(GL_AnioGrilla, 2025);
-    EXPECT_EQ(f.FlxGrd0->TextMatrix(0, 1), QStringLiteral("Domingo 29"));
-    EXPECT_EQ(f.FlxGrd0->TextMatrix(37, 5), QStringLiteral("      09:00:00 - Año nuevo"));
-    EXPECT_TRUE(f.FlxGrd0->TextMatrix(96, 3).isEmpty());
-    EXPECT_EQ(f.LblSem->text(), QStringLiteral("(1)"));
+        f.CmdAnterior->click();
+        semanaDeAñoNuevo(f);
+        f.CmdAnterior->click();
+        EXPECT_EQ(f.FlxGrd0->TextMatrix(0, 1), QStringLiteral("Domingo 20"));
+        EXPECT_EQ(f.FlxGrd0->TextMatrix(37, 7), QStringLiteral("      09:00:00 - Sabado antes"));
+        EXPECT_EQ(filasLista(f), 1);
+        f.Unload();
+    }
+}
 
-    f.CmdAnterior->click();
-    EXPECT_EQ(GL_SemanaGrilla, 53);
-    EXPECT_EQ(GL_AnioGrilla, 2024);
-    EXPECT_EQ(f.FlxGrd0->TextMatrix(96, 3), QStringLiteral("      23:45:00 - Fin de año"));
+// Each span shows the activities of the days it draws, by their day: one
+// whose day was changed in the list keeps the week, month and year it was
+// stored with, and still shows on its new day, not on the old one.
+TEST_F(AgendaTest, EachSpanShowsTheActivitiesOfTheDaysItDraws)
+{
+    insertar({QDate(2024, 3, 15), "09:00:00", "Queda"});
+    insertar({QDate(2024, 3, 15), "10:00:00", "Mudada"});
+    insertar({QDate(2024, 4, 2), "11:00:00", "Ya estaba"});
+    base.execute(QStringLiteral("UPDATE DActividad SET ACT_FECHA = #4-2-2024# WHERE ACT_ACTIVIDAD = 'Mudada'"));
+    auto muestra = [](FrmAdmActivForm& f, const QString& texto) {
+        for (int r = 1; r < f.FlxGrd0->Rows(); ++r)
+            for (int c = 1; c < f.FlxGrd0->Cols(); ++c)
+                if (f.FlxGrd0->TextMatrix(r, c).contains(texto))
+                    return true;
+        return false;
+    };
+    for (int vista : {int(SpanDay), int(SpanWeek), int(SpanMonth), int(SpanCalendar)}) {
+        SCOPED_TRACE(vista);
+        FrmAdmActivForm& f = grafico(vista, QDate(2024, 4, 2));
+        EXPECT_TRUE(muestra(f, QStringLiteral("Ya estaba")));
+        EXPECT_TRUE(muestra(f, QStringLiteral("Mudada")));
+        f.Unload();
+        FrmAdmActivForm& g = grafico(vista, QDate(2024, 3, 15));
+        EXPECT_TRUE(muestra(g, QStringLiteral("Queda")));
+        EXPECT_FALSE(muestra(g, QStringLiteral("Mudada")));
+        g.Unload();
+    }
 }
 
 TEST_F(AgendaTest, TheMonthAndCalendarViewsPlaceDaysAndMarkToday)

@@ -201,6 +201,57 @@ TEST_F(PlannerTest, UndoBringsBackWhatTheShownRowHeld)
     EXPECT_EQ(f.TxtActiv->toPlainText(), "TAREA: algo");
 }
 
+// An undo in the middle of an addition goes back to what the addition
+// started with: the boxes the new activity never had filled stay as it
+// began them (empty, or the contact's when it came from one), never the
+// activity that was shown before, and the save stores just that.
+TEST_F(PlannerTest, UndoInANewActivityGoesBackToWhatTheAdditionStartedWith)
+{
+    FilaActividad mostrada{QDate(2024, 3, 15), "09:00:00", "Llamar a Andrés"};
+    mostrada.telefono = QStringLiteral("91 668 5442");
+    mostrada.celular = QStringLiteral("600 111 222");
+    mostrada.correo = QStringLiteral("andres@correo.es");
+    insertar(mostrada);
+    const struct {
+        const char* nombre;
+        const char *contacto, *telefono, *correo; // what the opener hands over
+        const char* hora;
+    } casos[] = {
+        {"a plain addition", "", "", "", "1800"},
+        {"an addition for a contact", "ID00004", "4555-0101", "roca@correo.es", "1900"},
+    };
+    FrmAdmActivForm& f = abrir();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        f.LK_Contacto = QLatin1String(c.contacto);
+        f.LK_IdAplica = QStringLiteral("GENERAL");
+        f.LK_Telefono = QLatin1String(c.telefono);
+        f.LK_eMail = QLatin1String(c.correo);
+        f.DtActividad->Recordset().FindFirst(QStringLiteral("ACT_ACTIVIDAD = 'Llamar a Andrés'"));
+        ASSERT_EQ(f.TxteMail->text(), mostrada.correo);
+        f.Agregar();
+        f.CmbTipoAct->setEditText(QStringLiteral("HACER HOY"));
+        entrar(f.TxtActiv);
+        const QString inicial = f.TxtActiv->toPlainText();
+        f.TxtActiv->setPlainText(inicial + QStringLiteral("comprar pilas"));
+        f.CmdUnDo_Click();
+        EXPECT_EQ(f.TxtActiv->toPlainText(), inicial);
+        EXPECT_EQ(f.TxtTelefono->text(), QLatin1String(c.telefono));
+        EXPECT_EQ(f.TxtCelular->text(), QString());
+        EXPECT_EQ(f.TxteMail->text(), QLatin1String(c.correo));
+
+        f.CmbHora->setEditText(QLatin1String(c.hora));
+        f.CmdOK_Click();
+        ASSERT_EQ(GL_ModoEdicion, ModoNavegar) << ultimoMensaje().toStdString();
+        db::Recordset rs = filas(QStringLiteral("Where [ACT_HORAD]=#%1:00:00#").arg(QLatin1String(c.hora).left(2)));
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(campo(rs, "ACT_TELEFONO"), QLatin1String(c.telefono));
+        EXPECT_EQ(campo(rs, "ACT_CELULAR"), QString());
+        EXPECT_EQ(campo(rs, "ACT_EMAIL"), QLatin1String(c.correo));
+        EXPECT_EQ(campo(rs, "ACT_VINCULO"), QLatin1String(c.contacto));
+    }
+}
+
 // Leaving the description while adding ends it with one line break, however
 // often it is left; a description that already ends with one gets none.
 TEST_F(PlannerTest, LeavingTheDescriptionOfANewActivityEndsItWithOneLineBreak)

@@ -30,6 +30,20 @@ TEST(ActivityWeek, CountsSundayWeeksFromTheWeekOfTheFirstOfJanuary)
         EXPECT_EQ(activityWeek(c.dia), c.semana) << c.dia.toString(Qt::ISODate).toStdString();
 }
 
+// The Sunday a day's stored week and year name is the Sunday on or before
+// the day, also for the days of a week that runs into another year.
+TEST(ActivityWeek, TheSundayOfADaysWeekBeginsTheSevenDaysThatHoldIt)
+{
+    for (QDate dia(1999, 12, 1); dia <= QDate(2029, 1, 31); dia = dia.addDays(1)) {
+        const QDate domingo = activityWeekSunday(activityWeek(dia), dia.year());
+        ASSERT_EQ(domingo.dayOfWeek(), 7) << dia.toString(Qt::ISODate).toStdString();
+        ASSERT_TRUE(domingo <= dia && dia < domingo.addDays(7)) << dia.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(activityWeekSunday(53, 2026), QDate(2026, 12, 27));
+    EXPECT_EQ(activityWeekSunday(1, 2027), QDate(2026, 12, 27));
+    EXPECT_EQ(activityWeekSunday(2, 2027), QDate(2027, 1, 3));
+}
+
 TEST_F(PlannerTest, TheArchivoMenuOpensThePlannerOnTodaysActivities)
 {
     insertar({QDate(2024, 3, 15), "09:00:00", "Reunión de vecinos"});
