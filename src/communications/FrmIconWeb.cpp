@@ -128,7 +128,7 @@ void FrmIconWebForm::ImgWeb_DblClick(int n)
     if (TxtURL[n]->text().size() < 3)
         return;
     TxtURL[n]->setText(sinWww(TxtURL[n]->text()));
-    abrirSitio(TxtURL[n]->text(), platform::vbModeless);
+    abrirSitio(TxtURL[n]->text());
     terminarEdicion();
 }
 
@@ -146,13 +146,13 @@ void FrmIconWebForm::CmdCnx_Click()
 {
     const QString direccion = sinWww(CmbFavoritos->currentText());
     CmbFavoritos->setEditText(direccion);
-    abrirSitio(direccion, platform::vbModal);
+    abrirSitio(direccion);
 }
 
-void FrmIconWebForm::abrirSitio(const QString& direccion, int modo)
+void FrmIconWebForm::abrirSitio(const QString& direccion)
 {
     // Whatever the stored address begins with, the site is opened on www.
-    skipOnError([&] { MostrarSitioWeb(kSitio + direccion, modo); });
+    skipOnError([&] { MostrarSitioWeb(kSitio + direccion); });
 }
 
 void FrmIconWebForm::CmdFavoritos_Click()

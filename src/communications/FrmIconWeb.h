@@ -61,7 +61,10 @@ private:
     void TxtURL_Change(int n);
     void vaciarMosaico(int n);
     void cancelarPendiente();
-    void abrirSitio(const QString& direccion, int modo);
+    // The web window on the site, without blocking: it is a window to work
+    // beside, and one that held the others would keep the main window from
+    // closing the program.
+    void abrirSitio(const QString& direccion);
     // Back at rest: every tile enabled, no editing button.
     void terminarEdicion();
     // The window as at rest, filled afresh from the table.

@@ -291,17 +291,29 @@ void MDITalvenForm::alimentarReloj()
 
 void MDITalvenForm::PreguntarSalida()
 {
-    GL_Respuesta = ConfirmarSalida(Caption());
+    if (HayEdicionesAbiertas()) {
+        // One question: the records not yet saved named, and the exit asked
+        // for with them. No, the default, leaves the program and every
+        // edit as they were.
+        GL_Respuesta = DescartarEdicionesAbiertas(nullptr, TextoConfirmarSalida(Caption())) ? 6 : 7;
+    } else {
+        GL_Respuesta = ConfirmarSalida(Caption());
+    }
     if (GL_Respuesta == 6)
         Unload(platform::vbFormCode);
 }
 
 void MDITalvenForm::Form_QueryUnload(int& cancel, int unloadMode)
 {
-    Q_UNUSED(unloadMode);
     // Closing every form at the end reaches this window too; it is already
     // on its way out.
-    if (m_descargando)
+    if (m_descargando) {
+        cancel = 1;
+        return;
+    }
+    // The close box and Alt+F4 ask nothing, except before records not yet
+    // saved would go with the program.
+    if (unloadMode == platform::vbFormControlMenu && !DescartarEdicionesAbiertas(nullptr))
         cancel = 1;
 }
 

@@ -165,23 +165,26 @@ bool CerrarParaReabrir(platform::Form* form)
     return false;
 }
 
-bool DescartarEdicionesAbiertas(const platform::Form* salvo)
+namespace {
+
+// The one question before open edits go: it names their modules and ends
+// with `pregunta` (by default, whether to give them up and go on). Yes
+// gives each edit up; No leaves every edit as it was and brings the form
+// holding the last one to the front.
+bool preguntarYDescartar(const QList<QPointer<ModuleForm>>& abiertas, const QString& pregunta)
 {
-    QList<QPointer<ModuleForm>> abiertas;
-    QStringList modulos;
-    for (platform::Form* f : platform::Forms.lastToFirst()) {
-        if (f == salvo || !EdicionAbiertaEn(f))
-            continue;
-        abiertas.prepend(dynamic_cast<ModuleForm*>(f));
-        modulos.prepend(nombreModulo(f));
-    }
     if (abiertas.isEmpty())
         return true;
+    QStringList modulos;
+    for (const QPointer<ModuleForm>& f : abiertas)
+        modulos << nombreModulo(f);
     const bool una = abiertas.size() == 1;
     const QString texto = (una ? QStringLiteral("ATENCION: Hay un registro sin grabar en ")
                                : QStringLiteral("ATENCION: Hay registros sin grabar en "))
         + enumerar(modulos) + QStringLiteral(".\r\n") + QStringLiteral("Si continúa, lo ingresado se descartará.\r\n")
-        + (una ? QStringLiteral("¿Desea descartarlo y continuar?") : QStringLiteral("¿Desea descartarlos y continuar?"));
+        + (!pregunta.isEmpty() ? pregunta
+           : una              ? QStringLiteral("¿Desea descartarlo y continuar?")
+                              : QStringLiteral("¿Desea descartarlos y continuar?"));
     // Losing the typing is never the answer of a key pressed by habit: No
     // is the default button, and Esc answers No.
     if (platform::MsgBox(texto, 4 + 32 + 256, QStringLiteral("Registros sin grabar.....")) != platform::vbYes) {
@@ -193,6 +196,32 @@ bool DescartarEdicionesAbiertas(const platform::Form* salvo)
         if (f)
             f->DescartarEdicion();
     return true;
+}
+
+} // namespace
+
+bool HayEdicionesAbiertas()
+{
+    for (platform::Form* f : platform::Forms.lastToFirst())
+        if (EdicionAbiertaEn(f))
+            return true;
+    return false;
+}
+
+bool DescartarEdicionesAbiertas(const platform::Form* salvo, const QString& pregunta)
+{
+    QList<QPointer<ModuleForm>> abiertas;
+    for (platform::Form* f : platform::Forms.lastToFirst())
+        if (f != salvo && EdicionAbiertaEn(f))
+            abiertas.prepend(dynamic_cast<ModuleForm*>(f));
+    return preguntarYDescartar(abiertas, pregunta);
+}
+
+bool DescartarEdicionAbierta(platform::Form* form)
+{
+    if (!EdicionAbiertaEn(form))
+        return true;
+    return preguntarYDescartar({dynamic_cast<ModuleForm*>(form)}, QString());
 }
 
 namespace {

@@ -57,12 +57,21 @@ bool MostrarSiEditando(platform::Form* form);
 // answer is false.
 bool CerrarParaReabrir(platform::Form* form);
 
+// Whether any loaded module form holds an open edit.
+bool HayEdicionesAbiertas();
+
 // Before a command that closes every form but `salvo`: when module forms
 // hold open edits, one question names their modules. Yes gives each edit
-// up through its form's own Cancel and gives true; No leaves every edit as
-// it was, brings the form holding one to the front and gives false, and
-// the command does not go on. True, asking nothing, when no edit is open.
-bool DescartarEdicionesAbiertas(const platform::Form* salvo);
+// up through its form's own Cancel, asking nothing more, and gives true;
+// No leaves every edit as it was, brings the form holding one to the front
+// and gives false, and the command does not go on. True, asking nothing,
+// when no edit is open. `pregunta` takes the place of the question's last
+// line ("¿Desea descartarlo y continuar?") for a command that has its own
+// question to fold in.
+bool DescartarEdicionesAbiertas(const platform::Form* salvo, const QString& pregunta = QString());
+
+// The same question about one form alone, before that form closes.
+bool DescartarEdicionAbierta(platform::Form* form);
 
 // ---- the procedures ----------------------------------------------------
 // Opens the module so named from the calling module form. Planner,

@@ -1,6 +1,7 @@
 #include "frame/module_form.h"
 
 #include "frame/ModCerrar.h"
+#include "frame/ModForms.h"
 #include "frame/frame_hooks.h"
 #include "platform/db/dberror.h"
 #include "platform/db/path_resolver.h"
@@ -18,6 +19,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <functional>
 #include <initializer_list>
@@ -329,6 +331,10 @@ void ModuleForm::ExportarAExcel(const QList<QWidget*>& ocultar, QWidget* mostrar
 
 void ModuleForm::PreguntarPrimerRegistro()
 {
+    // An edit given up for a command that closes the form (the program
+    // ending, the backup) leaves nothing to offer.
+    if (m_descartando)
+        return;
     // A database file that is gone or cannot be read shows no records, but
     // is not empty: it is told as it is, and no first record is offered that
     // could never be kept.
@@ -355,7 +361,7 @@ bool ModuleForm::AvisarSiBaseIlegible()
         // addition cancelled after it, say) is told as its load tells it:
         // the file named and GENERAL offered. Taken, the form opens again
         // on GENERAL once this activation is over.
-        if (OfrecerCategoriaGeneral(GL_Categoria)) {
+        if (!m_descartando && OfrecerCategoriaGeneral(GL_Categoria)) {
             GL_Categoria = QStringLiteral("GENERAL");
             QTimer::singleShot(0, this, [this] {
                 if (!IsLoaded())
@@ -370,7 +376,8 @@ bool ModuleForm::AvisarSiBaseIlegible()
     }
     if (BaseLegible(archivo))
         return false;
-    AvisarBaseIlegible(NombrePrimerRegistro(), archivo);
+    if (!m_descartando)
+        AvisarBaseIlegible(NombrePrimerRegistro(), archivo);
     return true;
 }
 
@@ -379,8 +386,23 @@ void ModuleForm::DescartarEdicion()
     if (!IsLoaded() || !EdicionAbierta())
         return;
     auto* cancelar = platform::control<QAbstractButton>(*this, QStringLiteral("CmdCancel"));
-    if (cancelar && cancelar->isEnabled())
-        cancelar->click();
+    if (!cancelar || !cancelar->isEnabled())
+        return;
+    // The person has already answered for the edit: the return to browsing
+    // that the Cancel runs asks nothing more (no first record, no other
+    // category), the command that gave the edit up going on at once.
+    const QScopedValueRollback<bool> callado(m_descartando, true);
+    cancelar->click();
+}
+
+void ModuleForm::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // The window's own close box, or Ctrl+F4, over an open edit: the person
+    // is asked before the typing goes. Closed by the program (the main
+    // window closing, a command that opens it afresh), the question, if
+    // any, has been asked by whoever closes it.
+    if (unloadMode == platform::vbFormControlMenu && EdicionAbierta() && !DescartarEdicionAbierta(this))
+        cancel = 1;
 }
 
 void ModuleForm::DesactivarModulo()

@@ -111,7 +111,9 @@ public:
     bool EdicionAbierta() const { return m_modo.isOpen(); }
     // Gives the open edit up as the form's own Cancel button does: its data
     // control gives the row up, the stored record stays as it was and the
-    // form goes back to browsing. Nothing while no edit is open.
+    // form goes back to browsing. Nothing while no edit is open. Meant for
+    // a command the person has already answered for: the return to
+    // browsing asks nothing (no first-record offer, no other category).
     void DescartarEdicion();
 
     // Lays the controls out to the form's size, never smaller than
@@ -160,6 +162,7 @@ protected:
             ActivarModulo();
     }
     void Form_Deactivate() override { DesactivarModulo(); }
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
 
 private:
@@ -169,4 +172,6 @@ private:
     void mostrarMnuUtilidades();
     Modulo m_modulo;
     EditMode m_modo;
+    // Set while DescartarEdicion runs the form's Cancel.
+    bool m_descartando = false;
 };

@@ -68,10 +68,14 @@ qint16 ConfirmarDesconexion(const QString& texto)
                QStringLiteral("Desconectar"));
 }
 
+QString TextoConfirmarSalida(const QString& texto)
+{
+    return QStringLiteral("¿Realmente desea Salir de ") + texto + QStringLiteral("?");
+}
+
 qint16 ConfirmarSalida(const QString& texto)
 {
-    return ask(QStringLiteral("¿Realmente desea Salir de ") + texto + QStringLiteral("?"), YesNoQuestion,
-               QStringLiteral("Salir"));
+    return ask(TextoConfirmarSalida(texto), YesNoQuestion, QStringLiteral("Salir"));
 }
 
 void AvisarPrimerRegistro()

@@ -17,6 +17,8 @@ qint16 ConfirmarEliminacion(const QString& texto);
 qint16 ConfirmarEliminacionCancelable(const QString& texto);
 qint16 ConfirmarDesconexion(const QString& texto);
 qint16 ConfirmarSalida(const QString& texto);
+// The exit question's own text, for a question that folds it in.
+QString TextoConfirmarSalida(const QString& texto);
 
 // Notices.
 void AvisarPrimerRegistro();

@@ -204,16 +204,15 @@ TEST_F(Favoritos, SitesOpenInTheWebWindowOnWww)
     favorito("www.viejo.com", 2, imagen("verde.png", Qt::green));
     abrir();
 
-    // The connect button shows the browser modally.
-    QString pedido;
-    fakes.dialogs.onModal("FrmSysWeb", [&](platform::Form& w) {
-        pedido = static_cast<FrmSysWebForm&>(w).LK_URL;
-        w.Unload();
-    });
+    // The connect button shows the browser without blocking, as the
+    // tiles do: the main window can still end the program meanwhile.
     lista()->setEditText("www.buscador.com");
     boton("CmdCnx")->click();
-    EXPECT_EQ(pedido, "http://www.buscador.com");
+    ASSERT_TRUE(FrmSysWeb().IsLoaded());
+    EXPECT_EQ(FrmSysWeb().LK_URL, "http://www.buscador.com");
     EXPECT_EQ(lista()->currentText(), "buscador.com");
+    EXPECT_TRUE(fakes.dialogs.modalForms().isEmpty());
+    FrmSysWeb().Unload();
 
     // A double-click on a tile: without blocking, and the tile's editing ends.
     QTest::mouseDClick(mosaico(1), Qt::LeftButton);
@@ -229,7 +228,7 @@ TEST_F(Favoritos, SitesOpenInTheWebWindowOnWww)
     EXPECT_EQ(cargas().value(0), "load http://www.viejo.com");
     lista()->setEditText("tercero.com");
     QTest::keyClick(lista()->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(fakes.dialogs.modalForms(), QStringList{"FrmSysWeb"});
+    EXPECT_TRUE(fakes.dialogs.modalForms().isEmpty());
     EXPECT_EQ(platform::control<QComboBox>(FrmSysWeb(), "CmbURL")->currentText(), "http://www.tercero.com");
 }
 

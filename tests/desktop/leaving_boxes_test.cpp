@@ -146,10 +146,12 @@ TEST_P(Salir, GivingTheEditUpRefusesNothing)
     clic(cancelar);
     EXPECT_EQ(cajasCon(rechazo()), antes) << cajas().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(guardado(QStringLiteral("DEJAR1")), QStringLiteral("<none>"));
-    // The window's close box.
+    // The window's close box, the record given up once the person says so.
     comenzar(*f, QStringLiteral("DEJAR2"));
+    responder({QStringLiteral("{s}")});
     clicEn(f->subWindow()->mapToGlobal(cajaDeCierre(f->subWindow()).center()));
     EXPECT_TRUE(esperar([&] { return !f->IsLoaded() || !f->windowIfLoaded()->isVisible(); }, 3000));
+    EXPECT_EQ(cajasCon(QStringLiteral("| Registros sin grabar.....")), 1) << cajas().join(QLatin1Char('\n')).toStdString();
     // A click anywhere afterwards judges nothing either.
     clicEn(QPoint(700, 450));
     EXPECT_EQ(cajasCon(rechazo()), antes) << cajas().join(QLatin1Char('\n')).toStdString();

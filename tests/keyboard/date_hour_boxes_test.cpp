@@ -370,8 +370,9 @@ TEST_F(Cajas, TheQuickReminderStoresTheHourAsTyped)
 
 // A text that is no date or hour is judged when the box is left for
 // another box or the record is accepted; giving the edit up judges
-// nothing, Cancelar clicked with the mouse or the window's close box, and
-// stores nothing of the record.
+// nothing, Cancelar clicked with the mouse or the window's close box (once
+// the person has said yes to giving the record up), and stores nothing of
+// the record.
 TEST_F(Cajas, GivingTheEditUpJudgesNothingTypedAndStoresNothing)
 {
     const struct {
@@ -386,11 +387,16 @@ TEST_F(Cajas, GivingTheEditUpJudgesNothingTypedAndStoresNothing)
             const auto [f, caja] = altaEnLaCaja(e, QStringLiteral("DEJADO"), primero);
             const qsizetype antes = cajas().size();
             teclas(textoMalo(caja));
-            if (m.cierra)
+            if (m.cierra) {
+                fakes.dialogs.answer(6);
                 cerrarConLaCaja(*f);
-            else
+            } else {
                 clic(ctl(*f, QStringLiteral("CmdCancel")));
-            EXPECT_EQ(cajas().size(), antes) << diagnostico().toStdString();
+            }
+            ASSERT_EQ(cajas().size(), antes + (m.cierra ? 1 : 0)) << diagnostico().toStdString();
+            if (m.cierra)
+                EXPECT_TRUE(cajas().last().endsWith(QStringLiteral("| Registros sin grabar.....")))
+                    << diagnostico().toStdString();
             EXPECT_EQ(f->IsLoaded(), !m.cierra);
             EXPECT_EQ(GL_ModoEdicion, 0);
             EXPECT_EQ(e.leer(QStringLiteral("DEJADO")), QStringLiteral("<none>"));

@@ -220,10 +220,15 @@ TEST_P(EditInterrupted, AnAdditionStoresNothingUntilOkAndNothingWhenClosed)
     teclas(QStringLiteral("{F2}"));
     EXPECT_EQ(filas(), total);
 
-    // The module's own window closed in the middle of the addition gives
-    // it up, as Cancel does.
+    // The module's own window closed in the middle of the addition asks
+    // first; told yes, it gives the addition up, as Cancel does.
+    const qsizetype preguntas = fakes.dialogs.messages().size();
+    fakes.dialogs.answer(6);
     f.frame()->close();
     QCoreApplication::processEvents();
+    ASSERT_EQ(fakes.dialogs.messages().size(), preguntas + 1);
+    EXPECT_EQ(fakes.dialogs.messages().last().title, QStringLiteral("Registros sin grabar....."));
+    EXPECT_FALSE(f.IsLoaded());
     EXPECT_EQ(filas(), total) << "closing the window stores nothing";
     // and the main window's menus are back, as after Cancel: every title
     // it still shows can be used.

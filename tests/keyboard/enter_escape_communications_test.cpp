@@ -98,18 +98,15 @@ TEST_F(EnterEnComunicaciones, WebAddressBoxGoesToTheTypedAddress)
 TEST_F(EnterEnComunicaciones, FavouritesAddressBoxConnectsWhateverTheDefaultButton)
 {
     platform::Form& modulo = abrirModulo(QStringLiteral("Contactos"));
-    QString pedida;
-    fakes.dialogs.onModal(QStringLiteral("FrmSysWeb"), [&](platform::Form& web) {
-        pedida = de<QComboBox>(web, "CmbURL")->currentText();
-        web.Unload();
-    });
     platform::callByName(&modulo, "InternetPersonal");
     platform::Form* favoritos = formByName(QStringLiteral("FrmIconWeb"));
     ASSERT_TRUE(favoritos && favoritos->Visible());
     activa(*favoritos);
     enfocar(de<QComboBox>(*favoritos, "CmbFavoritos"));
     teclas(QStringLiteral("{End}{Shift+Home}tercero.com{Return}"));
-    EXPECT_EQ(pedida, QStringLiteral("http://www.tercero.com"));
+    platform::Form* web = formByName(QStringLiteral("FrmSysWeb"));
+    ASSERT_TRUE(web && web->IsLoaded());
+    EXPECT_EQ(de<QComboBox>(*web, "CmbURL")->currentText(), QStringLiteral("http://www.tercero.com"));
 }
 
 } // namespace

@@ -239,11 +239,16 @@ private:
             return;
         }
         if (m_onFrame) {
-            // The window closes, or not, as the release is handled.
+            // The window closes, or not, as the release is handled. A
+            // window that asks first (whether to give its edit up) is still
+            // deciding while its question is up: the text is not judged
+            // over the question, and a window kept open keeps the text to
+            // be judged as the box is next left.
             m_stage = Stage::Over;
             QTimer::singleShot(0, this, [this] {
                 const QPointer<LeavingPress> self(this);
-                judgeNow();
+                if (!QApplication::activeModalWidget())
+                    judgeNow();
                 if (self)
                     end();
             });

@@ -25,7 +25,9 @@ namespace platform {
 //   before anything else can take it;
 // - on the frame of the box's workspace window (its title bar, its close
 //   box): nothing is judged while the window closes; if it stays open, the
-//   text is judged as the mouse is released;
+//   text is judged as the mouse is released, unless the window asked a
+//   question meanwhile (whether to close): the text then waits for the
+//   box's next leave;
 // - anywhere else: judged before the press acts, and a refused text keeps
 //   the press and its release from acting (a click on Aceptar saves
 //   nothing the box just refused).
