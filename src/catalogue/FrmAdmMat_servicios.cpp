@@ -136,11 +136,9 @@ void FrmAdmMatForm::IrAContactos()
             categoria = DtMaterial->Recordset().Fields(QStringLiteral("DMAT_IDAPLICA")).Value().toString();
     });
     // A link into a category that is gone leaves the catalogue as it is.
-    if (contacto.size() >= 2 && !CategoriaDelVinculoDisponible(categoria))
+    if (contacto.size() >= 2 && MostrarContactoVinculado(categoria, contacto, this) == IdaAlContacto::CategoriaAusente)
         return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
-    if (contacto.size() >= 2)
-        skipOnError([&] { MostrarContactoVinculado(categoria, contacto, this); });
     CmdSalir_Click();
 }
 

@@ -238,17 +238,26 @@ void MostrarModulo(const QString& modulo, platform::Form* llamador)
     form->Show();
 }
 
-bool MostrarContactoVinculado(const QString& categoria, const QString& contacto, platform::Form* llamador)
+IdaAlContacto MostrarContactoVinculado(const QString& categoria, const QString& contacto, platform::Form* llamador)
 {
-    platform::Form* contactos = formularioModulo(QStringLiteral("Contactos"));
-    // The category changes only once the contacts form has let go of the
-    // one it shows.
-    if (!contactos || !CerrarParaReabrir(contactos))
-        return false;
-    GL_Categoria = categoria;
-    FijarMiembro(contactos, "LK_Contacto", contacto);
-    MostrarModulo(QStringLiteral("Contactos"), llamador);
-    return true;
+    try {
+        if (!CategoriaDelVinculoDisponible(categoria))
+            return IdaAlContacto::CategoriaAusente;
+        platform::Form* contactos = formularioModulo(QStringLiteral("Contactos"));
+        // The category changes only once the contacts form has let go of
+        // the one it shows, and the form opens afresh on the new one.
+        if (!contactos || !CerrarParaReabrir(contactos))
+            return IdaAlContacto::NoMostrado;
+        GL_Categoria = categoria;
+        FijarMiembro(contactos, "LK_Contacto", contacto);
+        MostrarModulo(QStringLiteral("Contactos"), llamador);
+        return IdaAlContacto::Mostrado;
+    } catch (const std::exception& e) {
+        qWarning() << "the linked contact could not be shown:" << e.what();
+    } catch (...) {
+        qWarning() << "the linked contact could not be shown";
+    }
+    return IdaAlContacto::NoMostrado;
 }
 
 bool CategoriaDelVinculoDisponible(const QString& categoria)
@@ -257,6 +266,15 @@ bool CategoriaDelVinculoDisponible(const QString& categoria)
         return true;
     AvisarCategoriaNoEncontrada(categoria);
     return false;
+}
+
+void TomarCategoriaDelRegistro(const QString& categoria)
+{
+    platform::Form* contactos = formByName(QStringLiteral("FrmAdmCnt"));
+    if (contactos && contactos->IsLoaded())
+        return;
+    if (CategoriaDisponible(categoria))
+        GL_Categoria = categoria;
 }
 
 void VerGrilla(const QVariant& db, const QString& baseDatos, const QString& vista, QObject* duenio)
