@@ -26,12 +26,6 @@ QHash<QString, FormFactory>& factories()
 
 QVariant objeto(QObject* o) { return QVariant::fromValue(o); }
 
-void cerrarSiAbierto(platform::Form* form)
-{
-    if (form->IsLoaded())
-        form->Unload();
-}
-
 // The members each module is given before it is shown. `reinicio` adds the
 // ones that the module switch empties on top of what the Archivo menu sets.
 void prepararModulo(const QString& modulo, platform::Form* form, platform::Form* llamador, bool reinicio)
@@ -327,7 +321,8 @@ void MostrarVentanasDia(const QDate& dia, platform::Form* mdi, int arriba)
             platform::Form* f = formByName(QLatin1String(v.ventana));
             if (!f)
                 continue;
-            cerrarSiAbierto(f);
+            if (!CerrarParaReabrir(f))
+                continue;
             FijarMiembro(f, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
             FijarMiembro(f, "LK_DataBase", QStringLiteral("DBTalven15"));
             FijarMiembro(f, "LK_MDIForm", objeto(mdi));
