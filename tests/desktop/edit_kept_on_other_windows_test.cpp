@@ -2,10 +2,10 @@
 // person's until the form's own OK or Cancel ends it. The commands of the
 // other windows that would close that form or open it afresh (the module
 // switch, the day's lists and the card's icons of the contacts, the links
-// box, a record's "linked to" link, the call log) bring it to the front as
-// it stands; a command that closes every window asks first. The contacts
-// reached through a link come with their menus and keys, and the current
-// category is always the one they show.
+// box, a record's "linked to" link, the call log, the movement selection's
+// "Adm") bring it to the front as it stands; a command that closes every
+// window asks first. The contacts reached through a link come with their
+// menus and keys, and the current category is always the one they show.
 #include "desktop_fixture.h"
 
 #include "accessories/FrmCopiaBase.h"
@@ -64,6 +64,7 @@ enum class Via {
     Vinculado,         // the record's "linked to" link
     CuadernoActividad, // the call log's "Crear como Actividad"
     CuadernoContacto,  // the call log's link to the contact
+    ResumenAdm,        // "Adm" of the movement selection reached from the due dates' grid
 };
 
 struct Comando {
@@ -71,6 +72,7 @@ struct Comando {
     const char* origen; // the module whose window gives the command
     Via via;
     const char* control = nullptr;
+    const char* aviso = nullptr; // the box that says why the command was not carried out
 };
 
 struct Caso {
@@ -205,6 +207,29 @@ protected:
         })) << "the call log did not open";
     }
 
+    // The movement selection as the due dates reach it: the six-day grid of
+    // the consultations bar, its list, the list's magnifier; then a company
+    // typed and "Adm".
+    void admDesdeLaSeleccion(platform::Form& origen, const QString& empresa)
+    {
+        const auto abierta = [](const char* nombre) {
+            platform::Form* f = platform::Forms.byName(QLatin1String(nombre));
+            return f && f->IsLoaded() && esLaActiva(*f) && tieneElTeclado(QApplication::activeWindow()) ? f : nullptr;
+        };
+        clic(ctl<platform::Toolbar>(origen, QStringLiteral("TBarCons"))->buttonWidget(3));
+        platform::Form* ventana = nullptr;
+        ASSERT_TRUE(esperar([&] { return (ventana = abierta("FrmVerVtosGri")); })) << "the due dates' grid did not open";
+        clic(ctl(*ventana, QStringLiteral("CmdVer")));
+        ASSERT_TRUE(esperar([&] { return (ventana = abierta("FrmVerVtosSig")); })) << "the due dates' list did not open";
+        clic(ctl(*ventana, QStringLiteral("CmdVer")));
+        ASSERT_TRUE(esperar([&] { return (ventana = abierta("FrmAdmXEmp")); })) << "the selection did not open";
+        clic(ctl(*ventana, QStringLiteral("CmbEmpresa")));
+        teclas(QStringLiteral("{Ctrl+A}") + empresa);
+        QWidget* adm = ctl(*ventana, QStringLiteral("CmdIrAdm"));
+        ASSERT_TRUE(adm && adm->isEnabled()) << "Adm is not offered";
+        clic(adm);
+    }
+
     void ejecutar(platform::Form& origen, const Caso& c)
     {
         const Comando& k = c.comando;
@@ -262,6 +287,9 @@ protected:
             clic(enlace);
             break;
         }
+        case Via::ResumenAdm:
+            admDesdeLaSeleccion(origen, QStringLiteral("EMPRESA"));
+            break;
         }
     }
 
@@ -292,6 +320,8 @@ TEST_P(OtraVentana, TheFormHoldingTheRecordComesForwardAsItStands)
 
     ASSERT_TRUE(caja && editor.IsLoaded()) << "the form holding the record was closed";
     EXPECT_TRUE(esLaActiva(editor)) << e.modulo << " is not in front";
+    if (c.comando.aviso)
+        EXPECT_EQ(cajasCon(QString::fromUtf8(c.comando.aviso)), 1) << cajas().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(GL_ModoEdicion, e.modo()) << "the record is no longer open";
     auto* ok = ctl<QPushButton>(editor, QStringLiteral("CmdOK"));
     ASSERT_NE(ok, nullptr);
@@ -332,6 +362,10 @@ std::vector<Caso> casos()
         v.push_back({{"Vinculado", origen, Via::Vinculado}, kContactos});
     v.push_back({{"CuadernoActividad", "Contactos", Via::CuadernoActividad}, kPlanificador});
     v.push_back({{"CuadernoContacto", "Planificador", Via::CuadernoContacto}, kContactos});
+    v.push_back({{"ResumenAdm", "Contactos", Via::ResumenAdm, nullptr,
+                  "ATENCION: Hay un movimiento sin grabar en Administracion.\nGrábelo o cancélelo, y luego vuelva a "
+                  "pedir los movimientos de EMPRESA. | Registros sin grabar....."},
+                 kAdministracion});
     return v;
 }
 
@@ -342,6 +376,36 @@ INSTANTIATE_TEST_SUITE_P(Comandos, OtraVentana, ::testing::ValuesIn(casos()),
                              return std::string(i.param.comando.nombre) + "_" + i.param.comando.origen + "_"
                                  + i.param.editor.modulo;
                          });
+
+// "Adm" of the movement selection while the administration browses behind
+// the contacts: it comes to the front on the company's movements, and the
+// menus are its own.
+TEST_F(OtrasVentanas, TheSelectionsAdmBringsTheAdministrationForwardOnTheCompany)
+{
+    const QString empresa = valorPrincipal(QStringLiteral("Select * From DAdmin Order by DADM_EMPRESA"),
+                                           QStringLiteral("DADM_EMPRESA"));
+    ASSERT_GE(empresa.size(), 2);
+    platform::Form& contactos = abrirModulo(QStringLiteral("Contactos"));
+    platform::Form& adm = abrirDesde(contactos, "Contactos", "Administracion");
+    volverA(contactos);
+
+    const qsizetype antes = cajas().size();
+    admDesdeLaSeleccion(contactos, empresa);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(esperar([&] {
+        return adm.IsLoaded() && esLaActiva(adm) && tieneElTeclado(QApplication::activeWindow());
+    })) << "the administration is not in front";
+    calma();
+    EXPECT_EQ(FormularioRegistrado(), &adm) << "the menus address another window";
+    EXPECT_TRUE(algunMenuActivo()) << "the menus are off";
+    // The movements listed are those of the search for the company.
+    EXPECT_EQ(textoDe(ctl(adm, QStringLiteral("CmbBusca"))).toStdString(), empresa.toStdString());
+    auto* datos = ctl<platform::DataControl>(adm, QStringLiteral("DTAdmin"));
+    ASSERT_NE(datos, nullptr);
+    EXPECT_TRUE(datos->RecordSource().contains(empresa)) << datos->RecordSource().toStdString();
+    EXPECT_GT(datos->Recordset().RecordCount(), 0);
+    EXPECT_EQ(cajas().size(), antes) << cajas().join(QLatin1Char('\n')).toStdString();
+}
 
 // ---- the commands that close every window ---------------------------------------
 
