@@ -65,11 +65,9 @@ void FrmAdmAdmForm::IrAContactos()
             categoria = movimientos().Fields(QStringLiteral("DADM_IDAPLICA")).Value().toString();
     });
     // A link into a category that is gone leaves the administration as it is.
-    if (vinculado && !CategoriaDelVinculoDisponible(categoria))
+    if (vinculado && MostrarContactoVinculado(categoria, LblIdCnt->text(), this) == IdaAlContacto::CategoriaAusente)
         return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
-    if (vinculado)
-        skipOnError([&] { MostrarContactoVinculado(categoria, LblIdCnt->text(), this); });
     // With or without a link, the administration closes.
     skipOnError([&] { CmdSalir_Click(); });
 }

@@ -13,6 +13,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/text_functions.h"
 #include "platform/services/clock.h"
+#include "platform/services/messagebox.h"
 #include "platform/twips.h"
 #include "platform/widgets/bars.h"
 #include "platform/widgets/colors.h"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 
 using admin_layout::colocar;
@@ -199,19 +201,31 @@ void AdminSummaryForm::cruzar(Destino destino, const QString& empresa, const QDa
 void AdminSummaryForm::irAdministracion(const QString& empresa, const QDate& desde, const QDate& hasta)
 {
     FrmAdmAdmForm& adm = FrmAdmAdm();
-    adm.LK_Contacto = empresa;
-    adm.LK_Empresa = empresa;
-    adm.LK_FecDesde = desde;
-    adm.LK_FecHasta = hasta;
-    adm.LK_OptFDef = 1;
-    adm.LK_OptEDef = 0;
-    // A closed administration opens with these members; an open one runs
-    // its activation, which searches the company.
+    // A movement being typed is the person's: the search is not made over
+    // it. They are told why before the administration comes forward as it
+    // stands, so the company asked for is not lost without a word.
+    if (EdicionAbiertaEn(&adm)) {
+        platform::MsgBox(QStringLiteral("ATENCION: Hay un movimiento sin grabar en Administracion.\r\n")
+                             + QStringLiteral("Grábelo o cancélelo, y luego vuelva a pedir los movimientos de ")
+                             + empresa + QStringLiteral("."),
+                         0 + 48, QStringLiteral("Registros sin grabar....."));
+        // Once the box has given the activation back to this window, so
+        // that the administration comes forward last.
+        QTimer::singleShot(0, &adm, [&adm] { MostrarSiEditando(&adm); });
+        return;
+    }
+    // Opened afresh with the company and the period: it comes to the front
+    // and its activation, which then owns the menus, searches the company.
     skipOnError([&] {
-        if (adm.IsLoaded())
-            adm.Form_Activate();
-        else
-            adm.Show();
+        if (!CerrarParaReabrir(&adm))
+            return;
+        adm.LK_Contacto = empresa;
+        adm.LK_Empresa = empresa;
+        adm.LK_FecDesde = desde;
+        adm.LK_FecHasta = hasta;
+        adm.LK_OptFDef = 1;
+        adm.LK_OptEDef = 0;
+        adm.Show();
     });
 }
 

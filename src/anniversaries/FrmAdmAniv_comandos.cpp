@@ -245,11 +245,9 @@ void FrmAdmAnivForm::IrAContactos()
             categoria = DtAniversario->Recordset().Fields(QStringLiteral("ANI_IDAPLICA")).Value().toString();
     });
     // A link into a category that is gone leaves the anniversaries as they are.
-    if (vinculado && !CategoriaDelVinculoDisponible(categoria))
+    if (vinculado && MostrarContactoVinculado(categoria, LblIdCnt->text(), this) == IdaAlContacto::CategoriaAusente)
         return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
-    if (vinculado)
-        skipOnError([&] { MostrarContactoVinculado(categoria, LblIdCnt->text(), this); });
     // With or without a link, the anniversaries close.
     skipOnError([&] { CmdSalir_Click(); });
 }

@@ -25,12 +25,6 @@ namespace {
 // A form of another subsystem, or null while that subsystem is missing.
 platform::Form* ventana(const char* nombre) { return formByName(QLatin1String(nombre)); }
 
-void cerrarSiAbierta(platform::Form* f)
-{
-    if (f && f->IsLoaded())
-        f->Unload();
-}
-
 QString campoTexto(db::Recordset& rs, const char* campo)
 {
     QString texto;
@@ -55,9 +49,8 @@ void FrmAdmMatForm::CmdSelImg_Click()
 {
     skipOnError([&] {
         platform::Form* selector = ventana("FrmLibImgSel");
-        if (!selector)
+        if (!selector || !CerrarParaReabrir(selector))
             return;
-        cerrarSiAbierta(selector);
         FijarMiembro(selector, "LK_Form", QVariant::fromValue<QObject*>(this));
         FijarMiembro(selector, "LK_MDIForm", QVariant::fromValue<QObject*>(ventanaPrincipal()));
         selector->Show();
@@ -136,11 +129,9 @@ void FrmAdmMatForm::IrAContactos()
             categoria = DtMaterial->Recordset().Fields(QStringLiteral("DMAT_IDAPLICA")).Value().toString();
     });
     // A link into a category that is gone leaves the catalogue as it is.
-    if (contacto.size() >= 2 && !CategoriaDelVinculoDisponible(categoria))
+    if (contacto.size() >= 2 && MostrarContactoVinculado(categoria, contacto, this) == IdaAlContacto::CategoriaAusente)
         return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
-    if (contacto.size() >= 2)
-        skipOnError([&] { MostrarContactoVinculado(categoria, contacto, this); });
     CmdSalir_Click();
 }
 

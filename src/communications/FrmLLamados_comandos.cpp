@@ -142,15 +142,11 @@ void FrmLLamadosForm::DBGrid0_HeadClick(int col)
 
 void FrmLLamadosForm::LblIdCnt_Click()
 {
-    // Even an unlinked call takes its category, when that category is still
-    // there to be shown; not while the contacts form holds an open edit,
-    // whose record belongs to the category it shows.
+    // A linked call's category becomes current as the contacts open on its
+    // contact, never before; an unlinked one only offers its own.
     skipOnError([&] {
-        if (llamados().RecordCount() == 0 || EdicionAbiertaEn(formByName(QStringLiteral("FrmAdmCnt"))))
-            return;
-        const QString categoria = llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString();
-        if (CategoriaDisponible(categoria))
-            GL_Categoria = categoria;
+        if (LblIdCnt->text().size() < 2 && llamados().RecordCount() > 0)
+            TomarCategoriaDelRegistro(llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString());
     });
     IrAContactos();
 }
@@ -164,19 +160,9 @@ void FrmLLamadosForm::IrAContactos()
             categoria = llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString();
     });
     // A link into a category that is gone leaves the call log as it is.
-    if (vinculado && !CategoriaDelVinculoDisponible(categoria))
+    if (vinculado && MostrarContactoVinculado(categoria, LblIdCnt->text(), this) == IdaAlContacto::CategoriaAusente)
         return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
-    if (vinculado) {
-        skipOnError([&] {
-            platform::Form* contactos = formByName(QStringLiteral("FrmAdmCnt"));
-            if (!contactos || MostrarSiEditando(contactos))
-                return;
-            GL_Categoria = categoria;
-            FijarMiembro(contactos, "LK_Contacto", LblIdCnt->text());
-            MostrarModulo(QStringLiteral("Contactos"), this);
-        });
-    }
     skipOnError([&] { Unload(); });
 }
 

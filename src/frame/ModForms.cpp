@@ -26,12 +26,6 @@ QHash<QString, FormFactory>& factories()
 
 QVariant objeto(QObject* o) { return QVariant::fromValue(o); }
 
-void cerrarSiAbierto(platform::Form* form)
-{
-    if (form->IsLoaded())
-        form->Unload();
-}
-
 // The members each module is given before it is shown. `reinicio` adds the
 // ones that the module switch empties on top of what the Archivo menu sets.
 void prepararModulo(const QString& modulo, platform::Form* form, platform::Form* llamador, bool reinicio)
@@ -267,17 +261,26 @@ void MostrarModulo(const QString& modulo, platform::Form* llamador)
     form->Show();
 }
 
-bool MostrarContactoVinculado(const QString& categoria, const QString& contacto, platform::Form* llamador)
+IdaAlContacto MostrarContactoVinculado(const QString& categoria, const QString& contacto, platform::Form* llamador)
 {
-    platform::Form* contactos = formularioModulo(QStringLiteral("Contactos"));
-    // The category changes only once the contacts form has let go of the
-    // one it shows.
-    if (!contactos || !CerrarParaReabrir(contactos))
-        return false;
-    GL_Categoria = categoria;
-    FijarMiembro(contactos, "LK_Contacto", contacto);
-    MostrarModulo(QStringLiteral("Contactos"), llamador);
-    return true;
+    try {
+        if (!CategoriaDelVinculoDisponible(categoria))
+            return IdaAlContacto::CategoriaAusente;
+        platform::Form* contactos = formularioModulo(QStringLiteral("Contactos"));
+        // The category changes only once the contacts form has let go of
+        // the one it shows, and the form opens afresh on the new one.
+        if (!contactos || !CerrarParaReabrir(contactos))
+            return IdaAlContacto::NoMostrado;
+        GL_Categoria = categoria;
+        FijarMiembro(contactos, "LK_Contacto", contacto);
+        MostrarModulo(QStringLiteral("Contactos"), llamador);
+        return IdaAlContacto::Mostrado;
+    } catch (const std::exception& e) {
+        qWarning() << "the linked contact could not be shown:" << e.what();
+    } catch (...) {
+        qWarning() << "the linked contact could not be shown";
+    }
+    return IdaAlContacto::NoMostrado;
 }
 
 bool CategoriaDelVinculoDisponible(const QString& categoria)
@@ -286,6 +289,15 @@ bool CategoriaDelVinculoDisponible(const QString& categoria)
         return true;
     AvisarCategoriaNoEncontrada(categoria);
     return false;
+}
+
+void TomarCategoriaDelRegistro(const QString& categoria)
+{
+    platform::Form* contactos = formByName(QStringLiteral("FrmAdmCnt"));
+    if (contactos && contactos->IsLoaded())
+        return;
+    if (CategoriaDisponible(categoria))
+        GL_Categoria = categoria;
 }
 
 void VerGrilla(const QVariant& db, const QString& baseDatos, const QString& vista, QObject* duenio)
@@ -338,7 +350,8 @@ void MostrarVentanasDia(const QDate& dia, platform::Form* mdi, int arriba)
             platform::Form* f = formByName(QLatin1String(v.ventana));
             if (!f)
                 continue;
-            cerrarSiAbierto(f);
+            if (!CerrarParaReabrir(f))
+                continue;
             FijarMiembro(f, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
             FijarMiembro(f, "LK_DataBase", QStringLiteral("DBTalven15"));
             FijarMiembro(f, "LK_MDIForm", objeto(mdi));

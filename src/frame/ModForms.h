@@ -85,18 +85,34 @@ void AbrirModulo(const QString& modulo, platform::Form* llamador);
 // holding an open edit only comes to the front.
 void MostrarModulo(const QString& modulo, platform::Form* llamador);
 
-// Goes to the contact `contacto` of the category `categoria`, as "go to
-// the linked contact" does: the category becomes current (GL_Categoria)
-// and the contacts form is opened afresh on that contact. A contacts form
-// holding an open edit only comes to the front, the current category
-// staying as it was; the answer is then false.
-bool MostrarContactoVinculado(const QString& categoria, const QString& contacto, platform::Form* llamador);
+// How going to a linked contact ended.
+enum class IdaAlContacto {
+    Mostrado,         // the contacts opened afresh on it, its category now the current one
+    NoMostrado,       // the contacts keep an open edit (or a row they could not
+                      // write) and came to the front as they stood
+    CategoriaAusente, // the link's category is gone: told, and nothing changed
+};
 
-// Before going to a record's linked contact: whether the category the link
-// names can be shown. A category deleted or spoilt since the link was made
-// is told to the user and gives false; the caller then changes nothing, so
-// no window closes and the current category stays one that opens.
+// Goes to the contact `contacto` of the category `categoria`, the one way
+// every "go to the linked contact" takes. The category becomes current
+// (GL_Categoria) only as the contacts form opens afresh on it, so the
+// current category is always the one the contacts show. A category deleted
+// or spoilt since the link was made is told to the user; a contacts form
+// holding an open edit only comes to the front. Either way the current
+// category stays as it was; after a gone category the caller changes
+// nothing more, so no window closes. A failure on the way is passed over.
+IdaAlContacto MostrarContactoVinculado(const QString& categoria, const QString& contacto, platform::Form* llamador);
+
+// Whether the category a link names can be shown; one deleted or spoilt
+// since the link was made is told to the user and gives false.
 bool CategoriaDelVinculoDisponible(const QString& categoria);
+
+// A record's link label clicked while the record is linked to no contact:
+// the category the record was saved in becomes current, as that click has
+// always made it, but only while no contacts form is open (an open one
+// shows its own category, which has to stay the current one) and only a
+// category whose file is there.
+void TomarCategoriaDelRegistro(const QString& categoria);
 
 // Opens the six-day ("Planificador", "Vencimientos") or six-month
 // ("Aniversarios") grid view on the database given. A view that does not

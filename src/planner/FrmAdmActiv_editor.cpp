@@ -355,9 +355,12 @@ void FrmAdmActivForm::tomarCopiasDeshacer()
 
 void FrmAdmActivForm::LblIdCnt_Click()
 {
+    // A linked activity's category becomes current as the contacts open on
+    // its contact, never before; an unlinked one only offers its own.
     skipOnError([&] {
-        if (hayRegistros())
-            GL_Categoria = DtActividad->Recordset().Fields(QStringLiteral("ACT_IDAPLICA")).Value().toString();
+        if (LblIdCnt->text().size() < 2 && hayRegistros())
+            TomarCategoriaDelRegistro(
+                DtActividad->Recordset().Fields(QStringLiteral("ACT_IDAPLICA")).Value().toString());
     });
     IrAContactos();
 }

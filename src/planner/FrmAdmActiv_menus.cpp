@@ -214,13 +214,9 @@ void FrmAdmActivForm::IrAContactos()
             categoria = DtActividad->Recordset().Fields(QStringLiteral("ACT_IDAPLICA")).Value().toString();
     });
     // A link into a category that is gone leaves the planner as it is.
-    if (vinculada && !CategoriaDelVinculoDisponible(categoria))
+    if (vinculada && MostrarContactoVinculado(categoria, LblIdCnt->text(), this) == IdaAlContacto::CategoriaAusente)
         return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
-    skipOnError([&] {
-        if (vinculada)
-            MostrarContactoVinculado(categoria, LblIdCnt->text(), this);
-    });
     skipOnError([&] { CmdSalir->click(); });
 }
 

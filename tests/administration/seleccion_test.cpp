@@ -432,6 +432,8 @@ TEST_F(Seleccion, AdmHandsTheCompanyAndPeriodToTheAdministration)
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.window(), 2000));
     EXPECT_EQ(filtro(f, "CmbEmpresa")->currentText(), "GAMA");
     de<QPushButton>(f, "CmdIrAdm")->click();
+    // Opened afresh on them: its activation, once it is in front, searches.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return datos() && datos()->RecordSource().contains("GAMA"); }, 2000));
     EXPECT_EQ(adm.LK_Empresa, "GAMA");
     EXPECT_EQ(adm.LK_Contacto, "GAMA");
     EXPECT_EQ(adm.LK_OptFDef, 1);

@@ -238,15 +238,28 @@ TEST_F(Cuaderno, DiallingFromTheLogUsesTheShownCallWithoutThePrefix)
     EXPECT_EQ(llamadas().size(), 4);
 }
 
+// An unlinked row offers the category it was written in, unless a contacts
+// window is open: the current category is then the one it shows.
 TEST_F(Cuaderno, FollowingAnUnlinkedRowOnlyTakesItsCategoryAndCloses)
 {
     ASSERT_TRUE(QFile::copy(carpeta() + "Ids/General.mdb", carpeta() + "Ids/Trabajo.mdb"));
     insertar({{"E", "OTRA CAT", "1", QDate(2024, 3, 15), QTime(10, 0), "", "", "", "", "TRABAJO", ""}});
-    FrmLLamadosForm& f = abrir();
-    ASSERT_EQ(caja("TxtNombre"), "OTRA CAT");
-    f.LblIdCnt_Click();
-    EXPECT_EQ(GL_Categoria, "TRABAJO");
-    EXPECT_FALSE(f.IsLoaded());
+    platform::Form contactos(QStringLiteral("FrmAdmCnt"));
+    registerFormFactory(QStringLiteral("FrmAdmCnt"), [&] { return &contactos; });
+    for (const bool conContactos : {false, true}) {
+        SCOPED_TRACE(conContactos ? "contacts open" : "no contacts");
+        GL_Categoria = QStringLiteral("GENERAL");
+        if (conContactos)
+            contactos.Show();
+        FrmLLamadosForm& f = abrir();
+        ASSERT_EQ(caja("TxtNombre"), "OTRA CAT");
+        f.LblIdCnt_Click();
+        EXPECT_EQ(GL_Categoria, conContactos ? "GENERAL" : "TRABAJO");
+        EXPECT_FALSE(f.IsLoaded());
+        EXPECT_EQ(contactos.IsLoaded(), conContactos) << "no contacts window opens or closes";
+    }
+    contactos.Unload();
+    registerFormFactory(QStringLiteral("FrmAdmCnt"), {});
 }
 
 // A category deleted since the call was written is never made current.

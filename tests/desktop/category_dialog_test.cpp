@@ -1,6 +1,6 @@
 // The category dialog left with the window manager's close box, after a
-// category was chosen in it (and deleted), or opened while another window
-// had made another category current: the contacts form goes on with the
+// category was chosen in it (and deleted), or opened after the call log's
+// link label offered another category: the contacts form goes on with the
 // category it showed, in its banner, in the category current for the whole
 // program and in its grid, and its status bar tells of no search.
 #include "desktop_fixture.h"
@@ -57,8 +57,8 @@ protected:
 TEST_F(DialogoDeCategorias, TheCloseBoxLeavesTheCategoryShownBefore)
 {
     // A call of the log (kept in General's file), of no contact, written in
-    // Trabajo: following it makes Trabajo current and leaves the contacts
-    // form as it was.
+    // Trabajo: following it closes the log and leaves the contacts form as it
+    // was, General still current since the contacts show it.
     {
         db::Database base = db::Database::open(carpeta() + QStringLiteral("Ids/General.mdb"), PasswordBases());
         ASSERT_TRUE(base.isSet());
@@ -67,12 +67,12 @@ TEST_F(DialogoDeCategorias, TheCloseBoxLeavesTheCategoryShownBefore)
     }
     struct Caso {
         const char* que;
-        bool porElCuaderno; // the call log made Trabajo current before
+        bool porElCuaderno; // the call log's link label followed before
         bool elegir;        // Trabajo clicked in the dialog
         bool borrar;        // and deleted before closing
     };
     const Caso casos[] = {
-        {"another category made current by the call log", true, false, false},
+        {"another category offered by the call log", true, false, false},
         {"clicked", false, true, false},
         {"clicked and deleted", false, true, true},
     };
@@ -93,7 +93,7 @@ TEST_F(DialogoDeCategorias, TheCloseBoxLeavesTheCategoryShownBefore)
             calma();
             clic(ctl(*cuaderno, QStringLiteral("LblIdCnt")));
             ASSERT_TRUE(esperar([&] { return !cuaderno->IsLoaded() && esLaActiva(f); }));
-            ASSERT_EQ(GL_Categoria, "TRABAJO");
+            EXPECT_EQ(estado(f).toStdString(), antes.toStdString()) << "the call log changed the category shown";
         }
         const bool vista = enVentana(d, [] { teclas(QStringLiteral("{F11}")); }, [&] {
             if (c.elegir) {

@@ -2,9 +2,10 @@
 // person's until the form's own OK or Cancel ends it. The commands of the
 // other windows that would close that form or open it afresh (the module
 // switch, the day's lists and the card's icons of the contacts, the links
-// box, a record's "linked to" link, the call log) bring it to the front as
-// it stands; a command that closes every window asks first. And the
-// contacts reached through a link come with their menus and keys.
+// box, a record's "linked to" link, the call log, the movement selection's
+// "Adm") bring it to the front as it stands; a command that closes every
+// window asks first. The contacts reached through a link come with their
+// menus and keys, and the current category is always the one they show.
 #include "desktop_fixture.h"
 
 #include "accessories/FrmCopiaBase.h"
@@ -14,6 +15,8 @@
 #include "platform/db/database.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/forms_collection.h"
+#include "platform/widgets/bars.h"
+#include "platform/widgets/data_control.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
@@ -21,6 +24,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -60,6 +64,7 @@ enum class Via {
     Vinculado,         // the record's "linked to" link
     CuadernoActividad, // the call log's "Crear como Actividad"
     CuadernoContacto,  // the call log's link to the contact
+    ResumenAdm,        // "Adm" of the movement selection reached from the due dates' grid
 };
 
 struct Comando {
@@ -67,6 +72,7 @@ struct Comando {
     const char* origen; // the module whose window gives the command
     Via via;
     const char* control = nullptr;
+    const char* aviso = nullptr; // the box that says why the command was not carried out
 };
 
 struct Caso {
@@ -201,6 +207,29 @@ protected:
         })) << "the call log did not open";
     }
 
+    // The movement selection as the due dates reach it: the six-day grid of
+    // the consultations bar, its list, the list's magnifier; then a company
+    // typed and "Adm".
+    void admDesdeLaSeleccion(platform::Form& origen, const QString& empresa)
+    {
+        const auto abierta = [](const char* nombre) {
+            platform::Form* f = platform::Forms.byName(QLatin1String(nombre));
+            return f && f->IsLoaded() && esLaActiva(*f) && tieneElTeclado(QApplication::activeWindow()) ? f : nullptr;
+        };
+        clic(ctl<platform::Toolbar>(origen, QStringLiteral("TBarCons"))->buttonWidget(3));
+        platform::Form* ventana = nullptr;
+        ASSERT_TRUE(esperar([&] { return (ventana = abierta("FrmVerVtosGri")); })) << "the due dates' grid did not open";
+        clic(ctl(*ventana, QStringLiteral("CmdVer")));
+        ASSERT_TRUE(esperar([&] { return (ventana = abierta("FrmVerVtosSig")); })) << "the due dates' list did not open";
+        clic(ctl(*ventana, QStringLiteral("CmdVer")));
+        ASSERT_TRUE(esperar([&] { return (ventana = abierta("FrmAdmXEmp")); })) << "the selection did not open";
+        clic(ctl(*ventana, QStringLiteral("CmbEmpresa")));
+        teclas(QStringLiteral("{Ctrl+A}") + empresa);
+        QWidget* adm = ctl(*ventana, QStringLiteral("CmdIrAdm"));
+        ASSERT_TRUE(adm && adm->isEnabled()) << "Adm is not offered";
+        clic(adm);
+    }
+
     void ejecutar(platform::Form& origen, const Caso& c)
     {
         const Comando& k = c.comando;
@@ -258,6 +287,9 @@ protected:
             clic(enlace);
             break;
         }
+        case Via::ResumenAdm:
+            admDesdeLaSeleccion(origen, QStringLiteral("EMPRESA"));
+            break;
         }
     }
 
@@ -288,6 +320,8 @@ TEST_P(OtraVentana, TheFormHoldingTheRecordComesForwardAsItStands)
 
     ASSERT_TRUE(caja && editor.IsLoaded()) << "the form holding the record was closed";
     EXPECT_TRUE(esLaActiva(editor)) << e.modulo << " is not in front";
+    if (c.comando.aviso)
+        EXPECT_EQ(cajasCon(QString::fromUtf8(c.comando.aviso)), 1) << cajas().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(GL_ModoEdicion, e.modo()) << "the record is no longer open";
     auto* ok = ctl<QPushButton>(editor, QStringLiteral("CmdOK"));
     ASSERT_NE(ok, nullptr);
@@ -328,6 +362,10 @@ std::vector<Caso> casos()
         v.push_back({{"Vinculado", origen, Via::Vinculado}, kContactos});
     v.push_back({{"CuadernoActividad", "Contactos", Via::CuadernoActividad}, kPlanificador});
     v.push_back({{"CuadernoContacto", "Planificador", Via::CuadernoContacto}, kContactos});
+    v.push_back({{"ResumenAdm", "Contactos", Via::ResumenAdm, nullptr,
+                  "ATENCION: Hay un movimiento sin grabar en Administracion.\nGrábelo o cancélelo, y luego vuelva a "
+                  "pedir los movimientos de EMPRESA. | Registros sin grabar....."},
+                 kAdministracion});
     return v;
 }
 
@@ -338,6 +376,36 @@ INSTANTIATE_TEST_SUITE_P(Comandos, OtraVentana, ::testing::ValuesIn(casos()),
                              return std::string(i.param.comando.nombre) + "_" + i.param.comando.origen + "_"
                                  + i.param.editor.modulo;
                          });
+
+// "Adm" of the movement selection while the administration browses behind
+// the contacts: it comes to the front on the company's movements, and the
+// menus are its own.
+TEST_F(OtrasVentanas, TheSelectionsAdmBringsTheAdministrationForwardOnTheCompany)
+{
+    const QString empresa = valorPrincipal(QStringLiteral("Select * From DAdmin Order by DADM_EMPRESA"),
+                                           QStringLiteral("DADM_EMPRESA"));
+    ASSERT_GE(empresa.size(), 2);
+    platform::Form& contactos = abrirModulo(QStringLiteral("Contactos"));
+    platform::Form& adm = abrirDesde(contactos, "Contactos", "Administracion");
+    volverA(contactos);
+
+    const qsizetype antes = cajas().size();
+    admDesdeLaSeleccion(contactos, empresa);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(esperar([&] {
+        return adm.IsLoaded() && esLaActiva(adm) && tieneElTeclado(QApplication::activeWindow());
+    })) << "the administration is not in front";
+    calma();
+    EXPECT_EQ(FormularioRegistrado(), &adm) << "the menus address another window";
+    EXPECT_TRUE(algunMenuActivo()) << "the menus are off";
+    // The movements listed are those of the search for the company.
+    EXPECT_EQ(textoDe(ctl(adm, QStringLiteral("CmbBusca"))).toStdString(), empresa.toStdString());
+    auto* datos = ctl<platform::DataControl>(adm, QStringLiteral("DTAdmin"));
+    ASSERT_NE(datos, nullptr);
+    EXPECT_TRUE(datos->RecordSource().contains(empresa)) << datos->RecordSource().toStdString();
+    EXPECT_GT(datos->Recordset().RecordCount(), 0);
+    EXPECT_EQ(cajas().size(), antes) << cajas().join(QLatin1Char('\n')).toStdString();
+}
 
 // ---- the commands that close every window ---------------------------------------
 
@@ -487,3 +555,133 @@ TEST_F(OtrasVentanas, TheBackupAsksOnceForEveryOpenRecord)
     }
     EXPECT_TRUE(esperar([&] { return contactos.IsLoaded() && esLaActiva(contactos); })) << "the caller did not come back";
 }
+
+// ---- a link into another category ---------------------------------------------------
+
+namespace {
+
+struct Seguimiento {
+    const char* nombre;
+    bool cuaderno;  // the call log's link, else the planner's link label
+    bool editando;  // the contacts hold a change of the contact shown
+};
+
+void PrintTo(const Seguimiento& s, std::ostream* os) { *os << s.nombre; }
+
+// Every activity and one call, the newest, are linked to a contact of
+// Trabajo; the contacts show General.
+class VinculoAOtraCategoria : public OtrasVentanas, public ::testing::WithParamInterface<Seguimiento> {
+protected:
+    void SetUp() override
+    {
+        OtrasVentanas::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_deTrabajo = valorCategoria(QStringLiteral("Select * From DContactos Order by AGE_APELLIDO, AGE_NOMBRE"),
+                                     QStringLiteral("AGE_IDENT"), QStringLiteral("Trabajo"));
+        ASSERT_TRUE(m_deTrabajo.startsWith(QLatin1String("ID"))) << m_deTrabajo.toStdString();
+        {
+            db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
+            ASSERT_TRUE(base.isSet());
+            base.execute(QStringLiteral("UPDATE DActividad SET ACT_IDAPLICA = 'TRABAJO', ACT_VINCULO = '%1', "
+                                        "ACT_APELLI = 'DE TRABAJO'")
+                             .arg(m_deTrabajo));
+        }
+        db::Database base = db::Database::open(carpeta() + QStringLiteral("Ids/General.mdb"), PasswordBases());
+        ASSERT_TRUE(base.isSet());
+        base.execute(QStringLiteral("INSERT INTO TLLamados (MRC_TIPO, MRC_NOMBRE, MRC_TELEFONO, MRC_FECHA, MRC_HORA, "
+                                    "MRC_MOTIVO, MRC_IDAPLICA, MRC_VINCULO) VALUES ('S', 'Torres', '4444-6666', "
+                                    "#3-14-2024#, #12:00:00#, 'Pedido', 'TRABAJO', '%1')")
+                         .arg(m_deTrabajo));
+        // The call the log shows first.
+        m_otro = m_deTrabajo;
+    }
+
+    // What the contacts form shows of its category, and the one current
+    // for the whole program.
+    static QString categorias(platform::Form& f)
+    {
+        const QString archivo = QFileInfo(ctl<platform::DataControl>(f, QStringLiteral("DtAgenda"))->DatabaseName()).baseName();
+        return QStringLiteral("banner %1, status %2, list %3, current %4")
+            .arg(ctl<QLabel>(f, QStringLiteral("LblAplica"))->text(),
+                 ctl<platform::StatusBar>(f, QStringLiteral("StBar"))->PanelText(1), archivo.toUpper(), GL_Categoria);
+    }
+
+    QString m_deTrabajo; // the contact of Trabajo everything is linked to
+};
+
+} // namespace
+
+// Following the link while the contacts hold an open change brings them
+// forward as they stand and leaves the current category alone: after their
+// Cancel the banner, the status bar and the list all name General. Followed
+// while they browse, they open on Trabajo's contact, all of them naming
+// Trabajo. Either way an activity begun from the contact's card afterwards
+// pairs the contact with the category it belongs to.
+TEST_P(VinculoAOtraCategoria, TheCurrentCategoryIsAlwaysTheOneTheContactsShow)
+{
+    const Seguimiento& s = GetParam();
+    platform::Form& contactos = abrirModulo(QStringLiteral("Contactos"));
+    platform::Form& planificador = abrirDesde(contactos, "Contactos", "Planificador");
+    QPointer<QWidget> caja;
+    if (s.editando) {
+        volverA(contactos);
+        caja = comenzar(contactos, kContactos);
+        ASSERT_TRUE(caja);
+        volverA(planificador);
+    }
+    if (s.cuaderno) {
+        ejecutar(planificador, {{"", "Planificador", Via::CuadernoContacto}, kContactos});
+    } else {
+        auto* enlace = ctl<QLabel>(planificador, QStringLiteral("LblIdCnt"));
+        ASSERT_TRUE(enlace && enlace->text() == m_deTrabajo) << "the activity shown is not linked";
+        clic(enlace);
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(esperar([&] {
+        return contactos.IsLoaded() && esLaActiva(contactos) && tieneElTeclado(QApplication::activeWindow());
+    })) << "the contacts did not come forward";
+    calma();
+
+    const QString categoria = QLatin1String(s.editando ? "GENERAL" : "TRABAJO");
+    if (s.editando) {
+        ASSERT_TRUE(caja) << "the contacts were opened afresh";
+        EXPECT_EQ(GL_ModoEdicion, kContactos.modo());
+        EXPECT_EQ(GL_Categoria.toStdString(), "GENERAL") << "the category changed under the open change";
+        clic(ctl(contactos, QStringLiteral("CmdCancel")));
+        ASSERT_TRUE(esperar([&] { return GL_ModoEdicion == 0; }));
+        calma();
+    } else {
+        EXPECT_EQ(ctl<QLabel>(contactos, QStringLiteral("LblIdent"))->text().toStdString(), m_deTrabajo.toStdString());
+    }
+    EXPECT_EQ(categorias(contactos).toStdString(),
+              QStringLiteral("banner %1, status Navegando en %1, list %1, current %1").arg(categoria).toStdString());
+
+    // An activity begun from the card of the contact shown.
+    const QString identificador = ctl<QLabel>(contactos, QStringLiteral("LblIdent"))->text();
+    const QString apellido = ctl<QLabel>(contactos, QStringLiteral("LblApellido"))->text();
+    clic(ctl(contactos, QStringLiteral("Image4(0)")));
+    ASSERT_TRUE(esperar([&] {
+        return planificador.IsLoaded() && esLaActiva(planificador) && tieneElTeclado(QApplication::activeWindow());
+    })) << "the planner did not open from the card";
+    teclas(QStringLiteral("{F2}"));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 1; }));
+    // A type without details to fill, and a start.
+    teclas(QStringLiteral("LLAMAR"));
+    clic(ctl(planificador, QStringLiteral("CmbHora")));
+    teclas(QStringLiteral("{Ctrl+A}0930"));
+    clic(ctl(planificador, QStringLiteral("CmdOK")));
+    EXPECT_TRUE(esperar([] { return GL_ModoEdicion == 0; })) << cajas().join(QLatin1Char('\n')).toStdString();
+    calma();
+    const QString guardada = QStringLiteral("Select * From DActividad Where ACT_APELLI = '%1'").arg(apellido);
+    EXPECT_EQ(valoresPrincipal(guardada, QStringLiteral("ACT_IDAPLICA")).join(QLatin1Char(',')).toStdString(),
+              categoria.toStdString());
+    EXPECT_EQ(valoresPrincipal(guardada, QStringLiteral("ACT_VINCULO")).join(QLatin1Char(',')).toStdString(),
+              identificador.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seguimientos, VinculoAOtraCategoria,
+                         ::testing::Values(Seguimiento{"EtiquetaDelPlan_ContactosEditando", false, true},
+                                           Seguimiento{"Cuaderno_ContactosEditando", true, true},
+                                           Seguimiento{"EtiquetaDelPlan_ContactosNavegando", false, false}),
+                         [](const ::testing::TestParamInfo<Seguimiento>& i) { return std::string(i.param.nombre); });

@@ -55,6 +55,7 @@ TEST_F(VinculoSinCategoria, GoingToTheContactSaysSoOnceAndTheProgramGoesOn)
         {"F9", [](platform::Form&) { teclas(QStringLiteral("{F9}")); }},
         {"the bar's button",
          [](platform::Form& f) { clic(ctl<platform::Toolbar>(f, QStringLiteral("TBarCons"))->buttonWidget(6)); }},
+        {"the link label", [](platform::Form& f) { clic(ctl<QLabel>(f, QStringLiteral("LblIdCnt"))); }},
     };
     platform::Form& f = abrirModulo(QStringLiteral("Planificador"));
     for (const auto& m : maneras) {

@@ -162,6 +162,31 @@ TEST_F(ComandosTest, GoingToTheLinkedContactSwitchesCategoryAndClosesThePlanner)
     EXPECT_EQ(contactos.property("LK_IdIni").toString(), "TRABAJO");
 }
 
+// The link label of an activity linked to no contact offers the category it
+// was saved in, which an open contacts form, showing its own, keeps from
+// becoming current; a linked one's category waits for the contacts to open
+// on it.
+TEST_F(ComandosTest, TheLinkLabelLeavesTheCategoryTheOpenContactsShow)
+{
+    FormSuplente& contactos = suplente(QStringLiteral("FrmAdmCnt"));
+    ASSERT_TRUE(QFile::copy(carpeta() + "Ids/General.mdb", carpeta() + "Ids/Trabajo.mdb"));
+    FilaActividad sin{QDate(2024, 3, 15), "08:00:00", "Sin contacto"};
+    sin.categoria = QStringLiteral("TRABAJO");
+    insertar(sin);
+    for (const bool abiertos : {false, true}) {
+        SCOPED_TRACE(abiertos ? "contacts open" : "no contacts");
+        GL_Categoria = QStringLiteral("GENERAL");
+        if (abiertos)
+            contactos.Show();
+        FrmAdmActivForm& f = abrir();
+        ASSERT_EQ(f.LblIdCnt->text(), "");
+        QTest::mouseClick(f.LblIdCnt, Qt::LeftButton);
+        EXPECT_FALSE(f.IsLoaded());
+        EXPECT_EQ(GL_Categoria, abiertos ? "GENERAL" : "TRABAJO");
+        EXPECT_EQ(contactos.mostrada, abiertos ? 1 : 0) << "the contacts were opened again";
+    }
+}
+
 TEST_F(ComandosTest, UnlinkingEmptiesTheLinkOnlyAndNeedsARow)
 {
     FilaActividad a{QDate(2024, 3, 15), "08:00:00", "Con contacto"};

@@ -176,6 +176,11 @@ private:
         if (!window || !window->form())
             return; // another application, or one of our boxes
         Form* top = window->form();
+        // The window now active is the most recent before any form hears of
+        // it: a window that closes as it loses the activation (a summary
+        // done once another window is in front) is then no longer the one
+        // whose closing hands the activation back.
+        followActivation();
         const QPointer<Form> oldTop = m_top;
         const QPointer<Form> oldChild = m_child;
         Form* child = oldChild;

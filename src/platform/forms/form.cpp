@@ -531,6 +531,14 @@ void Form::SetFocus()
     if (m_sub) {
         if (QMdiArea* area = m_sub->mdiArea()) {
             area->setActiveSubWindow(m_sub);
+            // While another window has the activation, the main window
+            // would give the focus back to the box it last had, in another
+            // child, and that child would be the active one again: the
+            // focus waits in this child instead.
+            if (!area->window()->isActiveWindow()) {
+                QWidget* last = m_sub->focusWidget();
+                (last ? last : m_sub->widget())->setFocus(Qt::ActiveWindowFocusReason);
+            }
             area->window()->activateWindow();
         }
     } else {
