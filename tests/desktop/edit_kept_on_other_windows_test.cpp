@@ -443,12 +443,23 @@ TEST_P(CerrarTodo, TheBackupAsksOnceForTheOpenRecord)
     volverA(origen);
 
     responder({QLatin1String(r.teclas)});
-    const bool vista = enVentana(
-        FrmCopiaBase(), [&] { clic(ctl<platform::Toolbar>(origen, QStringLiteral("TBarCons"))->buttonWidget(12)); },
-        [] { teclas(QStringLiteral("{Escape}")); });
-    calma();
     const QString pregunta = QStringLiteral("ATENCION: Hay un registro sin grabar en ") + QLatin1String(e.modulo)
         + QStringLiteral(".\nSi continúa, lo ingresado se descartará.\n¿Desea descartarlo y continuar? | Registros sin grabar.....");
+    const auto copiarBases = [&] { clic(ctl<platform::Toolbar>(origen, QStringLiteral("TBarCons"))->buttonWidget(12)); };
+    bool vista = false;
+    if (r.descarta) {
+        vista = enVentana(FrmCopiaBase(), copiarBases, [] { teclas(QStringLiteral("{Escape}")); });
+    } else {
+        // Once the question is answered the command is over: a window that
+        // has not come up by then never will.
+        copiarBases();
+        esperar([&] { return cajasCon(pregunta) > 0 && !QApplication::activeModalWidget(); });
+        calma();
+        vista = FrmCopiaBase().IsLoaded();
+        if (vista)
+            FrmCopiaBase().Unload();
+    }
+    calma();
     EXPECT_EQ(cajasCon(pregunta), 1) << cajas().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(vista, r.descarta) << "the backup window " << (vista ? "opened" : "did not open");
     EXPECT_TRUE(guardados(e).isEmpty()) << "the record was stored";
