@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryFile>
+#include <cstdio>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -152,11 +153,19 @@ public:
         book_ = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     }
 
-    // A workbook never closed is let go without assembling its file.
+    // A workbook never closed is let go without assembling its file. The
+    // library leaves open the temporary file each sheet's rows went to
+    // (it closes it only as it assembles the file): closed here.
     ~XlsxFile()
     {
-        if (book_)
-            lxw_workbook_free(book_);
+        if (!book_)
+            return;
+        for (lxw_worksheet* sheet : sheets_)
+            if (sheet && sheet->optimize_tmpfile) {
+                std::fclose(sheet->optimize_tmpfile);
+                sheet->optimize_tmpfile = nullptr;
+            }
+        lxw_workbook_free(book_);
     }
 
     bool ok() const { return book_ != nullptr; }
@@ -172,7 +181,10 @@ public:
     {
         const QByteArray utf8 = xmlText(name, false).toUtf8();
         lxw_worksheet* sheet = workbook_add_worksheet(book_, utf8.isEmpty() ? nullptr : utf8.constData());
-        return sheet ? sheet : workbook_add_worksheet(book_, nullptr); // a name the format refuses
+        if (!sheet)
+            sheet = workbook_add_worksheet(book_, nullptr); // a name the format refuses
+        sheets_.push_back(sheet);
+        return sheet;
     }
 
     lxw_format* format(const Look& look)
@@ -207,6 +219,7 @@ public:
 private:
     QByteArray tmpdir_;
     lxw_workbook* book_ = nullptr;
+    std::vector<lxw_worksheet*> sheets_;
     QHash<Look, lxw_format*> formats_;
 };
 

@@ -489,15 +489,17 @@ TEST(Workbook, FinishedRowsLeaveMemoryAndTheFileHoldsThemAll)
 }
 
 // A workbook never shown (an export that failed, or was given up) leaves
-// no file behind, whatever rows had gone to it.
+// no file behind, whatever rows had gone to it, and no file open.
 TEST(Workbook, AWorkbookNeverShownLeavesNoFile)
 {
+    const auto abiertos = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(); };
     QTemporaryDir dir;
     XlsxWorkbookWriter writer;
     FakeServices fakes;
     WorkbookWriter* fake = setWorkbookWriter(&writer);
     const QString before = scratchFolder();
     setScratchFolder(dir.filePath(QStringLiteral("Temp")));
+    const qsizetype antes = abiertos();
     {
         SpreadsheetApplication app;
         Workbook& book = app.workbooks().Add();
@@ -508,6 +510,7 @@ TEST(Workbook, AWorkbookNeverShownLeavesNoFile)
         EXPECT_EQ(QDir(scratchFolder()).entryList(QDir::Files).size(), 1) << "the file being written";
     }
     EXPECT_EQ(QDir(scratchFolder()).entryList(QDir::Files).size(), 0);
+    EXPECT_EQ(abiertos(), antes) << "a file of the workbook was left open";
     EXPECT_EQ(fakes.desktop.count(QStringLiteral("open")), 0);
     setScratchFolder(before);
     setWorkbookWriter(fake);
