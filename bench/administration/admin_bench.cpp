@@ -4,11 +4,14 @@
 // display), and a quick search of a company over the eight searched fields.
 // Each figure is printed beside a bare SQLCipher baseline doing the same
 // database work in the same run. The three summaries follow over the same
-// folder (summaries_bench.cpp).
+// folder (summaries_bench.cpp), then the selection's workbook over the ten
+// years (export_bench.cpp).
 #include "administration/FrmAdmAdm.h"
 #include "administration/administration_wiring.h"
+#include "export_bench.h"
 #include "frame/MDITalven.h"
 #include "frame/ModForms.h"
+#include "output/output_wiring.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/keys.h"
 #include "platform/widgets/data_control.h"
@@ -96,7 +99,12 @@ int main(int argc, char** argv)
         dir, [](db::Database& principal) { demo::fillMovimientos(principal, kMovimientos, 2026); });
     if (ruta.isEmpty())
         return 1;
-    bench_support::showMainWindow({registerAdministrationProcedures});
+    bench_support::showMainWindow({registerAdministrationProcedures, registerOutputProcedures});
+    // "bench_administration exportacion" measures the workbook alone.
+    if (argc > 1 && qstrcmp(argv[1], "exportacion") == 0) {
+        medirExportacion(ruta, programa.fakes());
+        return 0;
+    }
     const QDate hoy = programa.fakes().clock.now().date();
     FrmAdmAdmForm& f = FrmAdmAdm();
 
@@ -131,5 +139,6 @@ int main(int argc, char** argv)
                                            });
     f.Unload();
     medirResumenes(ruta);
+    medirExportacion(ruta, programa.fakes());
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
@@ -65,7 +66,13 @@ QPushButton* AdminSummaryForm::botonAceptar() const { return CmdOK; }
 
 QPushButton* AdminSummaryForm::botonSalir() const { return CmdSalir; }
 
-void AdminSummaryForm::Form_Deactivate() { Unload(); }
+void AdminSummaryForm::Form_Deactivate()
+{
+    // While its export reads it, the window cannot go: it goes once the
+    // workbook is done, unless it is the active window again by then.
+    if (!Unload() && m_exportando)
+        m_cerrarTrasExportar = true;
+}
 
 void AdminSummaryForm::prepararCarga()
 {
@@ -242,6 +249,10 @@ void AdminSummaryForm::verSeleccionDe(const QString& empresa)
 
 void AdminSummaryForm::exportarGrilla(platform::FlexGrid* grilla, const QString& titulo)
 {
+    if (m_exportando)
+        return;
+    m_exportando = true;
+    m_cerrarTrasExportar = false;
     skipOnError([&] {
         if (!callFrameProcedure(QStringLiteral("IniciarExcel")))
             return;
@@ -251,6 +262,10 @@ void AdminSummaryForm::exportarGrilla(platform::FlexGrid* grilla, const QString&
         });
         callFrameProcedure(QStringLiteral("LiberarExcel"));
     });
+    m_exportando = false;
+    if (m_cerrarTrasExportar && QApplication::activeWindow() != windowIfLoaded())
+        Unload();
+    m_cerrarTrasExportar = false;
 }
 
 void AdminSummaryForm::ordenarPorColumna(platform::FlexGrid* g, std::initializer_list<int> columnasFecha)

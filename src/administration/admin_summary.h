@@ -145,6 +145,9 @@ protected:
     QList<QPointer<QRadioButton>> OptSelFec, OptSelEst;
     // The main database's file as the load asked for it.
     QString m_archivoPrincipal;
+    // An export is running; another window became active meanwhile.
+    bool m_exportando = false;
+    bool m_cerrarTrasExportar = false;
     QPointer<QPushButton> CmdCalculadora, CmdExcel, CmdOK, CmdCancel, CmdSalir;
     QPointer<QLabel> LblInforeg;
     QPointer<platform::ProgressBar> PBInfoReg;

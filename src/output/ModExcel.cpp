@@ -6,6 +6,7 @@
 #include "platform/classic_error.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
+#include "platform/forms/form.h"
 #include "platform/services/messagebox.h"
 #include "platform/services/workbook.h"
 #include "platform/widgets/flexgrid.h"
@@ -134,6 +135,8 @@ void TotalesGrillaExcel(platform::Form* form)
 
 void PasarGrillaExcel(platform::Form* form, platform::FlexGrid* grilla, const QString& titulo, bool ajuste)
 {
+    // The window's grid and totals are read to the end.
+    const platform::KeepLoaded mantener(form);
     try {
         // Cancelling the question, the template or the start row ends the
         // export as the user asked: nothing is written and nothing told.
@@ -154,15 +157,19 @@ void PasarGrillaExcel(platform::Form* form, platform::FlexGrid* grilla, const QS
             celda.setBold(true);
         }
         GL_FilaExcel++;
-        for (int r = 1; r < grilla->Rows(); ++r) {
-            for (int c = 0; c < grilla->Cols(); ++c) {
-                GL_ColExcel = c + 1;
-                platform::CellRef celda = hoja().Cells(GL_FilaExcel, GL_ColExcel);
-                celda.setHorizontalAlignment(xlCenter);
-                celda.setVerticalAlignment(xlTop);
-                celda.setValue(ValorCeldaGrilla(grilla->TextMatrix(r, c)));
+        {
+            ExportProgress avance(GL_PlanillaGrilla, form, grilla->Rows() - 1);
+            for (int r = 1; r < grilla->Rows(); ++r) {
+                for (int c = 0; c < grilla->Cols(); ++c) {
+                    GL_ColExcel = c + 1;
+                    platform::CellRef celda = hoja().Cells(GL_FilaExcel, GL_ColExcel);
+                    celda.setHorizontalAlignment(xlCenter);
+                    celda.setVerticalAlignment(xlTop);
+                    celda.setValue(ValorCeldaGrilla(grilla->TextMatrix(r, c)));
+                }
+                GL_FilaExcel++;
+                avance.rowDone();
             }
-            GL_FilaExcel++;
         }
         TotalesGrillaExcel(form);
         platform::setScreenMousePointer(platform::vbDefault);

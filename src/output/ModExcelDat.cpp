@@ -1,11 +1,13 @@
 #include "output/ModExcelDat.h"
 
 #include "frame/ModForms.h"
+#include "output/celda_grilla.h"
 #include "output/planilla_excel.h"
 #include "platform/classic_error.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
+#include "platform/forms/form.h"
 #include "platform/services/messagebox.h"
 #include "platform/services/workbook.h"
 #include "platform/widgets/data_control.h"
@@ -14,6 +16,7 @@
 #include "shared/skip_on_error.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <vector>
 
 using platform::xlCenter;
@@ -37,7 +40,22 @@ QVariant campo(db::Recordset& rs, const char* nombre)
 // A field as a text part of a joined value: "" without value.
 QString texto(db::Recordset& rs, const char* nombre) { return rs.Fields(QLatin1String(nombre)).Value().toString(); }
 
-// An amount as a double; one without value cannot be converted.
+// An amount's exact digits: the whole part, the decimal mark and two to
+// four decimals, as many as the stored ten-thousandths need.
+QString digitosImporte(qint64 diezmilesimos, const QString& marca)
+{
+    const bool negativo = diezmilesimos < 0;
+    const quint64 magnitud = negativo ? quint64(-(diezmilesimos + 1)) + 1 : quint64(diezmilesimos);
+    QString decimales = QStringLiteral("%1").arg(magnitud % 10000, 4, 10, QLatin1Char('0'));
+    while (decimales.size() > 2 && decimales.endsWith(QLatin1Char('0')))
+        decimales.chop(1);
+    return (negativo ? QStringLiteral("-") : QString()) + QString::number(magnitud / 10000) + marca + decimales;
+}
+
+// An amount as a double; one without value cannot be converted. An amount
+// with more digits than a spreadsheet's number keeps is written as its
+// text, with the decimal mark the program shows, so that it comes back as
+// it is stored.
 QVariant importe(db::Recordset& rs, const char* nombre)
 {
     const db::Variant v = rs.Fields(QLatin1String(nombre)).Value();
@@ -45,6 +63,10 @@ QVariant importe(db::Recordset& rs, const char* nombre)
     const double numero = v.isNull() ? 0 : v.toDouble(&ok);
     if (!ok)
         throw platform::ClassicError(94, QStringLiteral("Invalid use of Null"));
+    bool exacto = false;
+    const qint64 diezmilesimos = v.toCurrency(&exacto);
+    if (exacto && !ImporteCabeEnHoja(digitosImporte(diezmilesimos, QStringLiteral("."))))
+        return digitosImporte(diezmilesimos, QLocale().decimalPoint());
     return numero;
 }
 
@@ -264,6 +286,9 @@ void Registros(const ModuloExcel& m)
 {
     db::Recordset rs = registros(m);
     SinSeguimiento sinSeguimiento(rs);
+    int cantidad = 0;
+    skipOnError([&] { cantidad = rs.RecordCount(); });
+    ExportProgress avance(GL_PlanillaDatos, &ventana(m), cantidad);
     if (!m.pasaFallos) {
         rs.MoveFirst();
         while (!rs.Eof()) {
@@ -271,6 +296,7 @@ void Registros(const ModuloExcel& m)
                 escribirCelda(c, rs);
             rs.MoveNext();
             GL_FilaExcel++;
+            avance.rowDone();
         }
         return;
     }
@@ -291,6 +317,7 @@ void Registros(const ModuloExcel& m)
             break;
         }
         GL_FilaExcel++;
+        avance.rowDone();
     }
 }
 
@@ -329,6 +356,8 @@ void PasarDatosExcel(platform::Form* form)
     const ModuloExcel* m = form ? moduloDe(form->Name()) : nullptr;
     if (!m)
         return;
+    // The module's records and controls are read to the end.
+    const platform::KeepLoaded mantener(form);
     GL_Respuesta = ConfirmarLibroExcel(QStringLiteral("Excel"));
     if (GL_Respuesta != platform::vbOK) {
         GL_PlanillaDatos.Aplicacion.reset();

@@ -3,7 +3,9 @@
 // as "#####0.00" followed by "$" and dates as dd/mm/yyyy; only a text that
 // reads whole as one of those is written as a number or a date. Anything
 // else is the user's text (a concept "Cuota 10$", a note "12/3 cuotas") and
-// is written as it shows, so no text can stop an export.
+// is written as it shows, so no text can stop an export. An amount with
+// more significant digits than a spreadsheet keeps (15) is written as its
+// text, which comes back as it was.
 #include <QString>
 #include <QVariant>
 
@@ -11,3 +13,7 @@
 // (nothing for an empty text). Amounts are read with either decimal mark,
 // so that a grid filled under any locale gives the same workbook.
 QVariant ValorCeldaGrilla(const QString& texto);
+
+// Whether an amount's digits ("-1234.50", a dot for the decimal mark) fit
+// in a spreadsheet's number: no more than 15 significant digits.
+bool ImporteCabeEnHoja(const QString& numero);

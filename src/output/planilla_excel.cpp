@@ -6,7 +6,14 @@
 #include "platform/services/common_dialog.h"
 #include "platform/services/messagebox.h"
 #include "platform/services/workbook.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/widgets/bars.h"
 #include "shared/number_text.h"
+#include "shared/skip_on_error.h"
+
+#include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -93,7 +100,79 @@ void TomarHoja(PlanillaExcel& planilla)
     planilla.Hoja = &planilla.Libro->Worksheets(1);
 }
 
-void MostrarPlanilla(PlanillaExcel& planilla) { aplicacion(planilla).setVisible(true); }
+namespace {
+
+// The cells whose text was cut, named as a spreadsheet names them.
+void avisarCeldasCortadas(const QStringList& celdas)
+{
+    constexpr int kNombradas = 10;
+    QString lista = celdas.mid(0, kNombradas).join(QStringLiteral(", "));
+    if (celdas.size() > kNombradas)
+        lista += QStringLiteral(" y %1 más").arg(celdas.size() - kNombradas);
+    const QString cuales = celdas.size() == 1 ? QStringLiteral("de la celda ") : QStringLiteral("de las celdas ");
+    platform::MsgBox(QStringLiteral("ATENCION: Una celda de Excel admite hasta 32767 caracteres.\r\n"
+                                    "En la planilla se cortó a ese largo el texto ")
+                         + cuales + lista + QStringLiteral("."),
+                     48, QStringLiteral("Textos Recortados...."));
+}
+
+} // namespace
+
+void MostrarPlanilla(PlanillaExcel& planilla)
+{
+    aplicacion(planilla).setVisible(true);
+    if (planilla.Libro && !planilla.Libro->CutCells.isEmpty())
+        avisarCeldasCortadas(planilla.Libro->CutCells);
+}
+
+ExportProgress::ExportProgress(PlanillaExcel& planilla, platform::Form* form, int rows) : planilla_(planilla)
+{
+    if (form)
+        bar_ = platform::control<platform::ProgressBar>(*form, QStringLiteral("PBInfoReg"));
+    if (bar_) {
+        min_ = bar_->Min();
+        max_ = bar_->Max();
+        value_ = bar_->Value();
+        bar_->setMin(0);
+        bar_->setMax(std::max(rows, 1));
+        bar_->setValue(0);
+    }
+    sinceYield_.start();
+}
+
+ExportProgress::~ExportProgress()
+{
+    if (!bar_)
+        return;
+    skipOnError([&] {
+        bar_->setMin(min_);
+        bar_->setMax(max_);
+        bar_->setValue(value_);
+    });
+}
+
+void ExportProgress::rowDone()
+{
+    ++done_;
+    platform::Worksheet& hoja = HojaDe(planilla_);
+    if (planilla_.Libro)
+        planilla_.Libro->FinishRows(hoja, GL_FilaExcel);
+    // A few times a second: often enough for the window to keep painting,
+    // seldom enough to cost nothing beside the rows.
+    constexpr int kEntrePausas = 40; // ms
+    if (sinceYield_.elapsed() >= kEntrePausas)
+        yield();
+}
+
+void ExportProgress::yield()
+{
+    if (bar_)
+        skipOnError([&] { bar_->setValue(std::min(done_, bar_->Max())); });
+    // Keys and clicks wait for the export to end: a button pressed again,
+    // the window closed or another command would act on what it is writing.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sinceYield_.restart();
+}
 
 platform::Worksheet& HojaDe(PlanillaExcel& planilla)
 {

@@ -11,10 +11,13 @@
 // more shown.
 #include "shared/globales.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QVariant>
 
 namespace platform {
+class Form;
+class ProgressBar;
 class Worksheet;
 }
 
@@ -38,8 +41,36 @@ void AbrirLibro(PlanillaExcel& planilla);
 // Workbook number GL_LibroExcel of the application, and its first sheet.
 void TomarLibro(PlanillaExcel& planilla);
 void TomarHoja(PlanillaExcel& planilla);
-// Writes the workbook and hands it to the desktop's spreadsheet program.
+// Writes the workbook and hands it to the desktop's spreadsheet program;
+// then tells which cells had a text longer than a cell holds, cut to fit.
 void MostrarPlanilla(PlanillaExcel& planilla);
+
+// The rows of an export as they are written. Each row done goes, with
+// those above it, to the workbook's file and leaves memory, so a sheet of
+// a hundred thousand rows is never held whole. Now and then the windows
+// repaint and the clock ticks (an alarm may come up), while the person's
+// keys and clicks wait for the rows to be written: nothing the export
+// reads changes under it, and a window closed meanwhile closes once the
+// workbook is done. The form's progress bar (PBInfoReg, where it has one)
+// shows how far the rows have gone, and is put back as it was after.
+class ExportProgress {
+public:
+    ExportProgress(PlanillaExcel& planilla, platform::Form* form, int rows);
+    ~ExportProgress();
+    ExportProgress(const ExportProgress&) = delete;
+    ExportProgress& operator=(const ExportProgress&) = delete;
+
+    // One more row written; GL_FilaExcel is the row after it.
+    void rowDone();
+
+private:
+    void yield();
+    PlanillaExcel& planilla_;
+    platform::ProgressBar* bar_ = nullptr;
+    int done_ = 0;
+    int min_ = 0, max_ = 0, value_ = 0; // the bar as the form had it
+    QElapsedTimer sinceYield_;
+};
 
 // The sheet taken, or an error when there is none.
 platform::Worksheet& HojaDe(PlanillaExcel& planilla);

@@ -73,6 +73,9 @@ FrmVerActvsAhoraForm::FrmVerActvsAhoraForm() : Form(QStringLiteral("FrmVerActvsA
     // the person was typing.
     setShowWithoutActivating(true);
     setKeyPreview(true);
+    // Its buttons work over any other window's box or dialog, so it may
+    // close while one is open: none is ever opened over it.
+    setWorksOverBoxes(true);
 }
 
 void FrmVerActvsAhoraForm::Anunciar(const QDateTime& segundo, const QDateTime& inicio)
@@ -357,7 +360,11 @@ void FrmVerActvsAhoraForm::mensajePropio(const std::function<void()>& mostrar, b
 {
     ++m_enMensaje;
     m_trasMensaje = true;
+    // Its own box sits on it: the window waits for the box as any window
+    // does, and cannot close under it.
+    setWorksOverBoxes(false);
     skipOnError([&] { mostrar(); });
+    setWorksOverBoxes(m_enMensaje <= 1);
     --m_enMensaje;
     if (!IsLoaded() || !sigueAbierta)
         return;

@@ -75,6 +75,12 @@ bool AlarmWatch::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (!m_alarm || !m_alarm->isVisible() || !isPlainEscape(event) || (m_leaveAlone && m_leaveAlone()))
             break;
+        // A window that came up after the alarm and stays on top as it does
+        // is in front of it (a box or dialog is always made so); any other
+        // window is behind it.
+        if (QWidget* keys = QApplication::activeWindow(); keys && keys != m_alarm && keys->isVisible()
+            && m_inFront.contains(keys) && (keys->windowFlags() & Qt::WindowStaysOnTopHint))
+            break;
         if (event->type() == QEvent::ShortcutOverride) {
             // No shortcut of another window takes it: the key press follows.
             event->accept();
@@ -87,6 +93,14 @@ bool AlarmWatch::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Hide:
         if (watched->isWindowType() || (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()))
             followModalSoon();
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            auto* shown = static_cast<QWidget*>(watched);
+            m_inFront.removeAll(nullptr);
+            if (shown == m_alarm)
+                m_inFront.clear(); // in front of everything again
+            else if (!m_inFront.contains(shown))
+                m_inFront << shown;
+        }
         break;
     default:
         break;

@@ -2,9 +2,11 @@
 // What the alarm window needs of the whole program while it is shown.
 //
 // Esc: people press it to be rid of a pop-up, whichever window they are
-// in. The first Esc pressed anywhere while the alarm is shown goes to the
-// alarm alone; nothing else sees it, so an edit or a dialog underneath
-// loses nothing.
+// in. The first Esc pressed while the alarm is shown over the window that
+// has the keys goes to the alarm alone; nothing else sees it, so an edit
+// or a dialog underneath loses nothing. A box or dialog that came up after
+// the alarm (a question of another window, a notice) is in front of it,
+// and its Esc is its own.
 //
 // Modal dialogs: an application-modal dialog blocks every other window of
 // the program, the alarm included, though the alarm stays in front of it.
@@ -15,6 +17,7 @@
 // soon as that dialog hides, so a window system never sees it tied to a
 // window that is gone. While the alarm's own message box runs, it is left
 // blocked behind it, as any window is behind its own box.
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -49,5 +52,7 @@ private:
     std::function<bool()> m_leaveAlone;
     std::function<void()> m_acts;
     QPointer<QWindow> m_over;
+    // The windows shown since the alarm last came up: in front of it.
+    QList<QPointer<QWidget>> m_inFront;
     bool m_pending = false;
 };

@@ -104,7 +104,7 @@ TEST_F(ExportarResumen, EnterAtEveryStepExportsEveryConceptAsItShows)
     ASSERT_EQ(fakes.desktop.calls().size(), abiertos + 1) << "no workbook was shown";
     const QString libro = fakes.desktop.calls().last().args.value(0);
     ASSERT_TRUE(libro.endsWith(QStringLiteral("/ConsultasGrales.xlsx"))) << libro.toStdString();
-    const QJsonObject celdas = testing_support::workbookCells(libro);
+    const QJsonObject celdas = testing_support::workbookTexts(libro);
     const auto valor = [&](int fila, int columna) {
         return celdas.value(QString(QChar(u'A' + columna)) + QString::number(fila)).toObject().value("value");
     };

@@ -398,3 +398,48 @@ TEST_F(ExcelDatos, EveryModuleWritesItsTextsAsTheFieldsStoreThem)
             EXPECT_EQ(escritos.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
     }
 }
+
+// A memo longer than a cell holds goes in cut to the 32767 characters a
+// cell takes, and the person is told which cells were cut, besides the
+// workbook being shown; a text that fits is written whole and named in no
+// notice.
+TEST_F(ExcelDatos, ATextCutToWhatACellHoldsIsToldByItsCell)
+{
+    const QString largo = QString(32760, u'a') + QStringLiteral("0123456789");
+    agregar(principal(), QStringLiteral("DMaterial"), {{"DMAT_CODMAT", "M1"}, {"DMAT_INTRO", "corto"}});
+    agregar(principal(), QStringLiteral("DMaterial"), {{"DMAT_CODMAT", "M2"}, {"DMAT_INTRO", largo}});
+    agregar(principal(), QStringLiteral("DMaterial"), {{"DMAT_CODMAT", "M3"}, {"DMAT_INTRO", largo + largo}});
+    ModuloSuplente& form = modulo(QStringLiteral("FrmAdmMat"), QStringLiteral("Select * From DMaterial Order By DMAT_CODMAT"));
+    aceptar(QStringLiteral("Materiales.xls"), QStringLiteral("10"));
+    exportar(form);
+    ASSERT_NO_FATAL_FAILURE(leer());
+    EXPECT_EQ(valor(QStringLiteral("H14")), QStringLiteral("corto"));
+    EXPECT_EQ(valor(QStringLiteral("H15")).size(), 32767);
+    EXPECT_EQ(valor(QStringLiteral("H16")), largo.left(32767));
+    const QStringList vistas = cajas();
+    ASSERT_EQ(vistas.size(), 2) << vistas.join('\n').toStdString();
+    EXPECT_EQ(vistas.last().toStdString(),
+              "ATENCION: Una celda de Excel admite hasta 32767 caracteres.\r\n"
+              "En la planilla se cortó a ese largo el texto de las celdas H15, H16. | Textos Recortados....");
+}
+
+// An amount with more significant digits than a spreadsheet's number
+// keeps is written as its text, and comes back as stored; one that fits
+// is still a number.
+TEST_F(ExcelDatos, AnAmountASheetCannotHoldIsWrittenAsItsText)
+{
+    agregar(principal(), QStringLiteral("DAdmin"),
+            {{"DADM_EMPRESA", "ANCHA"}, {"DADM_FECVTO", QDate(2004, 4, 10)},
+             {"DADM_IMPAPAG", QStringLiteral("-123456789012345.67")}, {"DADM_IMPPAGADO", QStringLiteral("99999999999.99")}});
+    ModuloSuplente& form = modulo(QStringLiteral("FrmAdmAdm"));
+    aceptar(QStringLiteral("Ingresos y Egresos.xls"), QStringLiteral("10"));
+    exportar(form);
+    ASSERT_NO_FATAL_FAILURE(leer());
+    EXPECT_EQ(tipo(QStringLiteral("F14")), QStringLiteral("str"));
+    QString ancho = valor(QStringLiteral("F14"));
+    ancho.replace(QLatin1Char(','), QLatin1Char('.'));
+    EXPECT_EQ(ancho.toStdString(), "-123456789012345.67");
+    EXPECT_EQ(tipo(QStringLiteral("G14")), QStringLiteral("float"));
+    EXPECT_DOUBLE_EQ(celda(QStringLiteral("G14")).value("value").toDouble(), 99999999999.99);
+    EXPECT_EQ(cajas().size(), 1) << cajas().join('\n').toStdString();
+}

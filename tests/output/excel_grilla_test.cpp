@@ -239,6 +239,16 @@ TEST_F(ExcelGrilla, OnlyTheGridsOwnAmountsAndDatesBecomeNumbersAndDates)
         {"ab_x0041_cd", "str", {}},
         {"_x005F_", "str", {}},
         {"campana\a", "str", {}},
+        // Only the whole text is an amount or a date: a line break after
+        // one is the person's text.
+        {"25/03/2004\n", "str", {}},
+        {"7,00$\n", "str", {}},
+        // A spreadsheet keeps 15 significant digits: an amount with more
+        // stays its text, which comes back as it was.
+        {"-1000000000000003,43$", "str", {}},
+        {"999999999999999,99$", "str", {}},
+        {"100000000000000,00$", "int", 100000000000000.0},
+        {"0,01$", "float", 0.01},
     };
     platform::Form& f = informe(QStringLiteral("FrmAdmXEmp"));
     QList<QStringList> filas{{QStringLiteral("Concepto")}};

@@ -116,11 +116,13 @@ from openpyxl.cell.text import Text
 from openpyxl.utils.escape import unescape
 from openpyxl.xml.functions import iterparse
 from openpyxl.xml.constants import SHEET_MAIN_NS
+# Shared strings as they are stored, as openpyxl reads inline strings; the
+# escapes of both decoded once below.
 def read_string_table(xml_source):
     strings = []
     for _, node in iterparse(xml_source):
         if node.tag == "{%s}si" % SHEET_MAIN_NS:
-            strings.append(unescape(Text.from_tree(node).content))
+            strings.append(Text.from_tree(node).content)
             node.clear()
     return strings
 excel.read_string_table = read_string_table
@@ -131,6 +133,8 @@ for row in ws.iter_rows():
         if c.value is None:
             continue
         v = c.value
+        if isinstance(v, str):
+            v = unescape(v)
         if isinstance(v, datetime.datetime):
             v = v.strftime("%Y-%m-%d %H:%M:%S")
         out[c.coordinate] = {"value": v, "type": type(c.value).__name__}

@@ -27,9 +27,10 @@ QJsonObject workbookCells(const QString& path);
 // The cells of a workbook's first sheet as a spreadsheet program reads
 // them: by coordinate, an object with "value" and "type", the texts decoded
 // by openpyxl's own reading of the format's escapes ("_xHHHH_" is the
-// character HHHH, left to right), as Excel and LibreOffice decode them.
-// openpyxl's plain loading (workbookCells) only drops "x005F_" and leaves
-// every other escape as it stands.
+// character HHHH, left to right), as Excel and LibreOffice decode them, in
+// shared and inline strings alike. openpyxl's plain loading (workbookCells)
+// only drops "x005F_" from shared strings and leaves every other escape as
+// it stands.
 QJsonObject workbookTexts(const QString& path);
 
 // A workbook's XML as Python's zipfile and ElementTree read it: "problems"

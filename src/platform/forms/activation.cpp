@@ -38,6 +38,25 @@ public:
         return nullptr;
     }
 
+    QWidget* boxParent()
+    {
+        const auto fits = [](QWidget* w) {
+            if (!w || !w->isVisible())
+                return false;
+            auto* window = qobject_cast<FormWindow*>(w);
+            return !(window && window->form() && window->form()->worksOverBoxes());
+        };
+        if (QWidget* active = QApplication::activeWindow(); fits(active))
+            return active;
+        m_recent.removeAll(nullptr);
+        for (const QPointer<QWidget>& w : std::as_const(m_recent))
+            if (fits(w))
+                return w;
+        if (Form* main = mdiParentForm(); main && fits(main->windowIfLoaded()))
+            return main->windowIfLoaded();
+        return nullptr;
+    }
+
     void watch(QMdiArea* area)
     {
         connect(area, &QMdiArea::subWindowActivated, this, [this, area] {
@@ -175,6 +194,11 @@ private:
         auto* window = qobject_cast<FormWindow*>(QApplication::activeWindow());
         if (!window || !window->form())
             return; // another application, or one of our boxes
+        // The window of a form just unloaded, not yet destroyed, that the
+        // window system activates as it goes (a click on its button that
+        // closed it): the form is no longer there to activate.
+        if (window->form()->windowIfLoaded() != window)
+            return;
         Form* top = window->form();
         // The window now active is the most recent before any form hears of
         // it: a window that closes as it loses the activation (a summary
@@ -254,6 +278,15 @@ QWidget* lastActiveWindow()
     if (auto* t = tracker(false))
         return t->lastActiveWindow();
     return QApplication::activeWindow();
+}
+
+QWidget* boxParent()
+{
+    if (auto* t = tracker(false))
+        return t->boxParent();
+    QWidget* active = QApplication::activeWindow();
+    auto* window = qobject_cast<FormWindow*>(active);
+    return window && window->form() && window->form()->worksOverBoxes() ? nullptr : active;
 }
 
 void watchMdiArea(QMdiArea* area)

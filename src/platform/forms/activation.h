@@ -21,6 +21,11 @@ void ensureActivationTracker();
 // The window that has the activation, or while none has it (between one
 // window closing and the next taking it) the one that had it last.
 QWidget* lastActiveWindow();
+// The window a box or dialog opened now sits on: the active window, or the
+// one active last, passing over a window that keeps working over boxes
+// (Form::setWorksOverBoxes), which could close while the box is open; then
+// the main window; null when there is none.
+QWidget* boxParent();
 void watchMdiArea(QMdiArea* area);
 void forgetForm(Form* form);
 void recomputeActivation();

@@ -103,9 +103,16 @@ Form* formOf(const QWidget* widget)
     return nullptr;
 }
 
-ModalScope::ModalScope(const Form* shown)
+ModalScope::ModalScope(const Form* shown, QWidget* parent)
 {
-    auto* window = qobject_cast<FormWindow*>(QApplication::activeWindow());
+    holdWindow(QApplication::activeWindow(), shown);
+    if (parent)
+        holdWindow(parent->window(), shown);
+}
+
+void ModalScope::holdWindow(QWidget* w, const Form* shown)
+{
+    auto* window = qobject_cast<FormWindow*>(w);
     Form* top = window ? window->form() : nullptr;
     if (!top)
         return;
@@ -118,7 +125,7 @@ ModalScope::ModalScope(const Form* shown)
 
 void ModalScope::hold(Form* form, const Form* shown)
 {
-    if (!form || form == shown)
+    if (!form || form == shown || m_forms.contains(form))
         return;
     ++form->m_modalDepth;
     m_forms << form;
@@ -129,6 +136,18 @@ ModalScope::~ModalScope()
     for (const QPointer<Form>& form : m_forms)
         if (form)
             --form->m_modalDepth;
+}
+
+KeepLoaded::KeepLoaded(Form* form) : m_form(form)
+{
+    if (m_form)
+        ++m_form->m_modalDepth;
+}
+
+KeepLoaded::~KeepLoaded()
+{
+    if (m_form)
+        --m_form->m_modalDepth;
 }
 
 Form* mdiParentForm() { return mdiParentSlot(); }
@@ -693,14 +712,18 @@ QObject* Form::findControl(const QString& name)
     return control;
 }
 
+// An unloaded form has no window to be activated or left: its handlers,
+// which read its controls, do not run.
 void Form::fireActivate()
 {
-    guarded(this, "Activate", [&] { Form_Activate(); });
+    if (IsLoaded())
+        guarded(this, "Activate", [&] { Form_Activate(); });
 }
 
 void Form::fireDeactivate()
 {
-    guarded(this, "Deactivate", [&] { Form_Deactivate(); });
+    if (IsLoaded())
+        guarded(this, "Deactivate", [&] { Form_Deactivate(); });
 }
 
 void Form::handleClose() { Unload(vbFormControlMenu); }

@@ -103,6 +103,11 @@ public:
     // activation (and so the keys) from the window the user works in; it
     // becomes active once the user clicks into it.
     void setShowWithoutActivating(bool on);
+    // A window that keeps working while another window's box or dialog is
+    // open (the alarm), and so may close under it: no box or dialog is
+    // ever opened over it, since its closing would take the box with it.
+    void setWorksOverBoxes(bool on) { m_worksOverBoxes = on; }
+    bool worksOverBoxes() const { return m_worksOverBoxes; }
 
     // --- Keys -------------------------------------------------------------
     // Enter clicks the default button, Esc the cancel button, wherever the
@@ -159,7 +164,8 @@ private:
     void stopWatchingControls(QWidget* root);
 
     friend class ModalScope;
-    int m_modalDepth = 0; // boxes and modal dialogs running over this form
+    friend class KeepLoaded;
+    int m_modalDepth = 0; // boxes, modal dialogs and work in progress holding this form
 
     Kind m_kind = Kind::TopLevel;
     Border m_border = Border::Sizable;
@@ -167,6 +173,7 @@ private:
     bool m_centered = false;
     bool m_onTop = false;
     bool m_showWithoutActivating = false;
+    bool m_worksOverBoxes = false;
     bool m_minButton = true;
     bool m_maxButton = true;
     bool m_keyPreview = false;
@@ -187,19 +194,36 @@ Form* formOf(const QWidget* widget);
 
 // Held while a message box, input box, common dialog or modal form runs. The
 // forms the user was working in (the active window's form and its current
-// MDI child) refuse to unload meanwhile: the box sits on their window, and
-// the handler that opened it carries on with their controls once it closes.
-// `shown` is the modal form being run, which may of course unload itself.
+// MDI child) and the form of the window the box sits on (`parent`) refuse
+// to unload meanwhile: the box sits on that window, and the handler that
+// opened it carries on with their controls once it closes. `shown` is the
+// modal form being run, which may of course unload itself.
 class ModalScope {
 public:
-    explicit ModalScope(const Form* shown = nullptr);
+    explicit ModalScope(const Form* shown = nullptr, QWidget* parent = nullptr);
     ~ModalScope();
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
 
 private:
+    void holdWindow(QWidget* window, const Form* shown);
     void hold(Form* form, const Form* shown);
     QList<QPointer<Form>> m_forms;
+};
+
+// Held while work of a form goes on across the event loop (an export that
+// lets the windows repaint and the clock tick as it writes): the form
+// refuses to unload meanwhile, as under its boxes, since the work still
+// reads its controls.
+class KeepLoaded {
+public:
+    explicit KeepLoaded(Form* form);
+    ~KeepLoaded();
+    KeepLoaded(const KeepLoaded&) = delete;
+    KeepLoaded& operator=(const KeepLoaded&) = delete;
+
+private:
+    QPointer<Form> m_form;
 };
 // A modal dialog about to be shown comes in front of the windows that stay
 // on top (pop-ups, notes) while any is shown: a modal dialog

@@ -39,7 +39,8 @@ QStringList qtNameFilters(const QString& classicFilter)
 
 bool QtDialogService::fileDialog(FileRequest& request)
 {
-    QFileDialog dialog(detail::lastActiveWindow(), request.title);
+    QWidget* parent = detail::boxParent();
+    QFileDialog dialog(parent, request.title);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
@@ -73,7 +74,7 @@ bool QtDialogService::fileDialog(FileRequest& request)
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     prepareFileDialogView(dialog);
     keepInFrontOfOnTopWindows(&dialog);
-    const ModalScope scope;
+    const ModalScope scope(nullptr, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     request.fileName = dialog.selectedFiles().constFirst();
@@ -92,8 +93,9 @@ bool QtDialogService::fontDialog(FontRequest& request)
     initial.setUnderline(request.underline);
     initial.setStrikeOut(request.strikethrough);
     bool ok = false;
-    const ModalScope scope;
-    const QFont font = QFontDialog::getFont(&ok, initial, detail::lastActiveWindow(), QStringLiteral("Fuente"));
+    QWidget* parent = detail::boxParent();
+    const ModalScope scope(nullptr, parent);
+    const QFont font = QFontDialog::getFont(&ok, initial, parent, QStringLiteral("Fuente"));
     if (!ok)
         return false;
     request.name = font.family();
@@ -107,8 +109,9 @@ bool QtDialogService::fontDialog(FontRequest& request)
 
 bool QtDialogService::colorDialog(QColor& color)
 {
-    const ModalScope scope;
-    const QColor chosen = QColorDialog::getColor(color, detail::lastActiveWindow(), QStringLiteral("Color"));
+    QWidget* parent = detail::boxParent();
+    const ModalScope scope(nullptr, parent);
+    const QColor chosen = QColorDialog::getColor(color, parent, QStringLiteral("Color"));
     if (!chosen.isValid())
         return false;
     color = chosen;
@@ -126,9 +129,10 @@ bool QtDialogService::printerDialog(PrinterRequest& request)
     }
     printer.setCopyCount(std::max(1, request.copies));
     printer.setPageOrientation(request.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintDialog dialog(&printer, detail::lastActiveWindow());
+    QWidget* parent = detail::boxParent();
+    QPrintDialog dialog(&printer, parent);
     keepInFrontOfOnTopWindows(&dialog);
-    const ModalScope scope;
+    const ModalScope scope(nullptr, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     request.toFile = printer.outputFormat() == QPrinter::PdfFormat;

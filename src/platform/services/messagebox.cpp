@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace platform {
@@ -110,53 +111,70 @@ void roomForTitle(QDialog& box)
 
 int QtDialogService::messageBox(const QString& prompt, int style, const QString& title)
 {
-    QMessageBox box(detail::lastActiveWindow());
-    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
-    box.setText(normaliseLineBreaks(prompt));
+    QWidget* parent = detail::boxParent();
+    // Held by pointer: should its window go while it runs, the box goes
+    // with it and is not destroyed twice; it then answers as Esc would.
+    QPointer<QMessageBox> box = new QMessageBox(parent);
+    box->setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    box->setText(normaliseLineBreaks(prompt));
     switch (style & 0x70) {
-    case 16: box.setIcon(QMessageBox::Critical); break;
-    case 32: box.setIcon(QMessageBox::Question); break;
-    case 48: box.setIcon(QMessageBox::Warning); break;
-    case 64: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case 16: box->setIcon(QMessageBox::Critical); break;
+    case 32: box->setIcon(QMessageBox::Question); break;
+    case 48: box->setIcon(QMessageBox::Warning); break;
+    case 64: box->setIcon(QMessageBox::Information); break;
+    default: box->setIcon(QMessageBox::NoIcon); break;
     }
     const QList<ButtonSpec> choices = buttonsFor(style & 0x0F);
     QList<QPushButton*> buttons;
     for (const ButtonSpec& choice : choices)
-        buttons << box.addButton(choice.caption, choice.role);
+        buttons << box->addButton(choice.caption, choice.role);
     const int defaultIndex = std::min<int>((style & 0x300) >> 8, buttons.size() - 1);
-    box.setDefaultButton(buttons.at(defaultIndex));
+    box->setDefaultButton(buttons.at(defaultIndex));
     const int escape = escapeIndex(choices, style);
     if (escape >= 0)
-        box.setEscapeButton(buttons[escape]);
-    roomForTitle(box);
+        box->setEscapeButton(buttons[escape]);
+    roomForTitle(*box);
     NoDismissal noDismissal;
     if (escape < 0)
-        box.installEventFilter(&noDismissal);
-    keepInFrontOfOnTopWindows(&box);
-    const ModalScope scope;
-    box.exec();
+        box->installEventFilter(&noDismissal);
+    keepInFrontOfOnTopWindows(box);
+    int answer = escape >= 0 ? choices[escape].answer : vbCancel;
+    {
+        const ModalScope scope(nullptr, parent);
+        box->exec();
+    }
+    if (!box)
+        return answer;
     for (int i = 0; i < buttons.size(); ++i)
-        if (box.clickedButton() == buttons[i])
-            return choices[i].answer;
-    return escape >= 0 ? choices[escape].answer : vbCancel;
+        if (box->clickedButton() == buttons[i])
+            answer = choices[i].answer;
+    delete box.data();
+    return answer;
 }
 
 bool QtDialogService::inputBox(const QString& prompt, const QString& title, QString& text)
 {
-    QInputDialog dialog(detail::lastActiveWindow());
-    dialog.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
-    dialog.setLabelText(normaliseLineBreaks(prompt));
-    dialog.setTextValue(text);
-    dialog.setOkButtonText("Aceptar");
-    dialog.setCancelButtonText("Cancelar");
-    roomForTitle(dialog);
-    keepInFrontOfOnTopWindows(&dialog);
-    const ModalScope scope;
-    if (dialog.exec() != QDialog::Accepted)
+    QWidget* parent = detail::boxParent();
+    QPointer<QInputDialog> dialog = new QInputDialog(parent);
+    dialog->setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    dialog->setLabelText(normaliseLineBreaks(prompt));
+    dialog->setTextValue(text);
+    dialog->setOkButtonText("Aceptar");
+    dialog->setCancelButtonText("Cancelar");
+    roomForTitle(*dialog);
+    keepInFrontOfOnTopWindows(dialog);
+    int result = QDialog::Rejected;
+    {
+        const ModalScope scope(nullptr, parent);
+        result = dialog->exec();
+    }
+    if (!dialog)
         return false;
-    text = dialog.textValue();
-    return true;
+    const bool accepted = result == QDialog::Accepted;
+    if (accepted)
+        text = dialog->textValue();
+    delete dialog.data();
+    return accepted;
 }
 
 int MsgBox(const QString& prompt, int style, const QString& title)

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -70,6 +72,10 @@ CellRef Worksheet::Cells(int row, int column)
 {
     if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
         sheetError(QStringLiteral("Application-defined or object-defined error"));
+    // A row written to the file already is not there to change: writing
+    // into it would be lost without a word.
+    if (row < firstOpen_)
+        sheetError(QStringLiteral("Row %1 has been written already").arg(row));
     return CellRef(*this, row, column);
 }
 
@@ -100,6 +106,75 @@ const Worksheet& Workbook::Worksheets(int index) const
     if (index < 1 || index > sheets.size())
         subscriptError();
     return sheets[index - 1];
+}
+
+WorkbookOutput& Workbook::output()
+{
+    if (lost_)
+        sheetError(QStringLiteral("The workbook's file could not be written"));
+    if (!output_) {
+        QString why;
+        std::unique_ptr<WorkbookOutput> out = workbookWriter().begin(*this, &why);
+        if (!out)
+            sheetError(QStringLiteral("Cannot write the workbook: %1").arg(why));
+        output_ = std::move(out);
+    }
+    return *output_;
+}
+
+void Workbook::FinishRows(Worksheet& sheet, int row)
+{
+    int index = 0;
+    for (int i = 0; i < sheets.size() && !index; ++i)
+        if (&sheets[i] == &sheet)
+            index = i + 1;
+    if (!index)
+        subscriptError();
+    row = std::min(row, Worksheet::kMaxRows + 1);
+    if (row <= sheet.firstOpen_)
+        return;
+    sheet.firstOpen_ = row;
+    // Handed over a few hundred rows at a time: each hand-over has a cost
+    // of its own, and a few hundred rows are little memory.
+    constexpr int kRowsAtOnce = 256;
+    if (row <= Worksheet::kMaxRows && row - sheet.handedOver_ < kRowsAtOnce)
+        return;
+    QString why;
+    if (!output().writeRows(index, sheet, row, &why)) {
+        lost_ = true;
+        output_.reset();
+        sheetError(QStringLiteral("Cannot write the workbook: %1").arg(why));
+    }
+    auto& cells = sheet.cells_;
+    cells.erase(cells.cbegin(), cells.lowerBound({row, 0}));
+    sheet.handedOver_ = row;
+}
+
+void Workbook::Save(const QString& path)
+{
+    if (lost_)
+        sheetError(QStringLiteral("The workbook's file could not be written"));
+    for (Worksheet& sheet : sheets)
+        FinishRows(sheet, Worksheet::kMaxRows + 1);
+    WorkbookOutput& out = output();
+    QString why;
+    const bool ok = out.finish(*this, path, &why);
+    CutCells = out.cutCells();
+    output_.reset();
+    lost_ = !ok;
+    if (!ok)
+        sheetError(QStringLiteral("Cannot write '%1': %2").arg(path, why));
+}
+
+bool WorkbookWriter::write(const Workbook& book, const QString& path, QString* error)
+{
+    std::unique_ptr<WorkbookOutput> out = begin(book, error);
+    if (!out)
+        return false;
+    for (int i = 0; i < book.sheets.size(); ++i)
+        if (!out->writeRows(i + 1, book.sheets[i], Worksheet::kMaxRows + 1, error))
+            return false;
+    return out->finish(book, path, error);
 }
 
 Workbook& Workbooks::Add()
@@ -146,9 +221,7 @@ void SpreadsheetApplication::setVisible(bool on)
         if (!book.SavedPath.isEmpty())
             continue;
         const QString path = freshOutputPath(book.Name, QStringLiteral("xlsx"));
-        QString why;
-        if (!workbookWriter().write(book, path, &why))
-            sheetError(QStringLiteral("Cannot write '%1': %2").arg(path, why));
+        book.Save(path);
         book.SavedPath = path;
         desktop().openPath(path);
     }

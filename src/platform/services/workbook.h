@@ -2,19 +2,24 @@
 // Spreadsheets in the terms the program's export code was written against:
 // an application object holds workbooks (added new, or opened from a
 // template), a workbook holds sheets, a sheet holds cells addressed by row
-// and column from 1, each with a value and a format. Nothing touches the
-// disk while the sheet is filled; making the application visible writes
-// every workbook as an .xlsx file into the scratch folder and opens it with
-// the desktop's spreadsheet program, as a spreadsheet window would appear.
+// and column from 1, each with a value and a format. A workbook of a
+// hundred thousand rows is never held whole: the program tells the
+// workbook when the rows above the one it writes are final, and those go
+// to a file being written and leave memory (FinishRows), so a sheet is
+// filled from top to bottom. Making the application visible writes what is
+// left, puts the complete .xlsx file into the scratch folder and opens it
+// with the desktop's spreadsheet program, as a spreadsheet window would
+// appear; a workbook that is never shown leaves no file behind.
 //
 // Templates are our own small descriptors (see workbook_template.h).
-// Failures raise ClassicError: 1004 for a cell outside the sheet, a template
-// that cannot be read or a workbook that cannot be written, 9 for a
-// workbook or sheet number that does not exist.
+// Failures raise ClassicError: 1004 for a cell outside the sheet or in a
+// row already finished, a template that cannot be read or a workbook that
+// cannot be written, 9 for a workbook or sheet number that does not exist.
 #include <QColor>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -47,6 +52,7 @@ struct SheetCell {
 };
 
 class Worksheet;
+class WorkbookOutput;
 
 // One cell of a sheet, as Cells(row, column) gives it.
 class CellRef {
@@ -76,10 +82,13 @@ public:
 
     QString Name = QStringLiteral("Sheet1");
 
-    // Raises 1004 for a row or column outside the sheet.
+    // Raises 1004 for a row or column outside the sheet, or a row that
+    // has gone to the file already (see Workbook::FinishRows).
     CellRef Cells(int row, int column);
-    // The cells written so far, by (row, column).
+    // The cells written and not yet finished, by (row, column).
     const QMap<std::pair<int, int>, SheetCell>& cells() const { return cells_; }
+    // The first row that can still be written.
+    int FirstOpenRow() const { return firstOpen_; }
     const SheetCell* cellAt(int row, int column) const;
 
     // Text wrapping of every cell that does not say otherwise.
@@ -91,10 +100,13 @@ public:
 
 private:
     friend class CellRef;
+    friend class Workbook;
     SheetCell& at(int row, int column);
     QMap<std::pair<int, int>, SheetCell> cells_;
     QMap<int, double> widths_;
     bool wrapAll_ = false;
+    int firstOpen_ = 1;  // rows above are final
+    int handedOver_ = 1; // rows above have gone to the file
 };
 
 class Workbook {
@@ -108,6 +120,25 @@ public:
     int SheetCount() const { return sheets.size(); }
     // Where it was written when the application was shown ("" before).
     QString SavedPath;
+    // The cells whose text was longer than a cell holds and was cut to
+    // fit, as "H15", in the order written.
+    QStringList CutCells;
+
+    // The rows of `sheet` above `row` are final: they are written to the
+    // workbook's file now and leave memory; a cell of theirs can no longer
+    // be changed. Raises 1004 when the file cannot be written.
+    void FinishRows(Worksheet& sheet, int row);
+    // Every row finished and the complete file put at path. Raises 1004
+    // when it cannot be written; a workbook whose file failed once has lost
+    // the rows that went to it, and raises 1004 from then on.
+    void Save(const QString& path);
+
+private:
+    WorkbookOutput& output();
+    bool lost_ = false;
+    // The file being written, from the first rows finished on; shared, so
+    // that a copy of the workbook (as a test keeps one) stays a value.
+    std::shared_ptr<WorkbookOutput> output_;
 };
 
 class Workbooks {
@@ -140,18 +171,36 @@ private:
     bool visible_ = false;
 };
 
+// One workbook on its way to a file: its cells are handed over a row at a
+// time from the top, and only then is the file put in its place. Dropped
+// before that, it leaves no file behind. Each step is false, with the
+// reason in *error, when the file cannot be written.
+class WorkbookOutput {
+public:
+    virtual ~WorkbookOutput() = default;
+    // The cells of sheet number `index` (from 1) in rows before `row`, all
+    // below the rows handed over before.
+    virtual bool writeRows(int index, const Worksheet& sheet, int row, QString* error) = 0;
+    // The file complete, with the sheets' column widths, at path.
+    virtual bool finish(const Workbook& book, const QString& path, QString* error) = 0;
+    // Cells whose text was cut to what a cell holds, as "H15".
+    virtual QStringList cutCells() const { return {}; }
+};
+
 // The seam: writing a workbook as an .xlsx file.
 class WorkbookWriter {
 public:
     virtual ~WorkbookWriter() = default;
-    // False with the reason in *error when the file cannot be written; no
-    // partial file is left behind.
-    virtual bool write(const Workbook& book, const QString& path, QString* error) = 0;
+    // A file for the workbook, with its sheets named as the book's are.
+    virtual std::unique_ptr<WorkbookOutput> begin(const Workbook& book, QString* error) = 0;
+    // The whole workbook at once. False with the reason in *error when the
+    // file cannot be written; no partial file is left behind.
+    bool write(const Workbook& book, const QString& path, QString* error);
 };
 
 class XlsxWorkbookWriter : public WorkbookWriter {
 public:
-    bool write(const Workbook& book, const QString& path, QString* error) override;
+    std::unique_ptr<WorkbookOutput> begin(const Workbook& book, QString* error) override;
 };
 
 } // namespace platform

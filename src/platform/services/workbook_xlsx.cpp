@@ -2,12 +2,16 @@
 #include "platform/services/workbook.h"
 
 #include "platform/c_numbers.h"
+#include "platform/services/services.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace platform {
@@ -23,15 +27,16 @@ struct Look {
     int horizontal = xlGeneral;
     int vertical = xlBottom;
     bool wrap = false;
-    const char* numberFormat = nullptr;
+    const char* numberFormat = nullptr; // one of the constants below
 
-    QByteArray key() const
-    {
-        return QByteArray::number(bold) + '|' + QByteArray::number(size) + '|' + QByteArray::number(hasColor ? color : 0)
-            + '|' + QByteArray::number(hasColor) + '|' + QByteArray::number(horizontal) + '|'
-            + QByteArray::number(vertical) + '|' + QByteArray::number(wrap) + '|' + (numberFormat ? numberFormat : "");
-    }
+    bool operator==(const Look&) const = default;
 };
+
+size_t qHash(const Look& look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.bold, look.size, look.color, look.hasColor, look.horizontal, look.vertical, look.wrap,
+                      quintptr(look.numberFormat));
+}
 
 constexpr const char* kDateFormat = "dd/mm/yyyy";
 constexpr const char* kDateTimeFormat = "dd/mm/yyyy hh:mm:ss";
@@ -77,8 +82,27 @@ bool readAsEscape(const QString& text, qsizetype i)
 // The library refuses a cell's text longer than a cell holds, counting an
 // escaped underscore as the seven characters written: the text is cut
 // before the character that would pass the limit, never inside a pair.
-QString xmlText(const QString& text, bool cellText, qsizetype limit = -1)
+// Whether a text goes into the workbook as it is: no character that needs
+// replacing or escaping, and within the limit.
+bool plainText(const QString& text, bool cellText, qsizetype limit)
 {
+    if (limit >= 0 && text.size() > limit)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u < 0x20 ? (!cellText && u != u'\t' && u != u'\n' && u != u'\r') || u == 0
+                     : u == u'_' || (u >= 0xD800 && u <= 0xDFFF) || u == 0xFFFE || u == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+QString xmlText(const QString& text, bool cellText, qsizetype limit = -1, bool* cut = nullptr)
+{
+    if (cut)
+        *cut = false;
+    if (plainText(text, cellText, limit))
+        return text;
     static const QString kReplacement(QChar::ReplacementCharacter);
     static const QString kUnderscore = QStringLiteral("_x005F_");
     QString out;
@@ -107,25 +131,41 @@ QString xmlText(const QString& text, bool cellText, qsizetype limit = -1)
             else
                 added = add(QStringView(text).mid(i, 1), 1);
         }
-        if (!added)
+        if (!added) {
+            if (cut)
+                *cut = true;
             break;
+        }
     }
     return out;
 }
 
 class XlsxFile {
 public:
-    explicit XlsxFile(const QString& path)
+    // The rows go to the library's temporary files in the scratch folder as
+    // they come (its constant-memory mode), never all held at once; a
+    // system temporary folder may be kept in memory.
+    explicit XlsxFile(const QString& path) : tmpdir_(QFile::encodeName(scratchFolder()))
     {
         lxw_workbook_options options{};
-        options.constant_memory = LXW_FALSE;
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = tmpdir_.data();
         book_ = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     }
 
+    // A workbook never closed is let go without assembling its file. The
+    // library leaves open the temporary file each sheet's rows went to
+    // (it closes it only as it assembles the file): closed here.
     ~XlsxFile()
     {
-        if (book_)
-            workbook_close(book_);
+        if (!book_)
+            return;
+        for (lxw_worksheet* sheet : sheets_)
+            if (sheet && sheet->optimize_tmpfile) {
+                std::fclose(sheet->optimize_tmpfile);
+                sheet->optimize_tmpfile = nullptr;
+            }
+        lxw_workbook_free(book_);
     }
 
     bool ok() const { return book_ != nullptr; }
@@ -141,13 +181,15 @@ public:
     {
         const QByteArray utf8 = xmlText(name, false).toUtf8();
         lxw_worksheet* sheet = workbook_add_worksheet(book_, utf8.isEmpty() ? nullptr : utf8.constData());
-        return sheet ? sheet : workbook_add_worksheet(book_, nullptr); // a name the format refuses
+        if (!sheet)
+            sheet = workbook_add_worksheet(book_, nullptr); // a name the format refuses
+        sheets_.push_back(sheet);
+        return sheet;
     }
 
     lxw_format* format(const Look& look)
     {
-        const QByteArray key = look.key();
-        if (lxw_format* known = formats_.value(key))
+        if (lxw_format* known = formats_.value(look))
             return known;
         lxw_format* f = workbook_add_format(book_);
         if (look.bold)
@@ -170,13 +212,15 @@ public:
             format_set_text_wrap(f);
         if (look.numberFormat)
             format_set_num_format(f, look.numberFormat);
-        formats_.insert(key, f);
+        formats_.insert(look, f);
         return f;
     }
 
 private:
+    QByteArray tmpdir_;
     lxw_workbook* book_ = nullptr;
-    QHash<QByteArray, lxw_format*> formats_;
+    std::vector<lxw_worksheet*> sheets_;
+    QHash<Look, lxw_format*> formats_;
 };
 
 lxw_datetime excelDateTime(const QDateTime& when)
@@ -186,8 +230,20 @@ lxw_datetime excelDateTime(const QDateTime& when)
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
 }
 
-lxw_error writeCell(XlsxFile& file, lxw_worksheet* sheet, int row, int column, const SheetCell& cell, bool sheetWrap)
+// "H15" for row 15, column 8.
+QString cellName(int row, int column)
 {
+    QString letters;
+    for (int c = column; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + char16_t((c - 1) % 26)));
+    return letters + QString::number(row);
+}
+
+// Writes one cell; *cut tells whether its text was cut to what a cell holds.
+lxw_error writeCell(XlsxFile& file, lxw_worksheet* sheet, int row, int column, const SheetCell& cell, bool sheetWrap,
+                    bool* cut)
+{
+    *cut = false;
     Look look;
     look.bold = cell.bold;
     look.size = cell.fontSize;
@@ -232,7 +288,7 @@ lxw_error writeCell(XlsxFile& file, lxw_worksheet* sheet, int row, int column, c
     const QString text = v.toString();
     if (text.isEmpty())
         return worksheet_write_blank(sheet, r, c, file.format(look));
-    const QByteArray utf8 = xmlText(text, true, kMaxTextLength).toUtf8();
+    const QByteArray utf8 = xmlText(text, true, kMaxTextLength, cut).toUtf8();
     return worksheet_write_string(sheet, r, c, utf8.constData(), file.format(look));
 }
 
@@ -243,41 +299,102 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
-} // namespace
-
-bool XlsxWorkbookWriter::write(const Workbook& book, const QString& path, QString* error)
-{
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
-        return fail(error, QStringLiteral("The folder does not exist"));
-    const QString partial = path + QStringLiteral(".part");
-    lxw_error result = LXW_NO_ERROR;
+// A workbook written as its rows come: libxlsxwriter puts them in its
+// temporary files at once, and assembles the .xlsx file when it is
+// closed, under a name of its own in the scratch folder; only a complete
+// file is moved to the name asked for.
+class XlsxOutput : public WorkbookOutput {
+public:
+    bool open(const Workbook& book, QString* error)
     {
+        // A unique name for the file while it is written, reserved here.
+        QTemporaryFile reserved(scratchFolder() + QStringLiteral("talven-XXXXXX.xlsx.part"));
+        reserved.setAutoRemove(false);
+        if (!reserved.open())
+            return fail(error, QStringLiteral("The workbook could not be created"));
+        partial_ = reserved.fileName();
+        reserved.close();
+        CNumbersScope cNumbers;
+        file_ = std::make_unique<XlsxFile>(partial_);
+        if (!file_->ok())
+            return fail(error, QStringLiteral("The workbook could not be created"));
+        for (const Worksheet& sheet : book.sheets)
+            sheets_.push_back(file_->addSheet(sheet.Name));
+        return true;
+    }
+
+    ~XlsxOutput() override
+    {
+        // Never finished: nothing of it is left.
+        file_.reset();
+        if (!partial_.isEmpty())
+            QFile::remove(partial_);
+    }
+
+    bool writeRows(int index, const Worksheet& sheet, int row, QString* error) override
+    {
+        if (!file_ || index < 1 || index > int(sheets_.size()))
+            return fail(error, QStringLiteral("No such sheet"));
         // The library prints its numbers (widths, margins, values) with the
         // C library, and the format takes a dot only.
         CNumbersScope cNumbers;
-        XlsxFile file(partial);
-        if (!file.ok())
-            return fail(error, QStringLiteral("The workbook could not be created"));
-        for (const Worksheet& sheet : book.sheets) {
-            lxw_worksheet* out = file.addSheet(sheet.Name);
-            for (auto it = sheet.columnWidths().begin(); it != sheet.columnWidths().end(); ++it)
-                worksheet_set_column(out, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
-            for (auto it = sheet.cells().begin(); it != sheet.cells().end() && result == LXW_NO_ERROR; ++it)
-                result = writeCell(file, out, it.key().first, it.key().second, it.value(), sheet.WrapText());
+        lxw_worksheet* out = sheets_[index - 1];
+        const bool wrap = sheet.WrapText();
+        for (auto it = sheet.cells().begin(); it != sheet.cells().end() && it.key().first < row; ++it) {
+            bool cut = false;
+            const lxw_error result = writeCell(*file_, out, it.key().first, it.key().second, it.value(), wrap, &cut);
+            if (result != LXW_NO_ERROR)
+                return fail(error, QString::fromUtf8(lxw_strerror(result)));
+            if (cut)
+                cut_ << cellName(it.key().first, it.key().second);
         }
-        if (result == LXW_NO_ERROR)
-            result = file.close();
+        return true;
     }
-    if (result != LXW_NO_ERROR || !QFileInfo::exists(partial)) {
-        QFile::remove(partial);
-        return fail(error, QString::fromUtf8(lxw_strerror(result)));
+
+    bool finish(const Workbook& book, const QString& path, QString* error) override
+    {
+        if (!file_)
+            return fail(error, QStringLiteral("The workbook could not be created"));
+        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+            return fail(error, QStringLiteral("The folder does not exist"));
+        lxw_error result = LXW_NO_ERROR;
+        {
+            CNumbersScope cNumbers;
+            for (int i = 0; i < book.sheets.size() && i < int(sheets_.size()); ++i) {
+                const QMap<int, double>& widths = book.sheets[i].columnWidths();
+                for (auto it = widths.begin(); it != widths.end(); ++it)
+                    worksheet_set_column(sheets_[i], lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(),
+                                         nullptr);
+            }
+            result = file_->close();
+        }
+        file_.reset();
+        if (result != LXW_NO_ERROR || QFileInfo(partial_).size() == 0)
+            return fail(error, QString::fromUtf8(lxw_strerror(result)));
+        QFile::remove(path);
+        if (!QFile::rename(partial_, path))
+            return fail(error, QStringLiteral("The workbook could not be moved into place"));
+        partial_.clear();
+        return true;
     }
-    QFile::remove(path);
-    if (!QFile::rename(partial, path)) {
-        QFile::remove(partial);
-        return fail(error, QStringLiteral("The workbook could not be moved into place"));
-    }
-    return true;
+
+    QStringList cutCells() const override { return cut_; }
+
+private:
+    std::unique_ptr<XlsxFile> file_;
+    std::vector<lxw_worksheet*> sheets_;
+    QString partial_;
+    QStringList cut_;
+};
+
+} // namespace
+
+std::unique_ptr<WorkbookOutput> XlsxWorkbookWriter::begin(const Workbook& book, QString* error)
+{
+    auto out = std::make_unique<XlsxOutput>();
+    if (!out->open(book, error))
+        return nullptr;
+    return out;
 }
 
 } // namespace platform

@@ -131,13 +131,20 @@ TEST(Workbook, ShowingWritesEachWorkbookOnceUnderAFreshNameAndOpensIt)
     setScratchFolder(dir.filePath(QStringLiteral("Temp")));
     const QString path = writeFile(dir, QStringLiteral("Contactos.xls"), kTemplate);
 
+    // A workbook whose file fails has lost the rows that went to it: it is
+    // never shown, not even half, however often it is asked to.
+    SpreadsheetApplication failing;
+    failing.workbooks().Add().Worksheets(1).Cells(10, 2).setValue(QStringLiteral("perdido"));
+    fakes.workbooks.setFailing(true);
+    EXPECT_EQ(classicErrorOf([&] { failing.setVisible(true); }), kSheetErrorNumber);
+    fakes.workbooks.setFailing(false);
+    EXPECT_EQ(classicErrorOf([&] { failing.setVisible(true); }), kSheetErrorNumber);
+    EXPECT_EQ(fakes.desktop.count(QStringLiteral("open")), 0) << "nothing is shown when writing fails";
+    EXPECT_TRUE(fakes.workbooks.written().isEmpty());
+
     SpreadsheetApplication first;
     first.workbooks().Open(path).Worksheets(1).Cells(10, 2).setValue(QStringLiteral("uno"));
     first.workbooks().Add();
-    fakes.workbooks.setFailing(true);
-    EXPECT_EQ(classicErrorOf([&] { first.setVisible(true); }), kSheetErrorNumber);
-    EXPECT_EQ(fakes.desktop.count(QStringLiteral("open")), 0) << "nothing is shown when writing fails";
-    fakes.workbooks.setFailing(false);
     first.setVisible(true);
     first.setVisible(true); // already written: not again
     ASSERT_EQ(fakes.workbooks.written().size(), 2);
@@ -430,4 +437,81 @@ TEST_F(ShippedTemplates, EveryModuleTemplateIsInANewProgramFolderAndOpens)
         SpreadsheetApplication app;
         EXPECT_EQ(classicErrorOf([&] { app.workbooks().Open(path); }), 0) << name;
     }
+}
+
+// A sheet is filled from the top: the rows the program says are final go
+// to the file being written and leave memory, and a cell of theirs can no
+// longer be changed. The file shown holds every row, the template's cells
+// among them, in the formats given.
+TEST(Workbook, FinishedRowsLeaveMemoryAndTheFileHoldsThemAll)
+{
+    QTemporaryDir dir;
+    XlsxWorkbookWriter writer;
+    FakeServices fakes;
+    WorkbookWriter* fake = setWorkbookWriter(&writer);
+    const QString before = scratchFolder();
+    setScratchFolder(dir.filePath(QStringLiteral("Temp")));
+    constexpr int kRows = 3000;
+    {
+        SpreadsheetApplication app;
+        Workbook& book = app.workbooks().Open(writeFile(dir, QStringLiteral("Contactos.xls"), kTemplate));
+        Worksheet& sheet = book.Worksheets(1);
+        qsizetype most = 0;
+        for (int row = 1; row <= kRows; ++row) {
+            sheet.Cells(row, 1).setValue(row);
+            sheet.Cells(row, 1).setBold(row % 2 == 0);
+            sheet.Cells(row, 3).setValue(QStringLiteral("fila %1").arg(row));
+            book.FinishRows(sheet, row + 1);
+            most = std::max(most, sheet.cells().size());
+        }
+        EXPECT_LT(most, 1000) << "the finished rows stayed in memory";
+        EXPECT_EQ(classicErrorOf([&] { sheet.Cells(kRows, 2); }), kSheetErrorNumber) << "a finished row changed";
+        EXPECT_EQ(classicErrorOf([&] { sheet.Cells(2, 8); }), kSheetErrorNumber) << "a template's row changed";
+        sheet.Cells(kRows + 2, 2).setValue(QStringLiteral("pie"));
+        app.setVisible(true);
+    }
+    ASSERT_EQ(fakes.desktop.count(QStringLiteral("open")), 1);
+    const QString shown = fakes.desktop.calls().last().args.value(0);
+    const QJsonObject cells = testing_support::workbookCells(shown);
+    EXPECT_EQ(cells.value("B2").toObject().value("value").toString(), QStringLiteral("TALVEN-H"));
+    EXPECT_TRUE(cells.value("B2").toObject().value("bold").toBool());
+    EXPECT_EQ(cells.value("H3").toObject().value("value").toDouble(), 2.5);
+    for (int row : {1, 2, 1500, kRows}) {
+        EXPECT_EQ(cells.value(QStringLiteral("A%1").arg(row)).toObject().value("value").toInt(), row);
+        EXPECT_EQ(cells.value(QStringLiteral("A%1").arg(row)).toObject().value("bold").toBool(), row % 2 == 0);
+        EXPECT_EQ(cells.value(QStringLiteral("C%1").arg(row)).toObject().value("value").toString(),
+                  QStringLiteral("fila %1").arg(row));
+    }
+    EXPECT_EQ(cells.value(QStringLiteral("B%1").arg(kRows + 2)).toObject().value("value").toString(), QStringLiteral("pie"));
+    EXPECT_EQ(QDir(scratchFolder()).entryList({QStringLiteral("*.part")}, QDir::Files).size(), 0) << "a partial file was left";
+    setScratchFolder(before);
+    setWorkbookWriter(fake);
+}
+
+// A workbook never shown (an export that failed, or was given up) leaves
+// no file behind, whatever rows had gone to it, and no file open.
+TEST(Workbook, AWorkbookNeverShownLeavesNoFile)
+{
+    const auto abiertos = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(); };
+    QTemporaryDir dir;
+    XlsxWorkbookWriter writer;
+    FakeServices fakes;
+    WorkbookWriter* fake = setWorkbookWriter(&writer);
+    const QString before = scratchFolder();
+    setScratchFolder(dir.filePath(QStringLiteral("Temp")));
+    const qsizetype antes = abiertos();
+    {
+        SpreadsheetApplication app;
+        Workbook& book = app.workbooks().Add();
+        for (int row = 1; row <= 2000; ++row) {
+            book.Worksheets(1).Cells(row, 1).setValue(row);
+            book.FinishRows(book.Worksheets(1), row + 1);
+        }
+        EXPECT_EQ(QDir(scratchFolder()).entryList(QDir::Files).size(), 1) << "the file being written";
+    }
+    EXPECT_EQ(QDir(scratchFolder()).entryList(QDir::Files).size(), 0);
+    EXPECT_EQ(abiertos(), antes) << "a file of the workbook was left open";
+    EXPECT_EQ(fakes.desktop.count(QStringLiteral("open")), 0);
+    setScratchFolder(before);
+    setWorkbookWriter(fake);
 }
