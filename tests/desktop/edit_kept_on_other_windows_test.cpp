@@ -6,7 +6,7 @@
 // "Adm") bring it to the front as it stands; a command that closes every
 // window asks first. The contacts reached through a link come with their
 // menus and keys, and the current category is always the one they show.
-#include "desktop_fixture.h"
+#include "module_editors.h"
 
 #include "accessories/FrmCopiaBase.h"
 #include "frame/MDITalven.h"
@@ -32,28 +32,6 @@
 #include <QToolButton>
 
 namespace {
-
-const QString kTexto = QStringLiteral("Quirquincho");
-
-// The modules in the order every module-switch bar lists the others.
-const char* const kModulos[] = {"Contactos", "Planificador", "Aniversarios", "Administracion", "Catalogador"};
-
-struct Editor {
-    const char* modulo;
-    const char* tecla; // "{F2}" adds a record, "{F4}" changes the one shown
-    const char* caja;  // the box typed into
-    const char* tabla; // where that box is stored
-    const char* campo;
-    bool guarda; // OK stores a record made of the box alone (else Cancel ends it)
-    bool categoria() const { return QLatin1String(modulo) == QLatin1String("Contactos"); }
-    int modo() const { return QLatin1String(tecla) == QLatin1String("{F4}") ? 2 : 1; }
-};
-
-const Editor kContactos{"Contactos", "{F4}", "TxtApellido", "DContactos", "AGE_APELLIDO", true};
-const Editor kPlanificador{"Planificador", "{F2}", "TxtActiv", "DActividad", "ACT_ACTIVIDAD", false};
-const Editor kAniversarios{"Aniversarios", "{F2}", "TxtAniv", "DAniversario", "ANI_MOTIVO", true};
-const Editor kAdministracion{"Administracion", "{F2}", "TxtNroDoc", "DAdmin", "DADM_DOCUM", false};
-const Editor kCatalogo{"Catalogador", "{F2}", "TxtTitulo", "DMaterial", "DMAT_TITULO", true};
 
 // How the other window's command is given.
 enum class Via {
@@ -82,23 +60,7 @@ struct Caso {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.comando.nombre << "/" << c.editor.modulo; }
 
-platform::Form* formulario(const char* modulo) { return platform::Forms.byName(FormularioDeModulo(QLatin1String(modulo))); }
-
-// The index of a module's button on the module-switch bar of another.
-int botonDe(const char* origen, const char* destino)
-{
-    int i = 0;
-    for (const char* m : kModulos) {
-        if (QLatin1String(m) == QLatin1String(origen))
-            continue;
-        ++i;
-        if (QLatin1String(m) == QLatin1String(destino))
-            return i;
-    }
-    return 0;
-}
-
-class OtrasVentanas : public DesktopFixture {
+class OtrasVentanas : public ConEditores {
 protected:
     void SetUp() override
     {
@@ -134,51 +96,6 @@ protected:
                                         "#3-14-2024#, #11:30:00#, 'Presupuesto', 'GENERAL', '%1')")
                              .arg(m_otro));
         }
-    }
-
-    // The module opened from another's module-switch bar, and active.
-    platform::Form& abrirDesde(platform::Form& origen, const char* origenModulo, const char* modulo)
-    {
-        auto* barra = ctl<platform::Toolbar>(origen, QStringLiteral("TBarMod"));
-        EXPECT_NE(barra, nullptr);
-        if (barra)
-            clic(barra->buttonWidget(botonDe(origenModulo, modulo)));
-        platform::Form* f = nullptr;
-        EXPECT_TRUE(esperar([&] {
-            f = formulario(modulo);
-            return f && f->IsLoaded() && esLaActiva(*f) && tieneElTeclado(QApplication::activeWindow());
-        })) << modulo << " did not open: " << cajas().join(QLatin1Char('\n')).toStdString();
-        return *formulario(modulo);
-    }
-
-    // The record begun with the editor's key, and the text typed into its box.
-    QPointer<QWidget> comenzar(platform::Form& f, const Editor& e)
-    {
-        teclas(QLatin1String(e.tecla));
-        QWidget* caja = ctl(f, QLatin1String(e.caja));
-        EXPECT_NE(caja, nullptr);
-        if (!caja)
-            return nullptr;
-        clic(caja);
-        teclas(QStringLiteral("{Ctrl+A}") + kTexto);
-        return caja;
-    }
-
-    // Ctrl+Tab to the other window of the main window.
-    void volverA(platform::Form& f)
-    {
-        teclas(QStringLiteral("{Ctrl+Tab}"));
-        EXPECT_TRUE(esperar([&] { return esLaActiva(f) && tieneElTeclado(QApplication::activeWindow()); }))
-            << f.Name().toStdString() << " did not become the active window";
-    }
-
-    // What the editor's box stored: the rows holding the typed text.
-    QStringList guardados(const Editor& e) const
-    {
-        const QString consulta =
-            QStringLiteral("Select * From %1 Where %2 = '%3'").arg(QLatin1String(e.tabla), QLatin1String(e.campo), kTexto);
-        return e.categoria() ? valoresCategoria(consulta, QLatin1String(e.campo))
-                             : valoresPrincipal(consulta, QLatin1String(e.campo));
     }
 
     // A click on a row of a grid's view.

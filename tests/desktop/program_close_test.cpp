@@ -7,7 +7,7 @@
 // record open the program ends as it always did. Giving a record up for a
 // command that closes everything asks nothing more of its form, and the web
 // window never keeps the main window from ending the program.
-#include "desktop_fixture.h"
+#include "module_editors.h"
 
 #include "accessories/FrmCopiaBase.h"
 #include "communications/FrmIconWeb.h"
@@ -31,47 +31,7 @@
 
 namespace {
 
-const QString kTexto = QStringLiteral("Quirquincho");
 const QString kCaption = QStringLiteral("TALVEN/1.5 - ");
-
-// The modules in the order every module-switch bar lists the others.
-const char* const kModulos[] = {"Contactos", "Planificador", "Aniversarios", "Administracion", "Catalogador"};
-
-struct Editor {
-    const char* modulo;
-    const char* tecla; // "{F2}" adds a record, "{F4}" changes the one shown
-    const char* caja;  // the box typed into
-    const char* tabla; // where that box is stored
-    const char* campo;
-    bool categoria() const { return QLatin1String(modulo) == QLatin1String("Contactos"); }
-    int modo() const { return QLatin1String(tecla) == QLatin1String("{F4}") ? 2 : 1; }
-    // The other module opened beside it (the menus are off over a record:
-    // Archivo > Salir is given from there).
-    const char* otro() const { return categoria() ? "Planificador" : "Contactos"; }
-};
-
-const Editor kContactos{"Contactos", "{F4}", "TxtApellido", "DContactos", "AGE_APELLIDO"};
-const Editor kPlanificador{"Planificador", "{F2}", "TxtActiv", "DActividad", "ACT_ACTIVIDAD"};
-const Editor kAniversarios{"Aniversarios", "{F2}", "TxtAniv", "DAniversario", "ANI_MOTIVO"};
-const Editor kAdministracion{"Administracion", "{F2}", "TxtNroDoc", "DAdmin", "DADM_DOCUM"};
-const Editor kCatalogo{"Catalogador", "{F2}", "TxtTitulo", "DMaterial", "DMAT_TITULO"};
-const Editor kNinguno{nullptr, nullptr, nullptr, nullptr, nullptr};
-
-platform::Form* formulario(const char* modulo) { return platform::Forms.byName(FormularioDeModulo(QLatin1String(modulo))); }
-
-// The index of a module's button on the module-switch bar of another.
-int botonDe(const char* origen, const char* destino)
-{
-    int i = 0;
-    for (const char* m : kModulos) {
-        if (QLatin1String(m) == QLatin1String(origen))
-            continue;
-        ++i;
-        if (QLatin1String(m) == QLatin1String(destino))
-            return i;
-    }
-    return 0;
-}
 
 QString preguntaPor(const char* modulo, const QString& ultimaLinea)
 {
@@ -82,64 +42,8 @@ QString preguntaPor(const char* modulo, const QString& ultimaLinea)
 
 QString preguntaPor(const char* modulo) { return preguntaPor(modulo, QStringLiteral("¿Desea descartarlo y continuar?")); }
 
-const Editor& editorDe(const char* modulo)
-{
-    for (const Editor* e : {&kContactos, &kPlanificador, &kAniversarios, &kAdministracion, &kCatalogo})
-        if (QLatin1String(e->modulo) == QLatin1String(modulo))
-            return *e;
-    return kNinguno;
-}
-
-class Cierre : public DesktopFixture {
+class Cierre : public ConEditores {
 protected:
-    // The module opened from another's module-switch bar, and active.
-    platform::Form& abrirDesde(platform::Form& origen, const char* origenModulo, const char* modulo)
-    {
-        auto* barra = ctl<platform::Toolbar>(origen, QStringLiteral("TBarMod"));
-        EXPECT_NE(barra, nullptr);
-        if (barra)
-            clic(barra->buttonWidget(botonDe(origenModulo, modulo)));
-        platform::Form* f = nullptr;
-        EXPECT_TRUE(esperar([&] {
-            f = formulario(modulo);
-            return f && f->IsLoaded() && esLaActiva(*f) && tieneElTeclado(QApplication::activeWindow());
-        })) << modulo << " did not open: " << cajas().join(QLatin1Char('\n')).toStdString();
-        return *formulario(modulo);
-    }
-
-    // The record begun with the editor's key, and the text typed into its box.
-    QPointer<QWidget> comenzar(platform::Form& f, const Editor& e, bool conTecla = true)
-    {
-        if (conTecla)
-            teclas(QLatin1String(e.tecla));
-        QWidget* caja = ctl(f, QLatin1String(e.caja));
-        EXPECT_NE(caja, nullptr);
-        if (!caja)
-            return nullptr;
-        clic(caja);
-        teclas(QStringLiteral("{Ctrl+A}") + kTexto);
-        EXPECT_EQ(GL_ModoEdicion, conTecla ? e.modo() : 1);
-        return caja;
-    }
-
-    // Ctrl+Tab to the other window of the main window.
-    void volverA(platform::Form& f)
-    {
-        for (int i = 0; i < 3 && !esLaActiva(f); ++i)
-            teclas(QStringLiteral("{Ctrl+Tab}"));
-        EXPECT_TRUE(esperar([&] { return esLaActiva(f) && tieneElTeclado(QApplication::activeWindow()); }))
-            << f.Name().toStdString() << " did not become the active window";
-    }
-
-    // What the editor's box stored: the rows holding the typed text.
-    QStringList guardados(const Editor& e) const
-    {
-        const QString consulta =
-            QStringLiteral("Select * From %1 Where %2 = '%3'").arg(QLatin1String(e.tabla), QLatin1String(e.campo), kTexto);
-        return e.categoria() ? valoresCategoria(consulta, QLatin1String(e.campo))
-                             : valoresPrincipal(consulta, QLatin1String(e.campo));
-    }
-
     // Archivo > Salir, clicked on the main window's menu bar.
     static void archivoSalir()
     {
