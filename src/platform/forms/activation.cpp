@@ -194,11 +194,6 @@ private:
         auto* window = qobject_cast<FormWindow*>(QApplication::activeWindow());
         if (!window || !window->form())
             return; // another application, or one of our boxes
-        // The window of a form just unloaded, not yet destroyed, that the
-        // window system activates as it goes (a click on its button that
-        // closed it): the form is no longer there to activate.
-        if (window->form()->windowIfLoaded() != window)
-            return;
         Form* top = window->form();
         // The window now active is the most recent before any form hears of
         // it: a window that closes as it loses the activation (a summary
