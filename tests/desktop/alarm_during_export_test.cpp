@@ -8,6 +8,7 @@
 // its own Esc, and the alarm closing while such a notice is open takes
 // nothing with it.
 #include "desktop_fixture.h"
+#include "support/real_workbooks.h"
 
 #include "platform/db/database.h"
 #include "platform/forms/forms_collection.h"
@@ -41,18 +42,6 @@ constexpr int kMovimientos = 6000;
 
 class AlarmaEnExportacion : public DesktopFixture {
 protected:
-    void SetUp() override
-    {
-        DesktopFixture::SetUp();
-        // Real .xlsx files, for a reader we did not write.
-        m_antes = platform::setWorkbookWriter(&m_libros);
-    }
-    void TearDown() override
-    {
-        platform::setWorkbookWriter(m_antes);
-        DesktopFixture::TearDown();
-    }
-
     // Movements due over the last year, which the selection lists.
     void llenarMovimientos(int cantidad)
     {
@@ -167,8 +156,8 @@ protected:
     }
 
 private:
-    platform::XlsxWorkbookWriter m_libros;
-    platform::WorkbookWriter* m_antes = nullptr;
+    // Real .xlsx files, for a reader we did not write.
+    testing_support::RealWorkbooks m_libros;
 };
 
 // The alarm's window is where the server has put it: a click lands on it.

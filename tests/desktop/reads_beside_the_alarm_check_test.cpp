@@ -4,6 +4,7 @@
 // each workbook and each drill-down to a company's movements finds the file
 // open, says nothing and shows the movements.
 #include "desktop_fixture.h"
+#include "support/real_workbooks.h"
 
 #include "frame/MDITalven.h"
 #include "platform/forms/forms_collection.h"
@@ -20,17 +21,6 @@ namespace {
 
 class LecturasJuntoAlAviso : public DesktopFixture {
 protected:
-    void SetUp() override
-    {
-        DesktopFixture::SetUp();
-        m_antes = platform::setWorkbookWriter(&m_libros);
-    }
-    void TearDown() override
-    {
-        platform::setWorkbookWriter(m_antes);
-        DesktopFixture::TearDown();
-    }
-
     // Waits until the main window's tick has run the alarm check once more:
     // the clock it shows has moved on.
     void unChequeo()
@@ -73,8 +63,8 @@ protected:
     }
 
 private:
-    platform::XlsxWorkbookWriter m_libros;
-    platform::WorkbookWriter* m_antes = nullptr;
+    // Real .xlsx files, for a reader we did not write.
+    testing_support::RealWorkbooks m_libros;
 };
 
 TEST_F(LecturasJuntoAlAviso, EachSummaryReadsWheneverItsButtonsArePressed)

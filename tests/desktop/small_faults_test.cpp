@@ -4,7 +4,7 @@
 // reached with Tab after its type prefilled it, and the world clock opened
 // over a main file that no longer reads. What the files then hold is read
 // with a fresh connection.
-#include "desktop_fixture.h"
+#include "world_clock_steps.h"
 
 #include "accessories/FrmHMundo.h"
 #include "platform/db/path_resolver.h"
@@ -21,29 +21,8 @@
 
 namespace {
 
-class FaltasMenores : public DesktopFixture {
+class FaltasMenores : public PasosDelReloj {
 protected:
-    static QWidget* ventanaDelReloj()
-    {
-        QWidget* w = FrmHMundo().windowIfLoaded();
-        return w ? w->window() : nullptr;
-    }
-    // Ctrl+H from the module; the clock has the keyboard once this returns.
-    static void abrirReloj()
-    {
-        teclas(QStringLiteral("{Ctrl+H}"));
-        ASSERT_TRUE(esperar([] { return FrmHMundo().IsLoaded() && tieneElTeclado(ventanaDelReloj()); }))
-            << "the world clock did not come up with the keyboard";
-    }
-    static void cerrarReloj()
-    {
-        x_input::close(ventanaDelReloj()->winId());
-        ASSERT_TRUE(esperar([] { return !FrmHMundo().IsLoaded(); })) << "the clock's close box did not close it";
-    }
-    static QLineEdit* cajaDelReloj(const char* nombre, int lugar)
-    {
-        return ctl<QLineEdit>(FrmHMundo(), QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(lugar));
-    }
     QString archivoPrincipal() const
     {
         return db::resolveCaseInsensitive(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"));
@@ -85,14 +64,14 @@ TEST_P(SignoDelReloj, AnEmptySignIsNeverStored)
     ASSERT_EQ(foco(), signo) << "Tab from the clock's first box did not reach LOS ANGELES's sign";
     teclas(QString::fromUtf8(s.teclas));
     EXPECT_EQ(signo->text().toStdString(), s.guardado);
-    cerrarReloj();
+    cerrarConSuCaja();
     EXPECT_EQ(valorPrincipal(QStringLiteral("SELECT * FROM THMundo"), QStringLiteral("THM_OPE1")).toStdString(),
               s.guardado);
 
     abrirReloj();
     EXPECT_EQ(cajaDelReloj("TxTDifH1", 1)->text().toStdString(), s.guardado);
     EXPECT_EQ(cajaDelReloj("TxtHoraPais", 1)->text().toStdString(), s.hora);
-    cerrarReloj();
+    cerrarConSuCaja();
     EXPECT_TRUE(cajas().isEmpty()) << cajas().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -203,7 +182,7 @@ TEST_F(FaltasMenores, TheClockOverAnUnreadableMainFileNamesIt)
                                 "Registros.."))
                   .toStdString());
     EXPECT_EQ(cajaDelReloj("TxtHoraPais", 0)->text().toStdString(), "10:00");
-    cerrarReloj();
+    cerrarConSuCaja();
 }
 
 } // namespace

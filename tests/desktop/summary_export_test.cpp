@@ -5,6 +5,7 @@
 // openpyxl, even when a concept listed looks like an amount, a date or the
 // format's escape.
 #include "desktop_fixture.h"
+#include "support/real_workbooks.h"
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -24,18 +25,6 @@ namespace {
 
 class ExportarResumen : public DesktopFixture {
 protected:
-    void SetUp() override
-    {
-        DesktopFixture::SetUp();
-        // Real .xlsx files, for a reader we did not write.
-        m_antes = platform::setWorkbookWriter(&m_libros);
-    }
-    void TearDown() override
-    {
-        platform::setWorkbookWriter(m_antes);
-        DesktopFixture::TearDown();
-    }
-
     // A movement of the company the test lists, due within the selection's
     // period (the year up to the clock's today).
     void agregarMovimiento(const QString& concepto, double importe)
@@ -58,8 +47,8 @@ protected:
     static inline const QString kEmpresa = QStringLiteral("EXPORTADORA");
 
 private:
-    platform::XlsxWorkbookWriter m_libros;
-    platform::WorkbookWriter* m_antes = nullptr;
+    // Real .xlsx files, for a reader we did not write.
+    testing_support::RealWorkbooks m_libros;
 };
 
 } // namespace

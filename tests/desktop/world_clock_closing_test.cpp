@@ -6,7 +6,7 @@
 // stored (the stored one stays, and the person is told once), and the sign
 // box takes a sign only. What the row then holds is read with a fresh
 // connection, and what the next opening shows from the clock itself.
-#include "desktop_fixture.h"
+#include "world_clock_steps.h"
 
 #include "accessories/FrmCopiaBase.h"
 #include "accessories/FrmHMundo.h"
@@ -73,33 +73,8 @@ void PrintTo(const Caja& c, std::ostream* os) { *os << c.nombre; }
 
 // Each way of closing with each box, in a program of its own: closing the
 // main window ends it.
-class RelojAlCerrar : public DesktopFixture, public ::testing::WithParamInterface<std::tuple<Manera, Caja>> {
+class RelojAlCerrar : public PasosDelReloj, public ::testing::WithParamInterface<std::tuple<Manera, Caja>> {
 protected:
-    static QWidget* ventanaDelReloj()
-    {
-        QWidget* w = FrmHMundo().windowIfLoaded();
-        return w ? w->window() : nullptr;
-    }
-
-    // Ctrl+H from the module, as the person opens the clock (or brings it
-    // forward when it is open); it has the keyboard once this returns.
-    static void abrirReloj()
-    {
-        teclas(QStringLiteral("{Ctrl+H}"));
-        EXPECT_TRUE(esperar([] { return FrmHMundo().IsLoaded() && tieneElTeclado(ventanaDelReloj()); }))
-            << "the world clock did not come up with the keyboard";
-    }
-
-    static QLineEdit* caja(const char* nombre, int lugar)
-    {
-        return ctl<QLineEdit>(FrmHMundo(), QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(lugar));
-    }
-
-    static void cerrarConSuCaja()
-    {
-        x_input::close(ventanaDelReloj()->winId());
-        EXPECT_TRUE(esperar([] { return !FrmHMundo().IsLoaded(); })) << "the clock's close box did not close it";
-    }
 
     // A click on the main window's date: it takes the activation, and no
     // box of the module takes the focus.
@@ -148,7 +123,7 @@ TEST_P(RelojAlCerrar, WhatTheBoxHeldIsJudgedAsLeavingItAndNothingRefusedIsStored
     const Caja& c = std::get<1>(GetParam());
     abrirModulo(QStringLiteral("Contactos"));
     abrirReloj();
-    QLineEdit* escrita = caja(c.control, c.lugar);
+    QLineEdit* escrita = cajaDelReloj(c.control, c.lugar);
     ASSERT_NE(escrita, nullptr);
     clic(escrita);
     const QString escrito = QString::fromUtf8(c.escrito);
@@ -200,9 +175,9 @@ TEST_P(RelojAlCerrar, WhatTheBoxHeldIsJudgedAsLeavingItAndNothingRefusedIsStored
         EXPECT_TRUE(esperar([] { return FrmHMundo().IsLoaded() && tieneElTeclado(ventanaDelReloj()); }))
             << "the world clock did not come up with the keyboard";
     }
-    EXPECT_EQ(caja(c.control, c.lugar)->text().toStdString(), c.guardado);
+    EXPECT_EQ(cajaDelReloj(c.control, c.lugar)->text().toStdString(), c.guardado);
     if (c.hora)
-        EXPECT_EQ(caja("TxtHoraPais", c.lugar)->text().toStdString(), c.hora);
+        EXPECT_EQ(cajaDelReloj("TxtHoraPais", c.lugar)->text().toStdString(), c.hora);
     cerrarConSuCaja();
 }
 
