@@ -13,5 +13,6 @@ class Recordset;
 // including the day. Runs from 1 to 54.
 int activityWeek(const QDate& day);
 
-// ACT_SEM, ACT_DIA, ACT_MES and ACT_AÑO of the row being added or edited.
+// ACT_SEM, ACT_DIA, ACT_MES and ACT_AÑO of the row being added or edited,
+// written together with ACT_FECHA.
 void setActivityDateFields(db::Recordset& rs, const QDate& day);
