@@ -373,6 +373,11 @@ void FrmAdmAnivForm::CmdOK_Click()
         const QDate origen = fechaPicker();
         if (origen.isValid())
             rs.Fields(QStringLiteral("ANI_SEMANA")).setValue(semanaDelAnio(origen));
+        // The origin date is one value however many fields hold it: a date
+        // changed here goes whole, and one the contacts' birthday stored
+        // meanwhile stays whole.
+        rs.WriteTogether({QStringLiteral("ANI_DIA"), QStringLiteral("ANI_MES"), QStringLiteral("ANI_AÑO")},
+                         {QStringLiteral("ANI_NOMMES"), QStringLiteral("ANI_SEMANA")});
         // A row without a link carries the category it was last saved in.
         if (LblIdCnt->text().isEmpty())
             LblIDAplicaVin->setText(categoria());

@@ -194,6 +194,9 @@ private:
     void escribirUnDia();
     QDate diaDelCambio();
     void escribirCategoria(const QString& vinculo, const QString& categoriaVinculo);
+    // The activity in the editor as the person knows it: the start of its
+    // description, its day and its hour.
+    QString nombreDeActividad() const;
 
     // ---- editor reactions
     void CmbFecha_GotFocus();

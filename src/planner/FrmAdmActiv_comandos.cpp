@@ -244,10 +244,7 @@ void FrmAdmActivForm::Eliminar()
         editMode().set(ModoEliminando);
         PeriodoConsultado = 0;
         CmbBusca->setEnabled(false);
-        const QString descripcion = TxtActiv->toPlainText().left(20);
-        GL_Respuesta = ConfirmarEliminacion(QStringLiteral("<") + descripcion + QStringLiteral("....> del ")
-                                            + TextoFecha(CmbFecha->date()) + QStringLiteral("; a las ")
-                                            + CmbHora->currentText());
+        GL_Respuesta = ConfirmarEliminacion(nombreDeActividad());
         if (GL_Respuesta == 6) {
             db::Recordset& rs = DtActividad->Recordset();
             const int posicion = rs.AbsolutePosition();

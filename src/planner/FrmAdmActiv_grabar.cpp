@@ -133,6 +133,12 @@ void FrmAdmActivForm::CmdOK_Click()
         else
             escribirUnDia();
     } catch (const db::DbError& e) {
+        if (e.number() == db::ErrRecordDeleted) {
+            // Deleted elsewhere while it was being changed: said as such,
+            // naming it as the delete question does. Cancel ends the edit.
+            MostrarErrorBase(qint16(e.number()), nombreDeActividad());
+            return;
+        }
         MostrarErrorBase(20, e.number() == db::ErrDuplicateKey ? kConflictos : kInconsistencias);
         return;
     } catch (...) {
@@ -167,6 +173,12 @@ QDate FrmAdmActivForm::diaDelCambio()
         return CmbFecha->date();
     const QDate guardado = rs.Fields(QStringLiteral("ACT_FECHA")).StoredValue().toDate();
     return guardado.isValid() ? guardado : CmbFecha->date();
+}
+
+QString FrmAdmActivForm::nombreDeActividad() const
+{
+    return QStringLiteral("<") + TxtActiv->toPlainText().left(20) + QStringLiteral("....> del ")
+        + TextoFecha(CmbFecha->date()) + QStringLiteral("; a las ") + CmbHora->currentText();
 }
 
 void FrmAdmActivForm::escribirUnDia()

@@ -22,4 +22,9 @@ void setActivityDateFields(db::Recordset& rs, const QDate& day)
     rs.Fields(QStringLiteral("ACT_DIA")).setValue(db::Variant::integerValue(day.day()));
     rs.Fields(QStringLiteral("ACT_MES")).setValue(db::Variant::integerValue(day.month()));
     rs.Fields(QStringLiteral("ACT_AÑO")).setValue(db::Variant::integerValue(day.year()));
+    // They follow the day the row ends up on: the one written here, or the
+    // one another window (the alarm, the planner) stored meanwhile.
+    rs.WriteTogether({QStringLiteral("ACT_FECHA")},
+                     {QStringLiteral("ACT_SEM"), QStringLiteral("ACT_DIA"), QStringLiteral("ACT_MES"),
+                      QStringLiteral("ACT_AÑO")});
 }

@@ -18,5 +18,6 @@ int activityWeek(const QDate& day);
 // week of a year and the first of the next may be the same seven days.
 QDate activityWeekSunday(int week, int year);
 
-// ACT_SEM, ACT_DIA, ACT_MES and ACT_AÑO of the row being added or edited.
+// ACT_SEM, ACT_DIA, ACT_MES and ACT_AÑO of the row being added or edited,
+// written together with ACT_FECHA.
 void setActivityDateFields(db::Recordset& rs, const QDate& day);

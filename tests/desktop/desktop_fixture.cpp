@@ -565,13 +565,18 @@ bool DesktopFixture::trabajarEn(const std::string& que, const std::function<QWid
 
 void DesktopFixture::enDialogo(const QString& abrir, const std::function<void(QWidget*)>& dentro)
 {
+    enDialogo([&] { teclas(abrir); }, dentro);
+}
+
+void DesktopFixture::enDialogo(const std::function<void()>& abrir, const std::function<void(QWidget*)>& dentro)
+{
     const bool vista = trabajarEn(
         "the dialog",
         [] {
             QWidget* modal = QApplication::activeModalWidget();
             return qobject_cast<QMessageBox*>(modal) ? nullptr : modal;
         },
-        [&] { teclas(abrir); }, dentro,
+        abrir, dentro,
         [](QWidget* dialogo) {
             if (!dialogo || !dialogo->isVisible())
                 return false;

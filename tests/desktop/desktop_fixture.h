@@ -58,6 +58,8 @@ protected:
     // it; returns once the dialog has closed (closed here, and a failure, if
     // `dentro` left it open or it never got the keyboard).
     static void enDialogo(const QString& abrir, const std::function<void(QWidget* dialogo)>& dentro);
+    // The same, for a dialog that a click (or any other act) opens.
+    static void enDialogo(const std::function<void()>& abrir, const std::function<void(QWidget* dialogo)>& dentro);
 
     // A window of the program used as a person uses it: `abrir` opens it
     // (a key, a click), and once it is shown and has the keyboard the

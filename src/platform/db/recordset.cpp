@@ -290,6 +290,12 @@ public:
     std::vector<Variant> buffer;
     std::vector<Variant> original; // Edit: the row as it was read
     std::vector<bool> dirty;
+    // Fields written together (WriteTogether), for the edit in progress.
+    struct Together {
+        std::vector<int> whole;
+        std::vector<int> members; // whole and derived
+    };
+    std::vector<Together> together;
     qint64 editKey = 0;
 
     RecordsetObserver* observer = nullptr;
@@ -333,6 +339,7 @@ public:
         buffer.clear();
         original.clear();
         dirty.clear();
+        together.clear();
     }
 
     void forgetCurrent() { current.reset(); }
@@ -819,16 +826,16 @@ public:
             // Only what this edit changed is written: a field set to the
             // value it had when the row was read is no change of the
             // person's, and keeps what another window may have stored since.
+            WriteTransaction transaction(h);
+            const std::vector<bool> write = fieldsToWrite(storedValues(editKey));
             QStringList sets;
             QVector<int> bound;
             for (size_t i = 0; i < fields.size(); ++i) {
-                if (!changedHere(i))
+                if (!write[i])
                     continue;
                 bound << int(i);
                 sets << QStringLiteral("%1 = ?%2").arg(quoteIdentifier(fields[i].name_)).arg(bound.size());
             }
-            WriteTransaction transaction(h);
-            requireStillStored();
             if (!sets.isEmpty()) {
                 const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
                                         .arg(from, sets.join(QLatin1String(", ")))
@@ -852,17 +859,28 @@ public:
     // other than what the row held when this recordset read it.
     bool changedHere(size_t i) const { return dirty[i] && buffer[i] != original[i]; }
 
-    // A row another window deleted since it was read is never written
-    // again, and never stored anew as if it were an addition.
-    void requireStillStored()
+    // What Update writes of an edit, given the row as it is stored now:
+    // each field the edit changed, and fields written together as one.
+    std::vector<bool> fieldsToWrite(const std::vector<Variant>& stored) const
     {
-        auto block = readBlock({editKey});
-        if (block->rowOf(editKey) < 0)
-            recordDeleted();
+        std::vector<bool> write(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i)
+            write[i] = changedHere(i);
+        for (const Together& t : together) {
+            const auto any = [&](auto test) { return std::any_of(t.whole.begin(), t.whole.end(), test); };
+            const bool changed = any([&](int i) { return changedHere(size_t(i)); });
+            const bool storedOtherwise = any([&](int i) { return stored[size_t(i)] != original[size_t(i)]; });
+            if (changed || storedOtherwise)
+                for (int i : t.members)
+                    write[size_t(i)] = changed;
+        }
+        return write;
     }
 
-    // The row as it is stored now (Edit's buffer): it starts from what
-    // other windows wrote since this recordset read it.
+    // The row as it is stored now: Edit's buffer starts from it, so that
+    // nothing other windows wrote since this recordset read it is undone,
+    // and Update checks against it. A row another window deleted raises
+    // 3167: it is never written again, nor stored anew as an addition.
     std::vector<Variant> storedValues(qint64 key)
     {
         auto block = readBlock({key});
@@ -933,15 +951,16 @@ void beforeEdit(RecordsetData& d, Recordset& rs)
     d.observer->beforeEdit(rs);
 }
 
-void storedRowChanged(RecordsetData& d, Recordset& rs, const std::vector<int>& fields)
+std::vector<int> storedRowChanged(RecordsetData& d, Recordset& rs, const std::vector<int>& fields)
 {
     if (!watched(d))
-        return;
+        return {};
     NotifyScope scope(d);
     try {
-        d.observer->storedRowChanged(rs, fields);
+        return d.observer->storedRowChanged(rs, fields);
     } catch (...) {
         // The edit has begun; showing it is the watcher's affair.
+        return {};
     }
 }
 
@@ -1255,8 +1274,27 @@ void Recordset::Edit()
     d.dirty.assign(d.fields.size(), false);
     d.editKey = key;
     d.editMode = EditInProgress;
-    if (!differing.empty())
-        storedRowChanged(d, *this, differing);
+    if (differing.empty())
+        return;
+    // What the window now shows as stored is what the person changes.
+    for (int i : storedRowChanged(d, *this, differing))
+        if (i >= 0 && size_t(i) < d.original.size())
+            d.original[size_t(i)] = d.buffer[size_t(i)];
+}
+
+void Recordset::WriteTogether(const QStringList& whole, const QStringList& derived)
+{
+    RecordsetData& d = data();
+    d.checkUsable();
+    if (d.editMode == EditNone)
+        throw DbError(ErrUpdateWithoutEdit, QStringLiteral("Falta AddNew o Edit"));
+    RecordsetData::Together t;
+    for (const QString& name : whole)
+        t.whole.push_back(Fields(name).index_);
+    t.members = t.whole;
+    for (const QString& name : derived)
+        t.members.push_back(Fields(name).index_);
+    d.together.push_back(std::move(t));
 }
 
 void Recordset::Update()

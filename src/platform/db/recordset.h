@@ -18,8 +18,14 @@
 // moment, and Update writes only the fields the edit changed, that is set
 // to something other than what this recordset had read (what its window
 // shows). Every other field keeps what is stored, whoever stored it, and
-// what this edit changed wins. A row deleted elsewhere raises 3167 at Edit
-// or Update (the buffer is kept) and is never stored anew.
+// what this edit changed wins. A field that Edit found stored otherwise,
+// and that the watcher then shows as stored, is judged from the stored
+// value instead: that is what the person sees and changes. Fields that hold
+// one value between them (a date and the day, month and year worked out
+// from it) can be written together (WriteTogether), so that a row never
+// ends up with one window's day and another's month. A row deleted
+// elsewhere raises 3167 at Edit or Update (the buffer is kept) and is never
+// stored anew.
 //
 // Other queries (DISTINCT, GROUP BY, aggregates, joins) open as a read-only
 // snapshot of materialised values.
@@ -40,6 +46,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,8 +73,10 @@ public:
     virtual void beforeEdit(Recordset&) {}
     // Edit found these fields (by position) stored otherwise than this
     // recordset had read them: another window wrote the row meanwhile. The
-    // edit buffer holds the stored values.
-    virtual void storedRowChanged(Recordset&, const std::vector<int>& /*fields*/) {}
+    // edit buffer holds the stored values. Returns the fields the watcher
+    // now shows as stored: the edit's changes of those are judged from the
+    // stored value, as the person sees it.
+    virtual std::vector<int> storedRowChanged(Recordset&, const std::vector<int>& /*fields*/) { return {}; }
     virtual void changed(Recordset&, Change) {}
 };
 
@@ -132,6 +141,13 @@ public:
 
     void AddNew();
     void Edit();
+    // During AddNew or Edit (else 3020): the fields of `whole` and `derived`
+    // hold one value between them and are written together by Update. When
+    // this edit changes a field of `whole`, every field of both lists is
+    // written as the edit holds it; when it changes none but the row is
+    // stored with `whole` otherwise than this recordset read it, every field
+    // keeps what is stored. Otherwise each field goes by the usual rule.
+    void WriteTogether(const QStringList& whole, const QStringList& derived = {});
     void Update();
     void CancelUpdate();
     void Delete();

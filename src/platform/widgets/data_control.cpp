@@ -344,11 +344,13 @@ void DataControl::beforeEdit(db::Recordset&)
 
 // The edit begins from the row as it is stored: a field another window
 // changed since the row was shown is shown as stored, unless the user has
-// already typed into its control.
-void DataControl::storedRowChanged(db::Recordset& rs, const std::vector<int>& fields)
+// already typed into its control. What is shown so is what the user then
+// changes, or leaves alone.
+std::vector<int> DataControl::storedRowChanged(db::Recordset& rs, const std::vector<int>& fields)
 {
+    std::vector<int> shown;
     if (writing_)
-        return;
+        return shown;
     for (int index : fields) {
         QString name;
         db::Variant value;
@@ -358,10 +360,17 @@ void DataControl::storedRowChanged(db::Recordset& rs, const std::vector<int>& fi
         } catch (const db::DbError&) {
             continue;
         }
-        for (const auto& b : bindings_)
-            if (b->alive() && !b->userChanged() && b->field().compare(name, Qt::CaseInsensitive) == 0)
+        bool any = false;
+        for (const auto& b : bindings_) {
+            if (b->alive() && !b->userChanged() && b->field().compare(name, Qt::CaseInsensitive) == 0) {
                 b->show(value);
+                any = true;
+            }
+        }
+        if (any)
+            shown.push_back(index);
     }
+    return shown;
 }
 
 void DataControl::changed(db::Recordset&, Change change)

@@ -130,7 +130,7 @@ private:
     void beforeMove(db::Recordset& rs) override;
     void beforeUpdate(db::Recordset& rs) override;
     void beforeEdit(db::Recordset& rs) override;
-    void storedRowChanged(db::Recordset& rs, const std::vector<int>& fields) override;
+    std::vector<int> storedRowChanged(db::Recordset& rs, const std::vector<int>& fields) override;
     void changed(db::Recordset& rs, Change change) override;
 
     // Whether the recordset holds an edit buffer (Edit or AddNew).

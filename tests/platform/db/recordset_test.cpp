@@ -630,10 +630,11 @@ TEST_F(RecordsetTest, EditTellsItsWatcherWhichFieldsWereStoredMeanwhile)
 {
     struct Watcher : db::RecordsetObserver {
         std::vector<QString> names;
-        void storedRowChanged(Recordset& rs, const std::vector<int>& fields) override
+        std::vector<int> storedRowChanged(Recordset& rs, const std::vector<int>& fields) override
         {
             for (int i : fields)
                 names.push_back(rs.Fields(i).Name() + QLatin1Char('=') + rs.Fields(i).Value().toString());
+            return {};
         }
     } watcher;
     Database other = openDatabase(QStringLiteral("P.mdb"));
@@ -649,6 +650,75 @@ TEST_F(RecordsetTest, EditTellsItsWatcherWhichFieldsWereStoredMeanwhile)
     EXPECT_EQ(watcher.names, (std::vector<QString>{QStringLiteral("P_NAME=Carina"), QStringLiteral("P_AGE=12")}));
     mine.CancelUpdate();
     mine.setObserver(nullptr);
+}
+
+// A field the watcher shows as stored once Edit found it so is judged from
+// the stored value: set back to what was read, it is the person's change
+// and is written. A field it does not show goes by what was read.
+TEST_F(RecordsetTest, AFieldShownAsStoredIsJudgedFromTheStoredValue)
+{
+    struct Watcher : db::RecordsetObserver {
+        std::vector<int> storedRowChanged(Recordset& rs, const std::vector<int>& fields) override
+        {
+            std::vector<int> shown;
+            for (int i : fields)
+                if (rs.Fields(i).Name() == QLatin1String("P_ACTIVE"))
+                    shown.push_back(i);
+            return shown;
+        }
+    } watcher;
+    Database other = openDatabase(QStringLiteral("P.mdb"));
+    Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+    mine.setObserver(&watcher);
+    EXPECT_EQ(name(mine), QStringLiteral("Carla")); // read active, as a window shows it
+    other.execute(QStringLiteral("UPDATE People SET P_ACTIVE = 0, P_NAME = 'Carina' WHERE P_ID = 1"));
+    mine.Edit();
+    mine.Fields(QStringLiteral("P_ACTIVE")).setValue(true);
+    mine.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("Carla"));
+    mine.Update();
+    EXPECT_EQ(stored("SELECT P_NAME || '/' || P_ACTIVE FROM People WHERE P_ID = 1"), QStringLiteral("Carina/-1"));
+    mine.setObserver(nullptr);
+}
+
+// A date and the day worked out from it are written together: never one
+// connection's date with the other's day.
+TEST_F(RecordsetTest, FieldsWrittenTogetherKeepOneValueBetweenThem)
+{
+    Database other = openDatabase(QStringLiteral("P.mdb"));
+    struct Case {
+        const char* what;
+        const char* read;   // P_DATE/P_COUNT when this recordset reads the row
+        const char* theirs; // their UPDATE's SET, during the edit (nullptr: none)
+        const char* date;   // the date this edit writes (nullptr: left alone)
+        int day;            // the day this edit works out
+        const char* stored; // P_DATE/P_COUNT afterwards
+    } cases[] = {
+        {"both move it: this edit's date goes whole", "2004-03-15/15", "P_DATE = '2004-03-16', P_COUNT = 16",
+         "2004-04-15", 15, "2004-04-15/15"},
+        {"moved there only: theirs stays whole", "2004-03-15/", "P_DATE = '2004-03-16', P_COUNT = 16", nullptr, 15,
+         "2004-03-16/16"},
+        {"moved nowhere: the day is filled in", "2004-03-15/", nullptr, nullptr, 15, "2004-03-15/15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList read = QString::fromLatin1(c.read).split(QLatin1Char('/'));
+        d.execute(QStringLiteral("UPDATE People SET P_DATE = '%1', P_COUNT = %2 WHERE P_ID = 1")
+                      .arg(read[0], read[1].isEmpty() ? QStringLiteral("NULL") : read[1]));
+        Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+        EXPECT_EQ(name(mine), QStringLiteral("Carla"));
+        mine.Edit();
+        if (c.theirs)
+            other.execute(QStringLiteral("UPDATE People SET %1 WHERE P_ID = 1").arg(QLatin1String(c.theirs)));
+        if (c.date)
+            mine.Fields(QStringLiteral("P_DATE")).setValue(QDate::fromString(QLatin1String(c.date), Qt::ISODate));
+        mine.Fields(QStringLiteral("P_COUNT")).setValue(c.day);
+        mine.WriteTogether({QStringLiteral("P_DATE")}, {QStringLiteral("P_COUNT")});
+        mine.Update();
+        EXPECT_EQ(stored("SELECT P_DATE || '/' || IFNULL(P_COUNT, '') FROM People WHERE P_ID = 1"),
+                  QString::fromLatin1(c.stored));
+    }
+    Recordset browsing = d.openRecordset(QStringLiteral("People"));
+    EXPECT_EQ(errorOf([&] { browsing.WriteTogether({QStringLiteral("P_DATE")}); }), db::ErrUpdateWithoutEdit);
 }
 
 TEST_F(RecordsetTest, FieldListsAndSnapshots)
