@@ -473,6 +473,11 @@ void DesktopFixture::clic(QWidget* w, Qt::MouseButton b)
 {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible()) << nombreDe(w) << " is not shown";
+    // Every window where the server has it first: one still being placed
+    // moves its controls as it takes its place, and the point to click is
+    // taken once they are still.
+    QTest::qWaitFor(asentadas, kLlegada);
+    calma();
     clicEn(alFrente(w), b);
 }
 
