@@ -5,6 +5,7 @@
 #include "platform/db/sqlite_error.h"
 #include "platform/db/value_codec.h"
 
+#include <QHash>
 #include <QSet>
 #include <QtEndian>
 #include <sqlcipher/sqlite3.h>
@@ -279,6 +280,10 @@ public:
     std::vector<std::vector<Variant>> rows;
 
     std::deque<Field> fields; // stable addresses for Fields() references
+    // Each field's position by its name as stored: a form reads every
+    // field of a row by name at each move, and a name spelt as the table
+    // spells it is found without comparing it with every other name.
+    QHash<QString, int> byName;
     std::vector<qint64> keys;
     int pos = -1;          // index of the current key; -1 before the first, n after the last
     bool onHole = false;   // the current record was deleted; pos is the next one
@@ -349,6 +354,7 @@ public:
     void setUpFields(const QVector<QString>& names, const QVector<FieldType>& types, const QVector<int>& sizes)
     {
         fields.clear();
+        byName.clear();
         for (int i = 0; i < names.size(); ++i) {
             Field f;
             f.owner_ = this;
@@ -357,6 +363,8 @@ public:
             f.type_ = types[i];
             f.size_ = sizes[i];
             fields.push_back(f);
+            if (!byName.contains(names[i]))
+                byName.insert(names[i], i); // the first of a name repeated
         }
     }
 
@@ -448,6 +456,7 @@ public:
         keysInRowidOrder = false;
         columnOf.clear();
         fields.clear();
+        byName.clear();
         keySql = statement.sql;
     }
 
@@ -1218,6 +1227,9 @@ bool Recordset::NoMatch() const
 Field& Recordset::Fields(const QString& name)
 {
     RecordsetData& d = data();
+    if (const auto it = d.byName.constFind(name); it != d.byName.cend())
+        return d.fields[size_t(*it)];
+    // Names are matched without regard to letter case.
     for (Field& f : d.fields)
         if (f.name_.compare(name, Qt::CaseInsensitive) == 0)
             return f;
