@@ -26,7 +26,7 @@ test: deps build
 
 bench: deps build
 	$(BUILD_DIR)/bench
-	for b in $(BUILD_DIR)/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+	for b in $(BUILD_DIR)/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; done
 
 # The suite under the address and undefined-behaviour checkers, in its own
 # build folder so that it never mixes with the normal build.
