@@ -35,10 +35,14 @@ namespace {
 // to get the keyboard: far longer than any of it takes, even in the
 // checkers' slower build on a loaded machine. A wait that runs out is a
 // fault, and fails the test saying what it waited for.
-constexpr int kLlegada = 10000;
+constexpr int kLlegadaNormal = 10000;
 // How long a message box may stay up before it is taken as never
 // answered: closed, and a failure.
-constexpr int kCaja = 15000;
+constexpr int kCajaNormal = 15000;
+// As they are for the test running (the tests of the waits themselves
+// shorten them).
+int esperaLlegada = kLlegadaNormal;
+int esperaCaja = kCajaNormal;
 
 // What the server sent the program, read as the program reads it: the
 // markers calma() sends, and the presses and releases of the mouse's
@@ -72,7 +76,7 @@ public:
     {
         const long marca = ++m_enviada;
         x_input::mark(m_ventana.winId(), m_tipo, marca);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_vuelta >= marca; }, kLlegada)) << "the program stopped answering";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_vuelta >= marca; }, esperaLlegada)) << "the program stopped answering";
         // The events read before the marker reach their widgets now.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
@@ -257,8 +261,16 @@ void DesktopFixture::SetUp()
     m_vigia.start();
 }
 
+void DesktopFixture::acortarEsperas(int llegadaMs, int cajaMs)
+{
+    esperaLlegada = llegadaMs;
+    esperaCaja = cajaMs;
+}
+
 void DesktopFixture::TearDown()
 {
+    esperaLlegada = kLlegadaNormal;
+    esperaCaja = kCajaNormal;
     // What the screen showed when a test failed, to see why.
     if (HasFailure()) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -292,11 +304,11 @@ void DesktopFixture::vigilar()
             box->setProperty("talven_vista", true);
             box->setProperty("talven_desde", reloj.elapsed());
             m_cajas << box->text() + QStringLiteral(" | ") + box->windowTitle();
-        } else if (reloj.elapsed() - box->property("talven_desde").toLongLong() > kCaja) {
+        } else if (reloj.elapsed() - box->property("talven_desde").toLongLong() > esperaCaja) {
             // Left up, the box would hold the test in its loop, below the
             // checks that would fail it, until the run's own time ran out.
             box->setProperty("talven_cerrada", true);
-            ADD_FAILURE() << "a box stayed unanswered for " << kCaja / 1000 << " s ("
+            ADD_FAILURE() << "a box stayed unanswered for " << esperaCaja / 1000 << " s ("
                           << (box->property("talven_respondida").toBool() ? "the keys sent to it did not close it"
                                                                           : "it never got the keyboard")
                           << "; " << quienTieneElTeclado() << "): " << box->text().toStdString() << " | "
@@ -329,7 +341,7 @@ platform::Form& DesktopFixture::abrirModulo(const QString& modulo)
     QWidget* login = FrmSysLogin().windowIfLoaded();
     EXPECT_NE(login, nullptr);
     if (login) {
-        EXPECT_TRUE(esperar([&] { return tieneElTeclado(login); }, kLlegada))
+        EXPECT_TRUE(esperar([&] { return tieneElTeclado(login); }, esperaLlegada))
             << "the start-up dialog never got the keyboard: " << quienTieneElTeclado();
     }
     teclas(QStringLiteral("{Return}"));
@@ -360,14 +372,14 @@ platform::Form& DesktopFixture::abrirModulo(const QString& modulo)
                     || (abiertas.contains(abiertas.front()->mdiArea()->activeSubWindow())
                         && tieneElTeclado(QApplication::activeWindow()));
             },
-            kLlegada))
+            esperaLlegada))
             << "no window of the day became the active one: " << quienTieneElTeclado();
         if (delDia().isEmpty())
             break;
         teclas(QStringLiteral("{Escape}"));
-        EXPECT_TRUE(esperar([&] { return delDia().size() < antes; }, kLlegada)) << "Esc did not close a window of the day";
+        EXPECT_TRUE(esperar([&] { return delDia().size() < antes; }, esperaLlegada)) << "Esc did not close a window of the day";
     }
-    EXPECT_TRUE(esperar(listo, kLlegada)) << modulo.toStdString() << " is not the active window: " << quienTieneElTeclado()
+    EXPECT_TRUE(esperar(listo, esperaLlegada)) << modulo.toStdString() << " is not the active window: " << quienTieneElTeclado()
                                           << "; windows of the day open: " << delDia().size() << ", the module active: " << esLaActiva(form);
     return form;
 }
@@ -379,9 +391,9 @@ bool DesktopFixture::tieneElTeclado(QWidget* ventana) { return tecladoEn(ventana
 // activation a moment later, and the program takes it later still.
 static bool alTeclado()
 {
-    if (QTest::qWaitFor([] { return tecladoEn(QApplication::activeWindow()); }, kLlegada))
+    if (QTest::qWaitFor([] { return tecladoEn(QApplication::activeWindow()); }, esperaLlegada))
         return true;
-    ADD_FAILURE() << "no window of the program got the keyboard within " << kLlegada / 1000
+    ADD_FAILURE() << "no window of the program got the keyboard within " << esperaLlegada / 1000
                   << " s: " << quienTieneElTeclado();
     return false;
 }
@@ -440,9 +452,9 @@ static QPoint alFrente(QWidget* w)
         p = medio(w);
         return QApplication::topLevelAt(p) == ventana;
     };
-    if (!QTest::qWaitFor(listo, kLlegada))
+    if (!QTest::qWaitFor(listo, esperaLlegada))
         ADD_FAILURE() << nombreDe(w) << " is not in front and still at (" << p.x() << ", " << p.y() << ") within "
-                      << kLlegada / 1000 << " s: " << nombreDe(QApplication::topLevelAt(p)) << " is in front; the window is "
+                      << esperaLlegada / 1000 << " s: " << nombreDe(QApplication::topLevelAt(p)) << " is in front; the window is "
                       << dondeEsta(ventana);
     return p;
 }
@@ -456,9 +468,9 @@ static void recibido(const Servidor::Botones& antes, bool pulsado, bool soltado,
         const Servidor::Botones ahora = servidor().botones();
         return (!pulsado || ahora.pulsados > antes.pulsados) && (!soltado || ahora.soltados > antes.soltados);
     };
-    if (!QTest::qWaitFor(llego, kLlegada))
+    if (!QTest::qWaitFor(llego, esperaLlegada))
         ADD_FAILURE() << "the program did not receive the " << (pulsado && soltado ? "click" : pulsado ? "press" : "release")
-                      << " at (" << p.x() << ", " << p.y() << ") within " << kLlegada / 1000 << " s";
+                      << " at (" << p.x() << ", " << p.y() << ") within " << esperaLlegada / 1000 << " s";
 }
 
 // The mouse's events reach the program when one of its windows lies under
@@ -476,15 +488,15 @@ void DesktopFixture::clic(QWidget* w, Qt::MouseButton b)
     // Every window where the server has it first: one still being placed
     // moves its controls as it takes its place, and the point to click is
     // taken once they are still.
-    QTest::qWaitFor(asentadas, kLlegada);
+    QTest::qWaitFor(asentadas, esperaLlegada);
     calma();
     clicEn(alFrente(w), b);
 }
 
 void DesktopFixture::clicEn(const QPoint& p, Qt::MouseButton b)
 {
-    if (!QTest::qWaitFor(asentadas, kLlegada))
-        ADD_FAILURE() << "the program's windows are not where the server has them within " << kLlegada / 1000 << " s";
+    if (!QTest::qWaitFor(asentadas, esperaLlegada))
+        ADD_FAILURE() << "the program's windows are not where the server has them within " << esperaLlegada / 1000 << " s";
 
     x_input::move(p.x(), p.y());
     calma();
@@ -540,12 +552,12 @@ bool DesktopFixture::trabajarEn(const std::string& que, const std::function<QWid
         if (!arriba.isValid())
             arriba.start();
         if (!tieneElTeclado(w) || !asentadas()) {
-            if (arriba.elapsed() < kLlegada)
+            if (arriba.elapsed() < esperaLlegada)
                 return;
             // Left up, the window would keep the test in its loop for ever.
             espera.stop();
             rendida = true;
-            ADD_FAILURE() << que << " came up but never got the keyboard and settled within " << kLlegada / 1000
+            ADD_FAILURE() << que << " came up but never got the keyboard and settled within " << esperaLlegada / 1000
                           << " s: " << quienTieneElTeclado() << "; the window is " << dondeEsta(w);
             cerrar(w);
             return;
@@ -563,7 +575,7 @@ bool DesktopFixture::trabajarEn(const std::string& que, const std::function<QWid
     espera.start();
     abrir();
     if (!vista && !rendida)
-        esperar([&] { return vista || rendida; }, kLlegada);
+        esperar([&] { return vista || rendida; }, esperaLlegada);
     espera.stop();
     return vista;
 }

@@ -47,6 +47,10 @@ protected:
     // far and handled what that brought (a box it opened has been shown
     // and answered).
     static void calma();
+    // The fixture's own time limits (a person's input reaching the program,
+    // a box left unanswered), shorter for this test: for the tests of
+    // those waits, which must run out.
+    static void acortarEsperas(int llegadaMs, int cajaMs);
     // Waits for a condition, the events going on meanwhile.
     static bool esperar(const std::function<bool()>& condicion, int ms = 5000);
     // True once the window manager has given `ventana` the activation and

@@ -11,7 +11,16 @@
 
 namespace {
 
-class Esperas : public DesktopFixture {};
+// The waits under test run out in a couple of seconds rather than in the
+// fixture's usual ten or fifteen.
+class Esperas : public DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        acortarEsperas(2000, 3000);
+    }
+};
 
 } // namespace
 
