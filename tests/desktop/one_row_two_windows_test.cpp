@@ -641,3 +641,53 @@ TEST_P(FilaBorradaEn, OkTellsTheRecordIsGoneAndCancelEndsTheEdit)
 
 INSTANTIATE_TEST_SUITE_P(Borrados, FilaBorradaEn, ::testing::Values("Aniversarios", "Planificador", "Contactos"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// ---- a row added where a deleted one was --------------------------------------------
+
+// The alarm's activity is deleted in the planner and another is added
+// there at once, the last row of the table, in the file's place the deleted
+// one had; then ▲ and Volver in the alarm. The activity added stays as the
+// person typed it, and the alarm tells that its own is gone.
+TEST_F(DosVentanas, TheAlarmOfADeletedActivityLeavesTheOneAddedAfterIt)
+{
+    const QDateTime cuando = actividadPendiente();
+    platform::Form& plan = abrirModulo(QStringLiteral("Planificador"));
+    QWidget* lista = ctl(plan, QStringLiteral("DBGrid0"));
+    clicEnCelda(lista, filaCon(lista, 2, kActividad), 0);
+    FrmVerActvsAhoraForm& aviso = llegaLaAlarma(cuando);
+
+    // The person leaves the alarm, deletes its activity in the planner and
+    // adds a call for tonight.
+    clicEnCelda(lista, filaCon(lista, 2, kActividad), 0);
+    responder({QStringLiteral("{s}")});
+    clic(ctl<platform::Toolbar>(plan, QStringLiteral("TBar"))->buttonWidget(5));
+    ASSERT_TRUE(esperar([&] { return actividad("ACT_FECHA").isNull(); }))
+        << "the planner did not delete the activity; " << cajas().join(QLatin1Char('\n')).toStdString();
+    const qsizetype cajasAntes = cajas().size();
+    teclas(QStringLiteral("{F2}"));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 1; }));
+    teclas(QStringLiteral("LLAMAR"));
+    escribirEn(ctl(plan, QStringLiteral("CmbHora")), QStringLiteral("2350"));
+    escribirEn(ctl(plan, QStringLiteral("TxtActiv")), QStringLiteral("Nueva tras el aviso"));
+    clic(ctl(plan, QStringLiteral("CmdOK")));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 0; })) << cajas().join(QLatin1Char('\n')).toStdString();
+    const QString nueva = QStringLiteral("SELECT * FROM DActividad WHERE ACT_HORAD = #23:50:00#");
+    ASSERT_EQ(valoresPrincipal(nueva, QStringLiteral("ACT_FECHA")).size(), 1) << "the call was not stored";
+    const QDate hoy = principal(nueva, QStringLiteral("ACT_FECHA")).toDate();
+    const QString descripcion = texto(principal(nueva, QStringLiteral("ACT_ACTIVIDAD")));
+
+    moverUnDia(aviso, QString());
+    // One box: the alarm's activity is gone.
+    ASSERT_EQ(cajas().size(), cajasAntes + 1) << cajas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(cajas().last().startsWith(QStringLiteral("ERROR:"))) << cajas().last().toStdString();
+    // Nothing of the alarm's went into the call: its day, hour and text
+    // are as the person stored them, and nothing is stored anew.
+    EXPECT_EQ(principal(nueva, QStringLiteral("ACT_FECHA")).toDate().toString(Qt::ISODate).toStdString(),
+              hoy.toString(Qt::ISODate).toStdString())
+        << "the call was moved a day";
+    EXPECT_EQ(principal(nueva, QStringLiteral("ACT_DIA")).toInt(), hoy.day());
+    EXPECT_EQ(principal(nueva, QStringLiteral("ACT_SEM")).toInt(), activityWeek(hoy));
+    EXPECT_EQ(texto(principal(nueva, QStringLiteral("ACT_ACTIVIDAD"))), descripcion);
+    EXPECT_EQ(valoresPrincipal(nueva, QStringLiteral("ACT_FECHA")).size(), 1);
+    EXPECT_TRUE(actividad("ACT_FECHA").isNull()) << "the deleted activity was stored anew";
+}

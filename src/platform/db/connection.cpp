@@ -2,6 +2,7 @@
 
 #include "platform/db/connection_pool.h"
 #include "platform/db/dberror.h"
+#include "platform/db/row_places.h"
 #include "platform/db/sqlite_error.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -15,7 +16,11 @@ std::atomic<quint64> generation{0};
 std::atomic<quint64> rowReads{0};
 std::atomic<int> liveConnections{0};
 
-void onUpdate(void*, int, const char*, const char*, sqlite3_int64) { ++generation; }
+void onUpdate(void* handle, int operation, const char* database, const char* table, sqlite3_int64 rowid)
+{
+    ++generation;
+    places::noteRow(static_cast<sqlite3*>(handle), operation, database, table, rowid);
+}
 int onCommit(void*)
 {
     ++generation;
@@ -29,7 +34,8 @@ quint64 writeGeneration() { return generation.load(); }
 
 void watchWrites(sqlite3* handle)
 {
-    sqlite3_update_hook(handle, onUpdate, nullptr);
+    sqlite3_update_hook(handle, onUpdate, handle);
+    places::seeEveryDelete(handle);
     sqlite3_commit_hook(handle, onCommit, nullptr);
     sqlite3_rollback_hook(handle, onRollback, nullptr);
 }

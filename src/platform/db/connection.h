@@ -84,7 +84,8 @@ using ConnectionPtr = std::shared_ptr<Connection>;
 // back data. Rows read ahead of need are kept only while it stands still,
 // so that no write made in this process is ever hidden behind them.
 quint64 writeGeneration();
-// Makes every change on this connection move writeGeneration().
+// Makes every change on this connection move writeGeneration(), and tells
+// the rows it adds and deletes to the places registry (row_places.h).
 void watchWrites(sqlite3* handle);
 
 // Statements run to read rows by key (one per row, or one per batch):

@@ -7,6 +7,8 @@
 #include "platform/db/page_cache.h"
 #include "platform/db/path_resolver.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_places.h"
+#include "platform/db/write_transaction.h"
 #include "platform/db/sqlite_error.h"
 #include "platform/db/text_functions.h"
 #include "platform/file_placement.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <sqlcipher/sqlite3.h>
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -134,6 +137,53 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+// Runs an INSERT action query so that its rows take no place this process
+// saw used in the table (row_places.h): SQLite gives them the places after
+// the highest row, and when rows deleted meanwhile had those, the new rows
+// move up past every place used. Returns the rows added.
+int insertKeepingPlaces(Connection& connection, const dialect::Statement& st)
+{
+    sqlite3* h = connection.handle();
+    const QString table = quoteIdentifier(connection.table(st.table).name);
+    const auto number = [&](const QString& sql) {
+        sqlite3_stmt* s = connection.prepare(sql);
+        StatementGuard guard(s);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW)
+            throwSqliteError(h, rc);
+        return qint64(sqlite3_column_int64(s, 0));
+    };
+    WriteTransaction transaction(h);
+    const qint64 used = places::highestUsed(h, connection.table(st.table).name.toUtf8().constData());
+    const qint64 highest = number(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(table));
+    int added = 0;
+    {
+        sqlite3_stmt* s = connection.prepare(st.sql);
+        StatementGuard guard(s);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            sqlite3_reset(s);
+            throwSqliteError(h, rc, WriteKind::Insert);
+        }
+        added = sqlite3_changes(h);
+    }
+    if (added > 0 && used > highest) {
+        // Far enough that no moved row meets another still to move.
+        const qint64 shift = std::max(used - highest, qint64(added));
+        sqlite3_stmt* s = connection.prepare(QStringLiteral("UPDATE %1 SET rowid = rowid + ?1 WHERE rowid > ?2").arg(table));
+        StatementGuard guard(s);
+        sqlite3_bind_int64(s, 1, shift);
+        sqlite3_bind_int64(s, 2, highest);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) {
+            sqlite3_reset(s);
+            throwSqliteError(h, rc, WriteKind::Insert);
+        }
+    }
+    transaction.commit();
+    return added;
+}
+
 } // namespace
 
 Database Database::open(const QString& path, const QString& password)
@@ -195,6 +245,8 @@ int Database::execute(const QString& sql)
     const WriteKind kind = verb == QLatin1String("DELETE") ? WriteKind::Delete
         : verb == QLatin1String("INSERT")                  ? WriteKind::Insert
                                                            : WriteKind::Update;
+    if (kind == WriteKind::Insert)
+        return insertKeepingPlaces(*connection_, st);
     sqlite3_stmt* s = connection_->prepare(st.sql);
     StatementGuard guard(s);
     const int rc = sqlite3_step(s);

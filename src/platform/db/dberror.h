@@ -12,7 +12,6 @@ enum ErrorNumber : int {
     ErrBadExpression = 3075,     // syntax error in an expression / query
     ErrValueTooLong = 3163,      // text longer than its field's size
     ErrRecordDeleted = 3167,     // record has been deleted
-    ErrDataChanged = 3197,       // another user changed the record since it was read
     ErrRelatedDelete = 3200,     // cannot delete: related records exist
     ErrRelatedChange = 3201,     // cannot change: related records required
     ErrLocked = 3260,            // locked by another user / busy

@@ -2,8 +2,10 @@
 
 #include "platform/db/dberror.h"
 #include "platform/db/dialect.h"
+#include "platform/db/row_places.h"
 #include "platform/db/sqlite_error.h"
 #include "platform/db/value_codec.h"
+#include "platform/db/write_transaction.h"
 
 #include <QHash>
 #include <QSet>
@@ -67,42 +69,6 @@ void runWrite(sqlite3* h, sqlite3_stmt* s, WriteKind kind, Touches touches)
     if (touches == Touches::OneRow && sqlite3_changes(h) == 0)
         recordDeleted();
 }
-
-// A check and the write it guards, as one step for other connections:
-// inside the caller's transaction when there is one, else in a transaction
-// of their own that a failure rolls back.
-class WriteTransaction {
-public:
-    explicit WriteTransaction(sqlite3* h) : h_(h), own_(sqlite3_get_autocommit(h) != 0)
-    {
-        if (own_)
-            run("BEGIN IMMEDIATE");
-    }
-    ~WriteTransaction()
-    {
-        if (own_ && !done_)
-            sqlite3_exec(h_, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    WriteTransaction(const WriteTransaction&) = delete;
-    WriteTransaction& operator=(const WriteTransaction&) = delete;
-    void commit()
-    {
-        if (own_)
-            run("COMMIT");
-        done_ = true;
-    }
-
-private:
-    void run(const char* sql)
-    {
-        const int rc = sqlite3_exec(h_, sql, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            throwSqliteError(h_, rc, WriteKind::Update);
-    }
-    sqlite3* h_;
-    bool own_;
-    bool done_ = false;
-};
 
 [[noreturn]] void readOnly()
 {
@@ -249,6 +215,17 @@ private:
     sqlite3* h_;
     int previous_ = 0;
 };
+
+// Whether two values of a field are the same to the person editing it. A
+// box left empty over a field that holds no value is no change: an empty
+// text and a Null are both nothing.
+bool sameForEdit(const Variant& a, const Variant& b)
+{
+    const auto nothing = [](const Variant& v) {
+        return v.isNull() || v.isEmpty() || (v.type() == Variant::Type::String && v.toString().isEmpty());
+    };
+    return a == b || (nothing(a) && nothing(b));
+}
 
 // Rows of one batch: enough that a walk costs few statements, few enough
 // that a short run of moves reads little it does not use.
@@ -813,13 +790,18 @@ public:
                     values << QStringLiteral("(SELECT IFNULL(MAX(%1), 0) + 1 FROM %2)").arg(quoteIdentifier(table.columns[c].name), from);
                 }
             }
-            const QString sql = cols.isEmpty()
-                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(from)
-                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(from, cols.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
+            // The new row takes a place no row of this table has had in
+            // this process: a window still holding a row deleted meanwhile
+            // must find it gone, not find this one in its place.
+            cols.prepend(QStringLiteral("rowid"));
+            values.prepend(QStringLiteral("max(?%1, (SELECT IFNULL(MAX(rowid), 0) FROM %2)) + 1").arg(bound.size() + 1).arg(from));
+            const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(from, cols.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
             sqlite3_stmt* s = conn->prepare(sql);
             StatementGuard guard(s);
             for (int p = 0; p < bound.size(); ++p)
                 bindStored(s, p + 1, buffer[size_t(bound[p])], fields[size_t(bound[p])].type_);
+            sqlite3_bind_int64(s, bound.size() + 1, places::highestUsed(h, table.name.toUtf8().constData()));
             runWrite(h, s, WriteKind::Insert, Touches::NoRow);
             const qint64 key = sqlite3_last_insert_rowid(h);
             // The new row shows at the end; the current record stays the one
@@ -835,6 +817,17 @@ public:
             // Only what this edit changed is written: a field set to the
             // value it had when the row was read is no change of the
             // person's, and keeps what another window may have stored since.
+            // An edit that changed nothing writes nothing and so waits for
+            // no other writer; it only finds out whether the row is still
+            // there.
+            if (!changesAnything()) {
+                storedValues(editKey); // 3167 when deleted meanwhile
+                lastModified = editKey;
+                hasLastModified = true;
+                cancelEdit();
+                forgetCurrent();
+                return;
+            }
             WriteTransaction transaction(h);
             const std::vector<bool> write = fieldsToWrite(storedValues(editKey));
             QStringList sets;
@@ -866,7 +859,15 @@ public:
 
     // Whether the edit changed field i: set during the edit to something
     // other than what the row held when this recordset read it.
-    bool changedHere(size_t i) const { return dirty[i] && buffer[i] != original[i]; }
+    bool changedHere(size_t i) const { return dirty[i] && !sameForEdit(buffer[i], original[i]); }
+
+    bool changesAnything() const
+    {
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (changedHere(i))
+                return true;
+        return false;
+    }
 
     // What Update writes of an edit, given the row as it is stored now:
     // each field the edit changed, and fields written together as one.
@@ -878,7 +879,7 @@ public:
         for (const Together& t : together) {
             const auto any = [&](auto test) { return std::any_of(t.whole.begin(), t.whole.end(), test); };
             const bool changed = any([&](int i) { return changedHere(size_t(i)); });
-            const bool storedOtherwise = any([&](int i) { return stored[size_t(i)] != original[size_t(i)]; });
+            const bool storedOtherwise = any([&](int i) { return !sameForEdit(stored[size_t(i)], original[size_t(i)]); });
             if (changed || storedOtherwise)
                 for (int i : t.members)
                     write[size_t(i)] = changed;
@@ -1277,7 +1278,7 @@ void Recordset::Edit()
     std::vector<Variant> stored = d.storedValues(key);
     std::vector<int> differing;
     for (size_t i = 0; i < stored.size(); ++i)
-        if (stored[i] != asRead[i])
+        if (!sameForEdit(stored[i], asRead[i]))
             differing.push_back(int(i));
     d.cancelEdit();
     d.forgetCurrent();
@@ -1303,9 +1304,21 @@ void Recordset::WriteTogether(const QStringList& whole, const QStringList& deriv
     RecordsetData::Together t;
     for (const QString& name : whole)
         t.whole.push_back(Fields(name).index_);
-    t.members = t.whole;
     for (const QString& name : derived)
         t.members.push_back(Fields(name).index_);
+    // As sets: the same group named again (a save tried a second time) is
+    // one group.
+    std::sort(t.whole.begin(), t.whole.end());
+    t.whole.erase(std::unique(t.whole.begin(), t.whole.end()), t.whole.end());
+    t.members.insert(t.members.end(), t.whole.begin(), t.whole.end());
+    std::sort(t.members.begin(), t.members.end());
+    t.members.erase(std::unique(t.members.begin(), t.members.end()), t.members.end());
+    // An addition writes its whole row as one: every group is kept by it.
+    if (d.editMode == EditAdd)
+        return;
+    for (const RecordsetData::Together& known : d.together)
+        if (known.whole == t.whole && known.members == t.members)
+            return;
     d.together.push_back(std::move(t));
 }
 

@@ -23,9 +23,16 @@
 // value instead: that is what the person sees and changes. Fields that hold
 // one value between them (a date and the day, month and year worked out
 // from it) can be written together (WriteTogether), so that a row never
-// ends up with one window's day and another's month. A row deleted
-// elsewhere raises 3167 at Edit or Update (the buffer is kept) and is never
-// stored anew.
+// ends up with one window's day and another's month. An empty text and a
+// Null are the same nothing when judging what an edit changed. An Update
+// that changed nothing writes nothing and takes no write lock.
+//
+// A row is known by its place in its table (its rowid). A row deleted
+// elsewhere raises 3167 at Edit, Update and Delete (an edit's buffer is
+// kept) and is never stored anew, nor is anything written to or removed
+// from the row added after it: a row added here never takes a place this
+// process saw used in that table, whichever of its connections deleted the
+// row that had it (row_places.h).
 //
 // Other queries (DISTINCT, GROUP BY, aggregates, joins) open as a read-only
 // snapshot of materialised values.
@@ -146,7 +153,9 @@ public:
     // this edit changes a field of `whole`, every field of both lists is
     // written as the edit holds it; when it changes none but the row is
     // stored with `whole` otherwise than this recordset read it, every field
-    // keeps what is stored. Otherwise each field goes by the usual rule.
+    // keeps what is stored. Otherwise each field goes by the usual rule. A
+    // group named again counts once. An addition writes its whole row as
+    // one, so during AddNew every group is kept already.
     void WriteTogether(const QStringList& whole, const QStringList& derived = {});
     void Update();
     void CancelUpdate();

@@ -624,6 +624,162 @@ TEST_F(RecordsetTest, ARowDeletedElsewhereIsToldAndNeverStoredAnew)
     }
 }
 
+// A row deleted since a recordset read it stays deleted for it even when
+// a row added afterwards would have taken its place in the file (SQLite
+// gives a new row the place after the highest one): nothing is read from,
+// written to or removed from the newcomer through the old row's place,
+// whichever connection of the program deleted the old row and added the new
+// one, and however it did so.
+TEST_F(RecordsetTest, ARowAddedAfterADeletedOneIsNeverTakenForIt)
+{
+    Database other = openDatabase(QStringLiteral("P.mdb"));
+    enum class When { BeforeEdit, DuringEdit, BeforeDelete, BeforeRead };
+    struct Case {
+        const char* what;
+        When when;
+        std::function<void()> replace; // deletes Bruno (the last row) and adds Nora
+    };
+    const auto addNora = [](Database& on) {
+        Recordset rs = on.openRecordset(QStringLiteral("People"));
+        rs.AddNew();
+        rs.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("Nora"));
+        rs.Fields(QStringLiteral("P_AGE")).setValue(20);
+        rs.Update();
+    };
+    const auto removeBruno = [](Database& on) {
+        Recordset rs = on.openRecordset(QStringLiteral("SELECT * FROM People WHERE P_NAME = 'Bruno'"));
+        rs.Delete();
+    };
+    const std::function<void()> byRecordsets = [&] { removeBruno(other); addNora(other); };
+    const std::function<void()> byQueries = [&] {
+        other.execute(QStringLiteral("DELETE FROM People WHERE P_NAME = 'Bruno'"));
+        other.execute(QStringLiteral("INSERT INTO People (P_ID, P_NAME, P_AGE) VALUES (4, 'Nora', 20)"));
+    };
+    const std::function<void()> onTheSameConnection = [&] { removeBruno(d); addNora(d); };
+    const Case cases[] = {
+        {"before Edit, by recordsets", When::BeforeEdit, byRecordsets},
+        {"before Edit, by action queries", When::BeforeEdit, byQueries},
+        {"before Edit, on this recordset's own connection", When::BeforeEdit, onTheSameConnection},
+        {"between Edit and Update, by recordsets", When::DuringEdit, byRecordsets},
+        {"between Edit and Update, by action queries", When::DuringEdit, byQueries},
+        {"before Delete, by recordsets", When::BeforeDelete, byRecordsets},
+        {"before Delete, by action queries", When::BeforeDelete, byQueries},
+        {"before the row is read", When::BeforeRead, byRecordsets},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.execute(QStringLiteral("DELETE FROM People WHERE P_ID >= 3"));
+        d.execute(QStringLiteral("INSERT INTO People (P_ID, P_NAME) VALUES (3, 'Bruno')"));
+        Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+        mine.MoveLast();
+        if (c.when != When::BeforeRead)
+            EXPECT_EQ(name(mine), QStringLiteral("Bruno"));
+        switch (c.when) {
+        case When::BeforeEdit:
+            c.replace();
+            EXPECT_EQ(errorOf([&] { mine.Edit(); }), db::ErrRecordDeleted);
+            EXPECT_EQ(mine.EditMode(), Recordset::EditNone);
+            break;
+        case When::DuringEdit:
+            mine.Edit();
+            mine.Fields(QStringLiteral("P_AGE")).setValue(77);
+            c.replace();
+            EXPECT_EQ(errorOf([&] { mine.Update(); }), db::ErrRecordDeleted);
+            EXPECT_EQ(mine.EditMode(), Recordset::EditInProgress); // the buffer is kept
+            EXPECT_EQ(mine.Fields(QStringLiteral("P_AGE")).Value().toInt(), 77);
+            mine.CancelUpdate();
+            break;
+        case When::BeforeDelete:
+            c.replace();
+            EXPECT_EQ(errorOf([&] { mine.Delete(); }), db::ErrRecordDeleted);
+            break;
+        case When::BeforeRead:
+            c.replace();
+            EXPECT_EQ(errorOf([&] { name(mine); }), db::ErrRecordDeleted);
+            EXPECT_EQ(errorOf([&] { mine.Edit(); }), db::ErrRecordDeleted);
+            break;
+        }
+        EXPECT_EQ(stored("SELECT group_concat(P_NAME || '/' || IFNULL(P_AGE, ''), ',') FROM People"),
+                  QStringLiteral("Carla/,ana/,Nora/20"));
+        // The new row is there for a recordset that reads it.
+        mine.Requery();
+        mine.MoveLast();
+        EXPECT_EQ(name(mine), QStringLiteral("Nora"));
+    }
+    // A table emptied whole by an action query leaves no place either.
+    Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+    mine.MoveLast();
+    EXPECT_EQ(name(mine), QStringLiteral("Nora"));
+    other.execute(QStringLiteral("DELETE FROM People"));
+    addNora(other);
+    EXPECT_EQ(errorOf([&] { mine.Edit(); }), db::ErrRecordDeleted);
+    EXPECT_EQ(errorOf([&] { mine.Delete(); }), db::ErrRecordDeleted);
+    EXPECT_EQ(stored("SELECT group_concat(P_NAME || '/' || IFNULL(P_AGE, ''), ',') FROM People"),
+              QStringLiteral("Nora/20"));
+}
+
+// What the person leaves as nothing is no change: a box written back
+// empty over a field that held no value keeps what another window stored
+// there meanwhile; one emptied over a text empties it.
+TEST_F(RecordsetTest, AnEmptyTextOverANullIsNoChange)
+{
+    Database other = openDatabase(QStringLiteral("P.mdb"));
+    struct Case {
+        const char* what;
+        const char* read;   // P_NOTES as this recordset reads it (nullptr: Null)
+        const char* theirs; // P_NOTES another connection stores during the edit
+        const char* stored; // afterwards
+    } cases[] = {
+        {"empty over a Null: theirs stays", nullptr, "de ellos", "de ellos"},
+        {"empty over an empty text: theirs stays", "", "de ellos", "de ellos"},
+        {"emptied over a text: emptied", "nota", "nota", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.execute(c.read ? QStringLiteral("UPDATE People SET P_NOTES = '%1' WHERE P_ID = 1").arg(QLatin1String(c.read))
+                         : QStringLiteral("UPDATE People SET P_NOTES = NULL WHERE P_ID = 1"));
+        Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+        EXPECT_EQ(name(mine), QStringLiteral("Carla"));
+        mine.Edit();
+        other.execute(QStringLiteral("UPDATE People SET P_NOTES = '%1' WHERE P_ID = 1").arg(QLatin1String(c.theirs)));
+        mine.Fields(QStringLiteral("P_NOTES")).setValue(QString());
+        mine.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("Carla"));
+        mine.Update();
+        EXPECT_EQ(stored("SELECT IFNULL(P_NOTES, '') FROM People WHERE P_ID = 1"), QString::fromLatin1(c.stored));
+    }
+}
+
+// An Update that changed nothing writes nothing: it does not wait for, nor
+// fail on, another connection's write in progress. One that changed
+// something does wait, and is told the lock when it lasts.
+TEST_F(RecordsetTest, AnUpdateThatChangesNothingTakesNoWriteLock)
+{
+    Database other = openDatabase(QStringLiteral("P.mdb"));
+    Recordset mine = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+    EXPECT_EQ(name(mine), QStringLiteral("Carla"));
+    other.BeginTrans();
+    other.execute(QStringLiteral("UPDATE People SET P_AGE = 5 WHERE P_ID = 2"));
+    mine.Edit();
+    mine.Update(); // nothing set
+    EXPECT_EQ(mine.EditMode(), Recordset::EditNone);
+    mine.Edit();
+    mine.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("Carla")); // set to what it showed
+    mine.Fields(QStringLiteral("P_NOTES")).setValue(QString());              // nothing over nothing
+    mine.Update();
+    EXPECT_EQ(mine.EditMode(), Recordset::EditNone);
+    mine.Edit();
+    mine.Fields(QStringLiteral("P_AGE")).setValue(30);
+    EXPECT_EQ(errorOf([&] { mine.Update(); }), db::ErrLocked);
+    EXPECT_EQ(mine.EditMode(), Recordset::EditInProgress);
+    other.CommitTrans();
+    mine.Update();
+    EXPECT_EQ(stored("SELECT P_AGE FROM People WHERE P_ID = 1"), QStringLiteral("30"));
+    // Nothing to write on a row deleted meanwhile is still told.
+    mine.Edit();
+    other.execute(QStringLiteral("DELETE FROM People WHERE P_ID = 1"));
+    EXPECT_EQ(errorOf([&] { mine.Update(); }), db::ErrRecordDeleted);
+}
+
 // The watcher of a recordset learns which fields Edit found stored
 // otherwise than they were read, so the controls showing them follow.
 TEST_F(RecordsetTest, EditTellsItsWatcherWhichFieldsWereStoredMeanwhile)
@@ -717,6 +873,24 @@ TEST_F(RecordsetTest, FieldsWrittenTogetherKeepOneValueBetweenThem)
         EXPECT_EQ(stored("SELECT P_DATE || '/' || IFNULL(P_COUNT, '') FROM People WHERE P_ID = 1"),
                   QString::fromLatin1(c.stored));
     }
+    // Named again (a save tried a second time), a group is still one.
+    Recordset again = d.openRecordset(QStringLiteral("SELECT * FROM People ORDER BY P_ID"));
+    again.Edit();
+    other.execute(QStringLiteral("UPDATE People SET P_DATE = '2004-05-01', P_COUNT = 1 WHERE P_ID = 1"));
+    again.Fields(QStringLiteral("P_COUNT")).setValue(9);
+    for (int i = 0; i < 2; ++i)
+        again.WriteTogether({QStringLiteral("P_DATE"), QStringLiteral("P_DATE")}, {QStringLiteral("P_COUNT")});
+    again.Update();
+    EXPECT_EQ(stored("SELECT P_DATE || '/' || P_COUNT FROM People WHERE P_ID = 1"), QStringLiteral("2004-05-01/1"));
+    // An addition writes its whole row as one: a group asks nothing more.
+    Recordset adding = d.openRecordset(QStringLiteral("People"));
+    adding.AddNew();
+    adding.Fields(QStringLiteral("P_NAME")).setValue(QStringLiteral("Nina"));
+    adding.Fields(QStringLiteral("P_DATE")).setValue(QDate(2005, 6, 7));
+    adding.Fields(QStringLiteral("P_COUNT")).setValue(7);
+    adding.WriteTogether({QStringLiteral("P_DATE")}, {QStringLiteral("P_COUNT")});
+    adding.Update();
+    EXPECT_EQ(stored("SELECT P_DATE || '/' || P_COUNT FROM People WHERE P_ID = (SELECT MAX(P_ID) FROM People)"), QStringLiteral("2005-06-07/7"));
     Recordset browsing = d.openRecordset(QStringLiteral("People"));
     EXPECT_EQ(errorOf([&] { browsing.WriteTogether({QStringLiteral("P_DATE")}); }), db::ErrUpdateWithoutEdit);
 }
