@@ -39,7 +39,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -145,26 +144,13 @@ protected:
         EXPECT_TRUE(vista) << ventana.Name().toStdString() << " did not come up";
     }
 
-    // The close box of a frame inside the main window, clicked. The pointer
-    // comes to it from beside it, as a hand moves: a frame lights up the
-    // box under the pointer as it moves, and takes a press only on a box
-    // that is lit, so a press where the pointer already was (the last
-    // frame's box) would close nothing.
-    static void cerrarMarco(QMdiSubWindow* marco)
-    {
-        const QPoint caja = marco->mapToGlobal(cajaDeCierre(marco).center());
-        x_input::move(caja.x() - cajaDeCierre(marco).width() * 2, caja.y());
-        calma();
-        clicEn(caja);
-    }
-
     // A window closed with its close box: its frame's inside the main
     // window, or the window manager's.
     static void conSuCaja(platform::Form& ventana, const std::function<void()>& abrir)
     {
         const bool vista = enVentana(ventana, abrir, [&] {
             if (QMdiSubWindow* marco = ventana.subWindow())
-                cerrarMarco(marco);
+                clicEn(marco->mapToGlobal(cajaDeCierre(marco).center()));
             else
                 x_input::close(ventana.windowIfLoaded()->window()->winId());
             EXPECT_TRUE(esperar([&] { return !ventana.IsLoaded(); })) << "the close box left it open";
@@ -184,7 +170,6 @@ protected:
         })) << nombre << " did not open";
         return f;
     }
-
 };
 
 } // namespace
