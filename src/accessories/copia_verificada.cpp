@@ -1,5 +1,6 @@
 #include "accessories/copia_verificada.h"
 
+#include "platform/db/connection_pool.h"
 #include "platform/db/database.h"
 #include "platform/db/path_resolver.h"
 #include "platform/db/recordset.h"
@@ -68,13 +69,11 @@ QString temporalJunto(const QString& destino)
                                        + QStringLiteral(".tmp"));
 }
 
-} // namespace
-
-FalloCopia CopiarBaseVerificada(const QString& origen, const QString& destino, const QStringList& tablas,
-                                const RenombrarArchivo& renombrar)
+// The copy under a temporary name beside destino, checked, then renamed
+// over it; on failure the temporary file is removed.
+FalloCopia copiarPorTemporal(const QString& origen, const QString& destino, const QStringList& tablas,
+                             const RenombrarArchivo& renombrar)
 {
-    if (mismoArchivo(origen, destino))
-        return FalloCopia::MismoArchivo;
     const QString temporal = temporalJunto(destino);
     auto descartar = [&](FalloCopia fallo) {
         QFile::remove(temporal);
@@ -88,4 +87,18 @@ FalloCopia CopiarBaseVerificada(const QString& origen, const QString& destino, c
     if (!renombrar(temporal, destino))
         return descartar(FalloCopia::NoSeReemplazo);
     return FalloCopia::Ninguno;
+}
+
+} // namespace
+
+FalloCopia CopiarBaseVerificada(const QString& origen, const QString& destino, const QStringList& tablas,
+                                const RenombrarArchivo& renombrar)
+{
+    if (mismoArchivo(origen, destino))
+        return FalloCopia::MismoArchivo;
+    const FalloCopia fallo = copiarPorTemporal(origen, destino, tablas, renombrar);
+    // The file replaced and the temporary one checked are gone from the
+    // folder: no connection kept for reopening them may go on holding them.
+    db::pool::dropStale();
+    return fallo;
 }

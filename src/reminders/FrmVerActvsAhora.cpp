@@ -1,14 +1,18 @@
 #include "reminders/FrmVerActvsAhora.h"
 
+#include "frame/ModForms.h"
+#include "frame/module_form.h"
 #include "planner/activity_fields.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/keys.h"
 #include "platform/services/clock.h"
 #include "platform/services/desktop.h"
 #include "platform/services/services.h"
 #include "platform/twips.h"
+#include "platform/widgets/bars.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/flexgrid.h"
 #include "platform/widgets/picturebox.h"
@@ -127,6 +131,7 @@ void FrmVerActvsAhoraForm::Form_Load()
     m_cerrando = false;
     m_ausenteDicha = false;
     m_fallido.reset();
+    skipOnError([&] { recordarEstadoModulo(); });
     m_vigia = new AlarmWatch(
         windowIfLoaded(), [this] { cerrarConSuHora(false); }, [this] { return m_enMensaje > 0 || m_enCorreo; });
     m_vigia->onPersonActs([this] {
@@ -467,7 +472,8 @@ bool FrmVerActvsAhoraForm::guardarAviso()
             olvidarCambios();
             if (!m_ausenteDicha && GL_AppActiva) {
                 m_ausenteDicha = true;
-                mensajePropio([] { MostrarErrorBase(10, QStringLiteral("Actividades")); }, false);
+                mensajePropio([this] { MostrarErrorBase(qint16(db::ErrRecordDeleted), nombreDeActividad()); }, false);
+                skipOnError([&] { restaurarEstadoModulo(); });
             }
             return true;
         }
@@ -475,6 +481,42 @@ bool FrmVerActvsAhoraForm::guardarAviso()
         avisarFallo(e, nueva);
         return false;
     }
+}
+
+QString FrmVerActvsAhoraForm::nombreDeActividad() const
+{
+    const QString descripcion = m_filas > 0 ? FlxGrd0->TextMatrix(1, 3) : QString();
+    return QStringLiteral("<") + descripcion.left(20) + QStringLiteral("....> del ")
+        + m_fechaActividad.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("; a las ")
+        + m_inicio.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+namespace {
+
+platform::StatusBar* barraDeEstado(platform::Form* modulo)
+{
+    if (!modulo || !modulo->IsLoaded())
+        return nullptr;
+    return platform::control<platform::StatusBar>(*modulo, QStringLiteral("StBar"));
+}
+
+} // namespace
+
+void FrmVerActvsAhoraForm::recordarEstadoModulo()
+{
+    m_modulo = qobject_cast<platform::Form*>(FormularioRegistrado());
+    m_estadoModulo.clear();
+    if (platform::StatusBar* barra = barraDeEstado(m_modulo))
+        m_estadoModulo = barra->PanelText(1);
+}
+
+void FrmVerActvsAhoraForm::restaurarEstadoModulo()
+{
+    platform::Form* modulo = m_modulo.data();
+    if (!modulo || FormularioRegistrado() != modulo || EdicionAbiertaEn(modulo))
+        return;
+    if (platform::StatusBar* barra = barraDeEstado(modulo))
+        barra->setPanelText(1, m_estadoModulo);
 }
 
 void FrmVerActvsAhoraForm::avisarFallo(const db::DbError& error, const QDate& nueva)

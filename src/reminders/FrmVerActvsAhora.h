@@ -184,6 +184,17 @@ private:
     // The write failed with something other than the row being gone: the
     // person is told and may mend it.
     void avisarFallo(const db::DbError& error, const QDate& nueva);
+    // The activity as the person knows it, in the words the planner uses
+    // for a record deleted under it: its first words, its day and hour, as
+    // the window found it.
+    QString nombreDeActividad() const;
+    // What the status bar of the module in front said as the alarm came up,
+    // and saying it again once the alarm has told that its activity was
+    // deleted meanwhile: whatever the module was doing to it is over (the
+    // module in front may still say "Eliminando ..."). Left alone when
+    // another module is in front by then, or its edit is open.
+    void recordarEstadoModulo();
+    void restaurarEstadoModulo();
 
     // What a save tries to store; the one that failed is not tried again.
     struct Intento {
@@ -224,6 +235,8 @@ private:
     bool m_trasMensaje = false;
     bool m_cerrando = false;     // its own closing, already saved
     bool m_ausenteDicha = false; // the activity's absence was told
+    QPointer<platform::Form> m_modulo; // the module in front as the alarm came up
+    QString m_estadoModulo;            // and what its status bar said
     AlarmWatch* m_vigia = nullptr;
 };
 

@@ -242,6 +242,13 @@ void SixPaneGridForm::Form_Unload(int& cancel)
     Q_UNUSED(cancel);
     for (platform::DataControl* d : Datos)
         skipOnError([&] { CerrarBaseControl(d); });
+    // The window object outlives its window: what it opened at load would
+    // hold the main file open for the rest of the run (and, after a
+    // restore, the file that was replaced). Only its own holds go; an
+    // opener's handle stays the opener's, and whoever needs the table's
+    // recordset opens it again.
+    skipOnError([&] { LiberarConsulta(compartida()); });
+    skipOnError([&] { CerrarBase(LK_DB); });
 }
 
 // ---- panes --------------------------------------------------------------

@@ -350,10 +350,14 @@ TEST_F(Aviso, EscapeIsVolverToo)
 
 // Another window deletes the activity while its alarm is open: whichever
 // way the alarm is left, it closes, stores nothing (never the row anew),
-// says so at most once, and the next alarm still comes.
+// says so at most once, naming the activity as found, and the next alarm
+// still comes.
 TEST_F(Aviso, AnActivityDeletedElsewhereClosesItsAlarmStoringNothing)
 {
-    const QString ausente = QStringLiteral("ERROR: La Referencia Seleccionada No Existe en la Base de Actividades.");
+    const auto ausente = [&](const QString& hora) {
+        return QStringLiteral("ERROR: El registro de <la que se va....> del ") + hoy.toString(QStringLiteral("dd/MM/yyyy"))
+            + QStringLiteral("; a las ") + hora + QStringLiteral(" ya no existe en la Base: \r\nfue eliminado desde otra ventana.");
+    };
     const struct {
         const char* nombre;
         const char* otraVentana; // what the other window does to the row
@@ -380,7 +384,8 @@ TEST_F(Aviso, AnActivityDeletedElsewhereClosesItsAlarmStoringNothing)
         EXPECT_FALSE(f.IsLoaded());
         const QList<testing_support::ShownBox> vistas = fakes.dialogs.messages().mid(antes);
         ASSERT_EQ(vistas.size(), 1);
-        EXPECT_EQ(vistas[0].text, ausente);
+        EXPECT_EQ(vistas[0].text, ausente(hora));
+        EXPECT_EQ(vistas[0].title, QStringLiteral("Error al Modificar la Base...."));
         EXPECT_EQ(filas("WHERE ACT_FECHA=" + fechaSQL(hoy.addDays(2))).RecordCount(), 0) << "nothing was stored";
         EXPECT_EQ(filas("WHERE ACT_NOAVISAR").RecordCount(), 0);
         EXPECT_EQ(filas("WHERE ACT_ACTIVIDAD='la que se va'").RecordCount(), 0) << "stored anew";

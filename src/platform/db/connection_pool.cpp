@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <mutex>
+#include <vector>
 
 namespace db::pool {
 
@@ -56,29 +57,47 @@ std::deque<Kept>& kept()
     return *list;
 }
 
+// Takes out of the list every kept connection whose file has changed since,
+// for the caller to close outside the lock. A few stat calls: cheap beside
+// the keying a reopening saves.
+void takeStale(std::deque<Kept>& list, std::vector<sqlite3*>& stale)
+{
+    for (auto it = list.begin(); it != list.end();) {
+        FileStamp now;
+        if (stampOf(it->path, &now) && now == it->stamp) {
+            ++it;
+            continue;
+        }
+        stale.push_back(it->handle);
+        it = list.erase(it);
+    }
+}
+
+void closeEach(const std::vector<sqlite3*>& handles)
+{
+    for (sqlite3* h : handles)
+        sqlite3_close_v2(h);
+}
+
 } // namespace
 
 sqlite3* take(const QString& path, const QByteArray& identity)
 {
     sqlite3* found = nullptr;
-    sqlite3* stale = nullptr;
+    std::vector<sqlite3*> stale;
     {
         std::lock_guard lock(poolMutex());
         auto& list = kept();
+        takeStale(list, stale);
         for (auto it = list.begin(); it != list.end(); ++it) {
             if (it->path != path || it->identity != identity)
                 continue;
-            FileStamp now;
-            if (stampOf(path, &now) && now == it->stamp)
-                found = it->handle;
-            else
-                stale = it->handle;
+            found = it->handle;
             list.erase(it);
             break;
         }
     }
-    if (stale)
-        sqlite3_close_v2(stale);
+    closeEach(stale);
     return found;
 }
 
@@ -95,18 +114,28 @@ void keep(sqlite3* handle, const QString& path, const QByteArray& identity)
     // on the file, often the same one opened again, finds its index and rows
     // without decrypting them anew. They stay within the one budget, and a
     // rest cuts them as any idle cache's (page_cache.h).
-    sqlite3* evicted = nullptr;
+    std::vector<sqlite3*> closing;
     {
         std::lock_guard lock(poolMutex());
         auto& list = kept();
+        takeStale(list, closing);
         list.push_front({handle, path, identity, stamp});
         if (list.size() > kKept) {
-            evicted = list.back().handle;
+            closing.push_back(list.back().handle);
             list.pop_back();
         }
     }
-    if (evicted)
-        sqlite3_close_v2(evicted);
+    closeEach(closing);
+}
+
+void dropStale()
+{
+    std::vector<sqlite3*> stale;
+    {
+        std::lock_guard lock(poolMutex());
+        takeStale(kept(), stale);
+    }
+    closeEach(stale);
 }
 
 int keptCount()

@@ -7,7 +7,11 @@
 // A kept connection holds no transaction and so no lock. It is handed out
 // again only while the file is still the one it was kept on: same device,
 // inode, size and modification time. A file replaced, restored, copied over
-// or written by anyone since gets a fresh connection. Only a few are kept.
+// or written by anyone since gets a fresh connection. Only a few are kept,
+// and never one whose file is gone or replaced: each taking and keeping
+// closes those, whichever file they were kept on, so a restored or deleted
+// file is not held open (and its space not kept) by a connection nobody
+// will take again.
 #include <QByteArray>
 #include <QString>
 
@@ -29,5 +33,11 @@ int openCount();
 
 // Closes every kept connection.
 void closeAll();
+
+// Closes every kept connection whose file is no longer the one it was kept
+// on (deleted, replaced by a restore, or written since). For whoever has
+// just replaced or deleted a database file, so that the old file is let go
+// at once rather than at the next opening.
+void dropStale();
 
 } // namespace db::pool
