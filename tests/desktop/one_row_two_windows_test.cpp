@@ -677,9 +677,15 @@ TEST_F(DosVentanas, TheAlarmOfADeletedActivityLeavesTheOneAddedAfterIt)
     const QString descripcion = texto(principal(nueva, QStringLiteral("ACT_ACTIVIDAD")));
 
     moverUnDia(aviso, QString());
-    // One box: the alarm's activity is gone.
+    // One box: the alarm's activity is gone, named as the alarm showed it.
     ASSERT_EQ(cajas().size(), cajasAntes + 1) << cajas().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(cajas().last().startsWith(QStringLiteral("ERROR:"))) << cajas().last().toStdString();
+    EXPECT_EQ(cajas().last().toStdString(),
+              (QStringLiteral("ERROR: El registro de <") + kActividad.left(20) + QStringLiteral("....> del ")
+               + cuando.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("; a las ")
+               + cuando.time().toString(QStringLiteral("HH:mm:ss"))
+               + QStringLiteral(" ya no existe en la Base: \nfue eliminado desde otra ventana. | "
+                                "Error al Modificar la Base...."))
+                  .toStdString());
     // Nothing of the alarm's went into the call: its day, hour and text
     // are as the person stored them, and nothing is stored anew.
     EXPECT_EQ(principal(nueva, QStringLiteral("ACT_FECHA")).toDate().toString(Qt::ISODate).toStdString(),
