@@ -21,7 +21,6 @@
 #include "shared/skip_on_error.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -425,6 +424,9 @@ bool FrmCntIdForm::CopiarCategoria(const QString& origen, const QString& nuevo, 
         motivo = QStringLiteral("El archivo de ") + origen + QStringLiteral(" está vacío, dañado o protegido con otra clave.");
     else
         copiado = db::copyDatabaseFile(fuente, destino, &motivo);
+    // A category written over is a new file under the old name.
+    if (copiado)
+        SoltarConexionesGuardadas();
     if (!copiado)
         platform::MsgBox(QStringLiteral("ERROR: No se pudo copiar ") + origen + QStringLiteral(" a ") + nuevo
                              + QStringLiteral(", ") + kCrLf + motivo,
@@ -493,12 +495,11 @@ void FrmCntIdForm::CmdKill_Click()
     TxtPath->setText(ruta);
     GL_Respuesta = ConfirmarEliminacion(NombreCategoria(archivo));
     if (GL_Respuesta == platform::vbYes) {
-        if (!QFile::remove(ruta)) {
+        if (!BorrarArchivoCategoria(ruta)) {
             RechazarBorrado();
             File1_Click();
             return;
         }
-        QFile::remove(ruta + QStringLiteral("-journal"));
         ListarCategorias(File1);
         CmdActivar->setEnabled(false);
         CmdCopiarId->setEnabled(false);
