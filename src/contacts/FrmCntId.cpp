@@ -191,11 +191,12 @@ void FrmCntIdForm::HabilitarComandos(bool si)
     CmdKill->setEnabled(si);
 }
 
-// The dialog's title and the contacts form's category label.
+// The dialog's title and the contacts form's category label; a contact
+// being added or changed there keeps its own category in the label.
 void FrmCntIdForm::FijarTitulo(const QString& categoria)
 {
     LblAplica->setText(categoria);
-    if (platform::Form* f = contactos(); f && f->IsLoaded())
+    if (platform::Form* f = contactos(); f && f->IsLoaded() && !EdicionAbiertaEn(f))
         if (auto* etiqueta = platform::control<QLabel>(*f, QStringLiteral("LblAplica")))
             etiqueta->setText(categoria);
 }

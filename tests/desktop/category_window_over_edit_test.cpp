@@ -110,6 +110,8 @@ TEST_P(VentanaSobreEdicion, TheContactBeingChangedStaysAsThePersonLeftIt)
     FrmCntIdForm& d = FrmCntId();
     const bool vista = enVentana(d, [&] { clic(ctl(f, QStringLiteral("LblAplica"))); }, [&] {
         elegir(d, QStringLiteral("Trabajo.mdb"));
+        EXPECT_EQ(ctl<QLabel>(f, QStringLiteral("LblAplica"))->text().toStdString(), "GENERAL")
+            << "the banner over the contact being changed names another category";
         switch (c.orden) {
         case Orden::ActivarNo:
         case Orden::ActivarSi:

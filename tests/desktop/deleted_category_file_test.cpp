@@ -62,10 +62,23 @@ TEST_F(CategoriaBorrada, TheDeletedFileIsLetGoAtOnce)
 {
     platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
     const QString trabajo = carpeta() + QStringLiteral("Ids/Trabajo.mdb");
+    // Trabajo's contacts looked at in the link picker first, which is left
+    // without linking.
+    FrmVincularForm& p = FrmVincular();
+    ASSERT_TRUE(enVentana(p, [] { teclas(QStringLiteral("{F7}")); }, [&] {
+        auto* lista = ctl<platform::FileList>(p, QStringLiteral("File1"));
+        const auto hallados = lista->findItems(QStringLiteral("Trabajo.mdb"), Qt::MatchExactly);
+        ASSERT_FALSE(hallados.isEmpty());
+        clicEn(lista->viewport()->mapToGlobal(lista->visualItemRect(hallados.first()).center()));
+        ASSERT_TRUE(esperar([&] { return lista->FileName() == QStringLiteral("Trabajo.mdb"); }));
+        clic(ctl(p, QStringLiteral("CmdSalir")));
+        EXPECT_TRUE(esperar([&] { return !p.IsLoaded(); }));
+    })) << "the link picker never came up";
+    EXPECT_TRUE(esperar([&] { return esLaActiva(f); }));
     FrmCntIdForm& d = FrmCntId();
     const bool vista = enVentana(d, [] { teclas(QStringLiteral("{F11}")); }, [&] {
-        // Trabajo looked at (its contacts listed), another category, then
-        // Trabajo deleted while the window stays open.
+        // Trabajo looked at (its contacts listed), then deleted while the
+        // window stays open.
         elegir(d, QStringLiteral("Trabajo.mdb"));
         calma();
         ASSERT_FALSE(categoriasAbiertas().filter(QStringLiteral("Trabajo.mdb")).isEmpty())
