@@ -136,6 +136,8 @@ protected:
 
 private:
     bool cargar();
+    // After the category dialog or the link picker (FrmAdmCnt_enlaces.cpp).
+    void VolverDeDialogo();
     // ---- controls (FrmAdmCnt_controles.cpp, _ficha.cpp, _marcos.cpp)
     void crearTitulo(QWidget* w);
     void crearBarras(QWidget* w);

@@ -8,15 +8,20 @@
 
 #include <QLabel>
 
+// The category dialog may be opened over a contact being added or changed
+// (the category banner stays clickable): the dialog leaves that edit alone
+// unless the person gives it up there, and the form then goes on with it.
 void FrmAdmCntForm::CopiarContacto()
 {
-    MostrarEstado(QStringLiteral("Copias de Contactos de ") + categoria() + QStringLiteral(" a otra Categoría"));
+    // The status bar keeps telling of the edit while one is open.
+    if (!EdicionAbierta())
+        MostrarEstado(QStringLiteral("Copias de Contactos de ") + categoria() + QStringLiteral(" a otra Categoría"));
     FrmCntIdForm& categorias = FrmCntId();
     categorias.LK_Form = this;
     skipOnError([&] { categorias.Show(platform::vbModal); });
     // The dialog has bound the grid to the category it leaves current; the
     // activation shows that category and the contact picked in it.
-    Activar();
+    VolverDeDialogo();
 }
 
 void FrmAdmCntForm::Vincular()
@@ -24,5 +29,15 @@ void FrmAdmCntForm::Vincular()
     FrmVincularForm& picker = FrmVincular();
     picker.LK_Form = this;
     skipOnError([&] { picker.Show(platform::vbModal); });
-    Activar();
+    VolverDeDialogo();
+}
+
+// After a modal dialog: back to browsing through the activation, or, with
+// an edit still open, back to that edit as it stands.
+void FrmAdmCntForm::VolverDeDialogo()
+{
+    if (EdicionAbierta())
+        ReanudarEdicion();
+    else
+        Activar();
 }

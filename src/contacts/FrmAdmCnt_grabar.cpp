@@ -3,6 +3,7 @@
 // locality and country lists refilled for each edit.
 #include "contacts/FrmAdmCnt.h"
 
+#include "anniversaries/anniversary_dates.h"
 #include "contacts/ModPrc.h"
 #include "platform/db/dberror.h"
 #include "platform/forms/controls.h"
@@ -246,11 +247,14 @@ void FrmAdmCntForm::GrabarCumpleaños()
             GL_RsConsulta.Edit();
         else
             GL_RsConsulta.AddNew();
+        // The week is worked out from the date as the anniversaries' own
+        // save works it out, so that the two never disagree.
         const std::pair<const char*, db::Variant> campos[] = {
             {"ANI_MES", fecha.month()},
             {"ANI_NOMMES", ObtenerNombreMes(qint16(fecha.month()))},
             {"ANI_DIA", fecha.day()},
             {"ANI_AÑO", fecha.year()},
+            {"ANI_SEMANA", semanaDelAnio(fecha)},
             {"ANI_MOTIVO", motivo},
             {"ANI_PRIOR", QStringLiteral("0-Normal")},
             {"ANI_TELEFONO", TxtTelef[0]->text()},
@@ -263,6 +267,13 @@ void FrmAdmCntForm::GrabarCumpleaños()
         };
         for (const auto& [nombre, valor] : campos)
             skipOnError([&] { GL_RsConsulta.Fields(QString::fromUtf8(nombre)).setValue(valor); });
+        // The date is one value in five fields: the row ends up with this
+        // date and its week, or with the one the anniversaries stored
+        // meanwhile and its week, never with a mix of the two. A new row
+        // is written whole anyway.
+        if (encontrado)
+            GL_RsConsulta.WriteTogether({QStringLiteral("ANI_DIA"), QStringLiteral("ANI_MES"), QStringLiteral("ANI_AÑO")},
+                                        {QStringLiteral("ANI_NOMMES"), QStringLiteral("ANI_SEMANA")});
         GL_RsConsulta.Update();
         GL_RsConsulta.Requery();
     } catch (...) {

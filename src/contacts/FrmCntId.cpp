@@ -21,10 +21,10 @@
 #include "shared/skip_on_error.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -191,11 +191,12 @@ void FrmCntIdForm::HabilitarComandos(bool si)
     CmdKill->setEnabled(si);
 }
 
-// The dialog's title and the contacts form's category label.
+// The dialog's title and the contacts form's category label; a contact
+// being added or changed there keeps its own category in the label.
 void FrmCntIdForm::FijarTitulo(const QString& categoria)
 {
     LblAplica->setText(categoria);
-    if (platform::Form* f = contactos(); f && f->IsLoaded())
+    if (platform::Form* f = contactos(); f && f->IsLoaded() && !EdicionAbiertaEn(f))
         if (auto* etiqueta = platform::control<QLabel>(*f, QStringLiteral("LblAplica")))
             etiqueta->setText(categoria);
 }
@@ -208,13 +209,37 @@ QString FrmCntIdForm::rutaSeleccionada() const
 void FrmCntIdForm::ReenlazarContactos(bool siempre)
 {
     platform::DataControl* datos = datosContactos();
-    if (!datos)
+    if (!datos || EdicionAbiertaEn(contactos()))
         return;
     skipOnError([&] {
         AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
         if (siempre || !MismoArchivo(datos->DatabaseName(), GL_RutaBase) || !datos->Database().isOpen())
             MostrarContactos(datos, kListaOrdenada);
     });
+}
+
+bool FrmCntIdForm::ContactosLibres()
+{
+    platform::Form* f = contactos();
+    if (!EdicionAbiertaEn(f) || DescartarEdicionAbierta(f))
+        return true;
+    const QPointer<platform::Form> formulario(f);
+    Unload();
+    if (formulario)
+        MostrarSiEditando(formulario);
+    return false;
+}
+
+bool FrmCntIdForm::ContactosEditando()
+{
+    platform::Form* f = contactos();
+    if (!EdicionAbiertaEn(f))
+        return false;
+    const QPointer<platform::Form> formulario(f);
+    Unload();
+    if (formulario)
+        MostrarSiEditando(formulario);
+    return true;
 }
 
 // ---- selecting and activating ---------------------------------------------------------
@@ -246,6 +271,10 @@ void FrmCntIdForm::File1_Click()
 
 void FrmCntIdForm::CmdActivar_Click()
 {
+    // Activating rebinds the contacts form to the category chosen: a
+    // contact being added or changed there would be lost under it.
+    if (!ContactosLibres())
+        return;
     const QString archivo = File1 ? File1->FileName() : QString();
     if (!archivo.isEmpty()) {
         const QString categoria = NombreCategoria(archivo);
@@ -274,6 +303,10 @@ void FrmCntIdForm::CmdActivar_Click()
 // one.
 void FrmCntIdForm::DBGrid0_DblClick()
 {
+    // Asked before the contact is handed over: kept, the edit's form must
+    // not later move to a contact of another category.
+    if (!ContactosLibres())
+        return;
     skipOnError([&] {
         db::Recordset& rs = DtAgendaO->Recordset();
         if (rs.RecordCount() > 0 && !rs.Eof() && !rs.Bof())
@@ -348,6 +381,11 @@ void FrmCntIdForm::CmdCopiarId_Click()
             CopiaNoCompletada(origen, nuevo);
             return;
         }
+        // Writing over the category the contacts form shows pulls its file
+        // from under a contact being added or changed there.
+        if (platform::DataControl* datos = datosContactos();
+            datos && MismoArchivo(datos->DatabaseName(), destino) && !ContactosLibres())
+            return;
     } else {
         destino = CarpetaCategorias() + nuevo + QStringLiteral(".mdb");
     }
@@ -372,7 +410,7 @@ void FrmCntIdForm::CmdCopiarId_Click()
 bool FrmCntIdForm::CopiarCategoria(const QString& origen, const QString& nuevo, const QString& destino)
 {
     CerrarBaseControl(DtAgendaO.data());
-    if (platform::DataControl* datos = datosContactos())
+    if (platform::DataControl* datos = datosContactos(); datos && !EdicionAbiertaEn(contactos()))
         if (datos->Database().isOpen() && MismoArchivo(datos->Database().path(), destino))
             CerrarBaseControl(datos);
     CerrarBaseCategoria();
@@ -387,6 +425,9 @@ bool FrmCntIdForm::CopiarCategoria(const QString& origen, const QString& nuevo, 
         motivo = QStringLiteral("El archivo de ") + origen + QStringLiteral(" está vacío, dañado o protegido con otra clave.");
     else
         copiado = db::copyDatabaseFile(fuente, destino, &motivo);
+    // A category written over is a new file under the old name.
+    if (copiado)
+        SoltarConexionesGuardadas();
     if (!copiado)
         platform::MsgBox(QStringLiteral("ERROR: No se pudo copiar ") + origen + QStringLiteral(" a ") + nuevo
                              + QStringLiteral(", ") + kCrLf + motivo,
@@ -417,7 +458,8 @@ void FrmCntIdForm::CopiaNoCompletada(const QString& origen, const QString& nuevo
     GL_Categoria = origen;
     GL_CategoriaAnterior = origen;
     LblOperacion->setText(QStringLiteral("No se completo la Copia de ") + nuevo + QStringLiteral(" como Nueva Categoría."));
-    if (platform::DataControl* datos = datosContactos(); datos && !datos->Database().isOpen())
+    if (platform::DataControl* datos = datosContactos();
+        datos && !datos->Database().isOpen() && !EdicionAbiertaEn(contactos()))
         skipOnError([&] { datos->Refresh(); });
     if (!File1->FileName().isEmpty())
         File1_Click();
@@ -454,12 +496,11 @@ void FrmCntIdForm::CmdKill_Click()
     TxtPath->setText(ruta);
     GL_Respuesta = ConfirmarEliminacion(NombreCategoria(archivo));
     if (GL_Respuesta == platform::vbYes) {
-        if (!QFile::remove(ruta)) {
+        if (!BorrarArchivoCategoria(ruta)) {
             RechazarBorrado();
             File1_Click();
             return;
         }
-        QFile::remove(ruta + QStringLiteral("-journal"));
         ListarCategorias(File1);
         CmdActivar->setEnabled(false);
         CmdCopiarId->setEnabled(false);

@@ -64,8 +64,19 @@ private:
     void HabilitarComandos(bool si);
     void FijarTitulo(const QString& categoria);
     // The contacts form's data source, bound again to the category now
-    // current, when it is closed or shows another.
+    // current, when it is closed or shows another. Never while the form
+    // holds a contact being added or changed: that edit is bound to it.
     void ReenlazarContactos(bool siempre);
+    // Before a command that rebinds, refreshes or writes over what the
+    // contacts form works on: true when the form holds no open edit, or the
+    // person gave it up at the one question. No keeps everything: the
+    // dialog closes as its close box closes it, and the contacts form
+    // comes to the front with its edit.
+    bool ContactosLibres();
+    // Before a command that takes the contact the form shows: with an edit
+    // open there, the dialog closes and the form comes to the front as it
+    // stands (true); the command is not carried out.
+    bool ContactosEditando();
     // Creating: the checks on the new name and the copy itself.
     bool NombreNuevoAceptable(const QString& nuevo, const QString& origen);
     bool CopiarCategoria(const QString& origen, const QString& nuevo, const QString& destino);

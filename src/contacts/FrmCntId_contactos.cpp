@@ -35,10 +35,19 @@ qint32 siguienteNumero(db::Database& base)
 
 } // namespace
 
-void FrmCntIdForm::Copiar() { CopiarContactoElegido(); }
+// The contact taken is the one the contacts form shows; while it is being
+// added or changed there, what is stored is not what the person sees, and
+// the person ends that edit first.
+void FrmCntIdForm::Copiar()
+{
+    if (!ContactosEditando())
+        CopiarContactoElegido();
+}
 
 void FrmCntIdForm::Mover()
 {
+    if (ContactosEditando())
+        return;
     platform::DataControl* datos = datosContactos();
     const QString copia = CopiarContactoElegido();
     if (copia.isEmpty() || !datos)

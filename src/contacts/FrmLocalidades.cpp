@@ -151,6 +151,14 @@ void FrmLugaresForm::Form_Load()
     });
 }
 
+// Closing lets go of the category file the window read: nothing holds it
+// open once the window is gone (a category may be deleted afterwards).
+void FrmLugaresForm::Form_Unload(int& cancel)
+{
+    Q_UNUSED(cancel);
+    skipOnError([&] { CerrarBaseControl(datos_.data()); });
+}
+
 void FrmLugaresForm::Form_Activate()
 {
     skipOnError([&] { LblAplica->setText(GL_Categoria); });

@@ -35,6 +35,7 @@ protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
 
 private:
     void Datos_Reposition();

@@ -68,6 +68,14 @@ void FrmSecuenForm::Form_Load()
     AbrirConsulta(GL_DBCategoria, GL_RsDContactos, QStringLiteral("DContactos"));
 }
 
+// Closing lets go of the category file the window read: nothing holds it
+// open once the window is gone (a category may be deleted afterwards).
+void FrmSecuenForm::Form_Unload(int& cancel)
+{
+    Q_UNUSED(cancel);
+    skipOnError([&] { CerrarBaseControl(DtSecuen.data()); });
+}
+
 void FrmSecuenForm::Form_Activate()
 {
     LblCategoria->setText(GL_Categoria);

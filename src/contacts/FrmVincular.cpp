@@ -1,6 +1,7 @@
 #include "contacts/FrmVincular.h"
 
 #include "contacts/ModCategorias.h"
+#include "frame/ModForms.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/keys.h"
@@ -222,12 +223,14 @@ void FrmVincularForm::CmdVincular_Click()
 }
 
 // The caller's record gets the whole link or keeps what it had: a write
-// the engine refuses is given up rather than left half-made.
+// the engine refuses is given up rather than left half-made. A module form
+// adding or changing a record gets nothing: writing the link would end
+// that edit and store the row without what the person typed.
 void FrmVincularForm::EscribirVinculo()
 {
     auto* llamador = qobject_cast<platform::Form*>(LK_Form.data());
     const Destino* destino = llamador ? destinoDe(llamador->Name()) : nullptr;
-    if (!destino || !hayContacto())
+    if (!destino || !hayContacto() || EdicionAbiertaEn(llamador))
         return;
     auto* datos = platform::control<platform::DataControl>(*llamador, QLatin1String(destino->datos));
     if (!datos)

@@ -1,5 +1,6 @@
 #include "contacts/ModCategorias.h"
 
+#include "platform/db/connection_pool.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms_collection.h"
@@ -16,6 +17,7 @@
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -207,3 +209,14 @@ bool ArchivoDeCategoriaEnUso(const QString& ruta)
     }
     return false;
 }
+
+bool BorrarArchivoCategoria(const QString& ruta)
+{
+    if (!QFile::remove(ruta))
+        return false;
+    QFile::remove(ruta + QStringLiteral("-journal"));
+    SoltarConexionesGuardadas();
+    return true;
+}
+
+void SoltarConexionesGuardadas() { db::pool::closeAll(); }

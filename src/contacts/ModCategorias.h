@@ -79,3 +79,14 @@ bool MismoArchivo(const QString& a, const QString& b);
 // deleted or written over: the form would go on working on a file that is
 // gone.
 bool ArchivoDeCategoriaEnUso(const QString& ruta);
+
+// Deletes a category's file (and a journal left beside it), letting go of
+// the connections kept on it (below). False when the file could not be
+// deleted.
+bool BorrarArchivoCategoria(const QString& ruta);
+
+// The connections the program keeps open for reopening a file quickly are
+// closed. One kept on a file since deleted or written over would never
+// serve again and would only hold the old file, and its room on the disk,
+// for the rest of the session.
+void SoltarConexionesGuardadas();

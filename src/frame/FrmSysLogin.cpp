@@ -280,7 +280,10 @@ void FrmSysLoginForm::CmdIngresar_Click()
         // The name becomes a file name under the category folder: one that
         // could not be a plain file name there is never taken.
         if (!EsNombreCategoriaValido(categoria)) {
-            VolverAElegir(true, categoria);
+            // Told with the name typed (none for an empty box), never with
+            // the category current before.
+            AvisarCategoriaNoEncontrada(categoria);
+            VolverAElegir(false);
             return;
         }
         GL_Categoria = categoria;

@@ -314,6 +314,10 @@ void ModuleForm::ActivarModulo()
 
 void ModuleForm::ExportarAExcel(const QList<QWidget*>& ocultar, QWidget* mostrar)
 {
+    // The export walks the form's data source, which would end a record
+    // being added or changed there.
+    if (EdicionAbierta())
+        return;
     auto paso = [](const std::function<void()>& f) {
         try {
             f();

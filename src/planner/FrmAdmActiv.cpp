@@ -236,7 +236,14 @@ void FrmAdmActivForm::activarSegundaMitad()
             if (LK_Actividad.size() >= 2) {
                 if (LK_Origen != QLatin1String("LLAMAR")) {
                     Buscar();
-                    CmbBusca_KeyDown(platform::vbKeyReturn, -1);
+                    // Opened on a contact (its card's plan): that contact's
+                    // own activities, by its category and its identifier;
+                    // a search of the identifier's text would also find
+                    // another category's contact of the same number.
+                    if (LK_Contacto.size() >= 2 && LK_IdAplica.size() >= 2)
+                        listarVinculadas(LK_IdAplica, LK_Contacto);
+                    else
+                        CmbBusca_KeyDown(platform::vbKeyReturn, -1);
                     CmbBusca->setFocus();
                 } else {
                     Agregar();

@@ -243,6 +243,9 @@ private:
     // False when the engine refused the search (told already).
     bool BuscarTexto();
     void VerVinculadas();
+    // The activities linked to one contact: its category and its
+    // identifier, both (a category numbers its contacts from ID00001).
+    void listarVinculadas(const QString& categoria, const QString& contacto);
     bool listarConsulta(const std::function<bool()>& poner);
 
     // ---- lists and record display

@@ -111,13 +111,19 @@ bool FrmAdmActivForm::BuscarTexto()
 
 void FrmAdmActivForm::VerVinculadas()
 {
+    listarVinculadas(LK_IdAplica, LK_Vinculo);
+    LK_Vinculo.clear();
+}
+
+void FrmAdmActivForm::listarVinculadas(const QString& categoria, const QString& contacto)
+{
     skipOnError([&] {
         CmbBusca->setEnabled(true);
-        CmbBusca->setEditText(LK_Vinculo);
+        CmbBusca->setEditText(contacto);
     });
     // A filter the engine refuses lists nothing, and says nothing.
-    const QString consulta = QStringLiteral("Select * From DActividad Where ") + contiene("ACT_IDAPLICA", LK_IdAplica)
-                             + QStringLiteral(" AND ") + contiene("ACT_VINCULO", LK_Vinculo) + kOrdenBusqueda;
+    const QString consulta = QStringLiteral("Select * From DActividad Where ") + contiene("ACT_IDAPLICA", categoria)
+                             + QStringLiteral(" AND ") + contiene("ACT_VINCULO", contacto) + kOrdenBusqueda;
     listarConsulta([&] {
         try {
             DtActividad->setRecordSource(consulta);
@@ -131,7 +137,6 @@ void FrmAdmActivForm::VerVinculadas()
             return false;
         }
     });
-    LK_Vinculo.clear();
     skipOnError([&] {
         if (DBGrid0->isEnabled() && DBGrid0->isVisible())
             DBGrid0->view()->setFocus();

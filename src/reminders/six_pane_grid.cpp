@@ -1,5 +1,6 @@
 #include "reminders/six_pane_grid.h"
 
+#include "frame/ModForms.h"
 #include "frame/module_form.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
@@ -228,7 +229,9 @@ void SixPaneGridForm::AcomodarGrillas()
 void SixPaneGridForm::Form_Activate()
 {
     m_modo.set(ModoNavegar);
-    skipOnError([&] { alActivar(); });
+    // The opener's list is not rebound under a record open there.
+    if (!EdicionAbiertaEn(qobject_cast<platform::Form*>(LK_Form.data())))
+        skipOnError([&] { alActivar(); });
     skipOnError([] { platform::setScreenMousePointer(platform::vbDefault); });
     skipOnError([&] { LblAplica->setText(GL_Categoria); });
     skipOnError([&] { DBGrid[0]->view()->setFocus(); });
@@ -276,6 +279,14 @@ void SixPaneGridForm::DBGrid_DblClick(int k)
 {
     if (!LK_DblClick)
         return;
+    // Handing the day back rebinds the opener's list; an opener adding or
+    // changing a record comes to the front as it stands instead.
+    auto* llamador = qobject_cast<platform::Form*>(LK_Form.data());
+    if (EdicionAbiertaEn(llamador)) {
+        Unload();
+        MostrarSiEditando(llamador);
+        return;
+    }
     skipOnError([&] { devolver(k); });
     Unload();
 }

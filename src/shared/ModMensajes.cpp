@@ -126,7 +126,10 @@ void AvisarCategoriaNoEncontrada(const QString& categoria)
                          OkCritical, titulo);
         return;
     }
-    platform::MsgBox(QStringLiteral("ERROR: No se encontró la Categoría ingresada, ") + CRLF
+    // Named as the program quotes a file it refers to (<General.mdb>), so the
+    // person sees which name was not found: a link's or the one typed.
+    const QString nombre = categoria.trimmed().isEmpty() ? QString() : QStringLiteral(" <") + categoria + QStringLiteral(">");
+    platform::MsgBox(QStringLiteral("ERROR: No se encontró la Categoría ingresada") + nombre + QStringLiteral(", ") + CRLF
                          + QStringLiteral("Verifique el Nombre.... ;"),
                      OkCritical, titulo);
 }

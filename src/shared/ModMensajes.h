@@ -27,7 +27,7 @@ void AvisarArchivoVacio();
 void AvisarDatoRepetido(const QString& texto);
 void MostrarErrorExcel();
 // A category whose database did not open. A file that is not there is "not
-// found": the user checks the name. A file that is there but is no database
+// found", with the name that was looked for: the user checks the name. A file that is there but is no database
 // this program opens (empty, damaged, keyed with another key) is named, so
 // the user replaces it or chooses or creates another category instead of
 // typing the same name again.

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -115,6 +116,38 @@ TEST_F(CopiarMover, ARepeatedNameOrTheSameCategoryIsRefusedAndNothingMoves)
 
     EXPECT_EQ(contactos("Amigos"), (QStringList{"ID00001 SOSA", "ID00007 ACOSTA"}));
     EXPECT_EQ(contactos("General"), (QStringList{"ID00001 GARCIA", "ID00002 SOSA"}));
+}
+
+// The contact the form shows is being changed: what the person typed is
+// in the form only, so neither command takes it. The dialog closes, the
+// contacts form goes on with the change as it was, and no category changes.
+TEST_F(CopiarMover, OverAContactBeingChangedNothingIsCopiedOrMovedAndTheChangeGoesOn)
+{
+    abrir();
+    ASSERT_EQ(actual(), "GARCIA");
+    pulsar("TBar", 2);
+    caja("TxtApellido")->setText("GARCIA MARQUEZ");
+    for (const char* orden : {"Copiar", "Mover"}) {
+        SCOPED_TRACE(orden);
+        bool abierto = true;
+        enDialogo([&](FrmCntIdForm& d) {
+            platform::callByName(&d, orden);
+            abierto = d.IsLoaded();
+        });
+        EXPECT_FALSE(abierto) << "the dialog stayed over the change";
+        EXPECT_EQ(GL_ModoEdicion, ModoCambiar);
+        EXPECT_EQ(caja("TxtApellido")->text().toStdString(), "GARCIA MARQUEZ");
+        EXPECT_TRUE(boton("CmdOK")->isEnabled());
+        EXPECT_EQ(GL_Categoria, "GENERAL");
+    }
+    EXPECT_EQ(contactos("Amigos"), (QStringList{"ID00001 SOSA", "ID00007 ACOSTA"}));
+    EXPECT_EQ(contactos("General"), (QStringList{"ID00001 GARCIA", "ID00002 SOSA"}));
+    EXPECT_TRUE(fakes.dialogs.messages().isEmpty());
+
+    // Its own OK stores the change.
+    boton("CmdOK")->click();
+    EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
+    EXPECT_EQ(contactos("General"), (QStringList{"ID00001 GARCIA MARQUEZ", "ID00002 SOSA"}));
 }
 
 } // namespace

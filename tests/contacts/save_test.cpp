@@ -246,6 +246,8 @@ TEST_F(SaveTest, ABirthDateIsAskedForAndWrittenAsOneAnniversary)
     EXPECT_EQ(rs.Fields("ANI_NOMMES").Value().toString(), "Marzo");
     EXPECT_EQ(rs.Fields("ANI_DIA").Value().toInt(), 15);
     EXPECT_EQ(rs.Fields("ANI_AÑO").Value().toInt(), 1980);
+    // The week of the date, Sunday first, 1 January in week 1.
+    EXPECT_EQ(rs.Fields("ANI_SEMANA").Value().toInt(), 11);
     EXPECT_EQ(rs.Fields("ANI_PRIOR").Value().toString(), "0-Normal");
     EXPECT_EQ(rs.Fields("ANI_TELEFONO").Value().toString(), "011-4444-5555");
     EXPECT_EQ(rs.Fields("ANI_CELULAR").Value().toString(), "15-6666-7777");
@@ -264,6 +266,7 @@ TEST_F(SaveTest, ABirthDateIsAskedForAndWrittenAsOneAnniversary)
     rs = aniversarios();
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields("ANI_AÑO").Value().toInt(), 1981);
+    EXPECT_EQ(rs.Fields("ANI_SEMANA").Value().toInt(), 16);
     pulsar("TBar", 2);
     cumple()->setValue(QDate(1982, 5, 17));
     fakes.dialogs.answer(platform::vbNo);

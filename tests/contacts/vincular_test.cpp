@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -216,6 +217,29 @@ TEST_F(Vincular, ACategoryWithoutContactsLinksNobody)
     });
     EXPECT_EQ(valor("ID00001", "AGE_IDAPLICA"), "<Null>");
     EXPECT_EQ(valor("ID00001", "AGE_VINCULO"), "<Null>");
+    EXPECT_EQ(GL_Categoria, "GENERAL");
+}
+
+// The picker reached while the contacts form changes a contact (Vincular by
+// name): linking would write the row under the change and end it. Nothing
+// is written; the change, and what was typed in it, goes on.
+TEST_F(Vincular, AContactBeingChangedGetsNoLinkAndKeepsItsChange)
+{
+    abrir();
+    pulsar("TBar", 2);
+    caja("TxtApellido")->setText("GARCIA MARQUEZ");
+    conSelector(*form, [&](FrmVincularForm& p) {
+        elegir(p, "Amigos.mdb");
+        p.DBGrid0_GotFocus();
+        alContacto(p, "ID00002");
+        vincular(p)->click();
+        EXPECT_FALSE(p.IsLoaded());
+    });
+    EXPECT_EQ(valor("ID00001", "AGE_IDAPLICA"), "<Null>");
+    EXPECT_EQ(valor("ID00001", "AGE_VINCULO"), "<Null>");
+    EXPECT_EQ(valor("ID00001", "AGE_APELLIDO"), "GARCIA");
+    EXPECT_EQ(GL_ModoEdicion, ModoCambiar);
+    EXPECT_EQ(caja("TxtApellido")->text().toStdString(), "GARCIA MARQUEZ");
     EXPECT_EQ(GL_Categoria, "GENERAL");
 }
 

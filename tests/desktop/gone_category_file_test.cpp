@@ -75,7 +75,7 @@ TEST_F(ArchivoDeCategoriaPerdido, AtTheStartEachEnterGetsOneBoxAndGeneralOpens)
     teclas(QStringLiteral("{Ctrl+A}TRABAJ{Return}"));
     ASSERT_TRUE(esperar([&] { return eligiendo() && cajas().size() >= 1; }, 10000)) << desde(0);
     calma();
-    EXPECT_EQ(desde(0), "ERROR: No se encontró la Categoría ingresada, \nVerifique el Nombre.... ; | Error al Obtener "
+    EXPECT_EQ(desde(0), "ERROR: No se encontró la Categoría ingresada <TRABAJ>, \nVerifique el Nombre.... ; | Error al Obtener "
                         "una Categoría....");
     caja = ctl<QLineEdit>(FrmSysLogin(), QStringLiteral("TxtIdIni"));
     EXPECT_EQ(caja->text().toStdString(), "TRABAJO");

@@ -1,7 +1,8 @@
 // An activity linked to a contact of a category whose file is gone: going to
-// the contact says so in one box and changes nothing else. The planner stays
-// open and active, the category current for the whole program is one that
-// opens, and the contacts open from the planner afterwards as ever.
+// the contact says so in one box that names the category, and changes
+// nothing else. The planner stays open and active, the category current for
+// the whole program is one that opens, and the contacts open from the
+// planner afterwards as ever.
 #include "desktop_fixture.h"
 
 #include "frame/module_form.h"
@@ -66,7 +67,7 @@ TEST_F(VinculoSinCategoria, GoingToTheContactSaysSoOnceAndTheProgramGoesOn)
         EXPECT_TRUE(esperar([&] { return cajasCon(titulo) >= 1 && esLaActiva(f); }));
         calma();
         ASSERT_EQ(cajas().mid(antes).join(QLatin1Char('\n')).toStdString(),
-                  (QStringLiteral("ERROR: No se encontró la Categoría ingresada, \nVerifique el Nombre.... ;") + titulo)
+                  (QStringLiteral("ERROR: No se encontró la Categoría ingresada <TRABAJO>, \nVerifique el Nombre.... ;") + titulo)
                       .toStdString());
         ASSERT_TRUE(f.IsLoaded()) << "the planner stays open";
         EXPECT_TRUE(esLaActiva(f));

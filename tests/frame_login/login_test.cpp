@@ -20,7 +20,13 @@ FileList* file1() { return control<FileList>(FrmSysLogin(), QStringLiteral("File
 QString usuarioMostrado() { return control<QLabel>(FrmSysLogin(), QStringLiteral("lblCompanyProduct"))->text(); }
 void ingresar() { control<QPushButton>(FrmSysLogin(), QStringLiteral("CmdIngresar"))->click(); }
 
-const QString kErrorTexto = QStringLiteral("ERROR: No se encontró la Categoría ingresada, \r\nVerifique el Nombre.... ;");
+// The "not found" message, naming the category looked for.
+QString errorTexto(const QString& categoria)
+{
+    const QString nombre = categoria.trimmed().isEmpty() ? QString() : QStringLiteral(" <") + categoria + QStringLiteral(">");
+    return QStringLiteral("ERROR: No se encontró la Categoría ingresada") + nombre
+        + QStringLiteral(", \r\nVerifique el Nombre.... ;");
+}
 const QString kErrorTitulo = QStringLiteral("Error al Obtener una Categoría....");
 
 } // namespace
@@ -150,7 +156,7 @@ TEST_F(StartDialogTest, AContactsCategoryWithoutDatabaseReturnsToTheChoiceAndRea
     ingresar();
 
     ASSERT_EQ(fakes.dialogs.messages().size(), 1);
-    EXPECT_EQ(fakes.dialogs.messages()[0].text, kErrorTexto);
+    EXPECT_EQ(fakes.dialogs.messages()[0].text, errorTexto(QStringLiteral("NOEXISTE")));
     EXPECT_EQ(fakes.dialogs.messages()[0].title, kErrorTitulo);
     EXPECT_EQ(fakes.dialogs.messages()[0].style, 16);
     EXPECT_FALSE(modules.value(QStringLiteral("FrmAdmCnt"))->IsLoaded());
@@ -196,7 +202,7 @@ TEST_F(StartDialogTest, ANameThatCannotBeAPlainFileNameIsRefused)
         const int antes = fakes.dialogs.messages().size();
         ingresar();
         ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
-        EXPECT_EQ(fakes.dialogs.messages().last().text, kErrorTexto);
+        EXPECT_EQ(fakes.dialogs.messages().last().text.toStdString(), errorTexto(nombre.trimmed().toUpper()).toStdString());
         EXPECT_EQ(GL_Categoria, QStringLiteral("ANTERIOR"));
         EXPECT_FALSE(modules.value(QStringLiteral("FrmAdmActiv"))->IsLoaded());
         EXPECT_TRUE(FrmSysLogin().IsLoaded());

@@ -63,7 +63,12 @@ const CasoDano kDanos[] = {
     {Dano::SinClave, "sin clave"}, {Dano::Texto, "texto"}, {Dano::Azar, "bytes al azar"},
 };
 
-const QString kErrorCategoria = QStringLiteral("ERROR: No se encontró la Categoría ingresada, \r\nVerifique el Nombre.... ;");
+// The "not found" message, naming the category looked for.
+QString errorCategoria(const QString& categoria)
+{
+    return QStringLiteral("ERROR: No se encontró la Categoría ingresada <") + categoria
+        + QStringLiteral(">, \r\nVerifique el Nombre.... ;");
+}
 const QString kTituloCategoria = QStringLiteral("Error al Obtener una Categoría....");
 const QString kOfrecerCategoria = QStringLiteral("Elija otra Categoría de la lista, o cree una nueva y vacía.\r\n"
                                                  "¿Desea crear ahora una Categoría nueva?");
@@ -339,7 +344,7 @@ TEST_F(BadFiles, ACategoryThatDoesNotOpenReturnsToTheChoiceAndIsLeftAsItWas)
                               + QDir::toNativeSeparators(carpeta + QStringLiteral("Ids/GENERAL.mdb"))
                               + QStringLiteral(").\r\nRecupérelo desde una copia (Copiar/Recuperar Bases) o cree "
                                                "otra Categoría.")
-                        : kErrorCategoria;
+                        : errorCategoria(a.categoria);
                     if (nombrado)
                         EXPECT_EQ(vistos.size(), 1);
                     for (const testing_support::ShownBox& caja : vistos) {

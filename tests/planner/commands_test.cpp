@@ -147,7 +147,7 @@ TEST_F(ComandosTest, GoingToTheLinkedContactSwitchesCategoryAndClosesThePlanner)
     MDITalven().Menus()->trigger(QStringLiteral("MnuEdicion"), 14);
     ASSERT_EQ(fakes.dialogs.messages().size(), 1);
     EXPECT_EQ(fakes.dialogs.messages()[0].title, "Error al Obtener una Categoría....");
-    EXPECT_EQ(fakes.dialogs.messages()[0].text, "ERROR: No se encontró la Categoría ingresada, \r\nVerifique el Nombre.... ;");
+    EXPECT_EQ(fakes.dialogs.messages()[0].text, "ERROR: No se encontró la Categoría ingresada <TRABAJO>, \r\nVerifique el Nombre.... ;");
     EXPECT_TRUE(f.IsLoaded());
     EXPECT_TRUE(f.DBGrid0->isEnabled());
     EXPECT_EQ(GL_Categoria, "GENERAL");

@@ -1,0 +1,102 @@
+// A category deleted in the category window is let go of at once: the
+// program holds its file open neither while the window stays open nor
+// after it closes, so the disk gets its room back and no later window
+// reads a file that is no longer in the folder. The windows that read a
+// category (the category window, the link picker, the renumbering and the
+// localities editor) keep nothing open on a category once they close.
+#include "desktop_fixture.h"
+
+#include "contacts/FrmCntId.h"
+#include "contacts/FrmVincular.h"
+#include "platform/widgets/filelists.h"
+#include "support/x_input.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace {
+
+class CategoriaBorrada : public DesktopFixture {
+protected:
+    // The category files the program holds open now, as the system lists
+    // them ("…/Ids/Trabajo.mdb (deleted)" for one deleted meanwhile).
+    static QStringList categoriasAbiertas()
+    {
+        QStringList abiertas;
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            // Read as the link says it: QFile::symLinkTarget drops the
+            // " (deleted)" that follows a path gone from the folder.
+            const QByteArray enlace = QFile::encodeName(fds.filePath(fd));
+            char buf[4096];
+            const ssize_t n = ::readlink(enlace.constData(), buf, sizeof buf - 1);
+            if (n <= 0)
+                continue;
+            const QString texto = QString::fromLocal8Bit(buf, int(n));
+            if (texto.contains(QStringLiteral("/Ids/")))
+                abiertas << texto;
+        }
+        abiertas.sort();
+        return abiertas;
+    }
+    static QStringList borradas()
+    {
+        return categoriasAbiertas().filter(QStringLiteral("(deleted)"));
+    }
+    static void elegir(FrmCntIdForm& d, const QString& archivo)
+    {
+        auto* lista = ctl<platform::FileList>(d, QStringLiteral("File1"));
+        ASSERT_NE(lista, nullptr);
+        const auto hallados = lista->findItems(archivo, Qt::MatchExactly);
+        ASSERT_FALSE(hallados.isEmpty()) << "no " << archivo.toStdString() << " in the list";
+        clicEn(lista->viewport()->mapToGlobal(lista->visualItemRect(hallados.first()).center()));
+        ASSERT_TRUE(esperar([&] { return lista->FileName() == archivo; }));
+    }
+};
+
+} // namespace
+
+TEST_F(CategoriaBorrada, TheDeletedFileIsLetGoAtOnce)
+{
+    platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
+    const QString trabajo = carpeta() + QStringLiteral("Ids/Trabajo.mdb");
+    // Trabajo's contacts looked at in the link picker first, which is left
+    // without linking.
+    FrmVincularForm& p = FrmVincular();
+    ASSERT_TRUE(enVentana(p, [] { teclas(QStringLiteral("{F7}")); }, [&] {
+        auto* lista = ctl<platform::FileList>(p, QStringLiteral("File1"));
+        const auto hallados = lista->findItems(QStringLiteral("Trabajo.mdb"), Qt::MatchExactly);
+        ASSERT_FALSE(hallados.isEmpty());
+        clicEn(lista->viewport()->mapToGlobal(lista->visualItemRect(hallados.first()).center()));
+        ASSERT_TRUE(esperar([&] { return lista->FileName() == QStringLiteral("Trabajo.mdb"); }));
+        clic(ctl(p, QStringLiteral("CmdSalir")));
+        EXPECT_TRUE(esperar([&] { return !p.IsLoaded(); }));
+    })) << "the link picker never came up";
+    EXPECT_TRUE(esperar([&] { return esLaActiva(f); }));
+    FrmCntIdForm& d = FrmCntId();
+    const bool vista = enVentana(d, [] { teclas(QStringLiteral("{F11}")); }, [&] {
+        // Trabajo looked at (its contacts listed), then deleted while the
+        // window stays open.
+        elegir(d, QStringLiteral("Trabajo.mdb"));
+        calma();
+        ASSERT_FALSE(categoriasAbiertas().filter(QStringLiteral("Trabajo.mdb")).isEmpty())
+            << "Trabajo was never read: " << categoriasAbiertas().join(QLatin1Char('\n')).toStdString();
+        responder({QStringLiteral("{Return}")});
+        clic(ctl(d, QStringLiteral("CmdKill")));
+        ASSERT_TRUE(esperar([&] { return !QFileInfo::exists(trabajo); })) << cajas().join(QLatin1Char('\n')).toStdString();
+        calma();
+        const QStringList abierta = borradas();
+        EXPECT_TRUE(abierta.isEmpty()) << "held while the window is open:\n"
+                                       << abierta.join(QLatin1Char('\n')).toStdString();
+        x_input::close(d.windowIfLoaded()->winId());
+        EXPECT_TRUE(esperar([&] { return !d.IsLoaded(); }));
+    });
+    ASSERT_TRUE(vista) << "the category window never came up";
+    EXPECT_TRUE(esperar([&] { return esLaActiva(f); }));
+    calma();
+    const QStringList cerrada = borradas();
+    EXPECT_TRUE(cerrada.isEmpty()) << "held after the window closed:\n"
+                                   << cerrada.join(QLatin1Char('\n')).toStdString();
+}
