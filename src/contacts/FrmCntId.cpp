@@ -223,11 +223,7 @@ bool FrmCntIdForm::ContactosLibres()
     platform::Form* f = contactos();
     if (!EdicionAbiertaEn(f) || DescartarEdicionAbierta(f))
         return true;
-    const QPointer<platform::Form> formulario(f);
-    Unload();
-    if (formulario)
-        MostrarSiEditando(formulario);
-    return false;
+    return !ContactosEditando();
 }
 
 bool FrmCntIdForm::ContactosEditando()

@@ -219,4 +219,4 @@ bool BorrarArchivoCategoria(const QString& ruta)
     return true;
 }
 
-void SoltarConexionesGuardadas() { db::pool::closeAll(); }
+void SoltarConexionesGuardadas() { db::pool::dropStale(); }

@@ -85,8 +85,8 @@ bool ArchivoDeCategoriaEnUso(const QString& ruta);
 // deleted.
 bool BorrarArchivoCategoria(const QString& ruta);
 
-// The connections the program keeps open for reopening a file quickly are
-// closed. One kept on a file since deleted or written over would never
+// The connections the program keeps open for reopening a file quickly,
+// on a file since deleted or written over, are closed: they would never
 // serve again and would only hold the old file, and its room on the disk,
 // for the rest of the session.
 void SoltarConexionesGuardadas();
