@@ -9,6 +9,7 @@
 // are the engine's, a few at most, and each must still be on a file that is
 // there.
 #include "desktop_fixture.h"
+#include "support/open_files.h"
 
 #include "accessories/FrmCopiaBase.h"
 #include "accessories/FrmHMundo.h"
@@ -83,19 +84,7 @@ protected:
     // them ("... (deleted)" for a file no longer in the folder).
     QStringList archivosAbiertos() const
     {
-        QStringList abiertos;
-        const QDir fd(QStringLiteral("/proc/self/fd"));
-        for (const QString& n : fd.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-            char destino[4096];
-            const ssize_t largo = ::readlink(QFile::encodeName(fd.filePath(n)).constData(), destino, sizeof destino - 1);
-            if (largo <= 0)
-                continue;
-            const QString ruta = QFile::decodeName(QByteArray(destino, int(largo)));
-            if (ruta.startsWith(carpeta() + QStringLiteral("Dbase/")) || ruta.startsWith(carpeta() + QStringLiteral("Ids/")))
-                abiertos << ruta;
-        }
-        abiertos.sort();
-        return abiertos;
+        return openFilesUnder(carpeta() + QStringLiteral("Dbase/")) + openFilesUnder(carpeta() + QStringLiteral("Ids/"));
     }
 
     // The database files held open now, the connections kept for

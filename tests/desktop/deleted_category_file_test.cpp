@@ -5,6 +5,7 @@
 // category (the category window, the link picker, the renumbering and the
 // localities editor) keep nothing open on a category once they close.
 #include "desktop_fixture.h"
+#include "support/open_files.h"
 
 #include "contacts/FrmCntId.h"
 #include "contacts/FrmVincular.h"
@@ -22,26 +23,8 @@ class CategoriaBorrada : public DesktopFixture {
 protected:
     // The category files the program holds open now, as the system lists
     // them ("…/Ids/Trabajo.mdb (deleted)" for one deleted meanwhile).
-    static QStringList categoriasAbiertas()
-    {
-        QStringList abiertas;
-        const QDir fds(QStringLiteral("/proc/self/fd"));
-        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-            // Read as the link says it: QFile::symLinkTarget drops the
-            // " (deleted)" that follows a path gone from the folder.
-            const QByteArray enlace = QFile::encodeName(fds.filePath(fd));
-            char buf[4096];
-            const ssize_t n = ::readlink(enlace.constData(), buf, sizeof buf - 1);
-            if (n <= 0)
-                continue;
-            const QString texto = QString::fromLocal8Bit(buf, int(n));
-            if (texto.contains(QStringLiteral("/Ids/")))
-                abiertas << texto;
-        }
-        abiertas.sort();
-        return abiertas;
-    }
-    static QStringList borradas()
+    QStringList categoriasAbiertas() const { return openFilesUnder(carpeta() + QStringLiteral("Ids/")); }
+    QStringList borradas() const
     {
         return categoriasAbiertas().filter(QStringLiteral("(deleted)"));
     }

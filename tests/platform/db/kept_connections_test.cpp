@@ -4,6 +4,7 @@
 // unchanged file is still handed out again.
 #include "platform/db/connection_pool.h"
 #include "support/db_fixture.h"
+#include "support/open_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,21 +28,7 @@ protected:
 
     // The files of the test's folder this process has open, as the system
     // names them ("... (deleted)" once gone from the folder).
-    QStringList abiertos() const
-    {
-        QStringList lista;
-        const QDir fd(QStringLiteral("/proc/self/fd"));
-        for (const QString& n : fd.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-            char destino[4096];
-            const ssize_t largo = ::readlink(QFile::encodeName(fd.filePath(n)).constData(), destino, sizeof destino - 1);
-            if (largo > 0) {
-                const QString ruta = QFile::decodeName(QByteArray(destino, int(largo)));
-                if (ruta.startsWith(folder()))
-                    lista << ruta;
-            }
-        }
-        return lista;
-    }
+    QStringList abiertos() const { return openFilesUnder(folder()); }
 
     // Uno.mdb opened, read and closed: its connection is kept.
     void guardarUno()
