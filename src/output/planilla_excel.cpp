@@ -12,7 +12,6 @@
 #include "shared/number_text.h"
 #include "shared/skip_on_error.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -168,9 +167,7 @@ void ExportProgress::yield()
 {
     if (bar_)
         skipOnError([&] { bar_->setValue(std::min(done_, bar_->Max())); });
-    // Keys and clicks wait for the export to end: a button pressed again,
-    // the window closed or another command would act on what it is writing.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    operation_.breathe();
     sinceYield_.restart();
 }
 
