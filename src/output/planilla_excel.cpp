@@ -9,6 +9,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/widgets/bars.h"
+#include "shared/ModMensajes.h"
 #include "shared/number_text.h"
 #include "shared/skip_on_error.h"
 
@@ -122,6 +123,17 @@ void MostrarPlanilla(PlanillaExcel& planilla)
     aplicacion(planilla).setVisible(true);
     if (planilla.Libro && !planilla.Libro->CutCells.isEmpty())
         avisarCeldasCortadas(planilla.Libro->CutCells);
+}
+
+void AvisarFallaPlanilla()
+{
+    try {
+        throw;
+    } catch (const platform::WorkbookFileError& falla) {
+        MostrarErrorArchivoExcel(falla.file(), falla.why());
+    } catch (...) {
+        MostrarErrorExcel();
+    }
 }
 
 ExportProgress::ExportProgress(PlanillaExcel& planilla, platform::Form* form, int rows) : planilla_(planilla)

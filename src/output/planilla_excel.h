@@ -47,6 +47,13 @@ void TomarHoja(PlanillaExcel& planilla);
 // then tells which cells had a text longer than a cell holds, cut to fit.
 void MostrarPlanilla(PlanillaExcel& planilla);
 
+// The one notice of a failed export, called from the export's error trap:
+// a workbook's file that could not be written is named with its cause (no
+// space left, a folder that cannot be written, a file in use); any other
+// failure gets the Excel notice. By then the workbook has let go of its
+// file, so the next export finds the space again.
+void AvisarFallaPlanilla();
+
 // The rows of an export as they are written. Each row done goes, with
 // those above it, to the workbook's file and leaves memory, so a sheet of
 // a hundred thousand rows is never held whole. Now and then the windows
