@@ -98,7 +98,15 @@ CellRef Worksheet::Cells(int row, int column)
     return CellRef(*this, row, column);
 }
 
-SheetCell& Worksheet::at(int row, int column) { return cells_[{row, column}]; }
+SheetCell& Worksheet::at(int row, int column)
+{
+    const std::pair<int, int> key{row, column};
+    if (lastCell_ && lastKey_ == key && cells_.isDetached())
+        return *lastCell_;
+    lastCell_ = &cells_[key];
+    lastKey_ = key;
+    return *lastCell_;
+}
 
 const SheetCell* Worksheet::cellAt(int row, int column) const
 {
@@ -173,6 +181,7 @@ void Workbook::FinishRows(Worksheet& sheet, int row)
     if (!out.writeRows(index, sheet, row, &why))
         fileFailed(freshOutputPath(Name, QStringLiteral("xlsx")), out.systemError(), why);
     auto& cells = sheet.cells_;
+    sheet.lastCell_ = nullptr;
     cells.erase(cells.cbegin(), cells.lowerBound({row, 0}));
     sheet.handedOver_ = row;
 }

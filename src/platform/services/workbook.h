@@ -107,6 +107,12 @@ private:
     friend class Workbook;
     SheetCell& at(int row, int column);
     QMap<std::pair<int, int>, SheetCell> cells_;
+    // The cell reached last: a program sets a cell's value and each of its
+    // formats in turn, and the cell is looked up once for all of them.
+    // Forgotten when rows leave; trusted only while no copy of the sheet
+    // shares the cells.
+    std::pair<int, int> lastKey_{0, 0};
+    SheetCell* lastCell_ = nullptr;
     QMap<int, double> widths_;
     bool wrapAll_ = false;
     int firstOpen_ = 1;  // rows above are final

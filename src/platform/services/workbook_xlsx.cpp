@@ -364,14 +364,17 @@ lxw_error writeCell(XlsxFile& file, lxw_worksheet* sheet, int row, int column, c
     const lxw_col_t c = lxw_col_t(column - 1);
     const QVariant& v = cell.value;
     switch (v.typeId()) {
-    case QMetaType::QDate:
-        if (!v.toDate().isValid() || v.toDate().year() < 1900)
+    case QMetaType::QDate: {
+        const QDate day = v.toDate();
+        if (!day.isValid() || day.year() < 1900)
             break;
         look.numberFormat = kDateFormat;
-        {
-            lxw_datetime when = excelDateTime(v.toDate().startOfDay());
-            return worksheet_write_datetime(sheet, r, c, &when, file.format(look));
-        }
+        // A day is its midnight, made from its parts: going through the
+        // local clock (QDate::startOfDay) asks the time zone each time,
+        // which cost more than the rest of a row.
+        lxw_datetime when{day.year(), day.month(), day.day(), 0, 0, 0};
+        return worksheet_write_datetime(sheet, r, c, &when, file.format(look));
+    }
     case QMetaType::QDateTime:
         if (!v.toDateTime().isValid() || v.toDateTime().date().year() < 1900)
             break;

@@ -77,6 +77,25 @@ TEST(Workbook, CellsHoldValuesAndFormatsAndRefusePlacesOutsideTheSheet)
     EXPECT_EQ(classicErrorOf([&] { book.Worksheets(2); }), kSubscriptErrorNumber);
 }
 
+// A cell reached again and again (its value, then each format) is found
+// once; a copy of the sheet (as a test's fake keeps one) still keeps cells
+// of its own, whichever of the two is written next.
+TEST(Workbook, ACopyOfASheetKeepsItsOwnCells)
+{
+    Worksheet sheet;
+    sheet.Cells(1, 1).setValue(QStringLiteral("a"));
+    Worksheet copy = sheet;
+    sheet.Cells(1, 1).setBold(true);
+    copy.Cells(1, 1).setValue(QStringLiteral("b"));
+    EXPECT_FALSE(copy.cellAt(1, 1)->bold);
+    EXPECT_EQ(sheet.cellAt(1, 1)->value, QVariant(QStringLiteral("a")));
+    EXPECT_TRUE(sheet.cellAt(1, 1)->bold);
+    Worksheet later = copy;
+    copy.Cells(1, 1).setValue(QStringLiteral("c"));
+    EXPECT_EQ(later.cellAt(1, 1)->value, QVariant(QStringLiteral("b")));
+    EXPECT_EQ(copy.cellAt(1, 1)->value, QVariant(QStringLiteral("c")));
+}
+
 TEST(Workbook, ATemplateDescriptorMakesTheNewWorkbookAndIsNeverWritten)
 {
     FakeServices fakes;
