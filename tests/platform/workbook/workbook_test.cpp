@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
@@ -670,4 +671,37 @@ TEST_F(WorkbookOnASmallDisk, AFolderThatCannotBeWrittenIsToldAsSuch)
     EXPECT_EQ(int(failure->why()), int(FileFailure::NotWritable)) << failure->description().toStdString();
     EXPECT_EQ(m_disk->openFiles().join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(m_fakes.desktop.count(QStringLiteral("open")), 0);
+}
+
+// Putting a large workbook together takes a while after its last row: the
+// program goes on meanwhile (the clock ticks, the windows repaint). (What
+// the file holds is read back by the tests above.)
+TEST(Workbook, TheProgramGoesOnWhileALargeWorkbookIsPutTogether)
+{
+    QTemporaryDir dir;
+    XlsxWorkbookWriter writer;
+    FakeServices fakes;
+    WorkbookWriter* fake = setWorkbookWriter(&writer);
+    const QString before = scratchFolder();
+    setScratchFolder(dir.filePath(QStringLiteral("Temp")));
+    constexpr int kRows = 20000;
+    SpreadsheetApplication app;
+    Workbook& book = app.workbooks().Add();
+    Worksheet& sheet = book.Worksheets(1);
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= 6; ++column)
+            sheet.Cells(row, column).setValue(QStringLiteral("fila %1 columna %2").arg(row).arg(column));
+        book.FinishRows(sheet, row + 1);
+    }
+    int ticks = 0;
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&] { ++ticks; });
+    reloj.start(0);
+    app.setVisible(true);
+    reloj.stop();
+    EXPECT_GT(ticks, 0) << "nothing ran while the workbook was put together";
+    ASSERT_EQ(fakes.desktop.count(QStringLiteral("open")), 1);
+    EXPECT_GT(QFileInfo(fakes.desktop.calls().last().args.value(0)).size(), 100000);
+    setScratchFolder(before);
+    setWorkbookWriter(fake);
 }
