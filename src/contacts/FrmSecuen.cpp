@@ -1,6 +1,7 @@
 #include "contacts/FrmSecuen.h"
 
 #include "platform/db/dberror.h"
+#include "platform/long_operation.h"
 #include "platform/twips.h"
 #include "platform/widgets/bars.h"
 #include "platform/widgets/data_control.h"
@@ -10,7 +11,6 @@
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -95,6 +95,7 @@ void FrmSecuenForm::CmdAceptar_Click()
 {
     int leidos = 0;
     int cambiados = 0;
+    platform::LongOperation renumeracion;
     skipOnError([&] {
         db::Recordset& rs = DtSecuen->Recordset();
         PBAvance->setMin(0);
@@ -121,7 +122,7 @@ void FrmSecuenForm::CmdAceptar_Click()
             skipOnError([&] { PBAvance->setValue(std::min(leidos, PBAvance->Max())); });
             LblContadores->setText(QStringLiteral("Leidos: %1").arg(leidos) + QStringLiteral(" ; ")
                                    + QStringLiteral(" Cambiados: %1").arg(cambiados));
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            renumeracion.breathe();
             rs.MoveNext();
         }
     });

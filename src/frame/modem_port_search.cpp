@@ -1,12 +1,12 @@
 #include "frame/modem_port_search.h"
 
 #include "platform/forms/controls.h"
+#include "platform/long_operation.h"
 #include "platform/services/comm_control.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/bars.h"
 #include "shared/globales.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QThread>
@@ -30,38 +30,41 @@ qint16 searchModemPort(platform::CommControl& comm, qint16 startPort, platform::
         bar->show();
     }
     qint16 encontrado = 0;
-    for (qint16 puerto = qint16(startPort + 1); puerto <= 16; ++puerto) {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (lbl)
-            lbl->setText(QStringLiteral("Buscando Puerto... (%1)").arg(puerto));
-        if (bar)
-            bar->setValue(puerto);
-        if (comm.PortOpen())
-            comm.setPortOpen(false);
-        comm.clearErr();
-        // A port that is missing or busy is passed over.
-        if (!comm.setCommPort(puerto) || !comm.setPortOpen(true))
-            continue;
-        comm.setInBufferCount(0);
-        comm.setOutBufferCount(0);
-        if (!comm.Output(QStringLiteral("ATZ\r")))
-            continue;
-        // A modem needs a moment to answer; the window keeps painting.
-        QElapsedTimer espera;
-        espera.start();
-        bool respondio = comm.InBufferCount() > 0;
-        while (!respondio && espera.elapsed() < waitMs) {
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-            QThread::msleep(10);
-            respondio = comm.InBufferCount() > 0;
-        }
-        if (respondio) {
-            encontrado = puerto;
-            platform::MsgBox(QStringLiteral("Se ha encontrado COM%1, como puerto para el modem..").arg(puerto), 48,
-                             QStringLiteral("Buscar Puerto"));
-            break;
+    {
+        // The keys typed during the search are not the found port's notice's.
+        platform::LongOperation busqueda;
+        for (qint16 puerto = qint16(startPort + 1); puerto <= 16 && !encontrado; ++puerto) {
+            busqueda.breathe();
+            if (lbl)
+                lbl->setText(QStringLiteral("Buscando Puerto... (%1)").arg(puerto));
+            if (bar)
+                bar->setValue(puerto);
+            if (comm.PortOpen())
+                comm.setPortOpen(false);
+            comm.clearErr();
+            // A port that is missing or busy is passed over.
+            if (!comm.setCommPort(puerto) || !comm.setPortOpen(true))
+                continue;
+            comm.setInBufferCount(0);
+            comm.setOutBufferCount(0);
+            if (!comm.Output(QStringLiteral("ATZ\r")))
+                continue;
+            // A modem needs a moment to answer; the window keeps painting.
+            QElapsedTimer espera;
+            espera.start();
+            bool respondio = comm.InBufferCount() > 0;
+            while (!respondio && espera.elapsed() < waitMs) {
+                busqueda.breathe(20);
+                QThread::msleep(10);
+                respondio = comm.InBufferCount() > 0;
+            }
+            if (respondio)
+                encontrado = puerto;
         }
     }
+    if (encontrado)
+        platform::MsgBox(QStringLiteral("Se ha encontrado COM%1, como puerto para el modem..").arg(encontrado), 48,
+                         QStringLiteral("Buscar Puerto"));
     if (!encontrado && comm.PortOpen())
         comm.setPortOpen(false);
     if (lbl)

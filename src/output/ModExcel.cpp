@@ -176,6 +176,6 @@ void PasarGrillaExcel(platform::Form* form, platform::FlexGrid* grilla, const QS
         MostrarPlanilla(GL_PlanillaGrilla);
     } catch (...) {
         platform::setScreenMousePointer(platform::vbDefault);
-        MostrarErrorExcel();
+        AvisarFallaPlanilla();
     }
 }

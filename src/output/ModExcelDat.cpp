@@ -380,6 +380,6 @@ void PasarDatosExcel(platform::Form* form)
         MostrarPlanilla(GL_PlanillaDatos);
     } catch (...) {
         platform::setScreenMousePointer(platform::vbDefault);
-        MostrarErrorExcel();
+        AvisarFallaPlanilla();
     }
 }

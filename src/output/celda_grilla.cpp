@@ -1,7 +1,6 @@
 #include "output/celda_grilla.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <optional>
 
 namespace {
@@ -34,43 +33,71 @@ int digitosSignificativos(QStringView numero)
     return int(hastaUltimo);
 }
 
+bool cifra(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
 // The money text of the grids, the whole text: a sign, the digits, one
 // decimal mark, exactly two decimals and the "$". "1.234,56$" (a thousands
 // mark), "12,5$", "$ 7" or "7,00$\n" are no amount a grid writes, and stay
 // as they were typed. An amount a spreadsheet cannot hold to the cent
-// stays as its text too, rather than come back another amount.
+// stays as its text too, rather than come back another amount. Read by
+// hand: a pattern matched at each of a hundred thousand rows' cells cost a
+// good part of an export.
 std::optional<double> importe(const QString& texto)
 {
-    if (texto.size() < 5 || texto.back() != QLatin1Char('$'))
+    const qsizetype n = texto.size();
+    if (n < 5 || texto.back() != QLatin1Char('$'))
         return std::nullopt;
-    static const QRegularExpression forma(QRegularExpression::anchoredPattern(QStringLiteral(R"(-?[0-9]+[.,][0-9]{2}\$)")));
-    if (!forma.match(texto).hasMatch())
+    qsizetype i = texto.front() == QLatin1Char('-') ? 1 : 0;
+    const qsizetype enteros = i;
+    while (i < n && cifra(texto.at(i)))
+        ++i;
+    if (i == enteros || i + 4 != n || (texto.at(i) != QLatin1Char('.') && texto.at(i) != QLatin1Char(','))
+        || !cifra(texto.at(i + 1)) || !cifra(texto.at(i + 2)))
         return std::nullopt;
-    QString numero = texto.chopped(1);
-    numero.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QStringView numero = QStringView(texto).first(n - 1);
     if (digitosSignificativos(numero) > kDigitosHoja)
         return std::nullopt;
-    bool ok = false;
-    const double valor = numero.toDouble(&ok); // the C locale's reading: a dot
-    return ok ? std::optional<double>(valor) : std::nullopt;
+    // The cents, exact in a double with no more than 15 digits, divided by
+    // a hundred: the same nearest double as reading the decimal text.
+    qint64 centavos = 0;
+    for (qsizetype k = enteros; k < n - 1; ++k)
+        if (k != i)
+            centavos = centavos * 10 + (texto.at(k).unicode() - u'0');
+    const double valor = double(centavos) / 100.0;
+    return enteros ? -valor : valor;
 }
 
 // A day of the grids' short date, day first with two digits, the whole
-// text; a two-digit year falls in 1930..2029. A day that does not exist, or
-// one before 1900 (which no spreadsheet date reaches), is no date.
+// text: dd/m/yy, dd/mm/yy, dd/m/yyyy or dd/mm/yyyy; a two-digit year falls
+// in 1930..2029. A day that does not exist, or one before 1900 (which no
+// spreadsheet date reaches), is no date.
 std::optional<QDate> fecha(const QString& texto)
 {
-    if (texto.size() < 7 || texto.size() > 10 || texto.at(2) != QLatin1Char('/'))
+    const qsizetype n = texto.size();
+    if (n < 7 || n > 10 || texto.at(2) != QLatin1Char('/') || !cifra(texto.at(0)) || !cifra(texto.at(1)))
         return std::nullopt;
-    static const QRegularExpression forma(
-        QRegularExpression::anchoredPattern(QStringLiteral(R"(([0-9]{2})/([0-9]{1,2})/([0-9]{4}|[0-9]{2}))")));
-    const QRegularExpressionMatch m = forma.match(texto);
-    if (!m.hasMatch())
+    const qsizetype barra = texto.indexOf(QLatin1Char('/'), 3);
+    const qsizetype digitosMes = barra - 3;
+    const qsizetype digitosAnio = n - barra - 1;
+    if (barra < 0 || digitosMes < 1 || digitosMes > 2 || (digitosAnio != 2 && digitosAnio != 4))
         return std::nullopt;
-    int anio = m.captured(3).toInt();
-    if (m.captured(3).size() == 2)
+    const auto numero = [&](qsizetype desde, qsizetype cuantos) {
+        int valor = 0;
+        for (qsizetype k = desde; k < desde + cuantos; ++k) {
+            if (!cifra(texto.at(k)))
+                return -1;
+            valor = valor * 10 + (texto.at(k).unicode() - u'0');
+        }
+        return valor;
+    };
+    const int dia = numero(0, 2);
+    const int mes = numero(3, digitosMes);
+    int anio = numero(barra + 1, digitosAnio);
+    if (mes < 0 || anio < 0)
+        return std::nullopt;
+    if (digitosAnio == 2)
         anio += anio < 30 ? 2000 : 1900;
-    const QDate d(anio, m.captured(2).toInt(), m.captured(1).toInt());
+    const QDate d(anio, mes, dia);
     if (!d.isValid() || d.year() < 1900)
         return std::nullopt;
     return d;

@@ -9,10 +9,10 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/widgets/bars.h"
+#include "shared/ModMensajes.h"
 #include "shared/number_text.h"
 #include "shared/skip_on_error.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -125,6 +125,17 @@ void MostrarPlanilla(PlanillaExcel& planilla)
         avisarCeldasCortadas(planilla.Libro->CutCells);
 }
 
+void AvisarFallaPlanilla()
+{
+    try {
+        throw;
+    } catch (const platform::WorkbookFileError& falla) {
+        MostrarErrorArchivoExcel(falla.file(), falla.why());
+    } catch (...) {
+        MostrarErrorExcel();
+    }
+}
+
 ExportProgress::ExportProgress(PlanillaExcel& planilla, platform::Form* form, int rows) : planilla_(planilla)
 {
     if (form)
@@ -168,9 +179,7 @@ void ExportProgress::yield()
 {
     if (bar_)
         skipOnError([&] { bar_->setValue(std::min(done_, bar_->Max())); });
-    // Keys and clicks wait for the export to end: a button pressed again,
-    // the window closed or another command would act on what it is writing.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    operation_.breathe();
     sinceYield_.restart();
 }
 

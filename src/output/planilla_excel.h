@@ -11,6 +11,8 @@
 // more shown.
 #include "shared/globales.h"
 
+#include "platform/long_operation.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <QVariant>
@@ -45,14 +47,23 @@ void TomarHoja(PlanillaExcel& planilla);
 // then tells which cells had a text longer than a cell holds, cut to fit.
 void MostrarPlanilla(PlanillaExcel& planilla);
 
+// The one notice of a failed export, called from the export's error trap:
+// a workbook's file that could not be written is named with its cause (no
+// space left, a folder that cannot be written, a file in use); any other
+// failure gets the Excel notice. By then the workbook has let go of its
+// file, so the next export finds the space again.
+void AvisarFallaPlanilla();
+
 // The rows of an export as they are written. Each row done goes, with
 // those above it, to the workbook's file and leaves memory, so a sheet of
 // a hundred thousand rows is never held whole. Now and then the windows
 // repaint and the clock ticks (an alarm may come up), while the person's
-// keys and clicks wait for the rows to be written: nothing the export
-// reads changes under it, and a window closed meanwhile closes once the
-// workbook is done. The form's progress bar (PBInfoReg, where it has one)
-// shows how far the rows have gone, and is put back as it was after.
+// clicks wait for the rows to be written and the keys typed meanwhile are
+// dropped (see platform/long_operation.h): nothing the export reads
+// changes under it, a window closed meanwhile closes once the workbook is
+// done, and an Esc typed at the export never closes an alarm that came up
+// meanwhile. The form's progress bar (PBInfoReg, where it has one) shows
+// how far the rows have gone, and is put back as it was after.
 class ExportProgress {
 public:
     ExportProgress(PlanillaExcel& planilla, platform::Form* form, int rows);
@@ -66,6 +77,7 @@ public:
 private:
     void yield();
     PlanillaExcel& planilla_;
+    platform::LongOperation operation_;
     platform::ProgressBar* bar_ = nullptr;
     int done_ = 0;
     int min_ = 0, max_ = 0, value_ = 0; // the bar as the form had it

@@ -108,6 +108,34 @@ void MostrarErrorExcel()
                      OkInfo, QStringLiteral("Error de Seleccion....."));
 }
 
+void MostrarErrorArchivoExcel(const QString& archivo, platform::FileFailure causa)
+{
+    const QString carpeta = QDir::toNativeSeparators(QFileInfo(archivo).absolutePath());
+    QString motivo;
+    switch (causa) {
+    case platform::FileFailure::NoSpace:
+        motivo = QStringLiteral("No queda espacio libre en el disco de la carpeta ") + carpeta + QStringLiteral(".") + CRLF
+                 + QStringLiteral("Libere espacio en el disco y vuelva a generar Excel.");
+        break;
+    case platform::FileFailure::NotWritable:
+        motivo = QStringLiteral("No es posible escribir en la carpeta ") + carpeta
+                 + QStringLiteral(": no tiene permiso, o el disco es de solo lectura.") + CRLF
+                 + QStringLiteral("Corrija los permisos de la carpeta y vuelva a generar Excel.");
+        break;
+    case platform::FileFailure::InUse:
+        motivo = QStringLiteral("El archivo está en uso por otro programa.") + CRLF
+                 + QStringLiteral("Ciérrelo en ese programa y vuelva a generar Excel.");
+        break;
+    case platform::FileFailure::Other:
+        motivo = QStringLiteral("No fue posible escribir el archivo en el disco.") + CRLF
+                 + QStringLiteral("Revise el disco y la carpeta, y vuelva a generar Excel.");
+        break;
+    }
+    platform::MsgBox(QStringLiteral("ERROR: No se pudo grabar la planilla de Excel (") + QDir::toNativeSeparators(archivo)
+                         + QStringLiteral(").") + CRLF + motivo,
+                     OkCritical, QStringLiteral("Error de Seleccion....."));
+}
+
 bool CategoriaDanada(const QString& categoria)
 {
     const QString archivo = categoria.isEmpty() ? QString() : ArchivoDeBase(categoria, QStringLiteral("Ids"));

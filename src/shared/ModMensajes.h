@@ -3,6 +3,8 @@
 // commands, notices of record navigation, database error texts chosen by
 // error number and rejected-entry texts chosen by a code. Callers pass only
 // the variable part, so the whole program keeps one wording.
+#include "platform/services/workbook_failure.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -26,6 +28,12 @@ void AvisarFinArchivo();
 void AvisarArchivoVacio();
 void AvisarDatoRepetido(const QString& texto);
 void MostrarErrorExcel();
+// A workbook whose file could not be written (a disk that filled, a folder
+// that cannot be written, a file another program holds): the file, the
+// cause and what to do, under the Excel notice's title. The Excel notice
+// itself sends the person to a workbook open in Excel, which is no help
+// for these.
+void MostrarErrorArchivoExcel(const QString& archivo, platform::FileFailure causa);
 // A category whose database did not open. A file that is not there is "not
 // found", with the name that was looked for: the user checks the name. A file that is there but is no database
 // this program opens (empty, damaged, keyed with another key) is named, so

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace platform {
 namespace {
@@ -25,6 +26,24 @@ namespace {
 }
 
 } // namespace
+
+FileFailure fileFailureOf(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+        return FileFailure::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FileFailure::NotWritable;
+    case EBUSY:
+    case ETXTBSY:
+        return FileFailure::InUse;
+    default:
+        return FileFailure::Other;
+    }
+}
 
 SheetCell& CellRef::cell() { return sheet_.at(row_, column_); }
 
@@ -79,7 +98,15 @@ CellRef Worksheet::Cells(int row, int column)
     return CellRef(*this, row, column);
 }
 
-SheetCell& Worksheet::at(int row, int column) { return cells_[{row, column}]; }
+SheetCell& Worksheet::at(int row, int column)
+{
+    const std::pair<int, int> key{row, column};
+    if (lastCell_ && lastKey_ == key && cells_.isDetached())
+        return *lastCell_;
+    lastCell_ = &cells_[key];
+    lastKey_ = key;
+    return *lastCell_;
+}
 
 const SheetCell* Worksheet::cellAt(int row, int column) const
 {
@@ -116,10 +143,20 @@ WorkbookOutput& Workbook::output()
         QString why;
         std::unique_ptr<WorkbookOutput> out = workbookWriter().begin(*this, &why);
         if (!out)
-            sheetError(QStringLiteral("Cannot write the workbook: %1").arg(why));
+            fileFailed(freshOutputPath(Name, QStringLiteral("xlsx")), 0, why);
         output_ = std::move(out);
     }
     return *output_;
+}
+
+// The file given up: whatever it took (its rows on the way, the space they
+// filled) is let go before the person is told, so that the next workbook
+// finds the room again.
+void Workbook::fileFailed(const QString& path, int systemError, const QString& why)
+{
+    lost_ = true;
+    output_.reset();
+    throw WorkbookFileError(path, fileFailureOf(systemError), QStringLiteral("Cannot write '%1': %2").arg(path, why));
 }
 
 void Workbook::FinishRows(Worksheet& sheet, int row)
@@ -140,12 +177,11 @@ void Workbook::FinishRows(Worksheet& sheet, int row)
     if (row <= Worksheet::kMaxRows && row - sheet.handedOver_ < kRowsAtOnce)
         return;
     QString why;
-    if (!output().writeRows(index, sheet, row, &why)) {
-        lost_ = true;
-        output_.reset();
-        sheetError(QStringLiteral("Cannot write the workbook: %1").arg(why));
-    }
+    WorkbookOutput& out = output();
+    if (!out.writeRows(index, sheet, row, &why))
+        fileFailed(freshOutputPath(Name, QStringLiteral("xlsx")), out.systemError(), why);
     auto& cells = sheet.cells_;
+    sheet.lastCell_ = nullptr;
     cells.erase(cells.cbegin(), cells.lowerBound({row, 0}));
     sheet.handedOver_ = row;
 }
@@ -160,10 +196,9 @@ void Workbook::Save(const QString& path)
     QString why;
     const bool ok = out.finish(*this, path, &why);
     CutCells = out.cutCells();
-    output_.reset();
-    lost_ = !ok;
     if (!ok)
-        sheetError(QStringLiteral("Cannot write '%1': %2").arg(path, why));
+        fileFailed(path, out.systemError(), why);
+    output_.reset();
 }
 
 bool WorkbookWriter::write(const Workbook& book, const QString& path, QString* error)

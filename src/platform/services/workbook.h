@@ -14,7 +14,12 @@
 // Templates are our own small descriptors (see workbook_template.h).
 // Failures raise ClassicError: 1004 for a cell outside the sheet or in a
 // row already finished, a template that cannot be read or a workbook that
-// cannot be written, 9 for a workbook or sheet number that does not exist.
+// cannot be written (a WorkbookFileError, naming the file and why), 9 for a
+// workbook or sheet number that does not exist. A workbook whose file could
+// not be written lets go of everything the file took, so the space it held
+// is free again for the next one.
+#include "platform/services/workbook_failure.h"
+
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -36,7 +41,6 @@ enum SheetAlignment : int {
     xlBottom = -4107,
 };
 
-constexpr int kSheetErrorNumber = 1004;
 constexpr int kSubscriptErrorNumber = 9;
 
 struct SheetCell {
@@ -103,6 +107,12 @@ private:
     friend class Workbook;
     SheetCell& at(int row, int column);
     QMap<std::pair<int, int>, SheetCell> cells_;
+    // The cell reached last: a program sets a cell's value and each of its
+    // formats in turn, and the cell is looked up once for all of them.
+    // Forgotten when rows leave; trusted only while no copy of the sheet
+    // shares the cells.
+    std::pair<int, int> lastKey_{0, 0};
+    SheetCell* lastCell_ = nullptr;
     QMap<int, double> widths_;
     bool wrapAll_ = false;
     int firstOpen_ = 1;  // rows above are final
@@ -126,15 +136,18 @@ public:
 
     // The rows of `sheet` above `row` are final: they are written to the
     // workbook's file now and leave memory; a cell of theirs can no longer
-    // be changed. Raises 1004 when the file cannot be written.
+    // be changed. Raises a WorkbookFileError when the file cannot be
+    // written, naming the file the workbook would have been shown as.
     void FinishRows(Worksheet& sheet, int row);
-    // Every row finished and the complete file put at path. Raises 1004
-    // when it cannot be written; a workbook whose file failed once has lost
-    // the rows that went to it, and raises 1004 from then on.
+    // Every row finished and the complete file put at path. Raises a
+    // WorkbookFileError naming path when it cannot be written; a workbook
+    // whose file failed once has lost the rows that went to it, and raises
+    // 1004 from then on.
     void Save(const QString& path);
 
 private:
     WorkbookOutput& output();
+    [[noreturn]] void fileFailed(const QString& path, int systemError, const QString& why);
     bool lost_ = false;
     // The file being written, from the first rows finished on; shared, so
     // that a copy of the workbook (as a test keeps one) stays a value.
@@ -173,8 +186,8 @@ private:
 
 // One workbook on its way to a file: its cells are handed over a row at a
 // time from the top, and only then is the file put in its place. Dropped
-// before that, it leaves no file behind. Each step is false, with the
-// reason in *error, when the file cannot be written.
+// before that, it leaves no file behind and nothing open. Each step is
+// false, with the reason in *error, when the file cannot be written.
 class WorkbookOutput {
 public:
     virtual ~WorkbookOutput() = default;
@@ -185,6 +198,9 @@ public:
     virtual bool finish(const Workbook& book, const QString& path, QString* error) = 0;
     // Cells whose text was cut to what a cell holds, as "H15".
     virtual QStringList cutCells() const { return {}; }
+    // The system's error number (errno) of the step that failed; 0 when
+    // it is not known.
+    virtual int systemError() const { return 0; }
 };
 
 // The seam: writing a workbook as an .xlsx file.

@@ -2,15 +2,23 @@
 #include "platform/services/workbook.h"
 
 #include "platform/c_numbers.h"
+#include "platform/long_operation.h"
 #include "platform/services/services.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <poll.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -153,8 +161,8 @@ public:
         book_ = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     }
 
-    // A workbook never closed is let go without assembling its file. The
-    // library leaves open the temporary file each sheet's rows went to
+    // A workbook never closed here is let go without assembling its file.
+    // The library leaves open the temporary file each sheet's rows went to
     // (it closes it only as it assembles the file): closed here.
     ~XlsxFile()
     {
@@ -170,11 +178,55 @@ public:
 
     bool ok() const { return book_ != nullptr; }
 
-    lxw_error close()
+    // The complete file assembled from the rows. The library gives up part
+    // way when a write fails (a disk that fills as the file is zipped) and
+    // leaves open the files it was working on, deleted but still filling
+    // the disk, with nothing left to close them by. So it assembles the
+    // file in a process of its own, which takes whatever it opened with it
+    // as it ends, while this one lets the windows repaint; this process
+    // lets go of its own copy of the workbook when it is dropped. Holding
+    // the rows' temporary files open until then also keeps their space
+    // taken while the file is put together, so that a disk too small for
+    // the file makes it fail rather than come out cut short (see
+    // assembleHere). On a system that cannot start a process the file is
+    // assembled here. 0, or the system's error number (-1 for a failure it
+    // did not name).
+    int assemble()
     {
-        const lxw_error result = workbook_close(book_);
-        book_ = nullptr;
-        return result;
+        // Each row written so far is in the temporary files, not in a
+        // buffer the other process would write a second time.
+        for (lxw_worksheet* sheet : sheets_)
+            if (sheet && sheet->optimize_tmpfile && std::fflush(sheet->optimize_tmpfile) != 0)
+                return errno ? errno : -1;
+        int result[2] = {-1, 0};
+        int channel[2];
+        if (::pipe(channel) != 0)
+            return assembleHere();
+        const pid_t child = ::fork();
+        if (child < 0) {
+            ::close(channel[0]);
+            ::close(channel[1]);
+            return assembleHere();
+        }
+        if (child == 0) {
+            ::close(channel[0]);
+            errno = 0;
+            const lxw_error error = workbook_close(book_);
+            result[0] = int(error);
+            result[1] = error == LXW_NO_ERROR ? 0 : (errno ? errno : -1);
+            const ssize_t written = ::write(channel[1], result, sizeof result);
+            ::_exit(written == ssize_t(sizeof result) ? 0 : 1);
+        }
+        ::close(channel[1]);
+        waitFor(channel[0]);
+        const bool told = readAll(channel[0], result, sizeof result);
+        ::close(channel[0]);
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (!told)
+            return -1;
+        return result[0] == LXW_NO_ERROR ? 0 : (result[1] ? result[1] : -1);
     }
 
     lxw_worksheet* addSheet(const QString& name)
@@ -217,6 +269,62 @@ public:
     }
 
 private:
+    // The library closes and frees the workbook whatever the outcome. The
+    // rows' temporary files are held open meanwhile, as the other process
+    // holds them: the library lets go of each once it has copied it into
+    // the file being put together, and does not look whether that copy
+    // got to the disk; the space let go would then take the rest of the
+    // file, and a workbook cut short would pass for whole.
+    int assembleHere()
+    {
+        std::vector<int> held;
+        for (lxw_worksheet* sheet : sheets_)
+            if (sheet && sheet->optimize_tmpfile)
+                held.push_back(::dup(::fileno(sheet->optimize_tmpfile)));
+        errno = 0;
+        const lxw_error error = workbook_close(book_);
+        const int systemError = errno;
+        book_ = nullptr;
+        for (int fd : held)
+            if (fd >= 0)
+                ::close(fd);
+        return error == LXW_NO_ERROR ? 0 : (systemError ? systemError : -1);
+    }
+
+    // Until the other process answers (or ends), the windows repaint and
+    // the clock ticks; one that never answers is given a few minutes,
+    // far beyond what the largest workbook takes.
+    static void waitFor(int fd)
+    {
+        LongOperation operation;
+        QElapsedTimer since;
+        since.start();
+        constexpr int kBreathMs = 40;
+        constexpr qint64 kLongestMs = 5 * 60 * 1000;
+        for (;;) {
+            pollfd ready{fd, POLLIN, 0};
+            const int n = ::poll(&ready, 1, kBreathMs);
+            if (n > 0 || (n < 0 && errno != EINTR) || since.elapsed() > kLongestMs)
+                return;
+            operation.breathe();
+        }
+    }
+
+    static bool readAll(int fd, void* into, size_t size)
+    {
+        auto* bytes = static_cast<char*>(into);
+        size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd, bytes + got, size - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            got += size_t(n);
+        }
+        return true;
+    }
+
     QByteArray tmpdir_;
     lxw_workbook* book_ = nullptr;
     std::vector<lxw_worksheet*> sheets_;
@@ -256,14 +364,17 @@ lxw_error writeCell(XlsxFile& file, lxw_worksheet* sheet, int row, int column, c
     const lxw_col_t c = lxw_col_t(column - 1);
     const QVariant& v = cell.value;
     switch (v.typeId()) {
-    case QMetaType::QDate:
-        if (!v.toDate().isValid() || v.toDate().year() < 1900)
+    case QMetaType::QDate: {
+        const QDate day = v.toDate();
+        if (!day.isValid() || day.year() < 1900)
             break;
         look.numberFormat = kDateFormat;
-        {
-            lxw_datetime when = excelDateTime(v.toDate().startOfDay());
-            return worksheet_write_datetime(sheet, r, c, &when, file.format(look));
-        }
+        // A day is its midnight, made from its parts: going through the
+        // local clock (QDate::startOfDay) asks the time zone each time,
+        // which cost more than the rest of a row.
+        lxw_datetime when{day.year(), day.month(), day.day(), 0, 0, 0};
+        return worksheet_write_datetime(sheet, r, c, &when, file.format(look));
+    }
     case QMetaType::QDateTime:
         if (!v.toDateTime().isValid() || v.toDateTime().date().year() < 1900)
             break;
@@ -299,6 +410,26 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
+// What the system said of a write into `folder`, or, when it named
+// nothing the person can act on, what the folder itself shows: a folder
+// that is not there or cannot be written, a disk with no space left.
+int whyNotWritten(const QString& folder, int systemError)
+{
+    if (fileFailureOf(systemError) != FileFailure::Other)
+        return systemError;
+    const QByteArray path = QFile::encodeName(folder);
+    if (::access(path.constData(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        return errno;
+    struct statvfs disk;
+    if (::statvfs(path.constData(), &disk) == 0) {
+        if (disk.f_flag & ST_RDONLY)
+            return EROFS;
+        if (disk.f_bavail == 0)
+            return ENOSPC;
+    }
+    return systemError;
+}
+
 // A workbook written as its rows come: libxlsxwriter puts them in its
 // temporary files at once, and assembles the .xlsx file when it is
 // closed, under a name of its own in the scratch folder; only a complete
@@ -310,16 +441,23 @@ public:
         // A unique name for the file while it is written, reserved here.
         QTemporaryFile reserved(scratchFolder() + QStringLiteral("talven-XXXXXX.xlsx.part"));
         reserved.setAutoRemove(false);
+        errno = 0;
         if (!reserved.open())
-            return fail(error, QStringLiteral("The workbook could not be created"));
+            return failed(error, QStringLiteral("The workbook could not be created: %1").arg(reserved.errorString()));
         partial_ = reserved.fileName();
         reserved.close();
         CNumbersScope cNumbers;
+        errno = 0;
         file_ = std::make_unique<XlsxFile>(partial_);
         if (!file_->ok())
-            return fail(error, QStringLiteral("The workbook could not be created"));
-        for (const Worksheet& sheet : book.sheets)
-            sheets_.push_back(file_->addSheet(sheet.Name));
+            return failed(error, QStringLiteral("The workbook could not be created"));
+        for (const Worksheet& sheet : book.sheets) {
+            errno = 0;
+            lxw_worksheet* out = file_->addSheet(sheet.Name);
+            if (!out || !out->optimize_tmpfile)
+                return failed(error, QStringLiteral("A sheet's temporary file could not be created"));
+            sheets_.push_back(out);
+        }
         return true;
     }
 
@@ -333,7 +471,10 @@ public:
 
     bool writeRows(int index, const Worksheet& sheet, int row, QString* error) override
     {
-        if (!file_ || index < 1 || index > int(sheets_.size()))
+        if (!file_)
+            return fail(error, systemError_ ? QStringLiteral("The workbook could not be created")
+                                            : QStringLiteral("No such sheet"));
+        if (index < 1 || index > int(sheets_.size()))
             return fail(error, QStringLiteral("No such sheet"));
         // The library prints its numbers (widths, margins, values) with the
         // C library, and the format takes a dot only.
@@ -348,6 +489,15 @@ public:
             if (cut)
                 cut_ << cellName(it.key().first, it.key().second);
         }
+        // The library writes the rows into its temporary file and does not
+        // look whether they got there: a disk that filled is seen here, as
+        // soon as it happens, rather than at the end of the export.
+        if (out->optimize_tmpfile && std::ferror(out->optimize_tmpfile)) {
+            errno = 0;
+            std::clearerr(out->optimize_tmpfile);
+            const int flushed = std::fflush(out->optimize_tmpfile);
+            return failed(error, QStringLiteral("The rows could not be written"), flushed != 0 ? errno : 0);
+        }
         return true;
     }
 
@@ -357,7 +507,7 @@ public:
             return fail(error, QStringLiteral("The workbook could not be created"));
         if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
             return fail(error, QStringLiteral("The folder does not exist"));
-        lxw_error result = LXW_NO_ERROR;
+        int result = 0;
         {
             CNumbersScope cNumbers;
             for (int i = 0; i < book.sheets.size() && i < int(sheets_.size()); ++i) {
@@ -366,34 +516,53 @@ public:
                     worksheet_set_column(sheets_[i], lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(),
                                          nullptr);
             }
-            result = file_->close();
+            result = file_->assemble();
         }
         file_.reset();
-        if (result != LXW_NO_ERROR || QFileInfo(partial_).size() == 0)
-            return fail(error, QString::fromUtf8(lxw_strerror(result)));
-        QFile::remove(path);
-        if (!QFile::rename(partial_, path))
-            return fail(error, QStringLiteral("The workbook could not be moved into place"));
+        if (result != 0)
+            return failed(error, QStringLiteral("The workbook could not be assembled"), result > 0 ? result : 0);
+        if (QFileInfo(partial_).size() == 0)
+            return failed(error, QStringLiteral("The workbook came out empty"), 0);
+        // Put in place in one step: the name is fresh, and a file that
+        // took it meanwhile is replaced whole, never left half written.
+        if (::rename(QFile::encodeName(partial_).constData(), QFile::encodeName(path).constData()) != 0)
+            return failed(error, QStringLiteral("The workbook could not be moved into place"), errno,
+                          QFileInfo(path).absolutePath());
         partial_.clear();
         return true;
     }
 
     QStringList cutCells() const override { return cut_; }
+    int systemError() const override { return systemError_; }
 
 private:
+    // A failure of the file: everything it holds open is let go at once,
+    // and the reason the system gave (or the folder shows) is kept.
+    bool failed(QString* error, const QString& why, int reported = -1, const QString& folder = QString())
+    {
+        if (reported < 0)
+            reported = errno;
+        systemError_ = whyNotWritten(folder.isEmpty() ? scratchFolder() : folder, reported);
+        file_.reset();
+        return fail(error, systemError_ ? why + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError_))
+                                        : why);
+    }
+
     std::unique_ptr<XlsxFile> file_;
     std::vector<lxw_worksheet*> sheets_;
     QString partial_;
     QStringList cut_;
+    int systemError_ = 0;
 };
 
 } // namespace
 
+// The output is handed over even when its file could not be started: its
+// steps then fail with the reason, for the person to be told.
 std::unique_ptr<WorkbookOutput> XlsxWorkbookWriter::begin(const Workbook& book, QString* error)
 {
     auto out = std::make_unique<XlsxOutput>();
-    if (!out->open(book, error))
-        return nullptr;
+    out->open(book, error);
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "support/external_tool.h"
 #include "support/fake_services.h"
 #include "support/program_folder_fixture.h"
+#include "support/small_disk.h"
 #include "support/spanish_c_locale.h"
 
 #include <QDir>
@@ -16,8 +17,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <cerrno>
 #include <clocale>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <unistd.h>
 
 using namespace platform;
 using testing_support::FakeServices;
@@ -68,6 +76,25 @@ TEST(Workbook, CellsHoldValuesAndFormatsAndRefusePlacesOutsideTheSheet)
     Workbook& book = app.workbooks().Add();
     EXPECT_EQ(&app.workbooks().Item(1), &book);
     EXPECT_EQ(classicErrorOf([&] { book.Worksheets(2); }), kSubscriptErrorNumber);
+}
+
+// A cell reached again and again (its value, then each format) is found
+// once; a copy of the sheet (as a test's fake keeps one) still keeps cells
+// of its own, whichever of the two is written next.
+TEST(Workbook, ACopyOfASheetKeepsItsOwnCells)
+{
+    Worksheet sheet;
+    sheet.Cells(1, 1).setValue(QStringLiteral("a"));
+    Worksheet copy = sheet;
+    sheet.Cells(1, 1).setBold(true);
+    copy.Cells(1, 1).setValue(QStringLiteral("b"));
+    EXPECT_FALSE(copy.cellAt(1, 1)->bold);
+    EXPECT_EQ(sheet.cellAt(1, 1)->value, QVariant(QStringLiteral("a")));
+    EXPECT_TRUE(sheet.cellAt(1, 1)->bold);
+    Worksheet later = copy;
+    copy.Cells(1, 1).setValue(QStringLiteral("c"));
+    EXPECT_EQ(later.cellAt(1, 1)->value, QVariant(QStringLiteral("b")));
+    EXPECT_EQ(copy.cellAt(1, 1)->value, QVariant(QStringLiteral("c")));
 }
 
 TEST(Workbook, ATemplateDescriptorMakesTheNewWorkbookAndIsNeverWritten)
@@ -512,6 +539,169 @@ TEST(Workbook, AWorkbookNeverShownLeavesNoFile)
     EXPECT_EQ(QDir(scratchFolder()).entryList(QDir::Files).size(), 0);
     EXPECT_EQ(abiertos(), antes) << "a file of the workbook was left open";
     EXPECT_EQ(fakes.desktop.count(QStringLiteral("open")), 0);
+    setScratchFolder(before);
+    setWorkbookWriter(fake);
+}
+
+TEST(Workbook, ASystemErrorNamesTheCauseThePersonCanActOn)
+{
+    const struct {
+        int systemError;
+        FileFailure cause;
+    } cases[] = {
+        {ENOSPC, FileFailure::NoSpace},     {EDQUOT, FileFailure::NoSpace},  {EACCES, FileFailure::NotWritable},
+        {EPERM, FileFailure::NotWritable},  {EROFS, FileFailure::NotWritable}, {EBUSY, FileFailure::InUse},
+        {ETXTBSY, FileFailure::InUse},      {EIO, FileFailure::Other},       {0, FileFailure::Other},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(int(fileFailureOf(c.systemError)), int(c.cause)) << std::strerror(c.systemError);
+}
+
+namespace {
+
+// The real writer into a small disk of its own as the scratch folder.
+class WorkbookOnASmallDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_before = scratchFolder();
+        m_writerBefore = setWorkbookWriter(&m_writer);
+        m_disk = std::make_unique<testing_support::SmallDisk>(m_dir.filePath(QStringLiteral("Temp")), kDisk);
+        if (!m_disk->ok()) {
+            if (::geteuid() == 0)
+                FAIL() << "no small disk: " << m_disk->why().toStdString();
+            GTEST_SKIP() << "a small disk takes the administrator's rights: " << m_disk->why().toStdString();
+        }
+        setScratchFolder(m_dir.filePath(QStringLiteral("Temp")));
+        m_free = m_disk->freeBytes();
+    }
+    void TearDown() override
+    {
+        setScratchFolder(m_before);
+        setWorkbookWriter(m_writerBefore);
+        m_disk.reset();
+    }
+
+    // Rows of texts finished one by one until `stop` says so or the file
+    // fails; the failure, if any.
+    static std::optional<WorkbookFileError> escribir(SpreadsheetApplication& app, const std::function<bool()>& stop)
+    {
+        Workbook& book = app.workbooks().Add();
+        Worksheet& sheet = book.Worksheets(1);
+        try {
+            for (int row = 1; row < 500000 && !stop(); ++row) {
+                for (int column = 1; column <= 8; ++column)
+                    sheet.Cells(row, column).setValue(QStringLiteral("Movimiento %1 de EXPORTADORA").arg(row * 8 + column));
+                book.FinishRows(sheet, row + 1);
+            }
+            app.setVisible(true);
+        } catch (const WorkbookFileError& e) {
+            return e;
+        }
+        return std::nullopt;
+    }
+
+    // Everything the failed workbook took has been let go: nothing open
+    // under the folder, no file left in it, all its space free again.
+    void expectLetGo(const std::string& when)
+    {
+        EXPECT_EQ(m_disk->openFiles().join(QLatin1Char('\n')).toStdString(), "") << when;
+        EXPECT_EQ(QDir(scratchFolder()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "") << when;
+        EXPECT_EQ(m_disk->freeBytes(), m_free) << when << ": the space did not come back";
+    }
+
+    static constexpr qint64 kDisk = 2 * 1024 * 1024;
+    QTemporaryDir m_dir;
+    FakeServices m_fakes;
+    XlsxWorkbookWriter m_writer;
+    WorkbookWriter* m_writerBefore = nullptr;
+    QString m_before;
+    std::unique_ptr<testing_support::SmallDisk> m_disk;
+    qint64 m_free = 0;
+};
+
+} // namespace
+
+// A disk that fills while the rows go to the file, or while the finished
+// rows are put together into the workbook (which needs as much again): the
+// failure names the workbook and the full disk, and by the time it is told
+// everything the file took is let go. The next workbook, which fits, is
+// written whole.
+TEST_F(WorkbookOnASmallDisk, AFullDiskLetsGoOfEverythingAndTheNextWorkbookFits)
+{
+    const struct {
+        const char* when;
+        double filled; // how much of the disk the rows may take; 1 or more: until it fails
+    } cases[] = {{"while the rows are written", 2}, {"while the workbook is put together", 0.6}};
+    for (const auto& c : cases) {
+        {
+            SpreadsheetApplication app;
+            qint64 rows = 0;
+            const std::optional<WorkbookFileError> failure = escribir(app, [&] {
+                return c.filled < 1 && ++rows % 256 == 0 && m_disk->freeBytes() < m_free * (1 - c.filled);
+            });
+            ASSERT_TRUE(failure.has_value()) << c.when << ": the workbook was written on a full disk";
+            EXPECT_EQ(int(failure->why()), int(FileFailure::NoSpace)) << c.when << ": " << failure->description().toStdString();
+            EXPECT_EQ(failure->file(), scratchFolder() + QStringLiteral("Book1.xlsx")) << c.when;
+            expectLetGo(c.when);
+        }
+        const int shownBefore = m_fakes.desktop.count(QStringLiteral("open"));
+        SpreadsheetApplication next;
+        int rows = 0;
+        EXPECT_FALSE(escribir(next, [&] { return ++rows > 40; }).has_value()) << c.when << ": the next workbook failed";
+        ASSERT_EQ(m_fakes.desktop.count(QStringLiteral("open")), shownBefore + 1) << c.when;
+        const QString shown = m_fakes.desktop.calls().last().args.value(0);
+        const QJsonObject cells = testing_support::workbookCells(shown);
+        EXPECT_EQ(cells.value(QStringLiteral("H40")).toObject().value("value").toString(),
+                  QStringLiteral("Movimiento 328 de EXPORTADORA"))
+            << c.when;
+        QFile::remove(shown);
+    }
+}
+
+// A folder that cannot be written (a disk mounted read-only here, as root
+// may write anywhere else) is told as such, and leaves nothing behind.
+TEST_F(WorkbookOnASmallDisk, AFolderThatCannotBeWrittenIsToldAsSuch)
+{
+    ASSERT_TRUE(m_disk->remount(kDisk, true));
+    SpreadsheetApplication app;
+    int rows = 0;
+    const std::optional<WorkbookFileError> failure = escribir(app, [&] { return ++rows > 600; });
+    ASSERT_TRUE(failure.has_value()) << "a workbook was written into a read-only folder";
+    EXPECT_EQ(int(failure->why()), int(FileFailure::NotWritable)) << failure->description().toStdString();
+    EXPECT_EQ(m_disk->openFiles().join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(m_fakes.desktop.count(QStringLiteral("open")), 0);
+}
+
+// Putting a large workbook together takes a while after its last row: the
+// program goes on meanwhile (the clock ticks, the windows repaint). (What
+// the file holds is read back by the tests above.)
+TEST(Workbook, TheProgramGoesOnWhileALargeWorkbookIsPutTogether)
+{
+    QTemporaryDir dir;
+    XlsxWorkbookWriter writer;
+    FakeServices fakes;
+    WorkbookWriter* fake = setWorkbookWriter(&writer);
+    const QString before = scratchFolder();
+    setScratchFolder(dir.filePath(QStringLiteral("Temp")));
+    constexpr int kRows = 20000;
+    SpreadsheetApplication app;
+    Workbook& book = app.workbooks().Add();
+    Worksheet& sheet = book.Worksheets(1);
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= 6; ++column)
+            sheet.Cells(row, column).setValue(QStringLiteral("fila %1 columna %2").arg(row).arg(column));
+        book.FinishRows(sheet, row + 1);
+    }
+    int ticks = 0;
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&] { ++ticks; });
+    reloj.start(0);
+    app.setVisible(true);
+    reloj.stop();
+    EXPECT_GT(ticks, 0) << "nothing ran while the workbook was put together";
+    ASSERT_EQ(fakes.desktop.count(QStringLiteral("open")), 1);
+    EXPECT_GT(QFileInfo(fakes.desktop.calls().last().args.value(0)).size(), 100000);
     setScratchFolder(before);
     setWorkbookWriter(fake);
 }
