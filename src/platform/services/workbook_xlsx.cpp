@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <poll.h>
@@ -218,7 +219,10 @@ public:
             ::_exit(written == ssize_t(sizeof result) ? 0 : 1);
         }
         ::close(channel[1]);
-        waitFor(channel[0]);
+        // A process that never answers is ended, and its silence is a
+        // failure: the export must not wait on it for ever.
+        if (!waitFor(channel[0]))
+            ::kill(child, SIGKILL);
         const bool told = readAll(channel[0], result, sizeof result);
         ::close(channel[0]);
         int status = 0;
@@ -292,9 +296,9 @@ private:
     }
 
     // Until the other process answers (or ends), the windows repaint and
-    // the clock ticks; one that never answers is given a few minutes,
-    // far beyond what the largest workbook takes.
-    static void waitFor(int fd)
+    // the clock ticks; one that never answers is given a few minutes, far
+    // beyond what the largest workbook takes, and then false.
+    static bool waitFor(int fd)
     {
         LongOperation operation;
         QElapsedTimer since;
@@ -304,8 +308,10 @@ private:
         for (;;) {
             pollfd ready{fd, POLLIN, 0};
             const int n = ::poll(&ready, 1, kBreathMs);
-            if (n > 0 || (n < 0 && errno != EINTR) || since.elapsed() > kLongestMs)
-                return;
+            if (n > 0 || (n < 0 && errno != EINTR))
+                return true;
+            if (since.elapsed() > kLongestMs)
+                return false;
             operation.breathe();
         }
     }
