@@ -1,8 +1,9 @@
 #include "support/small_disk.h"
 
+#include "support/open_files.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <cerrno>
 #include <cstring>
@@ -77,16 +78,6 @@ bool SmallDisk::remount(qint64 bytes, bool readOnly)
                == 0;
 }
 
-QStringList SmallDisk::openFiles() const
-{
-    QStringList found;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
-        if (target.startsWith(m_folder + QLatin1Char('/')))
-            found << fd + QStringLiteral(" -> ") + target;
-    }
-    return found;
-}
+QStringList SmallDisk::openFiles() const { return openFilesUnder(m_folder + QLatin1Char('/')); }
 
 } // namespace testing_support

@@ -25,7 +25,7 @@ public:
     // Another size, or read-only, keeping what the disk holds.
     bool remount(qint64 bytes, bool readOnly = false);
     // The descriptors of this process open on a file under the folder
-    // (deleted ones too), as "fd -> path".
+    // (deleted ones too, "<path> (deleted)").
     QStringList openFiles() const;
 
 private:
