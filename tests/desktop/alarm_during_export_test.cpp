@@ -7,8 +7,7 @@
 // workbook's question, the notice of a workbook no program opens) takes
 // its own Esc, and the alarm closing while such a notice is open takes
 // nothing with it.
-#include "desktop_fixture.h"
-#include "support/real_workbooks.h"
+#include "movement_selection.h"
 
 #include "platform/db/database.h"
 #include "platform/forms/forms_collection.h"
@@ -40,10 +39,11 @@ namespace {
 // pauses, even in the normal build.
 constexpr int kMovimientos = 6000;
 
-class AlarmaEnExportacion : public DesktopFixture {
+class AlarmaEnExportacion : public SeleccionDeMovimientos {
 protected:
-    // Movements due over the last year, which the selection lists.
-    void llenarMovimientos(int cantidad)
+    // Payments and incomes of EXPORTADORA due over the last year, some
+    // partly paid: the footer's totals add them apart.
+    void llenarMovimientosVariados(int cantidad)
     {
         db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
         demo::BulkWriter escritor(base);
@@ -62,24 +62,6 @@ protected:
         }
     }
 
-    // The selection of the administration (F11), computed with Aceptar.
-    platform::Form* seleccionCalculada()
-    {
-        abrirModulo(QStringLiteral("Administracion"));
-        teclas(QStringLiteral("{F11}"));
-        platform::Form* seleccion = platform::Forms.byName(QStringLiteral("FrmAdmXEmp"));
-        EXPECT_NE(seleccion, nullptr) << "F11 opens no selection";
-        if (!seleccion)
-            return nullptr;
-        EXPECT_TRUE(esperar([&] { return esLaActiva(*seleccion) && tieneElTeclado(QApplication::activeWindow()); }))
-            << "the selection is not the active window";
-        // The company box has the focus: the company typed over the one
-        // of the movement the administration shows.
-        teclas(QStringLiteral("{Ctrl+A}EXPORTADORA{Tab}"));
-        clic(ctl(*seleccion, QStringLiteral("CmdOK")));
-        return seleccion;
-    }
-
     // What the window shows below its grid, as the footer must repeat it.
     static QStringList totales(platform::Form& f)
     {
@@ -87,46 +69,6 @@ protected:
         for (const char* nombre : {"TxtTotMov", "TxtTotIni", "TxtTotPer", "TxtTotal1", "TxtTotal2", "TxtTotFin"})
             t << ctl<QLineEdit>(f, QLatin1String(nombre))->text();
         return t;
-    }
-
-    // The export's dialogs answered with Enter once each has the keyboard
-    // (the question before them is a message box, which the fixture
-    // answers); `durante` runs at every pause of the export while it
-    // writes its rows.
-    void exportar(platform::Form& seleccion, const std::function<void()>& durante)
-    {
-        QPointer<QWidget> respondido;
-        QTimer persona;
-        persona.setInterval(10);
-        QObject::connect(&persona, &QTimer::timeout, [&] {
-            if (GL_PlanillaGrilla.Hoja && !QApplication::activeModalWidget()) {
-                if (durante)
-                    durante();
-                return;
-            }
-            QWidget* dialogo = QApplication::activeModalWidget();
-            if (!dialogo || qobject_cast<QMessageBox*>(dialogo) || dialogo == respondido || !tieneElTeclado(dialogo))
-                return;
-            respondido = dialogo;
-            persona.stop();
-            teclas(QStringLiteral("{Return}"));
-            persona.start();
-        });
-        persona.start();
-        const int abiertos = libros();
-        clic(ctl(seleccion, QStringLiteral("CmdExcel")));
-        EXPECT_TRUE(esperar([&] { return libros() > abiertos; }, 60000)) << "no workbook was shown";
-        persona.stop();
-    }
-
-    // The workbooks handed to the desktop, and the last one.
-    int libros() const { return fakes.desktop.count(QStringLiteral("open")); }
-    QString ultimoLibro() const
-    {
-        for (auto it = fakes.desktop.calls().crbegin(); it != fakes.desktop.calls().crend(); ++it)
-            if (it->kind == QLatin1String("open"))
-                return it->args.value(0);
-        return QString();
     }
 
     // The workbook's grid rows (from row 14, the start row being 10) and
@@ -154,10 +96,6 @@ protected:
             l.totales << texto(columna, t + 5);
         return l;
     }
-
-private:
-    // Real .xlsx files, for a reader we did not write.
-    testing_support::RealWorkbooks m_libros;
 };
 
 // The alarm's window is where the server has put it: a click lands on it.
@@ -172,11 +110,10 @@ bool ubicada(QWidget* ventana)
 
 TEST_F(AlarmaEnExportacion, AnAlarmDuringTheWritingWaitsForItAndTheWorkbookIsWhole)
 {
-    llenarMovimientos(kMovimientos);
-    platform::Form* seleccion = seleccionCalculada();
+    llenarMovimientosVariados(kMovimientos);
+    platform::Form* seleccion = seleccionCalculada(kMovimientos);
     ASSERT_NE(seleccion, nullptr);
     auto* grilla = ctl<platform::FlexGrid>(*seleccion, QStringLiteral("FlxGrd0"));
-    ASSERT_TRUE(esperar([&] { return grilla->Rows() > kMovimientos; })) << "the movements listed: " << grilla->Rows() - 1;
     const int filas = grilla->Rows() - 1;
     const QString primera = grilla->TextMatrix(1, 2), ultima = grilla->TextMatrix(filas, 2);
     const QStringList esperados = totales(*seleccion);
@@ -188,7 +125,7 @@ TEST_F(AlarmaEnExportacion, AnAlarmDuringTheWritingWaitsForItAndTheWorkbookIsWho
     enum { Antes, Alarma, Volver, Hecho } paso = Antes;
     QString horaPrimera;
     bool escribiendoAlLlegar = false, clicEscribiendo = false;
-    exportar(*seleccion, [&] {
+    const bool mostrado = exportar(*seleccion, [&] {
         switch (paso) {
         case Antes:
             paso = Alarma; // the fixture's tick runs the loop itself
@@ -216,6 +153,7 @@ TEST_F(AlarmaEnExportacion, AnAlarmDuringTheWritingWaitsForItAndTheWorkbookIsWho
             break;
         }
     });
+    ASSERT_TRUE(mostrado) << "no workbook was shown: " << cajas().join(QLatin1Char('\n')).toStdString();
     ASSERT_GE(paso, Alarma) << "the export never paused while it wrote its rows";
     EXPECT_TRUE(escribiendoAlLlegar) << "the alarm did not come up while the rows were written";
     const QString libro = ultimoLibro();
@@ -254,7 +192,7 @@ TEST_F(AlarmaEnExportacion, AnAlarmDuringTheWritingWaitsForItAndTheWorkbookIsWho
 // and the next Esc is the alarm's.
 TEST_F(AlarmaEnExportacion, EscWithTheQuestionOverTheAlarmAnswersTheQuestion)
 {
-    platform::Form* seleccion = seleccionCalculada();
+    platform::Form* seleccion = seleccionCalculada(0);
     ASSERT_NE(seleccion, nullptr);
     FrmVerActvsAhoraForm& aviso = llegaUnaAlarma();
     ASSERT_TRUE(aviso.IsLoaded());

@@ -4,24 +4,15 @@
 // at the selection before the alarm was there must not close the alarm
 // once the export ends (the activity would never be announced), and a key
 // typed after the export is delivered as ever.
-#include "desktop_fixture.h"
-#include "support/real_workbooks.h"
+#include "movement_selection.h"
 
 #include "frame/MDITalven.h"
 #include "platform/db/database.h"
-#include "platform/forms/forms_collection.h"
 #include "platform/services/clock.h"
-#include "platform/widgets/flexgrid.h"
 #include "reminders/FrmVerActvsAhora.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
-#include "support/demo/demo_data.h"
 #include "support/x_input.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -29,40 +20,8 @@ namespace {
 // the alarm coming up at one of them, even in the normal build.
 constexpr int kMovimientos = 15000;
 
-class TeclasEnExportacion : public DesktopFixture {
+class TeclasEnExportacion : public SeleccionDeMovimientos {
 protected:
-    // Movements due over the last year, which the selection lists.
-    void llenarMovimientos(int cantidad)
-    {
-        db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-        demo::BulkWriter escritor(base);
-        const QDate hoy = platform::today();
-        for (int i = 0; i < cantidad; ++i) {
-            const QString dia = QStringLiteral("#%1#").arg(hoy.addDays(-(i % 300)).toString(QStringLiteral("M-d-yyyy")));
-            escritor.execute(QStringLiteral("INSERT INTO DAdmin (DADM_FECVTO, DADM_FECDOC, DADM_EMPRESA, DADM_TIPOMOV, "
-                                            "DADM_DOCUM, DADM_IMPAPAG, DADM_IMPPAGADO, DADM_MARCA) VALUES (%1, %1, "
-                                            "'EXPORTADORA', 'S', 'F-%2', 100, 0, 'NC')")
-                                 .arg(dia)
-                                 .arg(i));
-        }
-    }
-
-    // The selection of the administration (F11), computed with Aceptar.
-    platform::Form* seleccionCalculada()
-    {
-        abrirModulo(QStringLiteral("Administracion"));
-        teclas(QStringLiteral("{F11}"));
-        platform::Form* seleccion = platform::Forms.byName(QStringLiteral("FrmAdmXEmp"));
-        EXPECT_NE(seleccion, nullptr) << "F11 opens no selection";
-        if (!seleccion)
-            return nullptr;
-        EXPECT_TRUE(esperar([&] { return esLaActiva(*seleccion) && tieneElTeclado(QApplication::activeWindow()); }))
-            << "the selection is not the active window";
-        teclas(QStringLiteral("{Ctrl+A}EXPORTADORA{Tab}"));
-        clic(ctl(*seleccion, QStringLiteral("CmdOK")));
-        return seleccion;
-    }
-
     // An activity falls due now and the main window's tick brings up the
     // alarm, from inside the export's pause: nothing here runs the event
     // loop, which would hand on the keys the export holds.
@@ -81,38 +40,7 @@ protected:
         MDITalven().Timer1_Timer();
     }
 
-    // The export's dialogs answered with Enter once each has the keyboard
-    // (the question before them is a message box, which the fixture
-    // answers); `durante` runs at the export's pauses while it writes.
-    void exportar(platform::Form& seleccion, const std::function<void()>& durante)
-    {
-        QPointer<QWidget> respondido;
-        QTimer persona;
-        persona.setInterval(10);
-        QObject::connect(&persona, &QTimer::timeout, [&] {
-            if (GL_PlanillaGrilla.Hoja && !QApplication::activeModalWidget()) {
-                durante();
-                return;
-            }
-            QWidget* dialogo = QApplication::activeModalWidget();
-            if (!dialogo || qobject_cast<QMessageBox*>(dialogo) || dialogo == respondido || !tieneElTeclado(dialogo))
-                return;
-            respondido = dialogo;
-            persona.stop();
-            teclas(QStringLiteral("{Return}"));
-            persona.start();
-        });
-        persona.start();
-        clic(ctl(seleccion, QStringLiteral("CmdExcel")));
-        EXPECT_TRUE(esperar([&] { return fakes.desktop.count(QStringLiteral("open")) > 0; }, 60000))
-            << "no workbook was shown";
-        persona.stop();
-    }
-
     QString m_hora;
-
-private:
-    testing_support::RealWorkbooks m_libros;
 };
 
 } // namespace
@@ -120,17 +48,15 @@ private:
 TEST_F(TeclasEnExportacion, AnEscTypedAtTheExportNeverClosesTheAlarmThatCameUpMeanwhile)
 {
     llenarMovimientos(kMovimientos);
-    platform::Form* seleccion = seleccionCalculada();
+    platform::Form* seleccion = seleccionCalculada(kMovimientos);
     ASSERT_NE(seleccion, nullptr);
-    auto* grilla = ctl<platform::FlexGrid>(*seleccion, QStringLiteral("FlxGrd0"));
-    ASSERT_TRUE(esperar([&] { return grilla->Rows() > kMovimientos; })) << "the movements listed: " << grilla->Rows() - 1;
     FrmVerActvsAhoraForm& aviso = FrmVerActvsAhora();
 
     // In the writing: Esc at the selection, which has the keyboard; then
     // the alarm falls due and comes up, while the rows are still written.
     enum { Esc, Alarma, Hecho } paso = Esc;
     bool escribiendoAlLlegar = false;
-    exportar(*seleccion, [&] {
+    const bool mostrado = exportar(*seleccion, [&] {
         switch (paso) {
         case Esc:
             if (!tieneElTeclado(seleccion->windowIfLoaded()))
@@ -148,6 +74,7 @@ TEST_F(TeclasEnExportacion, AnEscTypedAtTheExportNeverClosesTheAlarmThatCameUpMe
             break;
         }
     });
+    EXPECT_TRUE(mostrado) << "no workbook was shown: " << cajas().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(paso, Hecho) << "the export ended before the alarm came up";
     EXPECT_TRUE(escribiendoAlLlegar) << "the alarm did not come up while the rows were written";
     calma();
