@@ -487,8 +487,9 @@ void DesktopFixture::clic(QWidget* w, Qt::MouseButton b)
     ASSERT_TRUE(w->isVisible()) << nombreDe(w) << " is not shown";
     // Every window where the server has it first: one still being placed
     // moves its controls as it takes its place, and the point to click is
-    // taken once they are still.
-    QTest::qWaitFor(asentadas, esperaLlegada);
+    // taken once they are still (one that never settles is clicked where
+    // it is then).
+    (void)QTest::qWaitFor(asentadas, esperaLlegada);
     calma();
     clicEn(alFrente(w), b);
 }

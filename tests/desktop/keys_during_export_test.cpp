@@ -6,11 +6,7 @@
 // typed after the export is delivered as ever.
 #include "movement_selection.h"
 
-#include "frame/MDITalven.h"
-#include "platform/db/database.h"
-#include "platform/services/clock.h"
 #include "reminders/FrmVerActvsAhora.h"
-#include "shared/conexion.h"
 #include "shared/globales.h"
 #include "support/x_input.h"
 
@@ -20,28 +16,7 @@ namespace {
 // the alarm coming up at one of them, even in the normal build.
 constexpr int kMovimientos = 15000;
 
-class TeclasEnExportacion : public SeleccionDeMovimientos {
-protected:
-    // An activity falls due now and the main window's tick brings up the
-    // alarm, from inside the export's pause: nothing here runs the event
-    // loop, which would hand on the keys the export holds.
-    void llegaLaAlarmaSinEsperar(const QString& descripcion)
-    {
-        const QDateTime cuando = platform::now().addSecs(60);
-        m_hora = cuando.time().toString(QStringLiteral("HH:mm:ss"));
-        {
-            db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-            base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, "
-                                        "ACT_PRIOR, ACT_NOAVISAR, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS) VALUES (#%1#, "
-                                        "#%2#, 'TAREA', '%3', '0-Normal', False, 'GENERAL', #%1#, #%1#)")
-                             .arg(cuando.date().toString(QStringLiteral("M-d-yyyy")), m_hora, descripcion));
-        }
-        fakes.clock.set(cuando);
-        MDITalven().Timer1_Timer();
-    }
-
-    QString m_hora;
-};
+using TeclasEnExportacion = SeleccionDeMovimientos;
 
 } // namespace
 
@@ -66,7 +41,10 @@ TEST_F(TeclasEnExportacion, AnEscTypedAtTheExportNeverClosesTheAlarmThatCameUpMe
             paso = Alarma;
             break;
         case Alarma:
-            llegaLaAlarmaSinEsperar(QStringLiteral("Llega la alarma"));
+            // The main window's tick, from inside the export's pause:
+            // nothing here runs the event loop, which would hand on the
+            // keys the export holds.
+            venceUnaActividad();
             escribiendoAlLlegar = GL_PlanillaGrilla.Hoja != nullptr;
             paso = Hecho;
             break;
@@ -81,12 +59,12 @@ TEST_F(TeclasEnExportacion, AnEscTypedAtTheExportNeverClosesTheAlarmThatCameUpMe
 
     // The alarm is still up, announcing the activity that fell due.
     ASSERT_TRUE(aviso.IsLoaded()) << "the Esc typed at the export closed the alarm";
-    EXPECT_EQ(aviso.actividadMostrada().time().toString(QStringLiteral("HH:mm:ss")), m_hora);
+    EXPECT_EQ(aviso.actividadMostrada().time().toString(QStringLiteral("HH:mm:ss")), horaDeLaAlarma());
     EXPECT_EQ(cajasCon(QStringLiteral("Error")), 0) << cajas().join(QLatin1Char('\n')).toStdString();
 
     // Esc typed now, at the alarm, is the alarm's, and the activity keeps
     // its hour.
     teclas(QStringLiteral("{Escape}"));
     EXPECT_TRUE(esperar([&] { return !aviso.IsLoaded(); })) << "Esc no longer closes the alarm";
-    EXPECT_EQ(horaGuardada(), m_hora);
+    EXPECT_EQ(horaGuardada(), horaDeLaAlarma());
 }

@@ -360,6 +360,15 @@ QStringList KeyboardFixture::cajas() const
 
 FrmVerActvsAhoraForm& KeyboardFixture::llegaUnaAlarma(const QString& descripcion)
 {
+    venceUnaActividad(descripcion);
+    QCoreApplication::processEvents();
+    FrmVerActvsAhoraForm& aviso = FrmVerActvsAhora();
+    EXPECT_TRUE(aviso.IsLoaded()) << "the alarm came up";
+    return aviso;
+}
+
+void KeyboardFixture::venceUnaActividad(const QString& descripcion)
+{
     ++m_alarmas;
     const QDateTime cuando = platform::now().addSecs(60);
     m_horaAlarma = cuando.time().toString(QStringLiteral("HH:mm:ss"));
@@ -372,8 +381,4 @@ FrmVerActvsAhoraForm& KeyboardFixture::llegaUnaAlarma(const QString& descripcion
     }
     fakes.clock.set(cuando);
     MDITalven().Timer1_Timer();
-    QCoreApplication::processEvents();
-    FrmVerActvsAhoraForm& aviso = FrmVerActvsAhora();
-    EXPECT_TRUE(aviso.IsLoaded()) << "the alarm came up";
-    return aviso;
 }

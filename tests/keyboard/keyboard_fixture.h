@@ -77,6 +77,10 @@ protected:
     // An activity falls due a minute after the clock (moved on to it): the
     // main window's tick brings up the alarm window, returned open.
     FrmVerActvsAhoraForm& llegaUnaAlarma(const QString& descripcion = QStringLiteral("Llega la alarma"));
+    // The same without running the event loop after the tick, for a tick
+    // that comes while the program is busy elsewhere (what the loop would
+    // hand on must wait for that).
+    void venceUnaActividad(const QString& descripcion = QStringLiteral("Llega la alarma"));
     // The start of the last activity llegaUnaAlarma made, "HH:mm:ss".
     QString horaDeLaAlarma() const { return m_horaAlarma; }
     // Activities llegaUnaAlarma has stored.
