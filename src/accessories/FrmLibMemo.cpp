@@ -35,8 +35,6 @@ FrmLibMemoForm::FrmLibMemoForm() : Form(QStringLiteral("FrmLibMemo"))
 void FrmLibMemoForm::Form_Load()
 {
     Move(100, 600);
-    modificado_ = false;
-    recienCargado_ = true;
     TBar->setButtonEnabled(kBotonDeshacer, false);
     anchoPrevio_ = Width();
     altoPrevio_ = Height();
@@ -55,21 +53,19 @@ void FrmLibMemoForm::Form_Load()
         RTFMemo->setSelItalic(false);
         RTFMemo->setSelUnderline(false);
     });
+    // Loading the file is no change of the user's: the memo is unchanged
+    // from here, whether or not the window is ever activated before it
+    // closes (a window manager may never activate it).
     textoVisto_ = RTFMemo->Text();
+    modificado_ = false;
     tomarInstantanea();
     Form_Resize();
 }
 
 void FrmLibMemoForm::Form_Activate()
 {
-    // Loading the file is no change of the user's. After that, a change
-    // stays unsaved until it is saved, even across a visit to another
-    // window: clearing the mark at every activation let the memo close
-    // without offering to keep what was typed before the visit.
-    if (recienCargado_) {
-        modificado_ = false;
-        recienCargado_ = false;
-    }
+    // A change stays unsaved until it is saved, even across a visit to
+    // another window: the mark is never cleared here.
     skipOnError([&] { TBar->setButtonEnabled(kBotonDeshacer, false); });
     skipOnError([&] { mostrarFormatoSeleccion(); });
     skipOnError([&] { fijarColor(RTFMemo->SelColor()); });

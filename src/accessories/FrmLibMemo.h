@@ -105,7 +105,6 @@ private:
     platform::CommonDialog ComDial;
 
     bool modificado_ = false;
-    bool recienCargado_ = false; // no activation since the window loaded
     QString instantanea_;   // the rich text as last loaded, opened or saved
     QString textoVisto_;    // the plain text at the last change, to tell text from format changes
     BusquedaTexto busqueda_;

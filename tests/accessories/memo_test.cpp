@@ -313,6 +313,19 @@ TEST_F(Memo, SavedUnderAPlainNameTheMemoCanBeFoundAgainByItsOpenDialog)
     EXPECT_TRUE(listados.contains("compras.rtf")) << listados.join(", ").toStdString();
 }
 
+// Loaded and closed before any activation reached it (the window manager
+// had not activated it yet): nothing was changed, nothing is asked.
+TEST_F(Memo, ClosedBeforeItWasEverActivatedAsksNothing)
+{
+    FrmLibMemoForm& m = FrmLibMemo();
+    m.Load();
+    ASSERT_TRUE(m.IsLoaded());
+    EXPECT_FALSE(m.modificado()) << "loading the file is no change";
+    m.SalirMemo();
+    EXPECT_FALSE(m.IsLoaded());
+    EXPECT_TRUE(fakes.dialogs.fileRequests().isEmpty()) << "a save was offered for a memo nobody changed";
+}
+
 TEST_F(Memo, ChangesMadeBeforeAVisitToAnotherWindowAreStillOfferedForSaving)
 {
     FrmLibMemoForm& m = abrir();
