@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/key_derivation.h"
 #include "platform/db/recordset.h"
+#include "frame/program_folder.h"
 #include "shared/conexion.h"
 
 #include <QCoreApplication>
@@ -256,6 +257,78 @@ struct Find {
     }
 };
 
+// Writes on a file of their own: adding a contact by a recordset, and
+// emptying the call log by an action query. Each write reaches the disk,
+// as the program's do.
+struct Writes {
+    QString path = makeFile();
+    db::Database d = openEngine(path);
+    db::Recordset contacts = d.openRecordset(QStringLiteral("Select * From DContactos Where AGE_IDENT = ''"));
+    sqlite3* bare = bareOpen(path);
+    sqlite3_stmt* add = nullptr;
+    int next = 0;
+
+    static QString makeFile()
+    {
+        const QString path = dataSet().carpeta + QStringLiteral("Ids/Escritura.mdb");
+        QString error;
+        if (!db::createDatabase(path, PasswordBases(), programfolder::categorySchema(), &error))
+            std::fprintf(stderr, "no file to write: %s\n", qPrintable(error));
+        return path;
+    }
+    Writes()
+    {
+        sqlite3_prepare_v2(bare, "INSERT INTO DContactos (AGE_IDENT, AGE_APELLIDO, AGE_NOMBRE) VALUES (?1, ?2, ?3)", -1,
+                           &add, nullptr);
+    }
+    ~Writes()
+    {
+        sqlite3_finalize(add);
+        sqlite3_close(bare);
+    }
+    QString ident() { return QStringLiteral("ID%1").arg(++next, 5, 10, QLatin1Char('0')); }
+    qint64 addEngine()
+    {
+        contacts.AddNew();
+        contacts.Fields(QStringLiteral("AGE_IDENT")).setValue(ident());
+        contacts.Fields(QStringLiteral("AGE_APELLIDO")).setValue(QStringLiteral("ZETAPRUEBA"));
+        contacts.Fields(QStringLiteral("AGE_NOMBRE")).setValue(QStringLiteral("Nueva"));
+        contacts.Update();
+        return next;
+    }
+    qint64 addBare()
+    {
+        const QByteArray id = ident().toUtf8();
+        sqlite3_bind_text(add, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(add, 2, "ZETAPRUEBA", -1, SQLITE_STATIC);
+        sqlite3_bind_text(add, 3, "Nueva", -1, SQLITE_STATIC);
+        sqlite3_step(add);
+        sqlite3_reset(add);
+        return next;
+    }
+    // 2,000 calls in the log, written past the engine in one transaction.
+    void fillLog()
+    {
+        sqlite3_exec(bare, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(bare, "INSERT INTO TLLamados (MRC_NOMBRE, MRC_FECHA, MRC_MOTIVO) VALUES ('PEREZ; Juan', '2019-03-15', ?1)",
+                           -1, &s, nullptr);
+        for (int i = 0; i < 2000; ++i) {
+            sqlite3_bind_int(s, 1, i);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_exec(bare, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    qint64 emptyLogEngine() { return d.execute(QStringLiteral("Delete From TLLamados")); }
+    qint64 emptyLogBare()
+    {
+        sqlite3_exec(bare, "DELETE FROM TLLamados", nullptr, nullptr, nullptr);
+        return sqlite3_changes(bare);
+    }
+};
+
 // ---- running them -----------------------------------------------------------
 
 struct Figure {
@@ -265,6 +338,7 @@ struct Figure {
     int runs;          // for the summary's medians
     double maxRatio;   // 0: no ratio budget
     double maxMs;      // 0: no time budget
+    std::function<void()> before = {}; // run untimed before each call
 };
 
 std::vector<Figure> figures()
@@ -272,6 +346,7 @@ std::vector<Figure> figures()
     static CurrentRow currentRow;
     static Month month;
     static Find find;
+    static Writes writes;
     return {
         {"current row, 44 fields by name", [] { return currentRow.engine(); }, [] { return currentRow.baseline(); }, 2000, 2.0, 0},
         {"walk 10,000 contacts, all fields", walkContactsEngine, walkContactsBare, 9, 3.0, 0},
@@ -280,6 +355,9 @@ std::vector<Figure> figures()
         {"walk 100,000 activities, 1 field", walkActivitiesEngine, walkActivitiesBare, 3, 3.0, 0},
         {"reopen + alarm check (3 queries)", checkEngine, checkBare, 301, 1.5, 0},
         {"FindFirst over 100,000 contacts", [] { return find.engine(); }, [] { return find.baseline(); }, 31, 0, 2.0},
+        {"AddNew + Update of a contact", [] { return writes.addEngine(); }, [] { return writes.addBare(); }, 201, 1.5, 0},
+        {"Delete without Where, 2,000 calls", [] { return writes.emptyLogEngine(); },
+         [] { return writes.emptyLogBare(); }, 21, 3.0, 0, [] { writes.fillLog(); }},
     };
 }
 
@@ -288,7 +366,9 @@ std::vector<Figure> figures()
 std::pair<double, double> medianMs(const Figure& f)
 {
     std::vector<double> engine, bare;
-    auto time = [](const std::function<qint64()>& fn) {
+    auto time = [&f](const std::function<qint64()>& fn) {
+        if (f.before)
+            f.before();
         QElapsedTimer timer;
         timer.start();
         benchmark::DoNotOptimize(fn());
@@ -331,14 +411,26 @@ int main(int argc, char** argv)
         const QByteArray name = QByteArray(f.name).replace(' ', '_').replace(',', "");
         benchmark::RegisterBenchmark((name + "/engine").constData(),
                                      [&f](benchmark::State& st) {
-                                         for (auto _ : st)
+                                         for (auto _ : st) {
+                                             if (f.before) {
+                                                 st.PauseTiming();
+                                                 f.before();
+                                                 st.ResumeTiming();
+                                             }
                                              benchmark::DoNotOptimize(f.engine());
+                                         }
                                      })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/bare").constData(),
                                      [&f](benchmark::State& st) {
-                                         for (auto _ : st)
+                                         for (auto _ : st) {
+                                             if (f.before) {
+                                                 st.PauseTiming();
+                                                 f.before();
+                                                 st.ResumeTiming();
+                                             }
                                              benchmark::DoNotOptimize(f.baseline());
+                                         }
                                      })
             ->Unit(benchmark::kMillisecond);
     }

@@ -5,6 +5,7 @@
 #include "platform/db/row_places.h"
 #include "platform/db/sqlite_error.h"
 
+#include <QRegularExpression>
 #include <sqlcipher/sqlite3.h>
 #include <atomic>
 
@@ -35,9 +36,15 @@ quint64 writeGeneration() { return generation.load(); }
 void watchWrites(sqlite3* handle)
 {
     sqlite3_update_hook(handle, onUpdate, handle);
-    places::seeEveryDelete(handle);
     sqlite3_commit_hook(handle, onCommit, nullptr);
     sqlite3_rollback_hook(handle, onRollback, nullptr);
+}
+
+QString quoteIdentifier(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
 quint64 rowReadStatements() { return rowReads.load(); }
@@ -133,14 +140,20 @@ const TableInfo& Connection::table(const QString& name)
     TableInfo info;
     {
         sqlite3_stmt* s = prepare(QStringLiteral(
-            "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"));
+            "SELECT name, type, sql FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"));
         StatementGuard g(s);
         const QByteArray n = name.toUtf8();
         sqlite3_bind_text(s, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
         const int rc = sqlite3_step(s);
-        if (rc == SQLITE_ROW)
+        if (rc == SQLITE_ROW) {
             info.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-        else if (rc == SQLITE_DONE)
+            const bool view = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)), "view") == 0;
+            static const QRegularExpression withoutRowid(QStringLiteral("\\)\\s*WITHOUT\\s+ROWID\\s*$"),
+                                                         QRegularExpression::CaseInsensitiveOption);
+            info.hasRowid = !view
+                && !withoutRowid.match(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2))))
+                        .hasMatch();
+        } else if (rc == SQLITE_DONE)
             throw DbError(ErrTableNotFound, QStringLiteral("No se encuentra la tabla '%1'").arg(name));
         else
             throwSqliteError(h, rc);
@@ -155,11 +168,17 @@ const TableInfo& Connection::table(const QString& name)
             sqlite3_finalize(s);
             throwSqliteError(h, rc);
         }
+        QStringList keyColumns;
+        QString keyType;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             ColumnInfo c;
             c.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
-            const DeclaredType t = parseDeclaredType(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2))));
+            const QString declared = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)));
+            if (sqlite3_column_int(s, 5) > 0) {
+                keyColumns << c.name;
+                keyType = declared;
+            }
+            const DeclaredType t = parseDeclaredType(declared);
             c.type = t.type;
             c.size = t.size;
             c.autoNumber = t.autoNumber;
@@ -171,6 +190,10 @@ const TableInfo& Connection::table(const QString& name)
         sqlite3_finalize(s);
         if (rc != SQLITE_DONE)
             throwSqliteError(h, rc);
+        // A primary key of one column declared exactly INTEGER is another
+        // name for the rowid.
+        if (info.hasRowid && keyColumns.size() == 1 && keyType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+            info.rowidAlias = keyColumns.front();
     }
     return tables_.insert(key, info).value();
 }

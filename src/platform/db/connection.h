@@ -27,6 +27,8 @@ struct ColumnInfo {
 struct TableInfo {
     QString name; // as the file spells it
     QVector<ColumnInfo> columns;
+    bool hasRowid = true;  // false for a table made WITHOUT ROWID (or a view)
+    QString rowidAlias;    // the INTEGER PRIMARY KEY column that is the rowid; empty when none
     int indexOf(const QString& column) const; // case-insensitive, -1 when absent
 };
 
@@ -79,6 +81,9 @@ private:
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;
+
+// A table's or field's name written for SQLite, in double quotes.
+QString quoteIdentifier(const QString& name);
 
 // Grows whenever any connection of this process changes, commits or rolls
 // back data. Rows read ahead of need are kept only while it stands still,

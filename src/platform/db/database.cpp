@@ -62,13 +62,6 @@ sqlite3* openKeyed(const QString& path, const QString& password, int flags, QStr
     return h;
 }
 
-QString quoteIdentifier(const QString& name)
-{
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 // Guard triggers: declared text sizes and byte/integer ranges hold for
 // every writer of the file, action queries included.
 bool addGuardTriggers(sqlite3* h, QString* error)
@@ -137,51 +130,22 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-// Runs an INSERT action query so that its rows take no place this process
-// saw used in the table (row_places.h): SQLite gives them the places after
-// the highest row, and when rows deleted meanwhile had those, the new rows
-// move up past every place used. Returns the rows added.
-int insertKeepingPlaces(Connection& connection, const dialect::Statement& st)
+// Whether an INSERT gives its rows' places itself: it fills the field that
+// is the table's rowid, by naming it or by naming no field at all. A key
+// given as Null is left to SQLite, like one not given, and may take a place
+// used before; the program's own tables have no such field.
+bool insertGivesKeys(const TableInfo& table, const QStringList& fields)
 {
-    sqlite3* h = connection.handle();
-    const QString table = quoteIdentifier(connection.table(st.table).name);
-    const auto number = [&](const QString& sql) {
-        sqlite3_stmt* s = connection.prepare(sql);
-        StatementGuard guard(s);
-        const int rc = sqlite3_step(s);
-        if (rc != SQLITE_ROW)
-            throwSqliteError(h, rc);
-        return qint64(sqlite3_column_int64(s, 0));
-    };
-    WriteTransaction transaction(h);
-    const qint64 used = places::highestUsed(h, connection.table(st.table).name.toUtf8().constData());
-    const qint64 highest = number(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(table));
-    int added = 0;
-    {
-        sqlite3_stmt* s = connection.prepare(st.sql);
-        StatementGuard guard(s);
-        const int rc = sqlite3_step(s);
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-            sqlite3_reset(s);
-            throwSqliteError(h, rc, WriteKind::Insert);
-        }
-        added = sqlite3_changes(h);
+    if (fields.isEmpty())
+        return !table.rowidAlias.isEmpty();
+    for (const QString& f : fields) {
+        if (f.compare(table.rowidAlias, Qt::CaseInsensitive) == 0 && !table.rowidAlias.isEmpty())
+            return true;
+        for (const char* alias : {"rowid", "oid", "_rowid_"})
+            if (f.compare(QLatin1String(alias), Qt::CaseInsensitive) == 0 && table.indexOf(f) < 0)
+                return true;
     }
-    if (added > 0 && used > highest) {
-        // Far enough that no moved row meets another still to move.
-        const qint64 shift = std::max(used - highest, qint64(added));
-        sqlite3_stmt* s = connection.prepare(QStringLiteral("UPDATE %1 SET rowid = rowid + ?1 WHERE rowid > ?2").arg(table));
-        StatementGuard guard(s);
-        sqlite3_bind_int64(s, 1, shift);
-        sqlite3_bind_int64(s, 2, highest);
-        const int rc = sqlite3_step(s);
-        if (rc != SQLITE_DONE) {
-            sqlite3_reset(s);
-            throwSqliteError(h, rc, WriteKind::Insert);
-        }
-    }
-    transaction.commit();
-    return added;
+    return false;
 }
 
 } // namespace
@@ -245,16 +209,31 @@ int Database::execute(const QString& sql)
     const WriteKind kind = verb == QLatin1String("DELETE") ? WriteKind::Delete
         : verb == QLatin1String("INSERT")                  ? WriteKind::Insert
                                                            : WriteKind::Update;
-    if (kind == WriteKind::Insert)
-        return insertKeepingPlaces(*connection_, st);
-    sqlite3_stmt* s = connection_->prepare(st.sql);
-    StatementGuard guard(s);
-    const int rc = sqlite3_step(s);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        sqlite3_reset(s);
-        throwSqliteError(h, rc, kind);
+    // SQLite empties a table by a DELETE without WHERE at once, telling the
+    // update hook nothing of the rows it removes; with a condition it
+    // deletes them one by one, and the places they had stay known as used.
+    const QString statement = kind == WriteKind::Delete && st.where.isEmpty() ? st.sql + QStringLiteral(" WHERE 1") : st.sql;
+    const auto run = [&] {
+        sqlite3_stmt* s = connection_->prepare(statement);
+        StatementGuard guard(s);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            sqlite3_reset(s);
+            throwSqliteError(h, rc, kind);
+        }
+    };
+    int changed = 0;
+    if (kind == WriteKind::Insert) {
+        const TableInfo& table = connection_->table(st.table);
+        places::insertKeepingPlaces(*connection_, table, insertGivesKeys(table, st.insertFields), [&] {
+            run();
+            changed = sqlite3_changes(h);
+        });
+    } else {
+        run();
+        changed = sqlite3_changes(h);
     }
-    return sqlite3_changes(h);
+    return changed;
 }
 
 namespace {

@@ -685,6 +685,7 @@ private:
             } while (acceptSymbol(","));
             expectSymbol(")");
             st.sql += QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + u')';
+            st.insertFields = names;
         } else if (schema_) {
             names = schema_->fieldNames(st.table);
         }

@@ -24,6 +24,9 @@ struct Statement {
     QString orderByUnindexed;
     bool whereHasLike = false;
     QString sql;        // the whole statement translated to SQLite SQL
+    // For an INSERT: the fields its list names, as written; empty when it
+    // names none and so fills every field in the table's order.
+    QStringList insertFields;
     // For a SELECT: one flag per item of the field list, up to the first *,
     // telling which computed items (Sum of a money field, a money field
     // times a number, ...) yield money in stored ten-thousandths. Plain

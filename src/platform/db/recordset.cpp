@@ -21,13 +21,6 @@ namespace db {
 
 namespace {
 
-QString quoteIdentifier(const QString& name)
-{
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 // A field name from a translated field list: "x", [x], `x` or x.
 QString bareName(QString f)
 {
@@ -790,20 +783,20 @@ public:
                     values << QStringLiteral("(SELECT IFNULL(MAX(%1), 0) + 1 FROM %2)").arg(quoteIdentifier(table.columns[c].name), from);
                 }
             }
-            // The new row takes a place no row of this table has had in
-            // this process: a window still holding a row deleted meanwhile
-            // must find it gone, not find this one in its place.
-            cols.prepend(QStringLiteral("rowid"));
-            values.prepend(QStringLiteral("max(?%1, (SELECT IFNULL(MAX(rowid), 0) FROM %2)) + 1").arg(bound.size() + 1).arg(from));
             const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                     .arg(from, cols.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
-            sqlite3_stmt* s = conn->prepare(sql);
-            StatementGuard guard(s);
-            for (int p = 0; p < bound.size(); ++p)
-                bindStored(s, p + 1, buffer[size_t(bound[p])], fields[size_t(bound[p])].type_);
-            sqlite3_bind_int64(s, bound.size() + 1, places::highestUsed(h, table.name.toUtf8().constData()));
-            runWrite(h, s, WriteKind::Insert, Touches::NoRow);
-            const qint64 key = sqlite3_last_insert_rowid(h);
+            // The new row takes a place no row of this table has had in
+            // this process, unless its key is given: a window still holding
+            // a row deleted meanwhile must find it gone, not find this one
+            // in its place.
+            const qint64 moved = places::insertKeepingPlaces(*conn, table, givesKey(), [&] {
+                sqlite3_stmt* s = conn->prepare(sql);
+                StatementGuard guard(s);
+                for (int p = 0; p < bound.size(); ++p)
+                    bindStored(s, p + 1, buffer[size_t(bound[p])], fields[size_t(bound[p])].type_);
+                runWrite(h, s, WriteKind::Insert, Touches::NoRow);
+            });
+            const qint64 key = sqlite3_last_insert_rowid(h) + moved;
             // The new row shows at the end; the current record stays the one
             // that was current before AddNew (after the end stays after).
             const bool wasAfterEnd = pos >= count();
@@ -855,6 +848,19 @@ public:
         }
         cancelEdit();
         forgetCurrent();
+    }
+
+    // Whether the row being added has its rowid set by the person: a value
+    // in the field that is the table's rowid.
+    bool givesKey() const
+    {
+        if (table.rowidAlias.isEmpty())
+            return false;
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (!buffer[i].isNull()
+                && table.columns[columnOf[int(i)]].name.compare(table.rowidAlias, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
     }
 
     // Whether the edit changed field i: set during the edit to something
