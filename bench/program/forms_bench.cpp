@@ -9,6 +9,7 @@
 #include "frame/ModForms.h"
 #include "frame/module_form.h"
 #include "frame/subsystems.h"
+#include "platform/forms/call_by_name.h"
 #include "platform/forms/controls.h"
 #include "platform/services/clock.h"
 #include "platform/widgets/data_control.h"
@@ -232,6 +233,48 @@ void medirListas(const QString& principal, std::vector<Linea>& lineas)
     }
 }
 
+// The first press of F2 in the contacts form: the list ordered by
+// identifier, the next identifier found past every one the links of the
+// main database and of the categories name, the new row started; Cancel
+// between presses. The bare baseline reads the identifiers in order and
+// the links from the highest identifier on.
+void medirAgregarContacto(const QString& principal, const QString& general, std::vector<Linea>& lineas)
+{
+    platform::Form* form = formByName(FormularioDeModulo(QStringLiteral("Contactos")));
+    MostrarModulo(QStringLiteral("Contactos"), &MDITalven());
+    waitFor([&] { return FormularioRegistrado() == form; });
+    QCoreApplication::processEvents();
+    auto* cancelar = platform::control<QPushButton>(*form, QStringLiteral("CmdCancel"));
+    const double agregar = medianMs(
+        [&] {
+            if (GL_ModoEdicion == 1 && cancelar)
+                cancelar->click();
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            platform::callByName(form, "Agregar");
+            QCoreApplication::processEvents();
+        },
+        kAperturas);
+    if (GL_ModoEdicion == 1 && cancelar)
+        cancelar->click();
+    const double bare = medianMs([] {}, [&] {
+        sqlite3* h = abrirBare(general);
+        readAll(h, "SELECT * FROM DContactos ORDER BY AGE_IDENT");
+        sqlite3_close(h);
+        sqlite3* p = abrirBare(principal);
+        for (const char* sql : {"SELECT ACT_VINCULO FROM DActividad WHERE ACT_VINCULO >= 'ID10000' AND ACT_IDAPLICA = 'GENERAL'",
+                                "SELECT ANI_VINCULO FROM DAniversario WHERE ANI_VINCULO >= 'ID10000' AND ANI_IDAPLICA = 'GENERAL'",
+                                "SELECT DADM_VINCULO FROM DAdmin WHERE DADM_VINCULO >= 'ID10000' AND DADM_IDAPLICA = 'GENERAL'",
+                                "SELECT DMAT_VINCULO FROM DMaterial WHERE DMAT_VINCULO >= 'ID10000' AND DMAT_IDAPLICA = 'GENERAL'"})
+            readAll(p, sql);
+        sqlite3_close(p);
+    }, kAperturas);
+    lineas.push_back({QStringLiteral("first F2 in the contacts form"), agregar, bare, 200});
+    form->Unload();
+    RegistrarFormulario(nullptr);
+}
+
 } // namespace
 
 void measureForms(const QString& carpeta, std::vector<Linea>& lineas)
@@ -248,6 +291,8 @@ void measureForms(const QString& carpeta, std::vector<Linea>& lineas)
     for (const Modulo& m : kModulos)
         if (elegida(QLatin1String(m.titulo)))
             medirModulo(m, principal, general, lineas);
+    if (elegida(QStringLiteral("contacts")))
+        medirAgregarContacto(principal, general, lineas);
     if (elegida(QStringLiteral("lists")))
         medirListas(principal, lineas);
 }

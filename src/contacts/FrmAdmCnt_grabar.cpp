@@ -5,6 +5,7 @@
 
 #include "anniversaries/anniversary_dates.h"
 #include "contacts/ModPrc.h"
+#include "contacts/numeracion.h"
 #include "platform/db/dberror.h"
 #include "platform/forms/controls.h"
 #include "platform/services/clock.h"
@@ -56,7 +57,8 @@ QString FrmAdmCntForm::textoCumple() const
 // ---- numbering ----------------------------------------------------------------------
 
 // The next contact number: one more than the number of the highest
-// identifier. The list is left in identifier order, on its last contact,
+// identifier, or the first after it that no link of a deleted contact
+// names. The list is left in identifier order, on its last contact,
 // until the next activation or a cancel. False (after telling the user)
 // when the five digits are used up.
 bool FrmAdmCntForm::GenerarIdContacto()
@@ -79,7 +81,8 @@ bool FrmAdmCntForm::GenerarIdContacto()
         if (ok)
             GL_NumeroContacto = numero;
     });
-    GL_NumeroContacto += 1;
+    // Past every identifier the deleted contacts' links still name.
+    GL_NumeroContacto = NumeroLibreContacto(categoria(), GL_NumeroContacto + 1);
     if (GL_NumeroContacto > kUltimoNumeroContacto) {
         AvisarSinIdentificadores(categoria());
         return false;
@@ -190,7 +193,8 @@ void FrmAdmCntForm::CmdOK_Click()
                 MostrarErrorBase(qint16(e.number()), apellidoNombre());
                 return;
             }
-            if (GL_NumeroContacto >= kUltimoNumeroContacto) {
+            const qint32 siguiente = NumeroLibreContacto(categoria(), GL_NumeroContacto + 1);
+            if (siguiente > kUltimoNumeroContacto) {
                 AvisarSinIdentificadores(categoria());
                 return;
             }
@@ -199,7 +203,7 @@ void FrmAdmCntForm::CmdOK_Click()
                 return;
             }
             GL_GrabarSinPreguntar = true;
-            GL_NumeroContacto += 1;
+            GL_NumeroContacto = siguiente;
             TxtIdent->setText(IdentificadorContacto(GL_NumeroContacto));
         }
     }

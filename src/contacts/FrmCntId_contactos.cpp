@@ -4,6 +4,7 @@
 
 #include "contacts/ModCategorias.h"
 #include "contacts/ModPrc.h"
+#include "contacts/numeracion.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/services/messagebox.h"
@@ -23,14 +24,17 @@ const QString kTitulo = QStringLiteral("Copiar/Mover un Contacto.....");
 
 QString texto(db::Recordset& rs, const char* campo) { return rs.Fields(QLatin1String(campo)).Value().toString(); }
 
-// The number after the highest identifier of the category (1 for none).
-qint32 siguienteNumero(db::Database& base)
+// The number after the highest identifier of the category (1 for none),
+// past every identifier the links of its deleted contacts still name.
+qint32 siguienteNumero(db::Database& base, const QString& categoria)
 {
     db::Recordset rs = base.openRecordset(QStringLiteral("Select * From DContactos Order by AGE_IDENT"));
-    if (rs.RecordCount() == 0)
-        return 1;
-    rs.MoveLast();
-    return texto(rs, "AGE_IDENT").mid(2, 5).toInt() + 1;
+    qint32 ultimo = 0;
+    if (rs.RecordCount() > 0) {
+        rs.MoveLast();
+        ultimo = texto(rs, "AGE_IDENT").mid(2, 5).toInt();
+    }
+    return NumeroLibreContacto(categoria, ultimo + 1);
 }
 
 } // namespace
@@ -96,7 +100,7 @@ QString FrmCntIdForm::CopiarContactoElegido()
             AvisarDatoRepetido(nombre);
             return QString();
         }
-        const qint32 numero = siguienteNumero(GL_DBCategoria);
+        const qint32 numero = siguienteNumero(GL_DBCategoria, destino);
         if (numero > kUltimoNumeroContacto) {
             AvisarSinIdentificadores(destino);
             return QString();

@@ -167,6 +167,43 @@ TEST_F(SaveTest, ATakenIdentifierIsRetriedWithTheNextNumber)
     EXPECT_FALSE(GL_GrabarSinPreguntar); // cleared by the activation
 }
 
+// The links of a deleted contact keep its identifier from the next one:
+// the retry after a clash passes it too, and an identifier only a link
+// names is no identifier left.
+TEST_F(SaveTest, IdentifiersThatLinksNameAreNeverGiven)
+{
+    const auto vincular = [&](const char* ident) {
+        db::Database base = principal();
+        base.execute(QStringLiteral("INSERT INTO DAdmin (DADM_EMPRESA, DADM_IDAPLICA, DADM_VINCULO) VALUES ('LUZ', "
+                                    "'GENERAL', '%1')")
+                         .arg(QLatin1String(ident)));
+        base.close();
+    };
+    guardar({{"ID00041", "RAMOS", "Elena"}});
+    abrir();
+    nuevo("PEREZ", "Juan");
+    ASSERT_EQ(caja("TxtIdent")->text(), "ID00042");
+    // Meanwhile ID00042 is stored and ID00043 named by a movement.
+    guardar({{"ID00042", "OTRO", "Uno"}});
+    vincular("ID00043");
+    aceptar();
+    EXPECT_TRUE(fakes.dialogs.messages().isEmpty());
+    EXPECT_EQ(valor("ID00044", "AGE_APELLIDO"), "PEREZ");
+
+    db::Database base = categoria();
+    base.execute("DELETE FROM DContactos");
+    base.execute("INSERT INTO DContactos (AGE_IDENT, AGE_APELLIDO) VALUES ('ID99998', 'RAMOS')");
+    base.close();
+    vincular("ID99999");
+    form->Activar();
+    fakes.dialogs.answer(platform::vbOK);
+    pulsar("TBar", 1);
+    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages()[0].text,
+              "ATENCION: No quedan Identificadores libres en GENERAL.\r\nEl ultimo Identificador posible es ID99999.");
+    EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
+}
+
 TEST_F(SaveTest, IdentifiersEndAtID99999)
 {
     guardar({{"ID99999", "RAMOS", "Elena"}});

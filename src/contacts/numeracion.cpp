@@ -1,0 +1,65 @@
+#include "contacts/numeracion.h"
+
+#include "contacts/ModCategorias.h"
+#include "contacts/ModPrc.h"
+#include "platform/db/database.h"
+#include "shared/ModFuncion.h"
+#include "shared/ModOpen.h"
+#include "shared/conexion.h"
+#include "shared/skip_on_error.h"
+
+#include <QDir>
+#include <QSet>
+
+namespace {
+
+// The numbers from `desde` on that the links of one table name into the
+// category. Only links from `desde` on are read: those below it name
+// identifiers no new contact takes.
+void leerVinculos(db::Database& base, const char* tabla, const char* prefijo, const QString& categoria, qint32 desde,
+                  QSet<qint32>& nombrados)
+{
+    const QString consulta = QStringLiteral("Select %2_VINCULO From %1 Where %2_VINCULO >= %3 And %2_IDAPLICA = %4")
+                                 .arg(QLatin1String(tabla), QLatin1String(prefijo),
+                                      TextoSQL(IdentificadorContacto(desde)), TextoSQL(categoria));
+    skipOnError([&] {
+        base.forEachRow(consulta, [&](const std::vector<db::Variant>& fila) {
+            const QString vinculo = fila.front().toString().trimmed();
+            bool numero = false;
+            const qint32 n = vinculo.mid(2).toInt(&numero);
+            if (vinculo.size() == 7 && vinculo.startsWith(QLatin1String("ID"), Qt::CaseInsensitive) && numero)
+                nombrados.insert(n);
+        });
+    });
+}
+
+} // namespace
+
+qint32 NumeroLibreContacto(const QString& categoria, qint32 desde)
+{
+    QSet<qint32> nombrados;
+    const QString principal = ArchivoDeBase(QStringLiteral("DBTalven15"), QStringLiteral("Dbase"));
+    if (!principal.isEmpty()) {
+        db::Database base = db::Database::open(principal, PasswordBases());
+        if (base.isSet()) {
+            leerVinculos(base, "DActividad", "ACT", categoria, desde, nombrados);
+            leerVinculos(base, "DAniversario", "ANI", categoria, desde, nombrados);
+            leerVinculos(base, "DAdmin", "DADM", categoria, desde, nombrados);
+            leerVinculos(base, "DMaterial", "DMAT", categoria, desde, nombrados);
+        }
+    }
+    // Contacts linked to contacts, and calls, live in each category's own
+    // database, and may name a contact of any category.
+    const QDir carpeta(CarpetaCategorias());
+    for (const QString& archivo : carpeta.entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+        db::Database base = db::Database::open(carpeta.filePath(archivo), PasswordBases());
+        if (!base.isSet())
+            continue;
+        leerVinculos(base, "DContactos", "AGE", categoria, desde, nombrados);
+        leerVinculos(base, "TLLamados", "MRC", categoria, desde, nombrados);
+    }
+    qint32 numero = desde;
+    while (nombrados.contains(numero))
+        ++numero;
+    return numero;
+}

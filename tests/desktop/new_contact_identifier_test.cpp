@@ -1,0 +1,180 @@
+// A contact deleted leaves its links in the other modules as they were: an
+// activity, a movement, a call or another contact still names its category
+// and its identifier. A new contact, and a contact copied into a category,
+// must never take an identifier such a link names, or the deleted person's
+// activities, movements and birthdays would lead to the newcomer.
+#include "desktop_fixture.h"
+
+#include "contacts/FrmCntId.h"
+#include "platform/widgets/data_control.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/widgets/dbgrid.h"
+#include "platform/widgets/filelists.h"
+#include "platform/widgets/toolbar.h"
+#include "shared/conexion.h"
+#include "shared/globales.h"
+
+#include <QTableView>
+#include <QToolButton>
+#include <QLabel>
+
+namespace {
+
+QString identificador(int numero) { return QStringLiteral("ID%1").arg(numero, 5, 10, QLatin1Char('0')); }
+
+class IdentificadorNuevo : public DesktopFixture {
+protected:
+    db::Database abrir(const QString& archivo)
+    {
+        db::Database base = db::Database::open(carpeta() + archivo, PasswordBases());
+        EXPECT_TRUE(base.isSet()) << archivo.toStdString();
+        return base;
+    }
+    // The highest identifier of a category's contacts.
+    QString ultimo(const QString& categoria)
+    {
+        return valorCategoria(QStringLiteral("Select * From DContactos Order by AGE_IDENT DESC"),
+                              QStringLiteral("AGE_IDENT"), categoria);
+    }
+    // Every record of every module that names `ident` as a link into
+    // `categoria`, as "table" entries.
+    QStringList quienesNombran(const QString& categoria, const QString& ident)
+    {
+        QStringList quienes;
+        const auto buscar = [&](db::Database base, const QString& tabla, const QString& prefijo) {
+            db::Recordset rs = base.openRecordset(QStringLiteral("Select * From %1 Where %2_IDAPLICA = '%3' And %2_VINCULO = '%4'")
+                                                      .arg(tabla, prefijo, categoria, ident));
+            if (rs.RecordCount() > 0)
+                quienes << tabla;
+        };
+        db::Database principal = abrir(QStringLiteral("Dbase/DBTalven15.mdb"));
+        buscar(principal, QStringLiteral("DActividad"), QStringLiteral("ACT"));
+        buscar(principal, QStringLiteral("DAniversario"), QStringLiteral("ANI"));
+        buscar(principal, QStringLiteral("DAdmin"), QStringLiteral("DADM"));
+        buscar(principal, QStringLiteral("DMaterial"), QStringLiteral("DMAT"));
+        for (const char* archivo : {"Ids/General.mdb", "Ids/Trabajo.mdb"}) {
+            db::Database base = abrir(QString::fromLatin1(archivo));
+            buscar(base, QStringLiteral("DContactos"), QStringLiteral("AGE"));
+            buscar(base, QStringLiteral("TLLamados"), QStringLiteral("MRC"));
+        }
+        return quienes;
+    }
+    // Links into GENERAL from every kind of record that can hold one: the
+    // identifiers from `desde` on, one each, the category written as each
+    // record happens to store it. A link into another category with the
+    // next identifier names another person, and does not count.
+    void vincular(int desde)
+    {
+        db::Database principal = abrir(QStringLiteral("Dbase/DBTalven15.mdb"));
+        principal.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, ACT_PRIOR, "
+                                         "ACT_NOAVISAR, ACT_IDAPLICA, ACT_VINCULO, ACT_FECDES, ACT_FECHAS) VALUES (#7-1-2031#, "
+                                         "#09:00:00#, 'REUNION', 'Reunión de equipo', '0-Normal', False, 'GENERAL', '%1', "
+                                         "#7-1-2031#, #7-1-2031#)")
+                              .arg(identificador(desde)));
+        principal.execute(QStringLiteral("INSERT INTO DAdmin (DADM_EMPRESA, DADM_IDAPLICA, DADM_VINCULO) VALUES ('LUZ', "
+                                         "'General', '%1')")
+                              .arg(identificador(desde + 1)));
+        principal.execute(QStringLiteral("INSERT INTO DAniversario (ANI_MOTIVO, ANI_IDAPLICA, ANI_VINCULO) VALUES "
+                                         "('Cumpleaños de otra', 'TRABAJO', '%1')")
+                              .arg(identificador(desde + 4)));
+        db::Database trabajo = abrir(QStringLiteral("Ids/Trabajo.mdb"));
+        trabajo.execute(QStringLiteral("INSERT INTO TLLamados (MRC_NOMBRE, MRC_IDAPLICA, MRC_VINCULO) VALUES ('Llamada', "
+                                       "'general', '%1')")
+                            .arg(identificador(desde + 2)));
+        ASSERT_EQ(trabajo.execute(QStringLiteral("UPDATE DContactos SET AGE_IDAPLICA = 'GENERAL', AGE_VINCULO = '%1' "
+                                                 "WHERE AGE_IDENT = 'ID00001'")
+                                      .arg(identificador(desde + 3))),
+                  1);
+    }
+};
+
+} // namespace
+
+// The steps: the last contact of GENERAL, with links, deleted by
+// the toolbar's button; F2, a surname and a name, OK.
+TEST_F(IdentificadorNuevo, ANewContactTakesNoIdentifierALinkNames)
+{
+    const QString borrado = ultimo(QStringLiteral("General"));
+    const int numero = borrado.mid(2).toInt();
+    ASSERT_GT(numero, 1) << borrado.toStdString();
+    vincular(numero);
+    const QString apellido = valorCategoria(QStringLiteral("Select * From DContactos Where AGE_IDENT = '%1'").arg(borrado),
+                                            QStringLiteral("AGE_APELLIDO"));
+
+    platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
+    auto* grilla = ctl<platform::DBGrid>(f, QStringLiteral("DBGrid0"));
+    QAbstractItemView* lista = grilla->view();
+    int fila = -1;
+    for (int r = 0; r < lista->model()->rowCount() && fila < 0; ++r)
+        if (lista->model()->index(r, 0).data().toString() == apellido)
+            fila = r;
+    ASSERT_GE(fila, 0) << "the list does not show " << apellido.toStdString();
+    lista->scrollTo(lista->model()->index(fila, 0));
+    clicEn(lista->viewport()->mapToGlobal(lista->visualRect(lista->model()->index(fila, 0)).center()));
+    ASSERT_TRUE(esperar([&] { return ctl<QLabel>(f, QStringLiteral("LblIdent"))->text() == borrado; }));
+    auto* tbar = ctl<platform::Toolbar>(f, QStringLiteral("TBar"));
+    ASSERT_EQ(tbar->ButtonToolTip(5).toStdString(), "Eliminar Contacto.");
+    responder({QStringLiteral("{s}")});
+    clic(tbar->buttonWidget(5));
+    ASSERT_TRUE(esperar([&] {
+        return valorCategoria(QStringLiteral("Select * From DContactos Where AGE_IDENT = '%1'").arg(borrado),
+                              QStringLiteral("AGE_IDENT"))
+            == QStringLiteral("<none>");
+    })) << "the contact was not deleted: " << cajas().join(QLatin1Char('\n')).toStdString();
+    calma();
+
+    teclas(QStringLiteral("{F2}"));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 1; }));
+    teclas(QStringLiteral("ZETAPRUEBA{Tab}Nueva"));
+    clic(ctl(f, QStringLiteral("CmdOK")));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 0; })) << cajas().join(QLatin1Char('\n')).toStdString();
+    const QString nuevo = valorCategoria(QStringLiteral("Select * From DContactos Where AGE_APELLIDO = 'ZETAPRUEBA'"),
+                                         QStringLiteral("AGE_IDENT"));
+    EXPECT_EQ(quienesNombran(QStringLiteral("GENERAL"), nuevo).join(QLatin1Char(',')).toStdString(), "")
+        << nuevo.toStdString() << " is named by the deleted contact's links";
+    // The first identifier past the links; the one linked into another
+    // category is free here.
+    EXPECT_EQ(nuevo.toStdString(), identificador(numero + 4).toStdString());
+    EXPECT_EQ(cajas().size(), 1) << cajas().join(QLatin1Char('\n')).toStdString(); // the deletion's question
+}
+
+// A contact copied into a category whose last contact was deleted, links
+// left behind, takes none of the identifiers they name.
+TEST_F(IdentificadorNuevo, AContactCopiedIntoACategoryTakesNoIdentifierALinkNames)
+{
+    const QString borrado = ultimo(QStringLiteral("Trabajo"));
+    const int numero = borrado.mid(2).toInt();
+    ASSERT_GT(numero, 1) << borrado.toStdString();
+    {
+        db::Database trabajo = abrir(QStringLiteral("Ids/Trabajo.mdb"));
+        ASSERT_EQ(trabajo.execute(QStringLiteral("DELETE FROM DContactos WHERE AGE_IDENT = '%1'").arg(borrado)), 1);
+        db::Database principal = abrir(QStringLiteral("Dbase/DBTalven15.mdb"));
+        principal.execute(QStringLiteral("INSERT INTO DMaterial (DMAT_CODMAT, DMAT_TITULO, DMAT_IDAPLICA, DMAT_VINCULO) "
+                                         "VALUES ('LIB9999', 'Prestado', 'TRABAJO', '%1')")
+                              .arg(borrado));
+    }
+    platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
+    const QString copiado = ctl<QLabel>(f, QStringLiteral("LblIdent"))->text();
+    const QString apellido = valorCategoria(QStringLiteral("Select * From DContactos Where AGE_IDENT = '%1'").arg(copiado),
+                                            QStringLiteral("AGE_APELLIDO"));
+    FrmCntIdForm& d = FrmCntId();
+    ASSERT_TRUE(enVentana(d, [] { teclas(QStringLiteral("{F11}")); }, [&] {
+        auto* lista = ctl<platform::FileList>(d, QStringLiteral("File1"));
+        const auto hallados = lista->findItems(QStringLiteral("Trabajo.mdb"), Qt::MatchExactly);
+        ASSERT_FALSE(hallados.isEmpty());
+        clicEn(lista->viewport()->mapToGlobal(lista->visualItemRect(hallados.first()).center()));
+        ASSERT_TRUE(esperar([&] { return lista->FileName() == QStringLiteral("Trabajo.mdb"); }));
+        // The window's copy command, as the program calls it by name.
+        d.Copiar();
+        calma();
+        clic(ctl(d, QStringLiteral("CmdActivar")));
+        EXPECT_TRUE(esperar([&] { return !d.IsLoaded(); }));
+    }));
+    const QString copia = valorCategoria(QStringLiteral("Select * From DContactos Where AGE_APELLIDO = '%1'").arg(apellido),
+                                         QStringLiteral("AGE_IDENT"), QStringLiteral("Trabajo"));
+    ASSERT_NE(copia, QStringLiteral("<none>")) << "nothing was copied: " << cajas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(quienesNombran(QStringLiteral("TRABAJO"), copia).join(QLatin1Char(',')).toStdString(), "")
+        << copia.toStdString() << " is named by the deleted contact's links";
+    EXPECT_EQ(copia.toStdString(), identificador(numero + 1).toStdString());
+}
