@@ -9,7 +9,6 @@
 
 #include "contacts/FrmCntId.h"
 #include "platform/widgets/data_control.h"
-#include "platform/widgets/filelists.h"
 #include "shared/globales.h"
 #include "support/x_input.h"
 
@@ -54,15 +53,6 @@ protected:
             QFileInfo(ctl<platform::DataControl>(f, QStringLiteral("DtAgenda"))->DatabaseName()).fileName().toUpper();
         return QStringLiteral("banner %1, current %2, grid on %3")
             .arg(ctl<QLabel>(f, QStringLiteral("LblAplica"))->text(), GL_Categoria, archivo);
-    }
-    static void elegir(FrmCntIdForm& d, const QString& archivo)
-    {
-        auto* lista = ctl<platform::FileList>(d, QStringLiteral("File1"));
-        ASSERT_NE(lista, nullptr);
-        const auto hallados = lista->findItems(archivo, Qt::MatchExactly);
-        ASSERT_FALSE(hallados.isEmpty()) << "no " << archivo.toStdString() << " in the list";
-        clicEn(lista->viewport()->mapToGlobal(lista->visualItemRect(hallados.first()).center()));
-        ASSERT_TRUE(esperar([&] { return lista->FileName() == archivo; }));
     }
     // "Copiar Categ.", the new name typed into the box that asks for it
     // once that box has the keyboard (the category window, modal itself,
@@ -109,7 +99,7 @@ TEST_P(VentanaSobreEdicion, TheContactBeingChangedStaysAsThePersonLeftIt)
 
     FrmCntIdForm& d = FrmCntId();
     const bool vista = enVentana(d, [&] { clic(ctl(f, QStringLiteral("LblAplica"))); }, [&] {
-        elegir(d, QStringLiteral("Trabajo.mdb"));
+        elegirCategoria(d, QStringLiteral("Trabajo.mdb"));
         EXPECT_EQ(ctl<QLabel>(f, QStringLiteral("LblAplica"))->text().toStdString(), "GENERAL")
             << "the banner over the contact being changed names another category";
         switch (c.orden) {

@@ -10,7 +10,6 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/widgets/data_control.h"
-#include "platform/widgets/filelists.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
 
@@ -64,11 +63,7 @@ TEST_F(PlanDelContacto, TheContactsPlanListsOnlyItsOwnActivities)
     platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
     FrmCntIdForm& d = FrmCntId();
     ASSERT_TRUE(enVentana(d, [] { teclas(QStringLiteral("{F11}")); }, [&] {
-        auto* lista = ctl<platform::FileList>(d, QStringLiteral("File1"));
-        const auto hallados = lista->findItems(QStringLiteral("Trabajo.mdb"), Qt::MatchExactly);
-        ASSERT_FALSE(hallados.isEmpty());
-        clicEn(lista->viewport()->mapToGlobal(lista->visualItemRect(hallados.first()).center()));
-        ASSERT_TRUE(esperar([&] { return lista->FileName() == QStringLiteral("Trabajo.mdb"); }));
+        elegirCategoria(d, QStringLiteral("Trabajo.mdb"));
         clic(ctl(d, QStringLiteral("CmdActivar")));
         EXPECT_TRUE(esperar([&] { return !d.IsLoaded(); }));
     }));

@@ -9,7 +9,6 @@
 
 #include "contacts/FrmCntId.h"
 #include "contacts/FrmVincular.h"
-#include "platform/widgets/filelists.h"
 #include "support/x_input.h"
 
 #include <QDir>
@@ -28,15 +27,6 @@ protected:
     {
         return categoriasAbiertas().filter(QStringLiteral("(deleted)"));
     }
-    static void elegir(FrmCntIdForm& d, const QString& archivo)
-    {
-        auto* lista = ctl<platform::FileList>(d, QStringLiteral("File1"));
-        ASSERT_NE(lista, nullptr);
-        const auto hallados = lista->findItems(archivo, Qt::MatchExactly);
-        ASSERT_FALSE(hallados.isEmpty()) << "no " << archivo.toStdString() << " in the list";
-        clicEn(lista->viewport()->mapToGlobal(lista->visualItemRect(hallados.first()).center()));
-        ASSERT_TRUE(esperar([&] { return lista->FileName() == archivo; }));
-    }
 };
 
 } // namespace
@@ -49,11 +39,7 @@ TEST_F(CategoriaBorrada, TheDeletedFileIsLetGoAtOnce)
     // without linking.
     FrmVincularForm& p = FrmVincular();
     ASSERT_TRUE(enVentana(p, [] { teclas(QStringLiteral("{F7}")); }, [&] {
-        auto* lista = ctl<platform::FileList>(p, QStringLiteral("File1"));
-        const auto hallados = lista->findItems(QStringLiteral("Trabajo.mdb"), Qt::MatchExactly);
-        ASSERT_FALSE(hallados.isEmpty());
-        clicEn(lista->viewport()->mapToGlobal(lista->visualItemRect(hallados.first()).center()));
-        ASSERT_TRUE(esperar([&] { return lista->FileName() == QStringLiteral("Trabajo.mdb"); }));
+        elegirCategoria(p, QStringLiteral("Trabajo.mdb"));
         clic(ctl(p, QStringLiteral("CmdSalir")));
         EXPECT_TRUE(esperar([&] { return !p.IsLoaded(); }));
     })) << "the link picker never came up";
@@ -62,7 +48,7 @@ TEST_F(CategoriaBorrada, TheDeletedFileIsLetGoAtOnce)
     const bool vista = enVentana(d, [] { teclas(QStringLiteral("{F11}")); }, [&] {
         // Trabajo looked at (its contacts listed), then deleted while the
         // window stays open.
-        elegir(d, QStringLiteral("Trabajo.mdb"));
+        elegirCategoria(d, QStringLiteral("Trabajo.mdb"));
         calma();
         ASSERT_FALSE(categoriasAbiertas().filter(QStringLiteral("Trabajo.mdb")).isEmpty())
             << "Trabajo was never read: " << categoriasAbiertas().join(QLatin1Char('\n')).toStdString();

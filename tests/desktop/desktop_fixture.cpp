@@ -5,6 +5,7 @@
 #include "frame/ModForms.h"
 #include "frame/module_form.h"
 #include "platform/services/services.h"
+#include "platform/widgets/filelists.h"
 #include "platform/widgets/toolbar.h"
 #include "support/x_input.h"
 
@@ -492,6 +493,16 @@ void DesktopFixture::clic(QWidget* w, Qt::MouseButton b)
     (void)QTest::qWaitFor(asentadas, esperaLlegada);
     calma();
     clicEn(alFrente(w), b);
+}
+
+void DesktopFixture::elegirCategoria(platform::Form& ventana, const QString& archivo)
+{
+    auto* lista = ctl<platform::FileList>(ventana, QStringLiteral("File1"));
+    ASSERT_NE(lista, nullptr);
+    const auto hallados = lista->findItems(archivo, Qt::MatchExactly);
+    ASSERT_FALSE(hallados.isEmpty()) << "no " << archivo.toStdString() << " in the list";
+    clicEn(lista->viewport()->mapToGlobal(lista->visualItemRect(hallados.first()).center()));
+    ASSERT_TRUE(esperar([&] { return lista->FileName() == archivo; }));
 }
 
 void DesktopFixture::clicEn(const QPoint& p, Qt::MouseButton b)

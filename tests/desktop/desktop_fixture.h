@@ -37,6 +37,9 @@ protected:
     // after its own work). A wait that runs out fails the test.
     static void clic(QWidget* w, Qt::MouseButton boton = Qt::LeftButton);
     static void clicEn(const QPoint& pantalla, Qt::MouseButton boton = Qt::LeftButton);
+    // A click on a category's file in the list "File1" of the category
+    // window or the link picker, waiting until the list has chosen it.
+    static void elegirCategoria(platform::Form& ventana, const QString& archivo);
     // The two halves of a click, for a press released somewhere else.
     static void presionar(QWidget* w, Qt::MouseButton boton = Qt::LeftButton);
     static void soltarEn(const QPoint& pantalla, Qt::MouseButton boton = Qt::LeftButton);

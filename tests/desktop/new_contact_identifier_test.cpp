@@ -10,7 +10,6 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/widgets/dbgrid.h"
-#include "platform/widgets/filelists.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
@@ -160,11 +159,7 @@ TEST_F(IdentificadorNuevo, AContactCopiedIntoACategoryTakesNoIdentifierALinkName
                                             QStringLiteral("AGE_APELLIDO"));
     FrmCntIdForm& d = FrmCntId();
     ASSERT_TRUE(enVentana(d, [] { teclas(QStringLiteral("{F11}")); }, [&] {
-        auto* lista = ctl<platform::FileList>(d, QStringLiteral("File1"));
-        const auto hallados = lista->findItems(QStringLiteral("Trabajo.mdb"), Qt::MatchExactly);
-        ASSERT_FALSE(hallados.isEmpty());
-        clicEn(lista->viewport()->mapToGlobal(lista->visualItemRect(hallados.first()).center()));
-        ASSERT_TRUE(esperar([&] { return lista->FileName() == QStringLiteral("Trabajo.mdb"); }));
+        elegirCategoria(d, QStringLiteral("Trabajo.mdb"));
         // The window's copy command, as the program calls it by name.
         d.Copiar();
         calma();
