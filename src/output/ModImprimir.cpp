@@ -164,8 +164,9 @@ void hojaA4()
 // wider than its room takes a smaller letter, down to kLetraMinima; one too
 // wide even so takes more lines in a list's column (the row grows, pushing
 // the next one down) and is cut in a label's line, whose lines stand at
-// fixed places. A phone number or an address cut short, or printed over
-// the next column, is a wrong list.
+// fixed places. A phone number, an address or a surname cut short, or
+// printed over the next column, is a wrong list. A text in a smaller letter
+// stands on the same line as the texts beside it.
 constexpr double kLetraMinima = 6;
 // The blank kept before the next column or label.
 constexpr double kBlancoColumna = 60;
@@ -184,6 +185,27 @@ double anchoTexto(const QString& texto, bool negrita, bool cursiva, double tama�
     p.setFontItalic(cursiva);
     p.setFontSize(tamaño);
     return p.TextWidth(texto);
+}
+
+double ascenso(bool negrita, bool cursiva, double tamaño)
+{
+    platform::Printer& p = impresora();
+    p.setFontBold(negrita);
+    p.setFontItalic(cursiva);
+    p.setFontSize(tamaño);
+    return p.TextAscent();
+}
+
+// How much lower a text meant for `tamaño` and printed in the smaller
+// `menor` starts: a text is placed by its top, and a smaller letter rises
+// less above its line, so placed at the same top it would sit above the
+// line of the texts beside it.
+double bajada(bool negrita, bool cursiva, double tamaño, double menor)
+{
+    double d = 0;
+    if (menor < tamaño)
+        skipOnError([&] { d = ascenso(negrita, cursiva, tamaño) - ascenso(negrita, cursiva, menor); });
+    return d;
 }
 
 // The longest beginning of a text no wider than `ancho`.
@@ -259,7 +281,7 @@ void ImprimirHasta(double x, double y, bool negrita, bool cursiva, double tamañ
     Ajuste a;
     skipOnError([&] { a = ajustar(texto, negrita, cursiva, tamaño, hasta - x, false); });
     if (!a.lineas.isEmpty())
-        ImprimirEn(x, y, negrita, cursiva, a.tamaño, a.lineas.first());
+        ImprimirEn(x, y + bajada(negrita, cursiva, tamaño, a.tamaño), negrita, cursiva, a.tamaño, a.lineas.first());
 }
 
 // ---- lists -------------------------------------------------------------------------------------
@@ -312,8 +334,9 @@ int fila(const ColumnaLista (&columnas)[N], const QStringList& textos)
         const double fin = i + 1 < N ? columnas[i + 1].x - kBlancoColumna : borde;
         Ajuste a;
         skipOnError([&] { a = ajustar(textos.value(int(i)), c.negrita, false, kTamañoLista, fin - c.x, true); });
+        const double y = GL_PosY + bajada(c.negrita, false, kTamañoLista, a.tamaño);
         for (int l = 0; l < a.lineas.size(); ++l)
-            ImprimirEn(c.x, GL_PosY + l * kPasoFila, c.negrita, false, a.tamaño, a.lineas[l]);
+            ImprimirEn(c.x, y + l * kPasoFila, c.negrita, false, a.tamaño, a.lineas[l]);
         lineas = std::max(lineas, int(a.lineas.size()));
     }
     return lineas;
@@ -412,7 +435,7 @@ void ListarContactos()
     recorrer({campoOrden(kOrdenContactos, 2),
               [](db::Recordset& rs) { return EnRangoContactos() && marcado(rs, "AGE_SELIMP"); },
               [](db::Recordset& rs) {
-                  const int lineas = fila(kColumnasContactos, {primeros(rs, "AGE_APELLIDO", 17), primeros(rs, "AGE_NOMBRE", 17),
+                  const int lineas = fila(kColumnasContactos, {texto(rs, "AGE_APELLIDO"), primeros(rs, "AGE_NOMBRE", 17),
                                                                direccion(rs), texto(rs, "AGE_TELEF_PART"),
                                                                texto(rs, "AGE_CELU_PART"), texto(rs, "AGE_EMAIL_PART")});
                   // A row that took more lines pushes the next one down.

@@ -7,6 +7,7 @@
 // through; the dialog's CmbDesde, CmbHasta and PrgBar are reached by name.
 // Each text keeps to its own column or label and to the sheet's printable
 // width: a smaller letter first, then more lines (lists) or a cut (labels).
+// A text in a smaller letter stands on the line of the texts beside it.
 // Nothing is ever reported: a printer that fails leaves no output and the
 // walk still runs to its end.
 #include <QString>

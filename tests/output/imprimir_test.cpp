@@ -108,6 +108,15 @@ protected:
                 return &t;
         return nullptr;
     }
+    // The text at x on the list's line at y: a text in a smaller letter
+    // starts a little lower, to stand on the same line.
+    static const PrintedText* enLinea(const testing_support::PrintedPage& p, double x, double y)
+    {
+        for (const PrintedText& t : p.texts)
+            if (t.x == x && t.y >= y && t.y < y + 50)
+                return &t;
+        return nullptr;
+    }
 
     // Prints to a real PDF in the scratch folder.
     void aPdf()
@@ -182,7 +191,7 @@ TEST_F(Imprimir, AContactsListBreaksAfterSixtyNineRowsAndCountsWhatItPrinted)
         EXPECT_TRUE(en(uno, 0, 100)->bold);
         EXPECT_EQ(en(uno, 0, 100)->size, 8);
         EXPECT_EQ(en(uno, 8500, 500)->text, QStringLiteral("Hoja Nro.   : 1"));
-        EXPECT_EQ(en(uno, 0, 700)->text, QString(130, QLatin1Char('_')));
+        EXPECT_EQ(enLinea(uno, 0, 700)->text, QString(130, QLatin1Char('_')));
         EXPECT_EQ(en(uno, 8100, 900)->text, QStringLiteral("E-Mail"));
         EXPECT_EQ(en(uno, 0, 1300)->text, QStringLiteral("Apellido01"));
         EXPECT_EQ(en(uno, 0, 1900)->text, QStringLiteral("Apellido04"));
@@ -192,9 +201,9 @@ TEST_F(Imprimir, AContactsListBreaksAfterSixtyNineRowsAndCountsWhatItPrinted)
         const auto& dos = job.pages[1];
         EXPECT_EQ(en(dos, 8500, 500)->text, QStringLiteral("Hoja Nro.   : 2"));
         const int pie = 1300 + 200 * c.filasHoja2;
-        EXPECT_EQ(en(dos, 0, pie)->text, QString(130, QLatin1Char('_')));
+        EXPECT_EQ(enLinea(dos, 0, pie)->text, QString(130, QLatin1Char('_')));
         EXPECT_EQ(en(dos, 0, pie + 200)->text, QStringLiteral("Cantidad de Registros Impresos: %1").arg(c.impresos));
-        EXPECT_EQ(en(dos, 0, pie + 400)->text, QString(130, QLatin1Char('_')));
+        EXPECT_EQ(enLinea(dos, 0, pie + 400)->text, QString(130, QLatin1Char('_')));
     }
 }
 
@@ -368,29 +377,29 @@ TEST_F(Imprimir, PhonesAndStreetsPrintWholeOnTheList)
     const auto hoja = trabajo().pages.value(0);
 
     // Row 1: every value whole; the ones wider than their column smaller.
-    ASSERT_NE(en(hoja, 6000, 1300), nullptr);
-    EXPECT_EQ(en(hoja, 6000, 1300)->text, "011 4555-1234");
-    EXPECT_TRUE(en(hoja, 6000, 1300)->bold);
-    EXPECT_LT(en(hoja, 6000, 1300)->size, 8);
-    EXPECT_GE(en(hoja, 6000, 1300)->size, 6);
-    EXPECT_EQ(en(hoja, 7000, 1300)->text, "011 15 5555-6789");
-    EXPECT_EQ(en(hoja, 4000, 1300)->text, "Corrientes 1234 5-B");
+    ASSERT_NE(enLinea(hoja, 6000, 1300), nullptr);
+    EXPECT_EQ(enLinea(hoja, 6000, 1300)->text, "011 4555-1234");
+    EXPECT_TRUE(enLinea(hoja, 6000, 1300)->bold);
+    EXPECT_LT(enLinea(hoja, 6000, 1300)->size, 8);
+    EXPECT_GE(enLinea(hoja, 6000, 1300)->size, 6);
+    EXPECT_EQ(enLinea(hoja, 7000, 1300)->text, "011 15 5555-6789");
+    EXPECT_EQ(enLinea(hoja, 4000, 1300)->text, "Corrientes 1234 5-B");
     // Row 2: a short phone keeps the list's size; the long street takes
     // lines of its own, and together they say the whole street.
-    EXPECT_EQ(en(hoja, 6000, 1500)->text, "4555");
-    EXPECT_EQ(en(hoja, 6000, 1500)->size, 8);
+    EXPECT_EQ(enLinea(hoja, 6000, 1500)->text, "4555");
+    EXPECT_EQ(enLinea(hoja, 6000, 1500)->size, 8);
     double y3 = 1700;
-    while (y3 < 3000 && !(en(hoja, 0, y3) && en(hoja, 0, y3)->text == "CASTRO"))
+    while (y3 < 3000 && !(enLinea(hoja, 0, y3) && enLinea(hoja, 0, y3)->text == "CASTRO"))
         y3 += 200;
     QStringList lineas;
     for (double y = 1500; y < y3; y += 200)
-        if (en(hoja, 4000, y))
-            lineas << en(hoja, 4000, y)->text;
+        if (enLinea(hoja, 4000, y))
+            lineas << enLinea(hoja, 4000, y)->text;
     ASSERT_GE(lineas.size(), 2);
     EXPECT_EQ(lineas.join(' '), calleLarga + " 3500 -");
     // Row 3 comes right after the last line of row 2.
     EXPECT_EQ(y3, 1500 + 200 * lineas.size());
-    EXPECT_EQ(en(hoja, 6000, y3)->text, "4777-0000");
+    EXPECT_EQ(enLinea(hoja, 6000, y3)->text, "4777-0000");
 
     // What a reader of the real PDF finds.
     aPdf();
@@ -624,7 +633,7 @@ TEST_F(Imprimir, EachPrintedColumnKeepsToItsOwnRoom)
                                                 autor + "CORTAZAR", editor + "ALFAGUARA", genero + "NOVELA"})},
         {"contacts list", "FrmAdmCnt", false,
          columnas({0, 2000, 4000, 6000, 7000, 8100},
-                  {apellido.left(17) + apellido.left(17) + apellido.left(17), nombre.left(17) + nombre.left(17) + nombre.left(17),
+                  {apellido + apellido + apellido, nombre.left(17) + nombre.left(17) + nombre.left(17),
                    direccion + direccion + direccion, telefono + telefono + telefono, celular + celular + celular,
                    correo + correo + correo})},
         {"material labels", "FrmAdmMat", true,
@@ -691,5 +700,55 @@ TEST_F(Imprimir, EachPrintedColumnKeepsToItsOwnRoom)
                 EXPECT_TRUE(!leido.isEmpty() && sinBlancos(celda.texto).startsWith(leido))
                     << leido.toStdString() << " is no beginning of " << celda.texto.toStdString();
         }
+    }
+}
+
+// A surname longer than its column prints whole, in a smaller letter where
+// it must, as the other columns print theirs; and a text printed in a
+// smaller letter stands on the line of the rest of its row. The boxes
+// pdftotext gives run from a letter's full ascent to its full descent, so
+// on one line a smaller letter's box ends above the others' only by what
+// its descent is shorter: a fifth of what its whole box is shorter, where
+// a text raised off the line ends above them by all of it.
+TEST_F(Imprimir, ALongSurnamePrintsWholeAndASmallerLetterKeepsItsRowsLine)
+{
+    modulo(QStringLiteral("FrmAdmCnt"));
+    const QString apellido = QStringLiteral("ÑÚÑEZ DE CASTAÑEDA");
+    contacto("ID00001", apellido, "Gonzalo", true,
+             {{"AGE_TELEF_PART", "011 4555-1234"}, {"AGE_CALLE", "Corrientes"}, {"AGE_ALTURA", "1234"}});
+    contacto("ID00002", "ALVAREZ", "Ana", true, {{"AGE_TELEF_PART", "4555"}});
+    aPdf();
+    imprimir(QStringLiteral("FrmAdmCnt"), [](FrmImprimirForm&) {});
+    const QList<Palabra> palabras = palabrasPdf(pdfAbierto());
+    const auto palabra = [&](const QString& texto) {
+        for (const Palabra& p : palabras)
+            if (p.texto == texto)
+                return p;
+        ADD_FAILURE() << texto.toStdString() << " is not printed";
+        return Palabra{};
+    };
+    const Palabra siguiente = palabra(QStringLiteral("ALVAREZ"));
+
+    // The first row's surname, from its column, up to the next row.
+    QList<Palabra> delApellido;
+    for (const Palabra& p : palabras)
+        if (p.caja.left() < pt(2000) - 0.5 && p.caja.top() >= pt(1300) - 3 && p.caja.top() < siguiente.caja.top())
+            delApellido << p;
+    EXPECT_EQ(sinBlancos(enOrden(delApellido)).toStdString(), sinBlancos(apellido).toStdString());
+
+    // The row's line: the name keeps the list's letter; the phone takes a
+    // smaller one to fit its column.
+    const Palabra nombre = palabra(QStringLiteral("Gonzalo"));
+    const Palabra calle = palabra(QStringLiteral("Corrientes"));
+    EXPECT_NEAR(nombre.caja.bottom(), calle.caja.bottom(), 0.1);
+    QList<Palabra> enLaFila = {palabra(QStringLiteral("011")), palabra(QStringLiteral("4555-1234"))};
+    EXPECT_LT(enLaFila.first().caja.height(), nombre.caja.height() - 0.5) << "the phone is not printed smaller";
+    enLaFila << delApellido;
+    for (const Palabra& p : enLaFila) {
+        SCOPED_TRACE(p.texto.toStdString());
+        const double menor = nombre.caja.height() - p.caja.height();
+        EXPECT_NEAR(p.caja.bottom(), nombre.caja.bottom() - menor / 5, 0.1 + menor / 10)
+            << "a box " << menor << " pt shorter than the name's ends " << nombre.caja.bottom() - p.caja.bottom()
+            << " pt above it";
     }
 }

@@ -31,6 +31,25 @@ TEST_F(AnniversaryLists, TodaysListLeavesOutTheUnannouncedAndShowsAgesAndPhones)
     EXPECT_FALSE(f.IsLoaded());
 }
 
+// An e-mail wider than the reason's column (one day's list has the narrow
+// one) breaks where it must, and its row grows past the design's height to
+// hold every line.
+TEST_F(AnniversaryLists, AnEMailWiderThanItsColumnBreaksAndItsRowHoldsIt)
+{
+    const QString correo = QStringLiteral("gonzalovillarreal1213@uolsinectis.com.ar");
+    aniversario({3, 15, 1930, QStringLiteral("Cumpleaños de VILLARREAL; Gonzalo"), false, QStringLiteral("011-45551234"),
+                 correo});
+    FrmVerAnivDiaForm& f = abrir(FrmVerAnivDia(), QDate(2024, 3, 15), 1100);
+    platform::FlexGrid& g = *f.FlxGrd0;
+    ASSERT_EQ(columna(g, 2).value(0),
+              QStringLiteral("Cumpleaños de VILLARREAL; Gonzalo (94 años)\r\n- 011-45551234\r\n- \r\n- ") + correo);
+    const QFontMetrics fm(g.font());
+    ASSERT_GT(fm.horizontalAdvance(correo), g.cellRect(1, 2).width()) << "the address fits its column here";
+    EXPECT_TRUE(g.cellTextFits(1, 2)) << "the cell is " << g.cellRect(1, 2).width() << "x" << g.cellRect(1, 2).height()
+                                      << " px";
+    EXPECT_GT(g.RowHeight(1), 620);
+}
+
 TEST_F(AnniversaryLists, OneDaysListTakesEveryYearAndTheMarkedOnes)
 {
     aniversario({7, 9, 1816, QStringLiteral("Independencia"), true});

@@ -22,6 +22,7 @@ struct Aniversario {
     QString motivo;
     bool noAvisar = false;
     QString telefono;
+    QString email;
 };
 
 struct Movimiento {
@@ -48,6 +49,8 @@ protected:
         rs.Fields(QStringLiteral("ANI_NOAVISAR")).setValue(db::Variant(a.noAvisar));
         if (!a.telefono.isEmpty())
             rs.Fields(QStringLiteral("ANI_TELEFONO")).setValue(db::Variant(a.telefono));
+        if (!a.email.isEmpty())
+            rs.Fields(QStringLiteral("ANI_EMAIL")).setValue(db::Variant(a.email));
         rs.Update();
     }
 

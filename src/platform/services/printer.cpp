@@ -184,6 +184,8 @@ double Printer::TextWidth(const QString& text) const
     return widest;
 }
 
+double Printer::TextAscent() const { return QFontMetricsF(font_, &twipsDevice()).ascent(); }
+
 double Printer::ScaleWidth() const { return paperTwips(setup_).width() - 2 * kMarginTwips; }
 
 double Printer::ScaleHeight() const { return paperTwips(setup_).height() - 2 * kMarginTwips; }

@@ -77,6 +77,9 @@ public:
     // Measures in twips, the same on every device.
     double TextHeight(const QString& text = QStringLiteral("A")) const;
     double TextWidth(const QString& text) const;
+    // How far the current font's letters rise above the line they stand
+    // on: a text printed at CurrentY stands on the line CurrentY plus this.
+    double TextAscent() const;
     // The printable area of the current paper and orientation, in twips.
     double ScaleWidth() const;
     double ScaleHeight() const;

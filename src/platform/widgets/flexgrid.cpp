@@ -4,6 +4,7 @@
 #include "platform/widgets/colors.h"
 #include "platform/twips.h"
 #include "platform/widgets/widgeterror.h"
+#include "platform/widgets/wrapped_lines.h"
 
 #include <QHash>
 #include <QKeyEvent>
@@ -694,12 +695,19 @@ FlexGrid::CellText FlexGrid::cellText(int r, int c, const QRect& rect) const
     const int code = cl.align >= 0 ? cl.align : colAlign_[c];
     t.flags = int(qtAlignment(code, cl.text));
     t.singleLine = !t.text.contains(QLatin1Char('\n'));
-    // A wrapping cell breaks its text between words; one word is a single
-    // line that may need shortening like any other.
+    // A wrapping cell breaks its text between words. A text of one word is
+    // a single line that may need shortening like any other (an amount
+    // keeps its sign and its last digits).
     if (wordWrap_ && t.singleLine && t.text.trimmed().contains(QLatin1Char(' ')))
         t.singleLine = false;
-    if (!t.singleLine && wordWrap_)
+    if (!t.singleLine && wordWrap_) {
         t.flags |= Qt::TextWordWrap;
+        // A word wider than the cell (an e-mail, a web address) breaks
+        // where it must instead of running past the cell's edge; painting,
+        // measuring and fitting the row all see the lines broken so.
+        if (t.inner.width() > 0)
+            t.text = wrappedLines(t.text, t.font, t.inner.width()).join(QLatin1Char('\n'));
+    }
     return t;
 }
 

@@ -1,9 +1,13 @@
 // A value wider than its grid cell: what the cell shows, that the grid knows
 // it does not show whole, and the whole value in the cell's tool tip.
+#include "platform/widgets/colors.h"
 #include "platform/widgets/flexgrid.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -129,3 +133,79 @@ TEST_F(CellFitGrid, ColumnsAndRowsGrowToTheirTextsWithinALimit)
 }
 
 } // namespace
+
+namespace {
+
+// The ink of the pixels in `area`: how far each is from white, summed. A
+// text drawn whole leaves the same ink however its lines are broken.
+double tinta(const QImage& imagen, const QRect& area)
+{
+    double total = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            total += 255 - qGray(imagen.pixel(x, y));
+    return total;
+}
+
+// The lines of a text drawn one under the other with no edge to cut them.
+double tintaEntera(const QStringList& lineas, const QFont& letra)
+{
+    const QFontMetrics fm(letra);
+    int ancho = 0;
+    for (const QString& l : lineas)
+        ancho = std::max(ancho, fm.horizontalAdvance(l));
+    QImage imagen(ancho + 20, fm.lineSpacing() * int(lineas.size()) + 20, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QPainter p(&imagen);
+    p.setFont(letra);
+    p.setPen(Qt::black);
+    for (int i = 0; i < lineas.size(); ++i)
+        p.drawText(QPoint(10, 10 + fm.ascent() + i * fm.lineSpacing()), lineas[i]);
+    p.end();
+    return tinta(imagen, imagen.rect());
+}
+
+} // namespace
+
+// An e-mail under an anniversary's reason, in a column narrower than the
+// address: the address breaks where it must, the row grows to hold every
+// line, and the cell draws every letter, whatever the column's alignment.
+TEST(CellFit, AWordWiderThanAWrappingCellBreaksAndItsRowHoldsIt)
+{
+    const QString correo = QStringLiteral("gonzalovillarreal1213@uolsinectis.com.ar");
+    const QStringList lineas = {QStringLiteral("Cumpleaños de VILLARREAL; Gonzalo (94 años)"), QStringLiteral("- 011-45551234"),
+                                QStringLiteral("- 15-55551234"), QStringLiteral("- ") + correo};
+    for (const int alineacion : {platform::flexAlignLeftCenter, platform::flexAlignCenterCenter, platform::flexAlignRightTop}) {
+        SCOPED_TRACE(alineacion);
+        FlexGrid g;
+        g.resize(500, 400);
+        g.setFocusPolicy(Qt::NoFocus);
+        g.setRows(2);
+        g.setCols(1);
+        g.setFixedRows(1);
+        g.setFixedCols(0);
+        g.setWordWrap(true);
+        g.setGridLines(platform::flexGridNone);
+        g.setBackColor(platform::RGB(255, 255, 255));
+        g.setForeColor(platform::RGB(0, 0, 0));
+        g.setColAlignment(0, alineacion);
+        // The address is half as wide again as the room the cell gives it.
+        const QFontMetrics fm(g.font());
+        g.setColWidth(0, platform::pixelsToTwips(fm.horizontalAdvance(correo) * 2 / 3 + 4, &g));
+        g.setTextMatrix(1, 0, lineas.join(QStringLiteral("\r\n")));
+        g.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+
+        EXPECT_FALSE(g.cellTextFits(1, 0));
+        const int antes = g.RowHeight(1);
+        EXPECT_GT(g.fitRowToText(1), 0);
+        EXPECT_GT(g.RowHeight(1), antes);
+        EXPECT_TRUE(g.cellTextFits(1, 0)) << "the cell is " << g.cellRect(1, 0).width() << "x"
+                                          << g.cellRect(1, 0).height() << " px";
+
+        const QImage dibujo = g.viewport()->grab().toImage();
+        const double enCelda = tinta(dibujo, g.cellRect(1, 0));
+        const double entera = tintaEntera(lineas, g.font());
+        EXPECT_NEAR(enCelda / entera, 1.0, 0.04) << "a part of the text is not drawn";
+    }
+}
