@@ -80,6 +80,21 @@ const Modulo kModulos[] = {
 
 bool activa(platform::Form& f) { return f.IsLoaded() && QApplication::activeWindow() == f.windowIfLoaded(); }
 
+// Unloads the form and lets its window go, as the program's event loop does
+// once control is back in it, and then what the window held go back to the
+// system (releaseMemorySoon), as it does while the person reaches for the
+// next form. No loop runs here: a window unloaded and left at that stayed,
+// hidden, under the main window for the rest of the run, and every later
+// opening walked the thousands of widgets left behind (the last form
+// measured took three to six times as long as on its own); the release then
+// fell inside the next opening timed.
+void descargar(platform::Form& f)
+{
+    f.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 // The bare reads of a module's grid view: six days (six months for
 // anniversaries) of rows, each pane its own query.
 void bareGrilla(sqlite3* h, const QString& vista, const QDate& hoy)
@@ -107,7 +122,7 @@ void medirModulo(const Modulo& m, const QString& principal, const QString& gener
 
     const double abrir = medianMs(
         [&] {
-            form->Unload();
+            descargar(*form);
             RegistrarFormulario(nullptr);
         },
         [&] {
@@ -150,7 +165,7 @@ void medirModulo(const Modulo& m, const QString& principal, const QString& gener
         platform::Form* grilla = formByName(nombreGrilla);
         const double ver = medianMs(
             [&] {
-                grilla->Unload();
+                descargar(*grilla);
                 form->Show();
                 waitFor([&] { return activa(*form); });
             },
@@ -162,9 +177,9 @@ void medirModulo(const Modulo& m, const QString& principal, const QString& gener
             kVentanas);
         const double verBare = bareMs(principal, [&](sqlite3* c) { bareGrilla(c, vista, hoy); }, kVentanas);
         lineas.push_back({QStringLiteral("%1's six-pane grid").arg(QLatin1String(m.titulo)), ver, verBare, 200});
-        grilla->Unload();
+        descargar(*grilla);
     }
-    form->Unload();
+    descargar(*form);
     RegistrarFormulario(nullptr);
 }
 
@@ -207,7 +222,7 @@ void medirListas(const QString& principal, std::vector<Linea>& lineas)
         ReminderListForm& f = *l.form;
         const double ms = medianMs(
             [&] {
-                f.Unload();
+                descargar(f);
                 MDITalven().Show();
                 waitFor([] { return activa(MDITalven()); });
             },
@@ -229,7 +244,7 @@ void medirListas(const QString& principal, std::vector<Linea>& lineas)
         const int filas = f.FlxGrd0 ? f.FlxGrd0->Rows() - 2 : -1;
         const double bare = bareMs(principal, [&](sqlite3* h) { readAll(h, l.sql.constData(), l.params); }, kVentanas);
         lineas.push_back({QStringLiteral("%1 (%2 rows)").arg(QString::fromUtf8(l.que)).arg(filas), ms, bare, 200});
-        f.Unload();
+        descargar(f);
     }
 }
 

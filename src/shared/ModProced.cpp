@@ -86,9 +86,19 @@ void showPosition(platform::Form& f, const QString& text, qint32 total, qint32 p
     });
     skipOnError([&] {
         if (auto* bar = platform::control<QProgressBar>(f, QStringLiteral("PBInfoReg"))) {
+            // The bar is painted with the rest of the window, as every other
+            // control is. Left to itself it paints at once whenever it moves
+            // far enough, and a form that comes to its first record as it
+            // opens had its whole new window painted there, once per move,
+            // before its rows and boxes were even filled.
+            const bool pintaba = bar->updatesEnabled();
+            if (pintaba)
+                bar->setUpdatesEnabled(false);
             bar->setMinimum(0);
             bar->setMaximum(total);
             bar->setValue(position);
+            if (pintaba)
+                bar->setUpdatesEnabled(true);
         }
     });
 }

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +187,41 @@ TEST_F(ProcedTest, PositionsAndTotalsBeyond32767AreShownInFull)
     EXPECT_EQ(label(), "  <87500> de <100000> Regs. de Movim.de Administracion (88%)");
     EXPECT_EQ(bar()->maximum(), 100000);
     EXPECT_EQ(bar()->value(), 87500);
+}
+
+// Counts the paints a widget gets.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(ProcedTest, ThePositionIsPaintedWithTheWindowNotAtOnce)
+{
+    // A form that opens on its first record shows its position before its
+    // window is filled in: painted at once, the bar had the whole new window
+    // painted there, and again at every move far enough to show.
+    form.Show();
+    db::Recordset rs = withRows({"A", "B", "C", "D", "E", "F", "G", "H"});
+    QCoreApplication::processEvents();
+    PaintCount pintadas(bar());
+    for (auto move : {IrUltimo, IrPrimero, IrUltimo}) {
+        move(form, rs);
+        EXPECT_EQ(pintadas.paints, 0);
+    }
+    EXPECT_EQ(bar()->value(), 8);
+    EXPECT_EQ(label(), "  <8> de <8> (100%)");
+    QCoreApplication::processEvents();
+    EXPECT_GE(pintadas.paints, 1) << "the bar is painted once the window is";
+    EXPECT_TRUE(bar()->updatesEnabled());
 }
 
 TEST_F(ProcedTest, PositionOnAFormWithoutLabelOrBarDoesNothingVisible)

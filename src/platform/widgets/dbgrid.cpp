@@ -217,6 +217,7 @@ public:
         cache_.clear();
         count_ = readCount();
         resolveFields();
+        marked_ = -1;
         endResetModel();
     }
 
@@ -226,18 +227,34 @@ public:
         cache_.clear();
         const int n = readCount();
         if (n > count_) {
+            // The rows from the old new-row line on are told: it is a row
+            // of the set now, and the line moved past the rows added.
+            const int first = count_;
             beginInsertRows({}, count_ + (hasNewLine() ? 1 : 0), n + (hasNewLine() ? 1 : 0) - 1);
             count_ = n;
             endInsertRows();
+            emit headerDataChanged(Qt::Vertical, first, rowCount() - 1);
         } else if (n < count_) {
             beginResetModel();
             count_ = n;
+            marked_ = -1;
             endResetModel();
         }
         if (rowCount() > 0 && columnCount() > 0)
             emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-        if (rowCount() > 0)
-            emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    }
+
+    // The record selector's marker is on the current row: when it moves,
+    // the rows the header shows are painted again. Telling the header that
+    // every row's data changed, as it was, made it walk every row of the set
+    // and then measure two hundred of them again for its width, at every
+    // move; the marker never changes that width.
+    void markCurrent(QHeaderView* header)
+    {
+        const int now = currentPosition();
+        if (now != marked_)
+            header->viewport()->update();
+        marked_ = now;
     }
 
     void resolveFields()
@@ -360,6 +377,7 @@ private:
 
     DBGrid* grid_;
     int count_ = 0;
+    int marked_ = -1; // the row whose header shows the marker, as last told
     QVector<int> fieldIndex_;
     mutable QHash<int, std::vector<db::Variant>> cache_;
 };
@@ -611,8 +629,7 @@ void DBGrid::syncFromSource()
             view_->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect);
         view_->scrollTo(idx);
     }
-    if (model_->rowCount() > 0)
-        emit model_->headerDataChanged(Qt::Vertical, 0, model_->rowCount() - 1);
+    model_->markCurrent(view_->verticalHeader());
     syncing_ = false;
 }
 

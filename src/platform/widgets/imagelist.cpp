@@ -1,10 +1,39 @@
 #include "platform/widgets/imagelist.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QStandardPaths>
 
 namespace platform {
+
+namespace {
+
+// A theme picture drawn once, at the list's size and the screen's scale.
+// The theme's pictures are SVG files that Qt draws through its pixmap
+// cache, which the program keeps off (memory_release.cpp): handed over as
+// they are, every paint of every toolbar button parsed its file anew, the
+// best part of a module form's first paint. The greyed look of a disabled
+// button is made from the drawn picture, as the theme's own icon makes it.
+QIcon drawnThemeIcon(const QString& name, int size)
+{
+    // Process-wide memo of drawn pictures, one per name and size the
+    // program uses: a cache, not program state.
+    static QHash<QPair<QString, int>, QIcon> drawn;
+    const auto key = qMakePair(name, size);
+    if (auto it = drawn.constFind(key); it != drawn.constEnd())
+        return it.value();
+    const QIcon theme = QIcon::fromTheme(name);
+    const QPixmap picture = theme.pixmap(QSize(size, size), qApp ? qApp->devicePixelRatio() : 1.0);
+    if (picture.isNull())
+        return theme;
+    const QIcon icon(picture);
+    drawn.insert(key, icon);
+    return icon;
+}
+
+} // namespace
 
 ImageList::ImageList(QObject* parent, int imageSize)
     : QObject(parent)
@@ -57,7 +86,7 @@ int ImageList::Add(const QString& iconName, const QString& letter)
     const int index = Count() + 1;
     Entry e{iconName, QIcon(), false};
     if (!iconName.isEmpty() && QIcon::hasThemeIcon(iconName)) {
-        e.icon = QIcon::fromTheme(iconName);
+        e.icon = drawnThemeIcon(iconName, size_);
         e.themed = !e.icon.isNull();
     }
     if (!e.themed) {

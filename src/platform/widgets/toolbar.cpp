@@ -57,7 +57,11 @@ int Toolbar::AddButton(int style, int image, const QString& caption, const QStri
     b.image = image;
     b.caption = caption;
     b.toolTip = toolTip;
-    b.tool = new QToolButton(this);
+    // Made without a parent: the bar takes it through an action, which
+    // first takes the button out of the window it is in, walking every
+    // widget of that window (the main window, for a bar of a module form)
+    // to part the button's own from the rest.
+    b.tool = new QToolButton;
     b.tool->setCursor(Qt::PointingHandCursor);
     b.tool->setAutoRaise(true);
     b.toolAction = addWidget(b.tool);

@@ -3,6 +3,7 @@
 #include "platform/widgets/widgeterror.h"
 
 #include <QMenu>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -152,6 +153,27 @@ TEST(Toolbar, CaptionsSitBelowOrBesideThePicture)
     b.bar.setCaptionsTrimmed(true);
     EXPECT_EQ(b.bar.buttonWidget(1)->text(), "Contactos");
     EXPECT_EQ(b.bar.ButtonCaption(1), "  Contactos  ");
+}
+
+TEST(ImageList, AThemePictureIsDrawnOnceAndServedToEveryPaint)
+{
+    // As the program runs, with no pixmap cache (memory_release.cpp): the
+    // theme's own icon parsed its SVG file anew at each paint of a button.
+    const int limite = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(0);
+    ImageList una, otra; // a form's toolbars, and the same form opened again
+    una.Add("document-new");
+    otra.Add("document-new");
+    ASSERT_TRUE(una.fromTheme(1)) << "theme " << QIcon::themeName().toStdString();
+    const QPixmap primera = una.icon(1).pixmap(16, 16);
+    EXPECT_EQ(una.icon(1).pixmap(16, 16).cacheKey(), primera.cacheKey());
+    EXPECT_EQ(otra.icon(1).pixmap(16, 16).cacheKey(), primera.cacheKey());
+    // The same picture the theme draws, and greyed as the theme greys it.
+    const QIcon tema = QIcon::fromTheme("document-new");
+    EXPECT_EQ(primera.toImage(), tema.pixmap(16, 16).toImage());
+    EXPECT_EQ(una.icon(1).pixmap(QSize(16, 16), QIcon::Disabled).toImage(),
+              tema.pixmap(QSize(16, 16), QIcon::Disabled).toImage());
+    QPixmapCache::setCacheLimit(limite);
 }
 
 TEST(ImageList, ThemePicturesWithADrawnFallback)
