@@ -23,6 +23,8 @@
 #include "support/bench_timing.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <sqlcipher/sqlite3.h>
 
@@ -248,22 +250,21 @@ void medirListas(const QString& principal, std::vector<Linea>& lineas)
     }
 }
 
-// The first press of F2 in the contacts form: the list ordered by
-// identifier, the next identifier found past every one the links of the
-// main database and of the categories name, the new row started; Cancel
-// between presses. The bare baseline reads the identifiers in order and
-// the links from the highest identifier on.
+// The first press of F2 in the contacts form just opened: the list
+// ordered by identifier, the next identifier found past every one the
+// links of the main database and of the categories name, the new row
+// started. The bare baseline reads the identifiers in order and the links
+// from the highest identifier on.
 void medirAgregarContacto(const QString& principal, const QString& general, std::vector<Linea>& lineas)
 {
     platform::Form* form = formByName(FormularioDeModulo(QStringLiteral("Contactos")));
-    MostrarModulo(QStringLiteral("Contactos"), &MDITalven());
-    waitFor([&] { return FormularioRegistrado() == form; });
-    QCoreApplication::processEvents();
-    auto* cancelar = platform::control<QPushButton>(*form, QStringLiteral("CmdCancel"));
     const double agregar = medianMs(
         [&] {
-            if (GL_ModoEdicion == 1 && cancelar)
-                cancelar->click();
+            if (form->IsLoaded())
+                descargar(*form);
+            RegistrarFormulario(nullptr);
+            MostrarModulo(QStringLiteral("Contactos"), &MDITalven());
+            waitFor([&] { return FormularioRegistrado() == form; });
             QCoreApplication::processEvents();
         },
         [&] {
@@ -271,12 +272,20 @@ void medirAgregarContacto(const QString& principal, const QString& general, std:
             QCoreApplication::processEvents();
         },
         kAperturas);
-    if (GL_ModoEdicion == 1 && cancelar)
+    if (auto* cancelar = platform::control<QPushButton>(*form, QStringLiteral("CmdCancel")); cancelar && GL_ModoEdicion == 1)
         cancelar->click();
     const double bare = medianMs([] {}, [&] {
         sqlite3* h = abrirBare(general);
-        readAll(h, "SELECT * FROM DContactos ORDER BY AGE_IDENT");
+        readAll(h, "SELECT rowid FROM DContactos ORDER BY AGE_IDENT");
+        readAll(h, "SELECT * FROM DContactos ORDER BY AGE_IDENT DESC LIMIT 1");
         sqlite3_close(h);
+        const QDir categorias = QFileInfo(general).dir();
+        for (const QString& archivo : categorias.entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+            sqlite3* c = abrirBare(categorias.filePath(archivo));
+            readAll(c, "SELECT AGE_VINCULO FROM DContactos WHERE AGE_VINCULO >= 'ID10000' AND AGE_IDAPLICA = 'GENERAL'");
+            readAll(c, "SELECT MRC_VINCULO FROM TLLamados WHERE MRC_VINCULO >= 'ID10000' AND MRC_IDAPLICA = 'GENERAL'");
+            sqlite3_close(c);
+        }
         sqlite3* p = abrirBare(principal);
         for (const char* sql : {"SELECT ACT_VINCULO FROM DActividad WHERE ACT_VINCULO >= 'ID10000' AND ACT_IDAPLICA = 'GENERAL'",
                                 "SELECT ANI_VINCULO FROM DAniversario WHERE ANI_VINCULO >= 'ID10000' AND ANI_IDAPLICA = 'GENERAL'",
@@ -286,7 +295,7 @@ void medirAgregarContacto(const QString& principal, const QString& general, std:
         sqlite3_close(p);
     }, kAperturas);
     lineas.push_back({QStringLiteral("first F2 in the contacts form"), agregar, bare, 200});
-    form->Unload();
+    descargar(*form);
     RegistrarFormulario(nullptr);
 }
 

@@ -64,6 +64,9 @@ CREATE TABLE DContactos (
 CREATE UNIQUE INDEX IX_DContactos_Ident ON DContactos (AGE_IDENT);
 -- The contact list, the A-Z index and the quick searches go by surname.
 CREATE INDEX IX_DContactos_Apellido ON DContactos (AGE_APELLIDO, AGE_NOMBRE);
+-- A contact linked to another, found by the link: a new contact's number
+-- passes every identifier a link still names.
+CREATE INDEX IX_DContactos_Vinculo ON DContactos (AGE_VINCULO, AGE_IDAPLICA);
 
 -- Names offered for the address combos. The contacts form adds every name
 -- typed there and relies on the unique index to keep each name once.
@@ -100,6 +103,8 @@ CREATE TABLE TLLamados (
 );
 -- The log is always listed newest first.
 CREATE INDEX IX_TLLamados_FechaHora ON TLLamados (MRC_FECHA, MRC_HORA);
+-- Calls found by the contact they are linked to, as the other modules' links.
+CREATE INDEX IX_TLLamados_Vinculo ON TLLamados (MRC_VINCULO, MRC_IDAPLICA);
 
 -- ---------------------------------------------------------- useful numbers
 

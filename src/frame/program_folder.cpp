@@ -196,6 +196,11 @@ bool prepare(const QString& folderIn, QString* error)
         || !QDir(ids).entryList({QStringLiteral("*.MDB")}, QDir::Files).isEmpty();
     if (!hasCategory && !makeDatabase(ids, QStringLiteral("General.mdb"), categorySchema(), error))
         return false;
+    // Each category made by an earlier version gains the indexes added
+    // since, as the main database does. A category that does not open is
+    // left to the windows that show categories, which say so.
+    for (const QString& archivo : QDir(ids).entryList({QStringLiteral("*.mdb")}, QDir::Files))
+        db::addMissingIndexes(ids + archivo, PasswordBases(), categorySchema());
 
     // Every other file shipped under data/ (Config, memo, manual, templates),
     // copied where it is missing.

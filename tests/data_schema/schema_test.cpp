@@ -337,6 +337,14 @@ TEST(Schema, FrequentQueriesAreServedByAnIndex)
         {kCategoria, "SELECT * FROM DContactos ORDER BY AGE_APELLIDO, AGE_NOMBRE", "IX_DContactos_Apellido"},
         {kCategoria, "SELECT * FROM DContactos WHERE AGE_APELLIDO >= 'M'", "IX_DContactos_Apellido"},
         {kCategoria, "SELECT * FROM DContactos WHERE AGE_IDENT = 'ID00007'", "IX_DContactos_Ident"},
+        // A new contact's number passes the identifiers links name from
+        // the highest on, in every module and every category.
+        {kPrincipal, "SELECT ACT_VINCULO FROM DActividad WHERE ACT_VINCULO >= 'ID00015' AND ACT_IDAPLICA = 'GENERAL'",
+         "IX_DActividad_Vinculo"},
+        {kCategoria, "SELECT AGE_VINCULO FROM DContactos WHERE AGE_VINCULO >= 'ID00015' AND AGE_IDAPLICA = 'GENERAL'",
+         "IX_DContactos_Vinculo"},
+        {kCategoria, "SELECT MRC_VINCULO FROM TLLamados WHERE MRC_VINCULO >= 'ID00015' AND MRC_IDAPLICA = 'GENERAL'",
+         "IX_TLLamados_Vinculo"},
     };
     for (const Case& c : cases) {
         SchemaDb db(c.file);

@@ -1,5 +1,6 @@
-// A main database made by an earlier version lacks the indexes added since:
-// the start adds them, and never loses a row or breaks the file doing so.
+// A database made by an earlier version lacks the indexes added since: the
+// start adds them, to the main database and to every category, and never
+// loses a row or breaks the file doing so.
 #include "frame/program_folder.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -28,11 +29,11 @@ QStringList indexesOf(const QString& path)
     return names;
 }
 
-// The shipped schema without the statements that name one of these indexes.
-QString schemaWithout(const QStringList& indexes)
+// A shipped schema without the statements that name one of these indexes.
+QString schemaWithout(const QString& schema, const QStringList& indexes)
 {
     QStringList kept;
-    for (const QString& statement : programfolder::mainSchema().split(QLatin1Char(';'))) {
+    for (const QString& statement : schema.split(QLatin1Char(';'))) {
         bool drop = false;
         for (const QString& index : indexes)
             drop = drop || statement.contains(QStringLiteral(" INDEX %1 ").arg(index));
@@ -46,32 +47,54 @@ QString schemaWithout(const QStringList& indexes)
 
 TEST(OlderMainDatabase, GainsTheIndexesItLacksAtStartAndKeepsItsRows)
 {
-    QTemporaryDir dir;
-    const QString carpeta = dir.path() + QLatin1Char('/');
-    ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("Dbase")));
-    const QString ruta = carpeta + QStringLiteral("Dbase/DBTalven15.mdb");
-    const QStringList nuevos = {QStringLiteral("IX_DAdmin_FecVtoEmpresa"), QStringLiteral("IX_DAdmin_FecDoc")};
-    ASSERT_TRUE(db::createDatabase(ruta, PasswordBases(), schemaWithout(nuevos)));
-    {
+    const struct {
+        const char* archivo;
+        QString esquema;
+        QStringList nuevos;
+        const char* fila;   // an INSERT of one row
+        const char* lectura; // reads it back, in an order an index serves
+        const char* campo;
+        const char* valor;
+    } casos[] = {
+        {"Dbase/DBTalven15.mdb", programfolder::mainSchema(),
+         {QStringLiteral("IX_DAdmin_FecVtoEmpresa"), QStringLiteral("IX_DAdmin_FecDoc")},
+         "INSERT INTO DAdmin (DADM_EMPRESA, DADM_FECVTO) VALUES ('EDENOR', #3-15-2024#)",
+         "Select * From DAdmin Order by DADM_FECVTO, DADM_EMPRESA", "DADM_EMPRESA", "EDENOR"},
+        {"Ids/Trabajo.mdb", programfolder::categorySchema(),
+         {QStringLiteral("IX_DContactos_Vinculo"), QStringLiteral("IX_TLLamados_Vinculo")},
+         "INSERT INTO DContactos (AGE_IDENT, AGE_APELLIDO, AGE_IDAPLICA, AGE_VINCULO) VALUES ('ID00001', 'PEREZ', "
+         "'GENERAL', 'ID00007')",
+         "Select * From DContactos Where AGE_VINCULO = 'ID00007' And AGE_IDAPLICA = 'GENERAL'", "AGE_APELLIDO", "PEREZ"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.archivo);
+        QTemporaryDir dir;
+        const QString carpeta = dir.path() + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("Dbase")));
+        ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("Ids")));
+        const QString ruta = carpeta + QLatin1String(c.archivo);
+        ASSERT_TRUE(db::createDatabase(ruta, PasswordBases(), schemaWithout(c.esquema, c.nuevos)));
+        {
+            db::Database base = db::Database::open(ruta, PasswordBases());
+            ASSERT_TRUE(base);
+            base.execute(QLatin1String(c.fila));
+            base.close();
+        }
+        for (const QString& index : c.nuevos)
+            ASSERT_FALSE(indexesOf(ruta).contains(index)) << qPrintable(index);
+
+        QString error;
+        ASSERT_TRUE(programfolder::prepare(carpeta, &error)) << qPrintable(error);
+
+        const QStringList indexes = indexesOf(ruta);
+        for (const QString& index : c.nuevos)
+            EXPECT_TRUE(indexes.contains(index)) << qPrintable(index);
         db::Database base = db::Database::open(ruta, PasswordBases());
         ASSERT_TRUE(base);
-        base.execute(QStringLiteral("INSERT INTO DAdmin (DADM_EMPRESA, DADM_FECVTO) VALUES ('EDENOR', #3-15-2024#)"));
-        base.close();
+        db::Recordset rs = base.openRecordset(QLatin1String(c.lectura));
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(rs.Fields(QLatin1String(c.campo)).Value().toString(), QLatin1String(c.valor));
     }
-    for (const QString& index : nuevos)
-        ASSERT_FALSE(indexesOf(ruta).contains(index)) << qPrintable(index);
-
-    QString error;
-    ASSERT_TRUE(programfolder::prepare(carpeta, &error)) << qPrintable(error);
-
-    const QStringList indexes = indexesOf(ruta);
-    for (const QString& index : nuevos)
-        EXPECT_TRUE(indexes.contains(index)) << qPrintable(index);
-    db::Database base = db::Database::open(ruta, PasswordBases());
-    ASSERT_TRUE(base);
-    db::Recordset rs = base.openRecordset(QStringLiteral("Select * From DAdmin Order by DADM_FECVTO, DADM_EMPRESA"));
-    ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(rs.Fields(QStringLiteral("DADM_EMPRESA")).Value().toString(), QStringLiteral("EDENOR"));
 }
 
 TEST(OlderMainDatabase, AnIndexTheRowsRefuseIsLeftOutAndTheOthersAreMade)

@@ -41,9 +41,9 @@ private:
     QRandomGenerator gen_;
 };
 
-// Raised whenever the rows made for a seed change, so that a data set kept
-// from an earlier run is made again.
-constexpr int kVersionDatos = 2;
+// Raised whenever the rows made for a seed or the files' schema change, so
+// that a data set kept from an earlier run is made again.
+constexpr int kVersionDatos = 3;
 
 // Spanish texts, with accents and Ñ.
 const QStringList& nombres();
