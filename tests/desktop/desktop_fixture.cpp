@@ -46,9 +46,9 @@ int esperaLlegada = kLlegadaNormal;
 int esperaCaja = kCajaNormal;
 
 // What the server sent the program, read as the program reads it: the
-// markers calma() sends, and the presses and releases of the mouse's
-// buttons (as core events, or as the input extension's when the program
-// asked for those).
+// markers calma() sends, the presses and releases of the mouse's buttons
+// (as core events, or as the input extension's when the program asked for
+// those), and the window manager's requests to close a window.
 class Servidor : public QAbstractNativeEventFilter {
 public:
     struct Botones {
@@ -58,6 +58,8 @@ public:
 
     Servidor()
         : m_tipo(x_input::atom("TALVEN_CALMA"))
+        , m_protocolos(x_input::atom("WM_PROTOCOLS"))
+        , m_cerrar(x_input::atom("WM_DELETE_WINDOW"))
         , m_entrada(x_input::inputExtension())
     {
         m_ventana.setAttribute(Qt::WA_DontShowOnScreen);
@@ -84,6 +86,7 @@ public:
     }
 
     Botones botones() const { return m_botones; }
+    long cierres() const { return m_cierres; }
 
     bool nativeEventFilter(const QByteArray& tipo, void* mensaje, qintptr*) override
     {
@@ -117,6 +120,10 @@ public:
         }
         case XCB_CLIENT_MESSAGE: {
             auto* cm = reinterpret_cast<xcb_client_message_event_t*>(ev);
+            if (cm->type == m_protocolos && cm->data.data32[0] == m_cerrar) {
+                ++m_cierres;
+                return false;
+            }
             if (cm->type != m_tipo)
                 return false;
             m_vuelta = std::max(m_vuelta, long(cm->data.data32[0]));
@@ -142,11 +149,14 @@ private:
     }
 
     unsigned long m_tipo;
+    unsigned long m_protocolos;
+    unsigned long m_cerrar;
     int m_entrada;
     QWidget m_ventana;
     long m_enviada = 0;
     long m_vuelta = 0;
     Botones m_botones;
+    long m_cierres = 0;
 };
 
 // One for each test, made once the test's application runs.
@@ -641,6 +651,23 @@ QString DesktopFixture::horaGuardada(const QString& descripcion) const
 }
 
 void DesktopFixture::calma() { servidor().esperar(); }
+
+void DesktopFixture::cerrarVentana(QWidget* ventana)
+{
+    ASSERT_NE(ventana, nullptr);
+    const unsigned long id = ventana->window()->winId();
+    pedirCierre([id] { x_input::close(id); });
+}
+
+void DesktopFixture::pedirCierre(const std::function<void()>& pedir)
+{
+    const long antes = servidor().cierres();
+    pedir();
+    if (!QTest::qWaitFor([&] { return servidor().cierres() > antes; }, esperaLlegada))
+        ADD_FAILURE() << "the window manager's request to close a window did not reach the program within "
+                      << esperaLlegada / 1000 << " s: " << quienTieneElTeclado();
+    calma();
+}
 
 bool DesktopFixture::esperar(const std::function<bool()>& condicion, int ms)
 {

@@ -50,6 +50,15 @@ protected:
     // far and handled what that brought (a box it opened has been shown
     // and answered).
     static void calma();
+    // The window manager asked to close a window of the program, as its
+    // close box asks (cerrarVentana) or as a key it keeps for itself does
+    // (pedirCierre, `pedir` sending "{Alt+F4}"). Returns once the program
+    // has received the request and handled it (a box it asked has been
+    // shown and answered). The request is the window manager's, sent when
+    // it gets round to it: calma() alone may return before it arrives. A
+    // request that never arrives fails the test.
+    static void cerrarVentana(QWidget* ventana);
+    static void pedirCierre(const std::function<void()>& pedir);
     // The fixture's own time limits (a person's input reaching the program,
     // a box left unanswered), shorter for this test: for the tests of
     // those waits, which must run out.

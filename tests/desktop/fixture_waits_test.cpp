@@ -1,12 +1,14 @@
 // The desktop fixture's own waits: a test whose window never gets the
 // keyboard fails saying so, instead of typing into another window or
 // hanging in a box's loop until the run's time runs out; a click the
-// window manager still holds has not reached the program.
+// window manager still holds has not reached the program, nor has a close
+// it never sends.
 #include "desktop_fixture.h"
 #include "support/x_input.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 #include <gtest/gtest-spi.h>
 
 namespace {
@@ -61,4 +63,18 @@ TEST_F(Esperas, AClickStillHeldBackHasNotReachedTheProgram)
     // Let go, the held click may still come through.
     x_input::letPointerGo();
     calma();
+}
+
+// A window the window manager does not manage is never asked to close: the
+// close is not taken as handled (the checks after it would pass or fail by
+// the window manager's timing), and the test fails saying so.
+TEST_F(Esperas, ACloseTheWindowManagerNeverSendsFailsTheTest)
+{
+    QWidget suelta(nullptr, Qt::Window | Qt::X11BypassWindowManagerHint);
+    suelta.resize(240, 80);
+    suelta.show();
+    ASSERT_TRUE(esperar([&] { return suelta.isVisible() && suelta.internalWinId() != 0; }));
+    calma();
+    EXPECT_NONFATAL_FAILURE(cerrarVentana(&suelta), "request to close a window did not reach the program");
+    EXPECT_TRUE(suelta.isVisible());
 }

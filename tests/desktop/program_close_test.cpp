@@ -114,10 +114,10 @@ TEST_P(CerrarPrograma, ARecordOpenIsGivenUpOnlyWhenThePersonSaysSo)
     responder({QLatin1String(c.si ? "{s}" : "{n}")});
     switch (c.via) {
     case Via::CajaDeCierre:
-        x_input::close(MDITalven().windowIfLoaded()->winId());
+        cerrarVentana(MDITalven().windowIfLoaded());
         break;
     case Via::AltF4:
-        teclas(QStringLiteral("{Alt+F4}"));
+        pedirCierre([] { teclas(QStringLiteral("{Alt+F4}")); });
         break;
     case Via::Salir:
         archivoSalir();
