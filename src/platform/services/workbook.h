@@ -147,7 +147,7 @@ public:
 
 private:
     WorkbookOutput& output();
-    [[noreturn]] void fileFailed(const QString& path, int systemError, const QString& why);
+    [[noreturn]] void fileFailed(const QString& path, FileFailure failure, const QString& why);
     bool lost_ = false;
     // The file being written, from the first rows finished on; shared, so
     // that a copy of the workbook (as a test keeps one) stays a value.
@@ -201,6 +201,8 @@ public:
     // The system's error number (errno) of the step that failed; 0 when
     // it is not known.
     virtual int systemError() const { return 0; }
+    // Why the step failed, as the person is told.
+    virtual FileFailure failure() const { return fileFailureOf(systemError()); }
 };
 
 // The seam: writing a workbook as an .xlsx file.
