@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -216,9 +217,17 @@ public:
     bool write(const Workbook& book, const QString& path, QString* error);
 };
 
+// The files are put together by a process of their own, which is ended,
+// and its workbook told as unfinished, when it leaves a step unanswered for
+// `longestWait`: far beyond what the largest workbook takes.
 class XlsxWorkbookWriter : public WorkbookWriter {
 public:
+    explicit XlsxWorkbookWriter(std::chrono::milliseconds longestWait = std::chrono::minutes(5))
+        : longestWait_(longestWait) {}
     std::unique_ptr<WorkbookOutput> begin(const Workbook& book, QString* error) override;
+
+private:
+    std::chrono::milliseconds longestWait_;
 };
 
 } // namespace platform
