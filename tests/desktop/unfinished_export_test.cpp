@@ -62,7 +62,8 @@ TEST_F(ExportarSinTerminar, AnAssemblyThatEndsPartWayIsToldAsUnfinishedAndLeaves
     EXPECT_EQ(libros(), 0) << "a workbook was shown that was never put together";
     EXPECT_EQ(openFilesUnder(temp + QLatin1Char('/')).join(QLatin1Char('\n')).toStdString(), "")
         << "the program still holds the export's files";
-    EXPECT_EQ(QDir(temp).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "") << "files were left behind";
+    EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString(), "")
+        << "files were left behind";
     EXPECT_TRUE(childProcessesIn(programa).isEmpty()) << "a process of the export was left";
 
     // The next one, left alone, is written whole.

@@ -21,10 +21,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -220,7 +222,15 @@ public:
             return failed(error, QStringLiteral("The workbook could not be created: %1").arg(reserved.errorString()));
         partial_ = reserved.fileName();
         reserved.close();
-        QByteArrayList arguments{QFile::encodeName(scratchFolder()), QFile::encodeName(partial_)};
+        // The library's temporary files go into a folder of this workbook's
+        // own. The library names each file as it makes it and removes the
+        // name at once; a process ended in between would leave it behind,
+        // and the folder goes whole.
+        rows_.emplace(scratchFolder() + QStringLiteral("talven-XXXXXX.rows"));
+        if (!rows_->isValid())
+            return failed(error, QStringLiteral("The workbook's temporary folder could not be created: %1")
+                                     .arg(rows_->errorString()));
+        QByteArrayList arguments{QFile::encodeName(rows_->path() + QLatin1Char('/')), QFile::encodeName(partial_)};
         for (const Worksheet& sheet : book.sheets)
             arguments << xmlText(sheet.Name, false).toUtf8();
         if (!process_.start(kAssembler, arguments))
@@ -234,6 +244,7 @@ public:
     {
         // Never finished: nothing of it is left.
         process_.end();
+        rows_.reset();
         if (!partial_.isEmpty())
             QFile::remove(partial_);
     }
@@ -282,6 +293,7 @@ public:
         if (!sent(error) || !heard(error, wire::kDone))
             return false;
         process_.end();
+        rows_.reset();
         if (QFileInfo(partial_).size() == 0)
             return failed(error, QStringLiteral("The workbook came out empty"), 0);
         // Put in place in one step: the name is fresh, and a file that
@@ -456,6 +468,7 @@ private:
     }
 
     HelperProcess process_;
+    std::optional<QTemporaryDir> rows_;
     int sheets_ = 0;
     QHash<wire::Look, quint32> looks_;
     QByteArray batch_;

@@ -769,7 +769,8 @@ TEST(Workbook, AnAssemblyThatCannotFinishIsToldAsUnfinishedAndLeavesNothing)
         EXPECT_EQ(int(failure->why()), int(FileFailure::Unfinished)) << c.what << ": " << failure->description().toStdString();
         EXPECT_LT(took.elapsed(), longest.count() + 20000) << c.what << ": the writer waited far beyond its longest wait";
         EXPECT_EQ(openFilesUnder(temp + QLatin1Char('/')).join(QLatin1Char('\n')).toStdString(), "") << c.what;
-        EXPECT_EQ(QDir(temp).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "") << c.what;
+        EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString(), "")
+            << c.what;
         EXPECT_TRUE(childProcessesIn(program).isEmpty()) << c.what << ": a process of the workbook was left";
         EXPECT_EQ(fakes.desktop.count(QStringLiteral("open")), 0) << c.what;
         setScratchFolder(before);
