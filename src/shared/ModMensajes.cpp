@@ -126,6 +126,11 @@ void MostrarErrorArchivoExcel(const QString& archivo, platform::FileFailure caus
         motivo = QStringLiteral("El archivo está en uso por otro programa.") + CRLF
                  + QStringLiteral("Ciérrelo en ese programa y vuelva a generar Excel.");
         break;
+    case platform::FileFailure::Unfinished:
+        motivo = QStringLiteral("La planilla no se terminó de armar: el proceso que la arma no pudo iniciarse, se "
+                                "interrumpió o dejó de responder.")
+                 + CRLF + QStringLiteral("Vuelva a generar Excel.");
+        break;
     case platform::FileFailure::Other:
         motivo = QStringLiteral("No fue posible escribir el archivo en el disco.") + CRLF
                  + QStringLiteral("Revise el disco y la carpeta, y vuelva a generar Excel.");

@@ -1,7 +1,8 @@
 // An export whose workbook file cannot be written: the person is told which
 // file and why (no space left, a folder that cannot be written, a file in
-// use), the same way from a module's records and from a summary grid, and
-// nothing of the workbook is held once the box is up.
+// use, a workbook that was never put together), the same way from a
+// module's records and from a summary grid, and nothing of the workbook is
+// held once the box is up.
 #include "output/output_fixture.h"
 
 #include "frame/frame_hooks.h"
@@ -27,6 +28,7 @@ class EscritorQueFalla : public platform::WorkbookWriter {
 public:
     explicit EscritorQueFalla(testing_support::FakeDialogs& cajas) : m_cajas(cajas) {}
     int error = ENOSPC;
+    bool sinTerminar = false; // never put together, whatever the system said
     bool conLasFilas = false;
     int vivas = 0;
     qsizetype cajasAlSoltar = -1;
@@ -58,6 +60,10 @@ private:
             return false;
         }
         int systemError() const override { return m_e.error; }
+        platform::FileFailure failure() const override
+        {
+            return m_e.sinTerminar ? platform::FileFailure::Unfinished : platform::fileFailureOf(m_e.error);
+        }
 
     private:
         EscritorQueFalla& m_e;
@@ -122,6 +128,7 @@ TEST_F(ExcelFalla, TheBoxNamesTheFileAndTheCauseFromEveryExport)
     const struct {
         int error;
         QString motivo;
+        bool sinTerminar = false;
     } causas[] = {
         {ENOSPC, QStringLiteral("No queda espacio libre en el disco de la carpeta ") + carpetaTemp
                      + QStringLiteral(".\r\nLibere espacio en el disco y vuelva a generar Excel.")},
@@ -135,6 +142,10 @@ TEST_F(ExcelFalla, TheBoxNamesTheFileAndTheCauseFromEveryExport)
                                "Ciérrelo en ese programa y vuelva a generar Excel.")},
         {EIO, QStringLiteral("No fue posible escribir el archivo en el disco.\r\n"
                              "Revise el disco y la carpeta, y vuelva a generar Excel.")},
+        {0,
+         QStringLiteral("La planilla no se terminó de armar: el proceso que la arma no pudo iniciarse, se interrumpió "
+                        "o dejó de responder.\r\nVuelva a generar Excel."),
+         true},
     };
     const struct {
         const char* cual;
@@ -147,9 +158,11 @@ TEST_F(ExcelFalla, TheBoxNamesTheFileAndTheCauseFromEveryExport)
     for (const auto& e : exportaciones)
         for (const auto& c : causas)
             for (bool conLasFilas : {false, true}) {
-                const std::string caso = std::string(e.cual) + ", " + std::strerror(c.error)
+                const std::string caso = std::string(e.cual) + ", "
+                                         + (c.sinTerminar ? "unfinished" : std::strerror(c.error))
                                          + (conLasFilas ? ", with the rows" : ", putting it together");
                 escritor.error = c.error;
+                escritor.sinTerminar = c.sinTerminar;
                 escritor.conLasFilas = conLasFilas;
                 const qsizetype antes = fakes.dialogs.messages().size();
                 e.exportar();

@@ -143,7 +143,7 @@ WorkbookOutput& Workbook::output()
         QString why;
         std::unique_ptr<WorkbookOutput> out = workbookWriter().begin(*this, &why);
         if (!out)
-            fileFailed(freshOutputPath(Name, QStringLiteral("xlsx")), 0, why);
+            fileFailed(freshOutputPath(Name, QStringLiteral("xlsx")), FileFailure::Other, why);
         output_ = std::move(out);
     }
     return *output_;
@@ -152,11 +152,11 @@ WorkbookOutput& Workbook::output()
 // The file given up: whatever it took (its rows on the way, the space they
 // filled) is let go before the person is told, so that the next workbook
 // finds the room again.
-void Workbook::fileFailed(const QString& path, int systemError, const QString& why)
+void Workbook::fileFailed(const QString& path, FileFailure failure, const QString& why)
 {
     lost_ = true;
     output_.reset();
-    throw WorkbookFileError(path, fileFailureOf(systemError), QStringLiteral("Cannot write '%1': %2").arg(path, why));
+    throw WorkbookFileError(path, failure, QStringLiteral("Cannot write '%1': %2").arg(path, why));
 }
 
 void Workbook::FinishRows(Worksheet& sheet, int row)
@@ -179,7 +179,7 @@ void Workbook::FinishRows(Worksheet& sheet, int row)
     QString why;
     WorkbookOutput& out = output();
     if (!out.writeRows(index, sheet, row, &why))
-        fileFailed(freshOutputPath(Name, QStringLiteral("xlsx")), out.systemError(), why);
+        fileFailed(freshOutputPath(Name, QStringLiteral("xlsx")), out.failure(), why);
     auto& cells = sheet.cells_;
     sheet.lastCell_ = nullptr;
     cells.erase(cells.cbegin(), cells.lowerBound({row, 0}));
@@ -197,7 +197,7 @@ void Workbook::Save(const QString& path)
     const bool ok = out.finish(*this, path, &why);
     CutCells = out.cutCells();
     if (!ok)
-        fileFailed(path, out.systemError(), why);
+        fileFailed(path, out.failure(), why);
     output_.reset();
 }
 

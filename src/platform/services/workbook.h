@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -147,7 +148,7 @@ public:
 
 private:
     WorkbookOutput& output();
-    [[noreturn]] void fileFailed(const QString& path, int systemError, const QString& why);
+    [[noreturn]] void fileFailed(const QString& path, FileFailure failure, const QString& why);
     bool lost_ = false;
     // The file being written, from the first rows finished on; shared, so
     // that a copy of the workbook (as a test keeps one) stays a value.
@@ -201,6 +202,8 @@ public:
     // The system's error number (errno) of the step that failed; 0 when
     // it is not known.
     virtual int systemError() const { return 0; }
+    // Why the step failed, as the person is told.
+    virtual FileFailure failure() const { return fileFailureOf(systemError()); }
 };
 
 // The seam: writing a workbook as an .xlsx file.
@@ -214,9 +217,17 @@ public:
     bool write(const Workbook& book, const QString& path, QString* error);
 };
 
+// The files are put together by a process of their own, which is ended,
+// and its workbook told as unfinished, when it leaves a step unanswered for
+// `longestWait`: far beyond what the largest workbook takes.
 class XlsxWorkbookWriter : public WorkbookWriter {
 public:
+    explicit XlsxWorkbookWriter(std::chrono::milliseconds longestWait = std::chrono::minutes(5))
+        : longestWait_(longestWait) {}
     std::unique_ptr<WorkbookOutput> begin(const Workbook& book, QString* error) override;
+
+private:
+    std::chrono::milliseconds longestWait_;
 };
 
 } // namespace platform

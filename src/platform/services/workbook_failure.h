@@ -17,6 +17,8 @@ enum class FileFailure {
     NoSpace,     // no space left on the device (or over the quota)
     NotWritable, // the folder cannot be written: no permission, read-only
     InUse,       // the file is held by another program
+    Unfinished,  // never put together: the process that does it could not
+                 // be started, ended part way or stopped answering
 };
 
 // What a system error number (errno) says of a file that could not be

@@ -1,54 +1,55 @@
-// The real workbook writer: libxlsxwriter.
+// The real workbook writer: libxlsxwriter, in a process of its own.
+//
+// The library, when a write fails as it puts the file together (a disk
+// that fills as the file is zipped), gives up part way and leaves open the
+// files it was working on, deleted but still filling the disk, with nothing
+// left to close them by; and a call of it that never returns cannot be
+// stopped from the outside. So the rows go, as they come, to talven_xlsx, a
+// small program built beside this one (see workbook_protocol.h), which
+// writes them with the library and puts the file together. Whatever it
+// opened goes with it when it ends; one that stops answering is ended, and
+// its workbook told as unfinished. The texts are made fit for the format
+// here, where the cells are.
 #include "platform/services/workbook.h"
 
-#include "platform/c_numbers.h"
-#include "platform/long_operation.h"
+#include "platform/helper_process.h"
 #include "platform/services/services.h"
+#include "platform/services/workbook_protocol.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <poll.h>
+#include <optional>
 #include <sys/statvfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
-#include <xlsxwriter.h>
 
 namespace platform {
-namespace {
-
-// What one cell needs of a format; libxlsxwriter keeps one format object
-// per distinct look, so equal looks share it.
-struct Look {
-    bool bold = false;
-    double size = 0;
-    QRgb color = 0;
-    bool hasColor = false;
-    int horizontal = xlGeneral;
-    int vertical = xlBottom;
-    bool wrap = false;
-    const char* numberFormat = nullptr; // one of the constants below
-
-    bool operator==(const Look&) const = default;
-};
+namespace workbook_protocol {
 
 size_t qHash(const Look& look, size_t seed = 0)
 {
-    return qHashMulti(seed, look.bold, look.size, look.color, look.hasColor, look.horizontal, look.vertical, look.wrap,
-                      quintptr(look.numberFormat));
+    return qHashMulti(seed, look.bold, look.hasColor, look.horizontal, look.vertical, look.wrap, look.numberFormat,
+                      look.color, look.size);
 }
 
-constexpr const char* kDateFormat = "dd/mm/yyyy";
-constexpr const char* kDateTimeFormat = "dd/mm/yyyy hh:mm:ss";
+} // namespace workbook_protocol
+
+namespace {
+
+namespace wire = workbook_protocol;
+
+// The program that puts the workbooks together, beside this one.
+const QString kAssembler = QStringLiteral("talven_xlsx");
+// What heard() expects when no answer is awaited: only a failure is told.
+constexpr auto kNoAnswer = wire::Step(0);
+
 constexpr int kMaxTextLength = 32767; // what a spreadsheet cell holds
 
 // The control characters the library writes in the format's escape
@@ -149,201 +150,6 @@ QString xmlText(const QString& text, bool cellText, qsizetype limit = -1, bool* 
     return out;
 }
 
-class XlsxFile {
-public:
-    // The rows go to the library's temporary files in the scratch folder as
-    // they come (its constant-memory mode), never all held at once; a
-    // system temporary folder may be kept in memory.
-    explicit XlsxFile(const QString& path) : tmpdir_(QFile::encodeName(scratchFolder()))
-    {
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_TRUE;
-        options.tmpdir = tmpdir_.data();
-        book_ = workbook_new_opt(QFile::encodeName(path).constData(), &options);
-    }
-
-    // A workbook never closed here is let go without assembling its file.
-    // The library leaves open the temporary file each sheet's rows went to
-    // (it closes it only as it assembles the file): closed here.
-    ~XlsxFile()
-    {
-        if (!book_)
-            return;
-        for (lxw_worksheet* sheet : sheets_)
-            if (sheet && sheet->optimize_tmpfile) {
-                std::fclose(sheet->optimize_tmpfile);
-                sheet->optimize_tmpfile = nullptr;
-            }
-        lxw_workbook_free(book_);
-    }
-
-    bool ok() const { return book_ != nullptr; }
-
-    // The complete file assembled from the rows. The library gives up part
-    // way when a write fails (a disk that fills as the file is zipped) and
-    // leaves open the files it was working on, deleted but still filling
-    // the disk, with nothing left to close them by. So it assembles the
-    // file in a process of its own, which takes whatever it opened with it
-    // as it ends, while this one lets the windows repaint; this process
-    // lets go of its own copy of the workbook when it is dropped. Holding
-    // the rows' temporary files open until then also keeps their space
-    // taken while the file is put together, so that a disk too small for
-    // the file makes it fail rather than come out cut short (see
-    // assembleHere). On a system that cannot start a process the file is
-    // assembled here. 0, or the system's error number (-1 for a failure it
-    // did not name).
-    int assemble()
-    {
-        // Each row written so far is in the temporary files, not in a
-        // buffer the other process would write a second time.
-        for (lxw_worksheet* sheet : sheets_)
-            if (sheet && sheet->optimize_tmpfile && std::fflush(sheet->optimize_tmpfile) != 0)
-                return errno ? errno : -1;
-        int result[2] = {-1, 0};
-        int channel[2];
-        if (::pipe(channel) != 0)
-            return assembleHere();
-        const pid_t child = ::fork();
-        if (child < 0) {
-            ::close(channel[0]);
-            ::close(channel[1]);
-            return assembleHere();
-        }
-        if (child == 0) {
-            ::close(channel[0]);
-            errno = 0;
-            const lxw_error error = workbook_close(book_);
-            result[0] = int(error);
-            result[1] = error == LXW_NO_ERROR ? 0 : (errno ? errno : -1);
-            const ssize_t written = ::write(channel[1], result, sizeof result);
-            ::_exit(written == ssize_t(sizeof result) ? 0 : 1);
-        }
-        ::close(channel[1]);
-        // A process that never answers is ended, and its silence is a
-        // failure: the export must not wait on it for ever.
-        if (!waitFor(channel[0]))
-            ::kill(child, SIGKILL);
-        const bool told = readAll(channel[0], result, sizeof result);
-        ::close(channel[0]);
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        if (!told)
-            return -1;
-        return result[0] == LXW_NO_ERROR ? 0 : (result[1] ? result[1] : -1);
-    }
-
-    lxw_worksheet* addSheet(const QString& name)
-    {
-        const QByteArray utf8 = xmlText(name, false).toUtf8();
-        lxw_worksheet* sheet = workbook_add_worksheet(book_, utf8.isEmpty() ? nullptr : utf8.constData());
-        if (!sheet)
-            sheet = workbook_add_worksheet(book_, nullptr); // a name the format refuses
-        sheets_.push_back(sheet);
-        return sheet;
-    }
-
-    lxw_format* format(const Look& look)
-    {
-        if (lxw_format* known = formats_.value(look))
-            return known;
-        lxw_format* f = workbook_add_format(book_);
-        if (look.bold)
-            format_set_bold(f);
-        if (look.size > 0)
-            format_set_font_size(f, look.size);
-        if (look.hasColor)
-            format_set_font_color(f, look.color & 0xFFFFFF);
-        if (look.horizontal == xlLeft)
-            format_set_align(f, LXW_ALIGN_LEFT);
-        else if (look.horizontal == xlCenter)
-            format_set_align(f, LXW_ALIGN_CENTER);
-        else if (look.horizontal == xlRight)
-            format_set_align(f, LXW_ALIGN_RIGHT);
-        if (look.vertical == xlTop)
-            format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
-        else if (look.vertical == xlCenter)
-            format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
-        if (look.wrap)
-            format_set_text_wrap(f);
-        if (look.numberFormat)
-            format_set_num_format(f, look.numberFormat);
-        formats_.insert(look, f);
-        return f;
-    }
-
-private:
-    // The library closes and frees the workbook whatever the outcome. The
-    // rows' temporary files are held open meanwhile, as the other process
-    // holds them: the library lets go of each once it has copied it into
-    // the file being put together, and does not look whether that copy
-    // got to the disk; the space let go would then take the rest of the
-    // file, and a workbook cut short would pass for whole.
-    int assembleHere()
-    {
-        std::vector<int> held;
-        for (lxw_worksheet* sheet : sheets_)
-            if (sheet && sheet->optimize_tmpfile)
-                held.push_back(::dup(::fileno(sheet->optimize_tmpfile)));
-        errno = 0;
-        const lxw_error error = workbook_close(book_);
-        const int systemError = errno;
-        book_ = nullptr;
-        for (int fd : held)
-            if (fd >= 0)
-                ::close(fd);
-        return error == LXW_NO_ERROR ? 0 : (systemError ? systemError : -1);
-    }
-
-    // Until the other process answers (or ends), the windows repaint and
-    // the clock ticks; one that never answers is given a few minutes, far
-    // beyond what the largest workbook takes, and then false.
-    static bool waitFor(int fd)
-    {
-        LongOperation operation;
-        QElapsedTimer since;
-        since.start();
-        constexpr int kBreathMs = 40;
-        constexpr qint64 kLongestMs = 5 * 60 * 1000;
-        for (;;) {
-            pollfd ready{fd, POLLIN, 0};
-            const int n = ::poll(&ready, 1, kBreathMs);
-            if (n > 0 || (n < 0 && errno != EINTR))
-                return true;
-            if (since.elapsed() > kLongestMs)
-                return false;
-            operation.breathe();
-        }
-    }
-
-    static bool readAll(int fd, void* into, size_t size)
-    {
-        auto* bytes = static_cast<char*>(into);
-        size_t got = 0;
-        while (got < size) {
-            const ssize_t n = ::read(fd, bytes + got, size - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            got += size_t(n);
-        }
-        return true;
-    }
-
-    QByteArray tmpdir_;
-    lxw_workbook* book_ = nullptr;
-    std::vector<lxw_worksheet*> sheets_;
-    QHash<Look, lxw_format*> formats_;
-};
-
-lxw_datetime excelDateTime(const QDateTime& when)
-{
-    const QDate d = when.date();
-    const QTime t = when.time();
-    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
-}
-
 // "H15" for row 15, column 8.
 QString cellName(int row, int column)
 {
@@ -353,60 +159,22 @@ QString cellName(int row, int column)
     return letters + QString::number(row);
 }
 
-// Writes one cell; *cut tells whether its text was cut to what a cell holds.
-lxw_error writeCell(XlsxFile& file, lxw_worksheet* sheet, int row, int column, const SheetCell& cell, bool sheetWrap,
-                    bool* cut)
+wire::Look lookOf(const SheetCell& cell, bool sheetWrap)
 {
-    *cut = false;
-    Look look;
+    wire::Look look;
     look.bold = cell.bold;
     look.size = cell.fontSize;
     look.hasColor = cell.fontColor.isValid();
-    look.color = cell.fontColor.isValid() ? cell.fontColor.rgb() : 0;
-    look.horizontal = cell.horizontalAlignment;
-    look.vertical = cell.verticalAlignment;
+    look.color = cell.fontColor.isValid() ? cell.fontColor.rgb() & 0xFFFFFF : 0;
+    look.horizontal = cell.horizontalAlignment == xlLeft     ? wire::kLeft
+                      : cell.horizontalAlignment == xlCenter ? wire::kCenter
+                      : cell.horizontalAlignment == xlRight  ? wire::kRight
+                                                             : wire::kGeneral;
+    look.vertical = cell.verticalAlignment == xlTop      ? wire::kTop
+                    : cell.verticalAlignment == xlCenter ? wire::kMiddle
+                                                         : wire::kBottom;
     look.wrap = cell.wrapText.value_or(sheetWrap);
-    const lxw_row_t r = lxw_row_t(row - 1);
-    const lxw_col_t c = lxw_col_t(column - 1);
-    const QVariant& v = cell.value;
-    switch (v.typeId()) {
-    case QMetaType::QDate: {
-        const QDate day = v.toDate();
-        if (!day.isValid() || day.year() < 1900)
-            break;
-        look.numberFormat = kDateFormat;
-        // A day is its midnight, made from its parts: going through the
-        // local clock (QDate::startOfDay) asks the time zone each time,
-        // which cost more than the rest of a row.
-        lxw_datetime when{day.year(), day.month(), day.day(), 0, 0, 0};
-        return worksheet_write_datetime(sheet, r, c, &when, file.format(look));
-    }
-    case QMetaType::QDateTime:
-        if (!v.toDateTime().isValid() || v.toDateTime().date().year() < 1900)
-            break;
-        look.numberFormat = kDateTimeFormat;
-        {
-            lxw_datetime when = excelDateTime(v.toDateTime());
-            return worksheet_write_datetime(sheet, r, c, &when, file.format(look));
-        }
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-        return worksheet_write_number(sheet, r, c, v.toDouble(), file.format(look));
-    case QMetaType::UnknownType:
-        return worksheet_write_blank(sheet, r, c, file.format(look));
-    default:
-        break;
-    }
-    const QString text = v.toString();
-    if (text.isEmpty())
-        return worksheet_write_blank(sheet, r, c, file.format(look));
-    const QByteArray utf8 = xmlText(text, true, kMaxTextLength, cut).toUtf8();
-    return worksheet_write_string(sheet, r, c, utf8.constData(), file.format(look));
+    return look;
 }
 
 bool fail(QString* error, const QString& why)
@@ -436,12 +204,14 @@ int whyNotWritten(const QString& folder, int systemError)
     return systemError;
 }
 
-// A workbook written as its rows come: libxlsxwriter puts them in its
-// temporary files at once, and assembles the .xlsx file when it is
-// closed, under a name of its own in the scratch folder; only a complete
-// file is moved to the name asked for.
+// A workbook written as its rows come: they go to the assembling process
+// at once, which keeps them in the library's temporary files and puts the
+// .xlsx file together when it is finished, under a name of its own in the
+// scratch folder; only a complete file is moved to the name asked for.
 class XlsxOutput : public WorkbookOutput {
 public:
+    explicit XlsxOutput(std::chrono::milliseconds longestWait) : process_(longestWait) {}
+
     bool open(const Workbook& book, QString* error)
     {
         // A unique name for the file while it is written, reserved here.
@@ -452,81 +222,78 @@ public:
             return failed(error, QStringLiteral("The workbook could not be created: %1").arg(reserved.errorString()));
         partial_ = reserved.fileName();
         reserved.close();
-        CNumbersScope cNumbers;
-        errno = 0;
-        file_ = std::make_unique<XlsxFile>(partial_);
-        if (!file_->ok())
-            return failed(error, QStringLiteral("The workbook could not be created"));
-        for (const Worksheet& sheet : book.sheets) {
-            errno = 0;
-            lxw_worksheet* out = file_->addSheet(sheet.Name);
-            if (!out || !out->optimize_tmpfile)
-                return failed(error, QStringLiteral("A sheet's temporary file could not be created"));
-            sheets_.push_back(out);
-        }
-        return true;
+        // The library's temporary files go into a folder of this workbook's
+        // own. The library names each file as it makes it and removes the
+        // name at once; a process ended in between would leave it behind,
+        // and the folder goes whole.
+        rows_.emplace(scratchFolder() + QStringLiteral("talven-XXXXXX.rows"));
+        if (!rows_->isValid())
+            return failed(error, QStringLiteral("The workbook's temporary folder could not be created: %1")
+                                     .arg(rows_->errorString()));
+        QByteArrayList arguments{QFile::encodeName(rows_->path() + QLatin1Char('/')), QFile::encodeName(partial_)};
+        for (const Worksheet& sheet : book.sheets)
+            arguments << xmlText(sheet.Name, false).toUtf8();
+        if (!process_.start(kAssembler, arguments))
+            return unfinished(error, QStringLiteral("The workbook's process could not be started: %1")
+                                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        sheets_ = int(book.sheets.size());
+        return heard(error, wire::kReady);
     }
 
     ~XlsxOutput() override
     {
         // Never finished: nothing of it is left.
-        file_.reset();
+        process_.end();
+        rows_.reset();
         if (!partial_.isEmpty())
             QFile::remove(partial_);
     }
 
     bool writeRows(int index, const Worksheet& sheet, int row, QString* error) override
     {
-        if (!file_)
-            return fail(error, systemError_ ? QStringLiteral("The workbook could not be created")
-                                            : QStringLiteral("No such sheet"));
-        if (index < 1 || index > int(sheets_.size()))
+        if (!process_.started())
+            return fail(error, systemError_ || unfinished_ ? QStringLiteral("The workbook could not be created")
+                                                           : QStringLiteral("No such sheet"));
+        if (index < 1 || index > sheets_)
             return fail(error, QStringLiteral("No such sheet"));
-        // The library prints its numbers (widths, margins, values) with the
-        // C library, and the format takes a dot only.
-        CNumbersScope cNumbers;
-        lxw_worksheet* out = sheets_[index - 1];
+        // A failure the process told since the last rows: it is waiting to
+        // be let go.
+        if (process_.hasSpoken())
+            return heard(error, kNoAnswer);
+        // The batch keeps its room from one to the next: a buffer this
+        // large handed back to the system and asked for again at each batch
+        // cost more than the cells themselves.
+        batch_.resize(0);
         const bool wrap = sheet.WrapText();
-        for (auto it = sheet.cells().begin(); it != sheet.cells().end() && it.key().first < row; ++it) {
-            bool cut = false;
-            const lxw_error result = writeCell(*file_, out, it.key().first, it.key().second, it.value(), wrap, &cut);
-            if (result != LXW_NO_ERROR)
-                return fail(error, QString::fromUtf8(lxw_strerror(result)));
-            if (cut)
+        for (auto it = sheet.cells().begin(); it != sheet.cells().end() && it.key().first < row; ++it)
+            if (add(index - 1, it.key().first, it.key().second, it.value(), wrap))
                 cut_ << cellName(it.key().first, it.key().second);
-        }
-        // The library writes the rows into its temporary file and does not
-        // look whether they got there: a disk that filled is seen here, as
-        // soon as it happens, rather than at the end of the export.
-        if (out->optimize_tmpfile && std::ferror(out->optimize_tmpfile)) {
-            errno = 0;
-            std::clearerr(out->optimize_tmpfile);
-            const int flushed = std::fflush(out->optimize_tmpfile);
-            return failed(error, QStringLiteral("The rows could not be written"), flushed != 0 ? errno : 0);
-        }
-        return true;
+        wire::put(batch_, wire::kRowsEnd);
+        wire::put(batch_, quint32(index - 1));
+        return sent(error);
     }
 
     bool finish(const Workbook& book, const QString& path, QString* error) override
     {
-        if (!file_)
+        if (!process_.started())
             return fail(error, QStringLiteral("The workbook could not be created"));
         if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
             return fail(error, QStringLiteral("The folder does not exist"));
-        int result = 0;
-        {
-            CNumbersScope cNumbers;
-            for (int i = 0; i < book.sheets.size() && i < int(sheets_.size()); ++i) {
-                const QMap<int, double>& widths = book.sheets[i].columnWidths();
-                for (auto it = widths.begin(); it != widths.end(); ++it)
-                    worksheet_set_column(sheets_[i], lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(),
-                                         nullptr);
+        batch_.resize(0);
+        for (int i = 0; i < book.sheets.size() && i < sheets_; ++i) {
+            const QMap<int, double>& widths = book.sheets[i].columnWidths();
+            for (auto it = widths.begin(); it != widths.end(); ++it) {
+                wire::put(batch_, wire::kWidth);
+                wire::put(batch_, quint32(i));
+                wire::put(batch_, quint16(it.key() - 1));
+                wire::put(batch_, it.value());
             }
-            result = file_->assemble();
         }
-        file_.reset();
-        if (result != 0)
-            return failed(error, QStringLiteral("The workbook could not be assembled"), result > 0 ? result : 0);
+        wire::put(batch_, wire::kClose);
+        if (!sent(error) || !heard(error, wire::kDone))
+            return false;
+        process_.end();
+        rows_.reset();
         if (QFileInfo(partial_).size() == 0)
             return failed(error, QStringLiteral("The workbook came out empty"), 0);
         // Put in place in one step: the name is fresh, and a file that
@@ -540,25 +307,175 @@ public:
 
     QStringList cutCells() const override { return cut_; }
     int systemError() const override { return systemError_; }
+    FileFailure failure() const override { return unfinished_ ? FileFailure::Unfinished : fileFailureOf(systemError_); }
 
 private:
-    // A failure of the file: everything it holds open is let go at once,
-    // and the reason the system gave (or the folder shows) is kept.
+    // One cell into the batch; true when its text was cut to what a cell
+    // holds.
+    bool add(int sheet, int row, int column, const SheetCell& cell, bool sheetWrap)
+    {
+        wire::Look look = lookOf(cell, sheetWrap);
+        wire::Place at{quint32(sheet), quint32(row - 1), quint16(column - 1), 0};
+        const QVariant& v = cell.value;
+        switch (v.typeId()) {
+        case QMetaType::QDate: {
+            const QDate day = v.toDate();
+            if (!day.isValid() || day.year() < 1900)
+                break;
+            look.numberFormat = wire::kDate;
+            // A day is its midnight, made from its parts: going through the
+            // local clock (QDate::startOfDay) asks the time zone each time,
+            // which cost more than the rest of a row.
+            addMoment(at, look, {day.year(), day.month(), day.day(), 0, 0, 0});
+            return false;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime when = v.toDateTime();
+            if (!when.isValid() || when.date().year() < 1900)
+                break;
+            look.numberFormat = wire::kDateTime;
+            const QDate d = when.date();
+            const QTime t = when.time();
+            addMoment(at, look, {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0});
+            return false;
+        }
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+            at.look = lookNumber(look);
+            wire::putPlace(batch_, wire::kNumber, at);
+            wire::put(batch_, v.toDouble());
+            return false;
+        case QMetaType::UnknownType:
+            at.look = lookNumber(look);
+            wire::putPlace(batch_, wire::kBlank, at);
+            return false;
+        default:
+            break;
+        }
+        at.look = lookNumber(look);
+        const QString text = v.toString();
+        if (text.isEmpty()) {
+            wire::putPlace(batch_, wire::kBlank, at);
+            return false;
+        }
+        bool cut = false;
+        const QByteArray utf8 = xmlText(text, true, kMaxTextLength, &cut).toUtf8();
+        wire::putPlace(batch_, wire::kText, at);
+        wire::put(batch_, quint32(utf8.size()));
+        batch_.append(utf8);
+        return cut;
+    }
+
+    void addMoment(wire::Place at, const wire::Look& look, const wire::Moment& when)
+    {
+        at.look = lookNumber(look);
+        wire::putPlace(batch_, wire::kMoment, at);
+        wire::put(batch_, when.year);
+        wire::put(batch_, when.month);
+        wire::put(batch_, when.day);
+        wire::put(batch_, when.hour);
+        wire::put(batch_, when.minute);
+        wire::put(batch_, when.second);
+    }
+
+    // The number the process knows a look by; a look new to it goes into
+    // the batch before the cell that uses it.
+    quint32 lookNumber(const wire::Look& look)
+    {
+        const auto known = looks_.constFind(look);
+        if (known != looks_.constEnd())
+            return *known;
+        const quint32 number = quint32(looks_.size());
+        wire::putLook(batch_, number, look);
+        looks_.insert(look, number);
+        return number;
+    }
+
+    // The batch handed to the process. One that went away told why
+    // first, unless it was killed.
+    bool sent(QString* error)
+    {
+        switch (process_.send(batch_.constData(), batch_.size())) {
+        case HelperProcess::Outcome::Done:
+            return true;
+        case HelperProcess::Outcome::Gone:
+            return heard(error, kNoAnswer);
+        case HelperProcess::Outcome::Silent:
+            break;
+        }
+        return unfinished(error, QStringLiteral("The workbook's process stopped taking the rows"));
+    }
+
+    // The process's answer: true when it is `expected`; a failure it told
+    // is this workbook's.
+    bool heard(QString* error, wire::Step expected)
+    {
+        wire::Reply reply;
+        QByteArray text;
+        HelperProcess::Outcome outcome = process_.receive(&reply, sizeof reply);
+        if (outcome == HelperProcess::Outcome::Done && reply.textLength > 0 && reply.textLength < 4096) {
+            text.resize(reply.textLength);
+            outcome = process_.receive(text.data(), text.size());
+        }
+        if (outcome == HelperProcess::Outcome::Silent)
+            return unfinished(error, QStringLiteral("The workbook's process stopped answering"));
+        if (outcome == HelperProcess::Outcome::Gone)
+            return unfinished(error, QStringLiteral("The workbook's process ended before it was done"));
+        if (reply.step == expected && expected != kNoAnswer)
+            return true;
+        switch (reply.step) {
+        case wire::kNotCreated:
+            return failed(error, QStringLiteral("The workbook could not be created"), reply.systemError);
+        case wire::kSheetNotCreated:
+            return failed(error, QStringLiteral("A sheet's temporary file could not be created"), reply.systemError);
+        case wire::kCellRefused:
+            process_.end();
+            return fail(error, QString::fromUtf8(text));
+        case wire::kRowsNotWritten:
+            return failed(error, QStringLiteral("The rows could not be written"), reply.systemError);
+        case wire::kNotAssembled:
+            return failed(error, QStringLiteral("The workbook could not be assembled"), reply.systemError);
+        default:
+            return unfinished(error, QStringLiteral("The workbook's process did not understand what it was sent"));
+        }
+    }
+
+    // A failure of the file: the reason the system gave (or the folder
+    // shows, as the failure left it) is kept, and everything the file
+    // holds is let go at once.
     bool failed(QString* error, const QString& why, int reported = -1, const QString& folder = QString())
     {
         if (reported < 0)
             reported = errno;
         systemError_ = whyNotWritten(folder.isEmpty() ? scratchFolder() : folder, reported);
-        file_.reset();
+        process_.end();
         return fail(error, systemError_ ? why + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError_))
                                         : why);
     }
 
-    std::unique_ptr<XlsxFile> file_;
-    std::vector<lxw_worksheet*> sheets_;
+    // The file was never put together, for no fault of the disk.
+    bool unfinished(QString* error, const QString& why)
+    {
+        unfinished_ = true;
+        systemError_ = 0;
+        process_.end();
+        return fail(error, why);
+    }
+
+    HelperProcess process_;
+    std::optional<QTemporaryDir> rows_;
+    int sheets_ = 0;
+    QHash<wire::Look, quint32> looks_;
+    QByteArray batch_;
     QString partial_;
     QStringList cut_;
     int systemError_ = 0;
+    bool unfinished_ = false;
 };
 
 } // namespace
@@ -567,7 +484,7 @@ private:
 // steps then fail with the reason, for the person to be told.
 std::unique_ptr<WorkbookOutput> XlsxWorkbookWriter::begin(const Workbook& book, QString* error)
 {
-    auto out = std::make_unique<XlsxOutput>();
+    auto out = std::make_unique<XlsxOutput>(longestWait_);
     out->open(book, error);
     return out;
 }

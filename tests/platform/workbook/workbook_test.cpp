@@ -3,22 +3,29 @@
 #include "platform/services/services.h"
 #include "platform/services/workbook.h"
 #include "platform/services/workbook_template.h"
+#include "support/child_processes.h"
 #include "support/classic_error_of.h"
 #include "support/external_tool.h"
 #include "support/fake_services.h"
+#include "support/open_files.h"
 #include "support/program_folder_fixture.h"
 #include "support/small_disk.h"
 #include "support/spanish_c_locale.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <clocale>
 #include <cstring>
 #include <functional>
@@ -704,4 +711,69 @@ TEST(Workbook, TheProgramGoesOnWhileALargeWorkbookIsPutTogether)
     EXPECT_GT(QFileInfo(fakes.desktop.calls().last().args.value(0)).size(), 100000);
     setScratchFolder(before);
     setWorkbookWriter(fake);
+}
+
+// The process that puts the file together ends part way (killed, as the
+// system may kill a process), or stops answering: the writer ends it after
+// its longest wait, and the workbook is told as unfinished, not as a fault
+// of the disk. Nothing of it is left: no file, nothing open, no process.
+TEST(Workbook, AnAssemblyThatCannotFinishIsToldAsUnfinishedAndLeavesNothing)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const std::chrono::milliseconds longest(2000);
+    const struct {
+        const char* what;
+        int signal;
+    } cases[] = {{"killed", SIGKILL}, {"stopped", SIGSTOP}};
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        XlsxWorkbookWriter writer(longest);
+        FakeServices fakes;
+        WorkbookWriter* fake = setWorkbookWriter(&writer);
+        const QString before = scratchFolder();
+        const QString temp = dir.filePath(QStringLiteral("Temp"));
+        setScratchFolder(temp);
+        // Whatever process of the program's own is there while the
+        // workbook is written gets the signal as soon as it is seen.
+        QSet<pid_t> signalled;
+        QTimer system;
+        QObject::connect(&system, &QTimer::timeout, [&] {
+            for (pid_t pid : childProcessesIn(program))
+                if (!signalled.contains(pid) && ::kill(pid, c.signal) == 0)
+                    signalled.insert(pid);
+        });
+        system.start(1);
+        std::optional<WorkbookFileError> failure;
+        QElapsedTimer took;
+        took.start();
+        {
+            SpreadsheetApplication app;
+            Workbook& book = app.workbooks().Add();
+            Worksheet& sheet = book.Worksheets(1);
+            try {
+                for (int row = 1; row <= 20000; ++row) {
+                    for (int column = 1; column <= 6; ++column)
+                        sheet.Cells(row, column).setValue(QStringLiteral("fila %1 columna %2").arg(row).arg(column));
+                    book.FinishRows(sheet, row + 1);
+                    if (row % 1000 == 0)
+                        QCoreApplication::processEvents();
+                }
+                app.setVisible(true);
+            } catch (const WorkbookFileError& e) {
+                failure = e;
+            }
+        }
+        system.stop();
+        EXPECT_FALSE(signalled.isEmpty()) << c.what << ": no process of the program's own was seen";
+        ASSERT_TRUE(failure.has_value()) << c.what << ": the workbook was shown";
+        EXPECT_EQ(int(failure->why()), int(FileFailure::Unfinished)) << c.what << ": " << failure->description().toStdString();
+        EXPECT_LT(took.elapsed(), longest.count() + 20000) << c.what << ": the writer waited far beyond its longest wait";
+        EXPECT_EQ(openFilesUnder(temp + QLatin1Char('/')).join(QLatin1Char('\n')).toStdString(), "") << c.what;
+        EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString(), "")
+            << c.what;
+        EXPECT_TRUE(childProcessesIn(program).isEmpty()) << c.what << ": a process of the workbook was left";
+        EXPECT_EQ(fakes.desktop.count(QStringLiteral("open")), 0) << c.what;
+        setScratchFolder(before);
+        setWorkbookWriter(fake);
+    }
 }
