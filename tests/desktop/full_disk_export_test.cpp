@@ -6,11 +6,9 @@
 // exported next is written whole.
 #include "movement_selection.h"
 
-#include "support/external_tool.h"
 #include "support/small_disk.h"
 
 #include <QDir>
-#include <QJsonObject>
 #include <unistd.h>
 
 namespace {
@@ -56,17 +54,5 @@ TEST_F(ExportarEnDiscoLleno, TheFullDiskIsToldItsSpaceComesBackAndTheNextExportF
     EXPECT_EQ(disco.freeBytes(), libre) << "the space the export took did not come back";
 
     // A company with few movements: it fits, and is written whole.
-    ASSERT_TRUE(seleccion->IsLoaded()) << "the selection closed";
-    calcular(*seleccion, QStringLiteral("POCAS"), kPocos);
-    ASSERT_TRUE(exportar(*seleccion)) << "the next export, with room, was not written: "
-                                      << cajas().join(QLatin1Char('\n')).toStdString();
-    calma();
-    ASSERT_EQ(libros(), 1);
-    const QJsonObject celdas = testing_support::workbookCells(ultimoLibro());
-    // The grid's rows from row 14 (the start row being 10).
-    int filas = 0;
-    while (celdas.contains(QStringLiteral("A%1").arg(14 + filas)))
-        ++filas;
-    EXPECT_EQ(filas, kPocos);
-    EXPECT_EQ(celdas.value(QStringLiteral("A14")).toObject().value("value").toString(), QStringLiteral("POCAS"));
+    laSiguienteSeEscribeEntera(*seleccion, QStringLiteral("POCAS"), kPocos);
 }

@@ -7,8 +7,10 @@
 #include "shared/conexion.h"
 #include "shared/globales.h"
 #include "support/demo/demo_data.h"
+#include "support/external_tool.h"
 
 #include <QApplication>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -89,6 +91,22 @@ bool SeleccionDeMovimientos::exportar(platform::Form& seleccion, const std::func
         << "the export never ended";
     persona.stop();
     return libros() > mostrados;
+}
+
+void SeleccionDeMovimientos::laSiguienteSeEscribeEntera(platform::Form& seleccion, const QString& empresa, int filas)
+{
+    ASSERT_TRUE(seleccion.IsLoaded()) << "the selection closed";
+    const int antes = libros();
+    calcular(seleccion, empresa, filas);
+    ASSERT_TRUE(exportar(seleccion)) << "the next export was not written: " << cajas().join(QLatin1Char('\n')).toStdString();
+    calma();
+    ASSERT_EQ(libros(), antes + 1);
+    const QJsonObject celdas = testing_support::workbookCells(ultimoLibro());
+    int escritas = 0;
+    while (celdas.contains(QStringLiteral("A%1").arg(14 + escritas)))
+        ++escritas;
+    EXPECT_EQ(escritas, filas);
+    EXPECT_EQ(celdas.value(QStringLiteral("A14")).toObject().value("value").toString(), empresa);
 }
 
 int SeleccionDeMovimientos::libros() const { return fakes.desktop.count(QStringLiteral("open")); }

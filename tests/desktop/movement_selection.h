@@ -29,6 +29,11 @@ protected:
     // (true) or a failure is told.
     bool exportar(platform::Form& seleccion, const std::function<void()>& durante = {});
 
+    // After a failed export: the selection still open, the company's `filas`
+    // movements computed and exported, and the workbook shown holding them
+    // all, from the grid's first row (row 14 of the sheet) on.
+    void laSiguienteSeEscribeEntera(platform::Form& seleccion, const QString& empresa, int filas);
+
     // The workbooks handed to the desktop, and the last one.
     int libros() const;
     QString ultimoLibro() const;

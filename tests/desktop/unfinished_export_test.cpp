@@ -6,12 +6,10 @@
 #include "movement_selection.h"
 
 #include "support/child_processes.h"
-#include "support/external_tool.h"
 #include "support/open_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QJsonObject>
 #include <QSet>
 #include <QTimer>
 #include <csignal>
@@ -67,14 +65,5 @@ TEST_F(ExportarSinTerminar, AnAssemblyThatEndsPartWayIsToldAsUnfinishedAndLeaves
     EXPECT_TRUE(childProcessesIn(programa).isEmpty()) << "a process of the export was left";
 
     // The next one, left alone, is written whole.
-    ASSERT_TRUE(seleccion->IsLoaded()) << "the selection closed";
-    calcular(*seleccion, QStringLiteral("POCAS"), kPocos);
-    ASSERT_TRUE(exportar(*seleccion)) << "the next export was not written: " << cajas().join(QLatin1Char('\n')).toStdString();
-    calma();
-    ASSERT_EQ(libros(), 1);
-    const QJsonObject celdas = testing_support::workbookCells(ultimoLibro());
-    int filas = 0;
-    while (celdas.contains(QStringLiteral("A%1").arg(14 + filas)))
-        ++filas;
-    EXPECT_EQ(filas, kPocos);
+    laSiguienteSeEscribeEntera(*seleccion, QStringLiteral("POCAS"), kPocos);
 }
