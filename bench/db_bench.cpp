@@ -5,6 +5,7 @@
 #include "bench_data.h"
 
 #include "platform/c_numbers.h"
+#include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/key_derivation.h"
 #include "platform/db/recordset.h"
@@ -234,12 +235,23 @@ qint64 checkBare()
     return hits;
 }
 
-// A search over 100,000 contacts whose first match lies half way down.
+// A search over 100,000 contacts whose first match lies half way down, in
+// a list that stands as it was read, as a form's list does until something
+// is written. The write figures of this program write in between; the list
+// is then read again, outside the timing, as a form would after a write.
 struct Find {
     db::Database d = openEngine(dataSet().grande);
     db::Recordset rs = d.openRecordset(kContactsOrdered);
+    quint64 readAt = db::writeGeneration();
     sqlite3* bare = bareOpen(dataSet().grande);
     ~Find() { sqlite3_close(bare); }
+    void asRead()
+    {
+        if (readAt == db::writeGeneration())
+            return;
+        rs = d.openRecordset(kContactsOrdered);
+        readAt = db::writeGeneration();
+    }
     qint64 engine()
     {
         rs.FindFirst(QStringLiteral("AGE_APELLIDO >= 'M'"));
@@ -354,7 +366,8 @@ std::vector<Figure> figures()
         {"month of activities, 2 fields", [] { return month.engine(); }, [] { return month.baseline(); }, 51, 3.0, 0},
         {"walk 100,000 activities, 1 field", walkActivitiesEngine, walkActivitiesBare, 3, 3.0, 0},
         {"reopen + alarm check (3 queries)", checkEngine, checkBare, 301, 1.5, 0},
-        {"FindFirst over 100,000 contacts", [] { return find.engine(); }, [] { return find.baseline(); }, 31, 0, 2.0},
+        {"FindFirst over 100,000 contacts", [] { return find.engine(); }, [] { return find.baseline(); }, 31, 0, 2.0,
+         [] { find.asRead(); }},
         {"AddNew + Update of a contact", [] { return writes.addEngine(); }, [] { return writes.addBare(); }, 201, 1.5, 0},
         {"Delete without Where, 2,000 calls", [] { return writes.emptyLogEngine(); },
          [] { return writes.emptyLogBare(); }, 21, 3.0, 0, [] { writes.fillLog(); }},
