@@ -11,6 +11,7 @@
 #include "shared/ModProced.h"
 #include "shared/quick_search.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -99,8 +100,8 @@ void FrmAdmAdmForm::FiltrarVinculados()
     habilitarEdicion(8, true);
     CmbBusca->setEnabled(true);
     CmbBusca->setEditText(LK_Vinculo);
-    cambiarOrigen(QStringLiteral("Select * From DAdmin Where [DADM_IDAPLICA] Like ") + contiene(LK_IdAplica)
-                  + QStringLiteral(" AND [DADM_VINCULO] Like ") + contiene(LK_Vinculo)
+    cambiarOrigen(QStringLiteral("Select * From DAdmin Where ")
+                  + CondicionVinculo(QStringLiteral("DADM"), LK_IdAplica, LK_Vinculo)
                   + QStringLiteral(" ORDER BY DADM_FECVTO DESC, DADM_EMPRESA ;"));
     skipOnError([&] { DTAdmin->Recordset().MoveFirst(); });
     // Shown once per opening.

@@ -23,6 +23,7 @@
 #include "shared/globales.h"
 #include "shared/quick_search.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -293,8 +294,7 @@ void FrmAdmAnivForm::FiltrarVinculados()
         CmbBusca->setEditText(LK_Vinculo);
     });
     skipOnError([&] {
-        fijarFuente(kSelect + QStringLiteral("Where ") + contiene(QStringLiteral("ANI_IDAPLICA"), LK_IdAplica)
-                    + QStringLiteral(" AND ") + contiene(QStringLiteral("ANI_VINCULO"), LK_Vinculo)
+        fijarFuente(kSelect + QStringLiteral("Where ") + CondicionVinculo(QStringLiteral("ANI"), LK_IdAplica, LK_Vinculo)
                     + QStringLiteral(" ORDER BY ANI_MES, ANI_DIA"));
     });
     refrescar();

@@ -1,6 +1,7 @@
 #include "catalogue/consultas_materiales.h"
 
 #include "shared/ModFuncion.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QStringList>
 
@@ -46,8 +47,7 @@ QString ordenada(const QString& texto, const QString& campo, const QString& clav
 
 QString vinculados(const QString& idAplica, const QString& vinculo)
 {
-    return QStringLiteral("Select * From DMaterial Where ") + contiene(QStringLiteral("DMAT_IDAPLICA"), idAplica)
-        + QStringLiteral(" AND ") + contiene(QStringLiteral("DMAT_VINCULO"), vinculo)
+    return QStringLiteral("Select * From DMaterial Where ") + CondicionVinculo(QStringLiteral("DMAT"), idAplica, vinculo)
         + QStringLiteral(" ORDER BY DMAT_AUTOR, DMAT_TITULO ;");
 }
 

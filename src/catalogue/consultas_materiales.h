@@ -13,7 +13,7 @@ QString busquedaRapida(const QString& texto);
 // Ordered by the field campo, then by clave; within the quick search when
 // the text has two or more characters, the whole table otherwise.
 QString ordenada(const QString& texto, const QString& campo, const QString& clave);
-// One contact's materials: category and identifier contained in the link.
+// One contact's materials: the link's category and identifier, each whole.
 QString vinculados(const QString& idAplica, const QString& vinculo);
 // The whole table by code.
 QString todos();

@@ -15,6 +15,7 @@
 #include "shared/globales.h"
 #include "shared/quick_search.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -122,8 +123,8 @@ void FrmAdmActivForm::listarVinculadas(const QString& categoria, const QString& 
         CmbBusca->setEditText(contacto);
     });
     // A filter the engine refuses lists nothing, and says nothing.
-    const QString consulta = QStringLiteral("Select * From DActividad Where ") + contiene("ACT_IDAPLICA", categoria)
-                             + QStringLiteral(" AND ") + contiene("ACT_VINCULO", contacto) + kOrdenBusqueda;
+    const QString consulta = QStringLiteral("Select * From DActividad Where ")
+                             + CondicionVinculo(QStringLiteral("ACT"), categoria, contacto) + kOrdenBusqueda;
     listarConsulta([&] {
         try {
             DtActividad->setRecordSource(consulta);

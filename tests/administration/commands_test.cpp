@@ -208,7 +208,10 @@ TEST_F(AdminTest, OpenersAskForASearchOrForTheLinkedMovements)
 {
     insertar({{hoy(), "EDENOR"}, {hoy(), "METROGAS"}, {hoy(), "EDENOR SUR"},
               {hoy(), "GAS", 1000, 0, "S", "", "NC", "ID00002", "FAMILIA"},
-              {hoy(), "AGUA", 1000, 0, "S", "", "NC", "ID00002", "GENERAL"}});
+              {hoy(), "AGUA", 1000, 0, "S", "", "NC", "ID00002", "GENERAL"},
+              {hoy(), "TELEFONO", 1000, 0, "S", "", "NC", "id00002", " Familia"},
+              {hoy(), "LUZ", 1000, 0, "S", "", "NC", "ID00002", "FAMILIA2"},
+              {hoy(), "CABLE", 1000, 0, "S", "", "NC", "ID00002", "GRAN FAMILIA"}});
     FrmAdmAdmForm& f = FrmAdmAdm();
     // A summary's "Adm" button: the company searched at every activation.
     f.LK_Empresa = "EDENOR";
@@ -219,16 +222,20 @@ TEST_F(AdminTest, OpenersAskForASearchOrForTheLinkedMovements)
     f.Form_Activate();
     EXPECT_EQ(datos()->Recordset().RecordCount(), 2);
     f.TBar_ButtonClick(9);
-    EXPECT_EQ(datos()->Recordset().RecordCount(), 5);
+    EXPECT_EQ(datos()->Recordset().RecordCount(), 8);
     EXPECT_TRUE(f.LK_Empresa.isEmpty());
 
-    // The contacts form's linked movements: once per opening.
+    // The contacts form's linked movements, once per opening: the
+    // contact's category and identifier, each whole (another category's
+    // name may hold this one's).
     f.Unload();
     f.LK_Vinculo = "ID00002";
     f.LK_IdAplica = "FAMILIA";
     abrir();
-    EXPECT_EQ(datos()->Recordset().RecordCount(), 1);
+    EXPECT_EQ(datos()->Recordset().RecordCount(), 2);
     EXPECT_EQ(combo("CmbEmpresa")->currentText(), "GAS");
+    datos()->Recordset().MoveLast();
+    EXPECT_EQ(datos()->Recordset().Fields(QStringLiteral("DADM_EMPRESA")).Value().toString(), "TELEFONO");
     EXPECT_TRUE(f.LK_Vinculo.isEmpty());
     EXPECT_TRUE(itemEdicion(8)->isEnabled());
 }

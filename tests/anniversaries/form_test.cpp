@@ -119,6 +119,8 @@ TEST_F(AnivTest, AContactsLinkedViewShowsItsRowsOnceAndKeepsThem)
 {
     agregar({3, 1, 1980, "De ID00007", "GENERAL", "ID00007"});
     agregar({4, 1, 1980, "De ID00007 en otra", "GENERALES", "ID00007"});
+    agregar({4, 2, 1980, "De ID00007 en otra caja", " general ", "id00007"});
+    agregar({4, 3, 1980, "De ID00007 en una contenida", "GEN", "ID00007"});
     agregar({5, 1, 1980, "De ID00008", "GENERAL", "ID00008"});
     agregar({6, 1, 1980, "Sin vinculo"});
     FrmAdmAnivForm& f = FrmAdmAniv();
@@ -130,12 +132,12 @@ TEST_F(AnivTest, AContactsLinkedViewShowsItsRowsOnceAndKeepsThem)
     f.Show();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(lista(), QStringList({"De ID00007", "De ID00007 en otra"}));
+    EXPECT_EQ(lista(), QStringList({"De ID00007", "De ID00007 en otra caja"}));
     EXPECT_TRUE(f.LK_Vinculo.isEmpty());
     EXPECT_TRUE(ctl("CmbBusca")->isEnabled());
     EXPECT_EQ(ctl<QComboBox>("CmbBusca")->currentText(), "ID00007");
     f.ActivarModulo();
-    EXPECT_EQ(lista(), QStringList({"De ID00007", "De ID00007 en otra"}));
+    EXPECT_EQ(lista(), QStringList({"De ID00007", "De ID00007 en otra caja"}));
 }
 
 TEST_F(AnivTest, AViewLeftEmptyLocksTheCommandsAtTheNextActivation)

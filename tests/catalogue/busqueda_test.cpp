@@ -105,19 +105,21 @@ TEST_F(Busqueda, AContactsMaterialsAreShownOnceFromTheContactsForm)
 {
     agregar({.codigo = "M6", .titulo = "Otra del mismo", .autor = "Zeta", .vinculo = "ID00003"});
     agregar({.codigo = "M7", .titulo = "De otra categoría", .vinculo = "ID00003", .idAplica = "TRABAJO"});
+    agregar({.codigo = "M8", .titulo = "De otra que la contiene", .vinculo = "ID00003", .idAplica = "GENERAL2"});
+    agregar({.codigo = "M9", .titulo = "Escrita de otro modo", .autor = "Zeta", .vinculo = "id00003", .idAplica = " general "});
     FrmAdmMat().LK_IdAplica = QStringLiteral("GENERAL");
     FrmAdmMat().LK_Vinculo = QStringLiteral("ID00003");
     FrmAdmMatForm& f = abrir();
-    EXPECT_EQ(lista(), (QStringList{"M3", "M6"}));
+    EXPECT_EQ(lista(), (QStringList{"M3", "M9", "M6"}));
     EXPECT_EQ(combo("CmbBusca")->currentText(), "ID00003");
     EXPECT_TRUE(combo("CmbBusca")->isEnabled());
     EXPECT_TRUE(FrmAdmMat().LK_Vinculo.isEmpty());
     f.Activar();
-    EXPECT_EQ(lista(), (QStringList{"M3", "M6"}));
+    EXPECT_EQ(lista(), (QStringList{"M3", "M9", "M6"}));
     EXPECT_FALSE(combo("CmbBusca")->isEnabled());
     // A sort now searches for the identifier in every field.
     f.DBGrid0_HeadClick(0);
-    EXPECT_EQ(lista(), (QStringList{"M3", "M6", "M7"}));
+    EXPECT_EQ(lista(), (QStringList{"M3", "M6", "M7", "M8", "M9"}));
 }
 
 TEST_F(Busqueda, TheContentsSearchStepsThroughTheWordAndStartsOver)

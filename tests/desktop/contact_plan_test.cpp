@@ -5,7 +5,6 @@
 // the identifier, is not the contact's.
 #include "desktop_fixture.h"
 
-#include "contacts/FrmCntId.h"
 #include "frame/ModForms.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -61,13 +60,7 @@ TEST_F(PlanDelContacto, TheContactsPlanListsOnlyItsOwnActivities)
 
     // Contactos on Trabajo, through the category window.
     platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
-    FrmCntIdForm& d = FrmCntId();
-    ASSERT_TRUE(enVentana(d, [] { teclas(QStringLiteral("{F11}")); }, [&] {
-        elegirCategoria(d, QStringLiteral("Trabajo.mdb"));
-        clic(ctl(d, QStringLiteral("CmdActivar")));
-        EXPECT_TRUE(esperar([&] { return !d.IsLoaded(); }));
-    }));
-    ASSERT_TRUE(esperar([&] { return esLaActiva(f) && GL_Categoria == QStringLiteral("TRABAJO"); }));
+    ASSERT_NO_FATAL_FAILURE(cambiarCategoria(f, QStringLiteral("Trabajo.mdb")));
     ASSERT_EQ(ctl<QLabel>(f, QStringLiteral("LblIdent"))->text(), contacto);
 
     // The card's icon of the plan.

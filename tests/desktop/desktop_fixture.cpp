@@ -1,5 +1,7 @@
 #include "desktop_fixture.h"
 
+#include "contacts/FrmCntId.h"
+#include "contacts/ModCategorias.h"
 #include "frame/FrmSysLogin.h"
 #include "frame/MDITalven.h"
 #include "frame/ModForms.h"
@@ -7,6 +9,7 @@
 #include "platform/services/services.h"
 #include "platform/widgets/filelists.h"
 #include "platform/widgets/toolbar.h"
+#include "shared/globales.h"
 #include "support/x_input.h"
 
 #include <QAbstractEventDispatcher>
@@ -22,6 +25,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -513,6 +517,32 @@ void DesktopFixture::elegirCategoria(platform::Form& ventana, const QString& arc
     ASSERT_FALSE(hallados.isEmpty()) << "no " << archivo.toStdString() << " in the list";
     clicEn(lista->viewport()->mapToGlobal(lista->visualItemRect(hallados.first()).center()));
     ASSERT_TRUE(esperar([&] { return lista->FileName() == archivo; }));
+}
+
+void DesktopFixture::cambiarCategoria(platform::Form& contactos, const QString& archivo)
+{
+    FrmCntIdForm& d = FrmCntId();
+    ASSERT_TRUE(enVentana(d, [] { teclas(QStringLiteral("{F11}")); }, [&] {
+        elegirCategoria(d, archivo);
+        clic(ctl(d, QStringLiteral("CmdActivar")));
+        EXPECT_TRUE(esperar([&] { return !d.IsLoaded(); }));
+    })) << "the category window never came up";
+    const QString categoria = NombreCategoria(archivo);
+    ASSERT_TRUE(esperar([&] { return esLaActiva(contactos) && GL_Categoria == categoria; }))
+        << "the contacts do not show " << categoria.toStdString();
+}
+
+void DesktopFixture::elegirEnMenu(const QString& texto)
+{
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(esperar([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
+        << "no menu came up";
+    QAction* elegida = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().remove(QLatin1Char('&')) == texto)
+            elegida = a;
+    ASSERT_NE(elegida, nullptr) << "the menu has no " << texto.toStdString();
+    clicEn(menu->mapToGlobal(menu->actionGeometry(elegida).center()));
 }
 
 void DesktopFixture::clicEn(const QPoint& p, Qt::MouseButton b)

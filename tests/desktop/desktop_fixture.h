@@ -40,6 +40,12 @@ protected:
     // A click on a category's file in the list "File1" of the category
     // window or the link picker, waiting until the list has chosen it.
     static void elegirCategoria(platform::Form& ventana, const QString& archivo);
+    // The contacts form made to show the category of this file as a person
+    // makes it: the category window (F11), the file, "Activar"; returns once
+    // the contacts are in front on it.
+    static void cambiarCategoria(platform::Form& contactos, const QString& archivo);
+    // The item of this text, of the menu that is up, clicked.
+    static void elegirEnMenu(const QString& texto);
     // The two halves of a click, for a press released somewhere else.
     static void presionar(QWidget* w, Qt::MouseButton boton = Qt::LeftButton);
     static void soltarEn(const QPoint& pantalla, Qt::MouseButton boton = Qt::LeftButton);

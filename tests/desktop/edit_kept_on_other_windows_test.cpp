@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -185,15 +184,7 @@ protected:
             abrirCuaderno(origen);
             platform::Form& cuaderno = *platform::Forms.byName(QStringLiteral("FrmLLamados"));
             clicEnFila(ctl(cuaderno, QStringLiteral("DBGrid0")), false);
-            QMenu* menu = nullptr;
-            ASSERT_TRUE(esperar([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
-                << "no menu came up";
-            QAction* crear = nullptr;
-            for (QAction* a : menu->actions())
-                if (a->text().remove(QLatin1Char('&')) == QLatin1String("Crear como Actividad"))
-                    crear = a;
-            ASSERT_NE(crear, nullptr);
-            clicEn(menu->mapToGlobal(menu->actionGeometry(crear).center()));
+            ASSERT_NO_FATAL_FAILURE(elegirEnMenu(QStringLiteral("Crear como Actividad")));
             break;
         }
         case Via::CuadernoContacto: {

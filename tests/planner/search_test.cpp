@@ -134,8 +134,9 @@ TEST_F(BuscarTest, EachSearchIsKeptInTheBoxsListAndTheBoxsKeysChangeTheView)
 }
 
 // The contacts form's linked-activities button unloads the planner, sets
-// the contact and shows it again.
-TEST_F(BuscarTest, OpenedOnAContactsLinksItListsThemOnceWithABothEndsOpenMatch)
+// the contact and shows it again. The link names the contact whole: a
+// category whose name holds another's is another category.
+TEST_F(BuscarTest, OpenedOnAContactsLinksItListsThemOnceMatchedWhole)
 {
     const struct {
         const char* texto;
@@ -144,7 +145,10 @@ TEST_F(BuscarTest, OpenedOnAContactsLinksItListsThemOnceWithABothEndsOpenMatch)
         QDate dia;
     } filas[] = {
         {"Del contacto", "ID00012", "GENERAL", QDate(2024, 3, 15)},
+        {"Otra caja", "id00012", "General ", QDate(2024, 3, 16)},
         {"Otra categoria parecida", "ID00012", "GENERAL2", QDate(2024, 3, 20)},
+        {"La contiene", "ID00012", "MI GENERAL", QDate(2024, 3, 21)},
+        {"Contenida", "ID00012", "GEN", QDate(2024, 3, 22)},
         {"Otra categoria", "ID00012", "TRABAJO", QDate(2024, 3, 18)},
         {"Otro contacto", "ID00013", "GENERAL", QDate(2024, 3, 17)},
     };
@@ -155,7 +159,7 @@ TEST_F(BuscarTest, OpenedOnAContactsLinksItListsThemOnceWithABothEndsOpenMatch)
         insertar(a);
     }
     FrmAdmActivForm& f = abrirCon({{"LK_IdAplica", "GENERAL"}, {"LK_Vinculo", "ID00012"}});
-    EXPECT_EQ(lista(f), (QStringList{"Otra categoria parecida", "Del contacto"}));
+    EXPECT_EQ(lista(f), (QStringList{"Otra caja", "Del contacto"}));
     EXPECT_TRUE(f.CmbBusca->isEnabled());
     EXPECT_EQ(f.CmbBusca->currentText(), "ID00012");
     EXPECT_TRUE(f.TBar->ButtonValue(10));

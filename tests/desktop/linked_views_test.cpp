@@ -1,0 +1,162 @@
+// The views a contact opens on its links (the links box's four buttons and
+// the card's plan) list that contact's records and no one else's. A link
+// is a category and an identifier, matched whole: GEN, made as a copy of
+// GENERAL, numbers its contacts as GENERAL does, and GENERAL's records of
+// the same identifier, or those of a category whose name holds GEN, are
+// another person's.
+#include "desktop_fixture.h"
+
+#include "frame/ModForms.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/toolbar.h"
+#include "shared/conexion.h"
+#include "shared/globales.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+// How a record of each module is stored, and what its view lists it by.
+struct Modulo {
+    const char* boton; // of the links box; null for the card's plan icon
+    const char* formulario;
+    const char* datos;
+    const char* campoTexto;
+    // The INSERT of one record: %1 its text, %2 its category, %3 its
+    // identifier, %4 a number that keeps rows apart.
+    const char* insertar;
+};
+
+const Modulo kModulos[] = {
+    {"CmdVincActiv", "FrmAdmActiv", "DtActividad", "ACT_ACTIVIDAD",
+     "INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, ACT_PRIOR, ACT_NOAVISAR, ACT_IDAPLICA, "
+     "ACT_VINCULO, ACT_FECDES, ACT_FECHAS) VALUES (#8-%4-2031#, #09:00:00#, 'TAREA', '%1', '0-Normal', False, %2, %3, "
+     "#8-%4-2031#, #8-%4-2031#)"},
+    {"CmdVincAniv", "FrmAdmAniv", "DtAniversario", "ANI_MOTIVO",
+     "INSERT INTO DAniversario (ANI_MES, ANI_DIA, ANI_NOMMES, ANI_MOTIVO, ANI_PRIOR, ANI_IDAPLICA, ANI_VINCULO) VALUES "
+     "(8, %4, 'Agosto', '%1', '0-Normal', %2, %3)"},
+    {"CmdVincAdm", "FrmAdmAdm", "DTAdmin", "DADM_EMPRESA",
+     "INSERT INTO DAdmin (DADM_FECVTO, DADM_EMPRESA, DADM_TIPOMOV, DADM_IMPAPAG, DADM_IMPPAGADO, DADM_MARCA, "
+     "DADM_IDAPLICA, DADM_VINCULO) VALUES (#8-%4-2031#, '%1', 'S', 10, 0, 'NC', %2, %3)"},
+    {"CmdVincMat", "FrmAdmMat", "DtMaterial", "DMAT_TITULO",
+     "INSERT INTO DMaterial (DMAT_CODMAT, DMAT_TITULO, DMAT_IDAPLICA, DMAT_VINCULO) VALUES ('V%4', '%1', %2, %3)"},
+};
+
+class VistasVinculadas : public DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // GEN, a copy of GENERAL: the same contacts under the same
+        // identifiers. The contacts open on the first by surname, born on a
+        // day the anniversaries can open on.
+        ASSERT_TRUE(QFile::copy(carpeta() + QStringLiteral("Ids/General.mdb"), carpeta() + QStringLiteral("Ids/Gen.mdb")));
+        const QString primero = QStringLiteral("Select * From DContactos Order by AGE_APELLIDO, AGE_NOMBRE");
+        m_contacto = valorCategoria(primero, QStringLiteral("AGE_IDENT"), QStringLiteral("Gen"));
+        const QString otro = QStringLiteral("ID%1").arg(m_contacto.mid(2).toInt() + 1, 5, 10, QLatin1Char('0'));
+        {
+            db::Database gen = db::Database::open(carpeta() + QStringLiteral("Ids/Gen.mdb"), PasswordBases());
+            ASSERT_TRUE(gen.isSet());
+            gen.execute(QStringLiteral("UPDATE DContactos SET AGE_CUMPLE = #8-1-1980# WHERE AGE_IDENT = '%1'").arg(m_contacto));
+        }
+        // Every way a link can be stored, in each module; the first two
+        // name the contact.
+        const struct {
+            const char* texto;
+            const char* categoria;
+            QString identificador;
+        } vinculos[] = {
+            {"Propio", "'GEN'", m_contacto},
+            {"Propio escrito de otro modo", "' gen '", m_contacto.toLower()},
+            {"De GENERAL", "'GENERAL'", m_contacto},
+            {"De una categoria que lo contiene", "'MI GEN'", m_contacto},
+            {"De otro contacto", "'GEN'", otro},
+            {"Sin vinculo", "Null", QString()},
+        };
+        db::Database principal = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
+        ASSERT_TRUE(principal.isSet());
+        for (const Modulo& m : kModulos) {
+            int n = 0;
+            for (const auto& v : vinculos)
+                principal.execute(QString::fromLatin1(m.insertar)
+                                      .arg(QString::fromLatin1(v.texto), QString::fromLatin1(v.categoria),
+                                           v.identificador.isEmpty() ? QStringLiteral("Null")
+                                                                     : QLatin1Char('\'') + v.identificador + QLatin1Char('\''),
+                                           QString::number(++n)));
+        }
+    }
+
+    // The texts a module's view lists, in its order.
+    static QStringList listadas(platform::Form& vista, const Modulo& m)
+    {
+        QStringList textos;
+        db::Recordset rs = ctl<platform::DataControl>(vista, QLatin1String(m.datos))->Recordset();
+        if (rs.RecordCount() == 0)
+            return textos;
+        rs.MoveFirst();
+        while (!rs.Eof()) {
+            textos << rs.Fields(QLatin1String(m.campoTexto)).Value().toString();
+            rs.MoveNext();
+        }
+        return textos;
+    }
+
+    QString m_contacto;
+};
+
+} // namespace
+
+TEST_F(VistasVinculadas, AContactsLinkedViewsListItsOwnRecordsOnly)
+{
+    // Contactos on GEN, through the category window.
+    platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
+    ASSERT_NO_FATAL_FAILURE(cambiarCategoria(f, QStringLiteral("Gen.mdb")));
+    ASSERT_EQ(ctl<QLabel>(f, QStringLiteral("LblIdent"))->text(), m_contacto);
+
+    const QStringList propios{QStringLiteral("Propio"), QStringLiteral("Propio escrito de otro modo")};
+    struct Vista {
+        const char* nombre;
+        const Modulo& modulo;
+        bool plan; // the card's plan icon, not the links box
+    };
+    const Vista vistas[] = {
+        {"links box: activities", kModulos[0], false}, {"links box: anniversaries", kModulos[1], false},
+        {"links box: movements", kModulos[2], false},  {"links box: materials", kModulos[3], false},
+        {"card's plan", kModulos[0], true},
+    };
+    for (const Vista& v : vistas) {
+        SCOPED_TRACE(v.nombre);
+        if (v.plan) {
+            clic(ctl(f, QStringLiteral("Image4(0)")));
+        } else {
+            clic(ctl(f, QStringLiteral("LblIdent")));
+            QWidget* boton = ctl(f, QLatin1String(v.modulo.boton));
+            ASSERT_TRUE(boton && esperar([&] { return boton->isVisible() && boton->isEnabled(); }, 3000))
+                << v.modulo.boton << " is not offered";
+            clic(boton);
+        }
+        platform::Form* vista = nullptr;
+        ASSERT_TRUE(esperar([&] {
+            vista = formByName(QLatin1String(v.modulo.formulario));
+            return vista && vista->IsLoaded() && esLaActiva(*vista);
+        })) << "the view did not open: " << cajas().join(QLatin1Char('\n')).toStdString();
+        calma();
+        QStringList vistos = listadas(*vista, v.modulo);
+        vistos.sort();
+        EXPECT_EQ(vistos.join(QLatin1String(" | ")).toStdString(), propios.join(QLatin1String(" | ")).toStdString());
+        // Back to the contact through the module-switch bar, where the
+        // contacts come first.
+        clic(ctl<platform::Toolbar>(*vista, QStringLiteral("TBarMod"))->buttonWidget(1));
+        ASSERT_TRUE(esperar([&] { return f.IsLoaded() && esLaActiva(f) && tieneElTeclado(QApplication::activeWindow()); }))
+            << "the contacts did not come back";
+        calma();
+        ASSERT_EQ(ctl<QLabel>(f, QStringLiteral("LblIdent"))->text(), m_contacto);
+    }
+}
