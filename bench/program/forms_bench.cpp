@@ -5,6 +5,7 @@
 // activities, anniversaries and due dates.
 #include "program_bench.h"
 
+#include "contacts/numeracion.h"
 #include "frame/MDITalven.h"
 #include "frame/ModForms.h"
 #include "frame/module_form.h"
@@ -272,13 +273,14 @@ void medirAgregarContacto(const QString& principal, const QString& general, std:
             QCoreApplication::processEvents();
         },
         kAperturas);
+    // OK checks the number shown again, past what was linked or stored
+    // since F2: the same reads of the links, and the category's own
+    // identifiers from that number on.
+    const qint32 propuesto = GL_NumeroContacto;
+    const double comprobar = medianMs([] {}, [&] { NumeroLibreContacto(QStringLiteral("GENERAL"), propuesto); }, kAperturas);
     if (auto* cancelar = platform::control<QPushButton>(*form, QStringLiteral("CmdCancel")); cancelar && GL_ModoEdicion == 1)
         cancelar->click();
-    const double bare = medianMs([] {}, [&] {
-        sqlite3* h = abrirBare(general);
-        readAll(h, "SELECT rowid FROM DContactos ORDER BY AGE_IDENT");
-        readAll(h, "SELECT * FROM DContactos ORDER BY AGE_IDENT DESC LIMIT 1");
-        sqlite3_close(h);
+    const auto vinculosBare = [&] {
         const QDir categorias = QFileInfo(general).dir();
         for (const QString& archivo : categorias.entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
             sqlite3* c = abrirBare(categorias.filePath(archivo));
@@ -293,8 +295,22 @@ void medirAgregarContacto(const QString& principal, const QString& general, std:
                                 "SELECT DMAT_VINCULO FROM DMaterial WHERE DMAT_VINCULO >= 'ID10000' AND DMAT_IDAPLICA = 'GENERAL'"})
             readAll(p, sql);
         sqlite3_close(p);
+    };
+    const double bare = medianMs([] {}, [&] {
+        sqlite3* h = abrirBare(general);
+        readAll(h, "SELECT rowid FROM DContactos ORDER BY AGE_IDENT");
+        readAll(h, "SELECT * FROM DContactos ORDER BY AGE_IDENT DESC LIMIT 1");
+        sqlite3_close(h);
+        vinculosBare();
+    }, kAperturas);
+    const double comprobarBare = medianMs([] {}, [&] {
+        sqlite3* h = abrirBare(general);
+        readAll(h, "SELECT AGE_IDENT FROM DContactos WHERE AGE_IDENT >= 'ID10000'");
+        sqlite3_close(h);
+        vinculosBare();
     }, kAperturas);
     lineas.push_back({QStringLiteral("first F2 in the contacts form"), agregar, bare, 200});
+    lineas.push_back({QStringLiteral("a new contact's number checked again at OK"), comprobar, comprobarBare, 200});
     descargar(*form);
     RegistrarFormulario(nullptr);
 }

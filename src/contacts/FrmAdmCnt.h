@@ -188,6 +188,7 @@ private:
     void CmdOK_Click();
     void CmdCancel_Click();
     bool GenerarIdContacto();
+    bool TomarNumeroLibre(qint32 desde);
     void CargarCombosLugares();
     void GrabarCumpleaños();
     void NormalizarNombres();

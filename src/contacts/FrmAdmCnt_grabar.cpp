@@ -90,6 +90,23 @@ bool FrmAdmCntForm::GenerarIdContacto()
     return true;
 }
 
+// The first free number from `desde` on becomes the new contact's, shown
+// in its identifier box. False (after telling the user) when the five
+// digits are used up: the edit goes on as it was.
+bool FrmAdmCntForm::TomarNumeroLibre(qint32 desde)
+{
+    const qint32 libre = NumeroLibreContacto(categoria(), desde);
+    if (libre > kUltimoNumeroContacto) {
+        AvisarSinIdentificadores(categoria());
+        return false;
+    }
+    if (libre != GL_NumeroContacto || TxtIdent->text() != IdentificadorContacto(libre)) {
+        GL_NumeroContacto = libre;
+        TxtIdent->setText(IdentificadorContacto(libre));
+    }
+    return true;
+}
+
 // ---- the locality and country lists ---------------------------------------------------
 
 void FrmAdmCntForm::CargarCombosLugares()
@@ -180,6 +197,11 @@ void FrmAdmCntForm::CmdOK_Click()
         }
         GL_Respuesta = 6;
         AplicarReglaMailing();
+        // The number was chosen at F2; another program may have linked a
+        // record to it since (and deleted its contact), or given it to a
+        // contact of its own.
+        if (agregando && !TomarNumeroLibre(GL_NumeroContacto))
+            return;
         try {
             rs.Fields(QStringLiteral("AGE_CUMPLE"))
                 .setValue(CmbCumple->isNull() ? db::Variant::null() : db::Variant(CmbCumple->date()));
@@ -193,26 +215,23 @@ void FrmAdmCntForm::CmdOK_Click()
                 MostrarErrorBase(qint16(e.number()), apellidoNombre());
                 return;
             }
-            const qint32 siguiente = NumeroLibreContacto(categoria(), GL_NumeroContacto + 1);
-            if (siguiente > kUltimoNumeroContacto) {
-                AvisarSinIdentificadores(categoria());
-                return;
-            }
             if (intento + 1 >= kReintentosIdentificador) {
                 MostrarErrorBase(qint16(e.number()), TxtIdent->text());
                 return;
             }
             GL_GrabarSinPreguntar = true;
-            GL_NumeroContacto = siguiente;
-            TxtIdent->setText(IdentificadorContacto(GL_NumeroContacto));
+            if (!TomarNumeroLibre(GL_NumeroContacto + 1))
+                return;
         }
     }
     if (agregando)
         skipOnError([&] { rs.MoveLast(); });
-    // The birthday goes to the anniversaries only when there is one.
+    // The birthday goes to the anniversaries only when there is one, and
+    // only on Yes: the person's answer holds whatever number the save
+    // ended on.
     if (GL_CambioCumple && !CmbCumple->isNull()) {
         const qint16 respuesta = ConfirmarActualizacion(QStringLiteral("Aniversario de:") + apellidoNombre());
-        if (respuesta == 6 || GL_GrabarSinPreguntar)
+        if (respuesta == 6)
             GrabarCumpleaños();
     }
     GL_TablaVacia = 0;

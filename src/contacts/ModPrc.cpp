@@ -1,10 +1,13 @@
 #include "contacts/ModPrc.h"
 
+#include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/services/messagebox.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModOpen.h"
+#include "shared/conexion.h"
 #include "shared/globales.h"
+#include "shared/skip_on_error.h"
 
 namespace {
 
@@ -15,6 +18,16 @@ QString texto(db::Recordset& rs, const char* campo)
 }
 
 bool largo(const QString& s) { return s.size() > 2; }
+
+// A name field equal to the name given; an empty name is also a field
+// without value.
+QString igualNombre(const char* campo, const QString& valor)
+{
+    const QString igual = QStringLiteral("[%1] = ").arg(QLatin1String(campo)) + TextoSQL(valor);
+    if (!valor.isEmpty())
+        return igual;
+    return QStringLiteral("([%1] Is Null OR %2)").arg(QLatin1String(campo), igual);
+}
 
 } // namespace
 
@@ -37,9 +50,9 @@ bool ExisteContacto(const QString& apellido, const QString& nombre, const QStrin
     try {
         if (!GL_DBCategoria.isSet())
             throw db::DbError(db::ErrObjectClosed, QStringLiteral("La base de la categoría no está abierta"));
-        GL_RsConsulta = GL_DBCategoria.openRecordset(QStringLiteral("Select * From ") + tabla
-                                                     + QStringLiteral(" WHERE [AGE_APELLIDO]=") + TextoSQL(apellido)
-                                                     + QStringLiteral(" AND [AGE_NOMBRE] =") + TextoSQL(nombre));
+        GL_RsConsulta = GL_DBCategoria.openRecordset(QStringLiteral("Select * From ") + tabla + QStringLiteral(" WHERE ")
+                                                     + igualNombre("AGE_APELLIDO", apellido) + QStringLiteral(" AND ")
+                                                     + igualNombre("AGE_NOMBRE", nombre));
         const bool existe = GL_RsConsulta.RecordCount() > 0;
         LiberarConsulta(GL_RsConsulta);
         return existe;
@@ -68,4 +81,25 @@ bool FaltaDireccion(const QString& identificador)
     }
     LiberarConsulta(GL_RsConsulta);
     return falta;
+}
+
+QString ApellidoContacto(const QString& categoria, const QString& identificador)
+{
+    QString apellido;
+    skipOnError([&] {
+        const QString archivo = categoria.trimmed().isEmpty() ? QString()
+                                                              : ArchivoDeBase(categoria.trimmed(), QStringLiteral("Ids"));
+        if (archivo.isEmpty() || identificador.trimmed().isEmpty())
+            return;
+        db::Database base = db::Database::open(archivo, PasswordBases());
+        if (!base.isSet())
+            return;
+        base.forEachRow(QStringLiteral("Select AGE_APELLIDO From DContactos Where AGE_IDENT = ")
+                            + TextoSQL(identificador.trimmed()),
+                        [&](const std::vector<db::Variant>& fila) {
+                            if (apellido.isEmpty())
+                                apellido = fila.front().toString();
+                        });
+    });
+    return apellido;
 }

@@ -2,7 +2,8 @@
 // Tests on the contacts of the current category database (GL_DBCategoria),
 // used by the contacts form's save, the category dialog and the printing of
 // address labels. Both read through the scratch recordset GL_RsConsulta and
-// leave it unset.
+// leave it unset. Besides, a contact's surname read from any category's
+// file, for the windows that write a record about that contact.
 #include <QString>
 #include <QtGlobal>
 
@@ -15,9 +16,10 @@ void AvisarSinIdentificadores(const QString& categoria);
 
 // Whether the table (" DContactos " as the save passes it) already holds a
 // contact with this surname and first name, compared as the database
-// compares text (letter case ignored). A query that cannot be run throws
-// the database error (db::DbError) rather than answering: the caller must
-// refuse the contact and say why.
+// compares text (letter case ignored). An empty name matches a stored name
+// without value as well as an empty one: a name left blank is stored so. A
+// query that cannot be run throws the database error (db::DbError) rather
+// than answering: the caller must refuse the contact and say why.
 bool ExisteContacto(const QString& apellido, const QString& nombre, const QString& tabla);
 
 // Whether a postal address could reach someone: street and locality, or
@@ -30,3 +32,8 @@ bool DireccionUtilizable(const QString& calle, const QString& localidad, const Q
 // postcode, each of more than two characters. True as well when no contact
 // has the identifier or the table cannot be read.
 bool FaltaDireccion(const QString& identificador);
+
+// The surname of the contact with this identifier in that category, read
+// from the category's own file on a connection of its own; "" when the
+// category, its file or the contact cannot be read.
+QString ApellidoContacto(const QString& categoria, const QString& identificador);

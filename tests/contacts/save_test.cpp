@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -136,6 +137,32 @@ TEST_F(SaveTest, ASecondContactOfTheSameNameIsRefusedWhileAddingOnly)
     EXPECT_EQ(fakes.dialogs.messages().size(), 2);
 }
 
+// A first name left blank is stored as no value: a second contact of that
+// surname and no first name is the same person, and refused as such.
+TEST_F(SaveTest, ASecondContactWithoutFirstNameIsRefusedToo)
+{
+    guardar({{"ID00001", "GOMEZ", "Ana"}});
+    abrir();
+    nuevo("tras reinicio", "");
+    aceptar();
+    ASSERT_EQ(valor("ID00002", "AGE_NOMBRE"), "<Null>");
+    fakes.dialogs.answer(platform::vbOK);
+    nuevo("TRAS REINICIO", "");
+    aceptar();
+    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages()[0].text, "ATENCION: TRAS REINICIO;  Ya se ecuentra en la base, Verifique");
+    EXPECT_EQ(GL_ModoEdicion, ModoAgregar);
+    EXPECT_EQ(cantidadContactos(), 2);
+    // A first name makes it another contact; so does a surname alone
+    // against a stored contact that has a first name.
+    caja("TxtNombre")->setText("Luis");
+    aceptar();
+    nuevo("GOMEZ", "");
+    aceptar();
+    EXPECT_EQ(cantidadContactos(), 4);
+    EXPECT_EQ(fakes.dialogs.messages().size(), 1);
+}
+
 TEST_F(SaveTest, AnUnreadableTableRefusesTheContactWithTheDatabaseError)
 {
     guardar({{"ID00001", "GOMEZ", "Ana"}});
@@ -165,6 +192,82 @@ TEST_F(SaveTest, ATakenIdentifierIsRetriedWithTheNextNumber)
     EXPECT_EQ(valor("ID00044", "AGE_APELLIDO"), "PEREZ");
     EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
     EXPECT_FALSE(GL_GrabarSinPreguntar); // cleared by the activation
+}
+
+// Another program on the same folder links a record to the number this
+// one proposed, and deletes its contact, while this one is still typing:
+// the number shown at F2 is given up at OK for the next free one, so the
+// other person's birthday never becomes this contact's.
+TEST_F(SaveTest, ANumberLinkedAfterItWasProposedIsPassedOverAtOk)
+{
+    guardar({{"ID00041", "RAMOS", "Elena"}});
+    abrir();
+    nuevo("OMEGA", "Ana");
+    ASSERT_EQ(caja("TxtIdent")->text(), "ID00042");
+    {
+        db::Database base = principal();
+        base.execute(QStringLiteral("INSERT INTO DAniversario (ANI_MES, ANI_DIA, ANI_MOTIVO, ANI_IDAPLICA, ANI_VINCULO) "
+                                    "VALUES (5, 2, 'Cumpleaños de DELTA; Eva', 'GENERAL', 'ID00042')"));
+        base.close();
+    }
+    aceptar();
+    EXPECT_TRUE(fakes.dialogs.messages().isEmpty());
+    EXPECT_FALSE(valor("ID00042", "AGE_APELLIDO").isValid());
+    EXPECT_EQ(valor("ID00043", "AGE_APELLIDO"), "OMEGA");
+    EXPECT_EQ(etiqueta("LblIdent")->text(), "ID00043");
+    EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
+}
+
+// A clash at the moment of writing (another program stores the same
+// number then) makes the save try the next number; the birthday question
+// is asked once after it, and its answer holds: only Yes writes the
+// anniversary.
+TEST_F(SaveTest, TheBirthdayAnswerHoldsAfterAClash)
+{
+    guardar({{"ID00041", "RAMOS", "Elena"}});
+    abrir();
+    const struct {
+        int respuesta;
+        const char* nombre;
+        int filas;
+    } casos[] = {{platform::vbNo, "No", 0}, {platform::vbCancel, "Cancela", 0}, {platform::vbYes, "Si", 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        nuevo("CHOQUE", QLatin1String(c.nombre));
+        const QString propuesto = caja("TxtIdent")->text();
+        // The other program's row goes in just before this one's, and with
+        // it the failed write is undone, so the number is free again after.
+        {
+            db::Database base = categoria();
+            const QByteArray choque = QStringLiteral("CREATE TRIGGER Choque BEFORE INSERT ON DContactos WHEN "
+                                                     "NEW.AGE_IDENT = '%1' BEGIN INSERT INTO DContactos (AGE_IDENT, "
+                                                     "AGE_APELLIDO) VALUES (NEW.AGE_IDENT, 'OTRO'); END")
+                                          .arg(propuesto)
+                                          .toUtf8();
+            ASSERT_EQ(sqlite3_exec(base.connection()->handle(), choque.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            base.close();
+        }
+        cumple()->setValue(QDate(1990, 6, 20));
+        const auto antes = fakes.dialogs.messages().size();
+        fakes.dialogs.answer(c.respuesta);
+        aceptar();
+        {
+            db::Database base = categoria();
+            sqlite3_exec(base.connection()->handle(), "DROP TRIGGER Choque", nullptr, nullptr, nullptr);
+            base.close();
+        }
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        EXPECT_EQ(fakes.dialogs.messages().last().text,
+                  QStringLiteral("¿Confirma la ACTUALIZACION de Aniversario de:CHOQUE; %1?").arg(QLatin1String(c.nombre)));
+        const QString guardado = etiqueta("LblIdent")->text();
+        EXPECT_NE(guardado, propuesto);
+        EXPECT_EQ(valor(guardado, "AGE_NOMBRE"), QLatin1String(c.nombre));
+        EXPECT_EQ(valor(guardado, "AGE_CUMPLE").toDate(), QDate(1990, 6, 20));
+        db::Database base = principal();
+        db::Recordset rs = base.openRecordset(
+            QStringLiteral("Select * From DAniversario Where ANI_MOTIVO = 'Cumpleaños de CHOQUE; %1'").arg(QLatin1String(c.nombre)));
+        EXPECT_EQ(rs.RecordCount(), c.filas);
+    }
 }
 
 // The links of a deleted contact keep its identifier from the next one:

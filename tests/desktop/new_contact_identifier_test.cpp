@@ -9,6 +9,7 @@
 #include "platform/widgets/data_control.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/widgets/datepicker.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/conexion.h"
@@ -16,7 +17,10 @@
 
 #include <QTableView>
 #include <QToolButton>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -172,4 +176,85 @@ TEST_F(IdentificadorNuevo, AContactCopiedIntoACategoryTakesNoIdentifierALinkName
     EXPECT_EQ(quienesNombran(QStringLiteral("TRABAJO"), copia).join(QLatin1Char(',')).toStdString(), "")
         << copia.toStdString() << " is named by the deleted contact's links";
     EXPECT_EQ(copia.toStdString(), identificador(numero + 1).toStdString());
+}
+
+// Two programs on one folder. This one proposes a number at F2; meanwhile
+// the other adds DELTA under that number with her birthday and deletes
+// her, leaving the birthday linked to the number. OK gives the new contact
+// the next free number: DELTA's birthday never becomes hers.
+TEST_F(IdentificadorNuevo, ANumberLinkedBetweenF2AndOkIsNotTaken)
+{
+    platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
+    teclas(QStringLiteral("{F2}"));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 1; }));
+    const QString propuesto = ctl<QLineEdit>(f, QStringLiteral("TxtIdent"))->text();
+    const int numero = propuesto.mid(2).toInt();
+    ASSERT_GT(numero, 0) << propuesto.toStdString();
+    {
+        db::Database general = abrir(QStringLiteral("Ids/General.mdb"));
+        db::Database principal = abrir(QStringLiteral("Dbase/DBTalven15.mdb"));
+        general.execute(QStringLiteral("INSERT INTO DContactos (AGE_IDENT, AGE_APELLIDO, AGE_NOMBRE, AGE_CUMPLE) VALUES "
+                                       "('%1', 'DELTA', 'Eva', #5-2-1990#)")
+                            .arg(propuesto));
+        principal.execute(QStringLiteral("INSERT INTO DAniversario (ANI_MES, ANI_DIA, [ANI_AÑO], ANI_NOMMES, ANI_MOTIVO, "
+                                         "ANI_PRIOR, ANI_IDAPLICA, ANI_VINCULO) VALUES (5, 2, 1990, 'Mayo', "
+                                         "'Cumpleaños de DELTA; Eva', '0-Normal', 'GENERAL', '%1')")
+                              .arg(propuesto));
+        ASSERT_EQ(general.execute(QStringLiteral("DELETE FROM DContactos WHERE AGE_IDENT = '%1'").arg(propuesto)), 1);
+    }
+    teclas(QStringLiteral("OMEGA{Tab}Ana"));
+    clic(ctl(f, QStringLiteral("CmdOK")));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 0; })) << cajas().join(QLatin1Char('\n')).toStdString();
+    calma();
+    const QString nuevo = valorCategoria(QStringLiteral("Select * From DContactos Where AGE_APELLIDO = 'OMEGA'"),
+                                         QStringLiteral("AGE_IDENT"));
+    EXPECT_EQ(nuevo.toStdString(), identificador(numero + 1).toStdString());
+    EXPECT_EQ(ctl<QLabel>(f, QStringLiteral("LblIdent"))->text().toStdString(), nuevo.toStdString());
+    EXPECT_EQ(quienesNombran(QStringLiteral("GENERAL"), nuevo).join(QLatin1Char(',')).toStdString(), "");
+    EXPECT_EQ(valoresPrincipal(QStringLiteral("Select * From DAniversario Where ANI_VINCULO = '%1'").arg(propuesto),
+                               QStringLiteral("ANI_MOTIVO")),
+              QStringList{QStringLiteral("Cumpleaños de DELTA; Eva")});
+    EXPECT_TRUE(cajas().isEmpty()) << cajas().join(QLatin1Char('\n')).toStdString();
+}
+
+// The other program stores a contact under the proposed number at the very
+// moment this one writes: the save goes on with the next number, asks the
+// birthday question once, and No writes no birthday.
+TEST_F(IdentificadorNuevo, TheBirthdayAnswerHoldsAfterAClash)
+{
+    platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
+    teclas(QStringLiteral("{F2}"));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 1; }));
+    const QString propuesto = ctl<QLineEdit>(f, QStringLiteral("TxtIdent"))->text();
+    // The other program's row goes in just before this one's, and goes
+    // again with the write it made fail.
+    const auto disparador = [&](const QString& sql) {
+        db::Database general = abrir(QStringLiteral("Ids/General.mdb"));
+        const QByteArray texto = sql.toUtf8();
+        ASSERT_EQ(sqlite3_exec(general.connection()->handle(), texto.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    ASSERT_NO_FATAL_FAILURE(disparador(QStringLiteral("CREATE TRIGGER Choque BEFORE INSERT ON DContactos WHEN "
+                                                      "NEW.AGE_IDENT = '%1' BEGIN INSERT INTO DContactos (AGE_IDENT, "
+                                                      "AGE_APELLIDO) VALUES (NEW.AGE_IDENT, 'OTRO'); END")
+                                           .arg(propuesto)));
+    teclas(QStringLiteral("CHOQUE{Tab}Nadia"));
+    auto* cumple = ctl<platform::DatePicker>(f, QStringLiteral("CmbCumple"));
+    ASSERT_NE(cumple, nullptr);
+    clic(cumple->checkWidget());
+    ASSERT_TRUE(esperar([&] { return !cumple->isNull(); })) << "the birth date was not ticked";
+    responder({QStringLiteral("{n}")});
+    clic(ctl(f, QStringLiteral("CmdOK")));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 0; })) << cajas().join(QLatin1Char('\n')).toStdString();
+    calma();
+    ASSERT_NO_FATAL_FAILURE(disparador(QStringLiteral("DROP TRIGGER Choque")));
+
+    const QString nuevo = valorCategoria(QStringLiteral("Select * From DContactos Where AGE_APELLIDO = 'CHOQUE'"),
+                                         QStringLiteral("AGE_IDENT"));
+    EXPECT_EQ(nuevo.toStdString(), identificador(propuesto.mid(2).toInt() + 1).toStdString()) << "no clash was met";
+    EXPECT_EQ(cajas().size(), 1) << cajas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cajasCon(QStringLiteral("¿Confirma la ACTUALIZACION de Aniversario de:CHOQUE; Nadia?")), 1)
+        << cajas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(valoresPrincipal(QStringLiteral("Select * From DAniversario Where ANI_MOTIVO Like 'Cumpleaños de CHOQUE*'"),
+                               QStringLiteral("ANI_MOTIVO")),
+              QStringList{});
 }
