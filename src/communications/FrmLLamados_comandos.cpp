@@ -1,6 +1,7 @@
 #include "communications/FrmLLamados.h"
 
 #include "communications/ModMarcar.h"
+#include "contacts/ModPrc.h"
 #include "frame/FrmSysLogin.h"
 #include "frame/ModForms.h"
 #include "frame/frame_hooks.h"
@@ -173,11 +174,26 @@ void FrmLLamadosForm::IrAActividades()
         return;
     if (!CerrarParaReabrir(planificador))
         return;
+    // The activity is about the call's own contact: the category the call
+    // stored with its link, and that contact's surname. Whatever an earlier
+    // opening of the planner left (another contact's plan) must not go
+    // with it, nor with a call linked to nobody.
+    const QString vinculo = LblIdCnt->text();
+    QString categoria;
+    if (vinculo.size() >= 2)
+        skipOnError([&] {
+            if (llamados().RecordCount() > 0)
+                categoria = llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString().trimmed();
+        });
+    const bool vinculado = vinculo.size() >= 2 && !categoria.isEmpty();
+    FijarMiembro(planificador, "LK_IdAplica", vinculado ? categoria : QString());
+    FijarMiembro(planificador, "LK_Apellido", vinculado ? ApellidoContacto(categoria, vinculo) : QString());
+    FijarMiembro(planificador, "LK_Vinculo", QString());
     FijarMiembro(planificador, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
     FijarMiembro(planificador, "LK_Form", QVariant::fromValue<QObject*>(this));
     FijarMiembro(planificador, "LK_DataBase", QStringLiteral("DBTalven15"));
     FijarMiembro(planificador, "LK_Fecha", platform::today());
-    FijarMiembro(planificador, "LK_Contacto", LblIdCnt->text());
+    FijarMiembro(planificador, "LK_Contacto", vinculado ? vinculo : QString());
     FijarMiembro(planificador, "LK_Actividad", TxtNombre->text() + QStringLiteral(": ") + TxtMotivo->toPlainText());
     FijarMiembro(planificador, "LK_Telefono", TxtNumero->text());
     FijarMiembro(planificador, "LK_Celular", QString());
