@@ -28,12 +28,17 @@ namespace {
 // ---- reading a record -------------------------------------------------------------
 
 // A field as the cell takes it: nothing for a field without value (or an
-// empty text), else the value with its type (text, number, date).
+// empty text), else the value with its type (text, number, date). A day
+// before 1900, which no workbook date holds, goes as the text the window
+// shows (31/12/1899).
 QVariant campo(db::Recordset& rs, const char* nombre)
 {
     const db::Variant v = rs.Fields(QLatin1String(nombre)).Value();
     if (v.isNull() || v.isEmpty() || (v.type() == db::Variant::Type::String && v.toString().isEmpty()))
         return QVariant();
+    if (v.type() == db::Variant::Type::Date && v.dateKind() != db::Variant::DateKind::TimeOnly
+        && v.toDate().isValid() && v.toDate().year() < 1900)
+        return v.toString();
     return v.toQVariant();
 }
 

@@ -443,3 +443,51 @@ TEST_F(ExcelDatos, AnAmountASheetCannotHoldIsWrittenAsItsText)
     EXPECT_DOUBLE_EQ(celda(QStringLiteral("G14")).value("value").toDouble(), 99999999999.99);
     EXPECT_EQ(cajas().size(), 1) << cajas().join('\n').toStdString();
 }
+
+// A day before 1900 is no date a workbook holds: it goes in as the text
+// the window shows, never as the stored ISO text; the day after, 1900 on,
+// stays a date.
+TEST_F(ExcelDatos, ADayBefore1900IsWrittenAsTheWindowShowsIt)
+{
+    struct Caso {
+        const char* form;
+        const char* plantilla;
+        const char* tabla;
+        const char* campo;
+        const char* celda;
+        QMap<QString, QVariant> resto;
+    };
+    const Caso casos[] = {
+        {"FrmAdmMat", "Materiales.xls", "DMaterial", "DMAT_FECEDI", "C", {{"DMAT_CODMAT", "L0001"}}},
+        {"FrmAdmAdm", "Ingresos y Egresos.xls", "DAdmin", "DADM_FECVTO", "A",
+         {{"DADM_EMPRESA", "ANTIGUA"}, {"DADM_IMPAPAG", 10}, {"DADM_IMPPAGADO", 0}}},
+        {"FrmAdmActiv", "Actividades.xls", "DActividad", "ACT_FECHA", "D", {{"ACT_ACTIVIDAD", "Antigua"}}},
+    };
+    const struct {
+        QDate dia;
+        const char* tipo;
+        const char* valor;
+    } dias[] = {
+        {QDate(1899, 12, 31), "str", "31/12/1899"},
+        {QDate(1600, 3, 1), "str", "01/03/1600"},
+        {QDate(1900, 1, 1), "datetime", "1900-01-01 00:00:00"},
+    };
+    for (const Caso& c : casos) {
+        for (const auto& d : dias) {
+            SCOPED_TRACE(std::string(c.form) + " " + d.valor);
+            db::Database base = principal();
+            base.execute(QStringLiteral("DELETE FROM ") + QLatin1String(c.tabla));
+            QMap<QString, QVariant> campos = c.resto;
+            campos.insert(QLatin1String(c.campo), d.dia);
+            agregar(base, QLatin1String(c.tabla), campos);
+            ModuloSuplente& form = modulo(QLatin1String(c.form));
+            aceptar(QLatin1String(c.plantilla), QStringLiteral("10"));
+            exportar(form);
+            ASSERT_NO_FATAL_FAILURE(leer());
+            const QString celda = QLatin1String(c.celda) + QStringLiteral("14");
+            EXPECT_EQ(tipo(celda), QLatin1String(d.tipo));
+            EXPECT_EQ(valor(celda).toStdString(), d.valor);
+        }
+    }
+    EXPECT_EQ(cajas().size(), 9) << cajas().join('\n').toStdString();
+}
