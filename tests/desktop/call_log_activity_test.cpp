@@ -113,12 +113,8 @@ TEST_F(ActividadDelLlamado, TheActivityOfACallIsAboutTheCallsOwnContact)
     ASSERT_NO_FATAL_FAILURE(cambiarCategoria(f, QStringLiteral("Trabajo.mdb")));
     ASSERT_EQ(ctl<QLabel>(f, QStringLiteral("LblApellido"))->text(), m_deTrabajo);
     clic(ctl(f, QStringLiteral("Image4(0)")));
-    platform::Form* planificador = nullptr;
-    ASSERT_TRUE(esperar([&] {
-        planificador = formByName(QStringLiteral("FrmAdmActiv"));
-        return planificador && planificador->IsLoaded() && esLaActiva(*planificador);
-    })) << "the planner did not open: " << cajas().join(QLatin1Char('\n')).toStdString();
-    calma();
+    platform::Form* planificador = ventanaAlFrente(QStringLiteral("FrmAdmActiv"));
+    ASSERT_NE(planificador, nullptr);
 
     // The call log, from the planner's consultations bar.
     ASSERT_NO_FATAL_FAILURE(abrirCuaderno(*planificador));

@@ -5,7 +5,6 @@
 // the identifier, is not the contact's.
 #include "desktop_fixture.h"
 
-#include "frame/ModForms.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/widgets/data_control.h"
@@ -67,12 +66,8 @@ TEST_F(PlanDelContacto, TheContactsPlanListsOnlyItsOwnActivities)
     QWidget* icono = ctl(f, QStringLiteral("Image4(0)"));
     ASSERT_TRUE(icono && icono->isVisible());
     clic(icono);
-    platform::Form* planificador = nullptr;
-    ASSERT_TRUE(esperar([&] {
-        planificador = formByName(QStringLiteral("FrmAdmActiv"));
-        return planificador && planificador->IsLoaded() && esLaActiva(*planificador);
-    })) << "the planner did not open: " << cajas().join(QLatin1Char('\n')).toStdString();
-    calma();
+    platform::Form* planificador = ventanaAlFrente(QStringLiteral("FrmAdmActiv"));
+    ASSERT_NE(planificador, nullptr);
 
     QStringList listadas;
     db::Recordset rs = ctl<platform::DataControl>(*planificador, QStringLiteral("DtActividad"))->Recordset();

@@ -532,6 +532,21 @@ void DesktopFixture::cambiarCategoria(platform::Form& contactos, const QString& 
         << "the contacts do not show " << categoria.toStdString();
 }
 
+platform::Form* DesktopFixture::ventanaAlFrente(const QString& nombre)
+{
+    platform::Form* form = nullptr;
+    const bool vino = esperar([&] {
+        form = formByName(nombre);
+        return form && form->IsLoaded() && esLaActiva(*form);
+    });
+    if (!vino) {
+        ADD_FAILURE() << nombre.toStdString() << " never came up: " << cajas().join(QLatin1Char('\n')).toStdString();
+        return nullptr;
+    }
+    calma();
+    return form;
+}
+
 void DesktopFixture::elegirEnMenu(const QString& texto)
 {
     QMenu* menu = nullptr;

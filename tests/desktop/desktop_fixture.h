@@ -46,6 +46,10 @@ protected:
     static void cambiarCategoria(platform::Form& contactos, const QString& archivo);
     // The item of this text, of the menu that is up, clicked.
     static void elegirEnMenu(const QString& texto);
+    // The form of this name once it is loaded and in front, what it shows
+    // settled; null, and a failure naming the boxes shown, when it never
+    // comes.
+    platform::Form* ventanaAlFrente(const QString& nombre);
     // The two halves of a click, for a press released somewhere else.
     static void presionar(QWidget* w, Qt::MouseButton boton = Qt::LeftButton);
     static void soltarEn(const QPoint& pantalla, Qt::MouseButton boton = Qt::LeftButton);

@@ -6,7 +6,6 @@
 // another person's.
 #include "desktop_fixture.h"
 
-#include "frame/ModForms.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/widgets/data_control.h"
@@ -142,12 +141,8 @@ TEST_F(VistasVinculadas, AContactsLinkedViewsListItsOwnRecordsOnly)
                 << v.modulo.boton << " is not offered";
             clic(boton);
         }
-        platform::Form* vista = nullptr;
-        ASSERT_TRUE(esperar([&] {
-            vista = formByName(QLatin1String(v.modulo.formulario));
-            return vista && vista->IsLoaded() && esLaActiva(*vista);
-        })) << "the view did not open: " << cajas().join(QLatin1Char('\n')).toStdString();
-        calma();
+        platform::Form* vista = ventanaAlFrente(QLatin1String(v.modulo.formulario));
+        ASSERT_NE(vista, nullptr);
         QStringList vistos = listadas(*vista, v.modulo);
         vistos.sort();
         EXPECT_EQ(vistos.join(QLatin1String(" | ")).toStdString(), propios.join(QLatin1String(" | ")).toStdString());
