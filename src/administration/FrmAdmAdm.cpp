@@ -139,16 +139,6 @@ void FrmAdmAdmForm::armarBarras()
     CoolBar2->resize(std::max(CoolBar2->width(), TBarAcc->width()), CoolBar2->height());
 }
 
-void FrmAdmAdmForm::Form_Unload(int& cancel)
-{
-    ModuleForm::Form_Unload(cancel);
-    // The next opening starts from what its opener gives, or the defaults.
-    LK_FecDesde = QDate();
-    LK_FecHasta = QDate();
-    LK_OptFDef = -1;
-    LK_OptEDef = -1;
-}
-
 void FrmAdmAdmForm::CerrarDatos() { CerrarBaseControl(DTAdmin.data()); }
 
 // ---- activation ------------------------------------------------------------
@@ -209,10 +199,11 @@ void FrmAdmAdmForm::MostrarRegistros()
         rs.MoveLast();
     DBGrid0->setEnabled(true);
     enfocar(DBGrid0);
-    if (LK_Empresa.size() > 1) {
+    // What the opening asked for, at its own activation only.
+    if (SolicitudEnCurso() && LK_Empresa.size() > 1) {
         FiltrarPorSeleccion();
         CmbBusca_KeyDown(platform::vbKeyReturn, 0);
-    } else if (LK_Vinculo.size() > 1) {
+    } else if (SolicitudEnCurso() && LK_Vinculo.size() > 1) {
         FiltrarVinculados();
     }
     setDefaultButton(CmdOK);
@@ -374,3 +365,21 @@ void FrmAdmAdmForm::enfocar(QWidget* control)
 }
 
 void FrmAdmAdmForm::mostrarPosicion() { MostrarPosicion(*this, DTAdmin->Recordset()); }
+
+// ---- the request of an opening -------------------------------------------------
+
+SolicitudModulo FrmAdmAdmForm::SolicitudVacia() const
+{
+    // No period and no options asked: the load takes the last 365 days and
+    // the options' defaults.
+    return {
+        {QStringLiteral("LK_Vinculo"), QString()},
+        {QStringLiteral("LK_IdAplica"), QString()},
+        {QStringLiteral("LK_Contacto"), QString()},
+        {QStringLiteral("LK_Empresa"), QString()},
+        {QStringLiteral("LK_FecDesde"), QDate()},
+        {QStringLiteral("LK_FecHasta"), QDate()},
+        {QStringLiteral("LK_OptFDef"), QVariant::fromValue<qint16>(-1)},
+        {QStringLiteral("LK_OptEDef"), QVariant::fromValue<qint16>(-1)},
+    };
+}

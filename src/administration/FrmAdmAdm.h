@@ -149,13 +149,14 @@ public:
 protected:
     void createControls(QWidget* window) override;
     void Form_Load() override;
-    void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void AbrirDatos() override;
     int RegistrosTabla() override;
     void MostrarRegistros() override;
     void CerrarDatos() override;
+    // The members an opening asks for, and their values when it asks nothing.
+    SolicitudModulo SolicitudVacia() const override;
 
 private:
     // ---- controls (FrmAdmAdm_controles.cpp), one function a region

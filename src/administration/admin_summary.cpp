@@ -226,13 +226,14 @@ void AdminSummaryForm::irAdministracion(const QString& empresa, const QDate& des
     skipOnError([&] {
         if (!CerrarParaReabrir(&adm))
             return;
-        adm.LK_Contacto = empresa;
-        adm.LK_Empresa = empresa;
-        adm.LK_FecDesde = desde;
-        adm.LK_FecHasta = hasta;
-        adm.LK_OptFDef = 1;
-        adm.LK_OptEDef = 0;
-        adm.Show();
+        MostrarConSolicitud(&adm,
+                            {{QStringLiteral("LK_Contacto"), empresa},
+                             {QStringLiteral("LK_Empresa"), empresa},
+                             {QStringLiteral("LK_FecDesde"), desde},
+                             {QStringLiteral("LK_FecHasta"), hasta},
+                             {QStringLiteral("LK_OptFDef"), 1},
+                             {QStringLiteral("LK_OptEDef"), 0}},
+                            this);
     });
 }
 

@@ -160,7 +160,7 @@ int FrmAdmAnivForm::RegistrosTabla()
         DtAniversario->Refresh();
         DBGrid0->setEnabled(true);
         DBGrid0->setFocus();
-        if (LK_Vinculo.size() > 1)
+        if (SolicitudEnCurso() && LK_Vinculo.size() > 1)
             FiltrarVinculados();
         MostrarPosicion(*this, DtAniversario->Recordset());
         return filas;
@@ -364,4 +364,21 @@ void FrmAdmAnivForm::CerrarDatos()
     skipOnError([&] { CerrarBase(LK_DB); });
     CerrarBaseControl(DtAniversario.data());
     CerrarBaseControl(DtAniversarioX.data());
+}
+
+// ---- the request of an opening -------------------------------------------------
+
+SolicitudModulo FrmAdmAnivForm::SolicitudVacia() const
+{
+    SolicitudModulo s{
+        {QStringLiteral("LK_Form"), QVariant::fromValue<QObject*>(nullptr)},
+        {QStringLiteral("LK_DB"), QVariant::fromValue(db::Database())},
+        {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
+        // No day asked: the load starts on today.
+        {QStringLiteral("LK_Fecha"), platform::today()},
+    };
+    for (const char* texto :
+         {"LK_Vinculo", "LK_IdAplica", "LK_Contacto", "LK_Apellido", "LK_Telefono", "LK_Celular", "LK_eMail"})
+        s.insert(QLatin1String(texto), QString());
+    return s;
 }

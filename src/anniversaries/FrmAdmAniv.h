@@ -128,6 +128,8 @@ protected:
     void AbrirDatos() override;
     int RegistrosTabla() override;
     void CerrarDatos() override;
+    // The members an opening asks for, and their values when it asks nothing.
+    SolicitudModulo SolicitudVacia() const override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -151,7 +151,7 @@ void FrmAdmMatForm::MostrarRegistros()
     rs.MoveFirst();
     if (GL_Posicion > 0)
         rs.Move(GL_Posicion);
-    if (LK_Vinculo.size() > 1)
+    if (SolicitudEnCurso() && LK_Vinculo.size() > 1)
         FiltrarVinculados();
     DBGrid0->setEnabled(true);
     DBGrid0->view()->setFocus();
@@ -213,4 +213,15 @@ void FrmAdmMatForm::ponerBotonBuscar(bool siguiente)
         if (defaultButton() == CmdBuscarStr)
             setDefaultButton(CmdOK);
     }
+}
+
+// ---- the request of an opening -------------------------------------------------
+
+SolicitudModulo FrmAdmMatForm::SolicitudVacia() const
+{
+    return {
+        {QStringLiteral("LK_MDIForm"), QVariant::fromValue<QObject*>(VentanaPrincipal())},
+        {QStringLiteral("LK_Vinculo"), QString()},
+        {QStringLiteral("LK_IdAplica"), QString()},
+    };
 }

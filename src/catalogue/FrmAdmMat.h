@@ -136,6 +136,8 @@ protected:
     void MostrarRegistros() override;
     QObject* ImagenRegistro() override;
     void CerrarDatos() override;
+    // The members an opening asks for, and their values when it asks nothing.
+    SolicitudModulo SolicitudVacia() const override;
 
 private:
     // ---- controls, by region (FrmAdmMat_controles.cpp)

@@ -174,10 +174,9 @@ void FrmLLamadosForm::IrAActividades()
         return;
     if (!CerrarParaReabrir(planificador))
         return;
-    // The activity is about the call's own contact: the category the call
-    // stored with its link, and that contact's surname. Whatever an earlier
-    // opening of the planner left (another contact's plan) must not go
-    // with it, nor with a call linked to nobody.
+    // The call asks for one activity about its own contact: the category
+    // the call stored with its link, and that contact's surname. A call
+    // linked to nobody asks for no link at all.
     const QString vinculo = LblIdCnt->text();
     QString categoria;
     if (vinculo.size() >= 2)
@@ -186,20 +185,20 @@ void FrmLLamadosForm::IrAActividades()
                 categoria = llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString().trimmed();
         });
     const bool vinculado = vinculo.size() >= 2 && !categoria.isEmpty();
-    FijarMiembro(planificador, "LK_IdAplica", vinculado ? categoria : QString());
-    FijarMiembro(planificador, "LK_Apellido", vinculado ? ApellidoContacto(categoria, vinculo) : QString());
-    FijarMiembro(planificador, "LK_Vinculo", QString());
-    FijarMiembro(planificador, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
-    FijarMiembro(planificador, "LK_Form", QVariant::fromValue<QObject*>(this));
-    FijarMiembro(planificador, "LK_DataBase", QStringLiteral("DBTalven15"));
-    FijarMiembro(planificador, "LK_Fecha", platform::today());
-    FijarMiembro(planificador, "LK_Contacto", vinculado ? vinculo : QString());
-    FijarMiembro(planificador, "LK_Actividad", TxtNombre->text() + QStringLiteral(": ") + TxtMotivo->toPlainText());
-    FijarMiembro(planificador, "LK_Telefono", TxtNumero->text());
-    FijarMiembro(planificador, "LK_Celular", QString());
-    FijarMiembro(planificador, "LK_eMail", QString());
-    FijarMiembro(planificador, "LK_Origen", QStringLiteral("LLAMAR"));
-    planificador->Show();
+    SolicitudModulo solicitud{
+        {QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
+        {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
+        {QStringLiteral("LK_Fecha"), platform::today()},
+        {QStringLiteral("LK_Actividad"), TxtNombre->text() + QStringLiteral(": ") + TxtMotivo->toPlainText()},
+        {QStringLiteral("LK_Telefono"), TxtNumero->text()},
+        {QStringLiteral("LK_Origen"), QStringLiteral("LLAMAR")},
+    };
+    if (vinculado) {
+        solicitud.insert(QStringLiteral("LK_IdAplica"), categoria);
+        solicitud.insert(QStringLiteral("LK_Contacto"), vinculo);
+        solicitud.insert(QStringLiteral("LK_Apellido"), ApellidoContacto(categoria, vinculo));
+    }
+    MostrarConSolicitud(planificador, solicitud, this);
 }
 
 void FrmLLamadosForm::Recordatorio()

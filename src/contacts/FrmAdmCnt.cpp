@@ -445,15 +445,6 @@ void FrmAdmCntForm::CerrarDatos()
     CerrarBaseControl(DtAdmin.data());
 }
 
-// ---- unload ---------------------------------------------------------------------------
-
-void FrmAdmCntForm::Form_Unload(int& cancel)
-{
-    // A later showing that sets no category opens the one current now.
-    LK_IdIni = GL_Categoria;
-    ModuleForm::Form_Unload(cancel);
-}
-
 // ---- mouse --------------------------------------------------------------------------
 
 bool FrmAdmCntForm::eventFilter(QObject* watched, QEvent* event)
@@ -514,4 +505,17 @@ void FrmAdmCntForm::MostrarMenuEdicion()
 void FrmAdmCntForm::mostrarPosicion()
 {
     skipOnError([&] { MostrarPosicion(*this, DtAgenda->Recordset()); });
+}
+
+// ---- the request of an opening -------------------------------------------------
+
+SolicitudModulo FrmAdmCntForm::SolicitudVacia() const
+{
+    // No category asked: the one current now.
+    return {
+        {QStringLiteral("LK_MDIForm"), QVariant::fromValue<QObject*>(VentanaPrincipal())},
+        {QStringLiteral("LK_IdIni"), GL_Categoria},
+        {QStringLiteral("LK_Contacto"), QString()},
+        {QStringLiteral("LK_CategoriaEscrita"), false},
+    };
 }

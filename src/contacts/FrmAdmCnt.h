@@ -125,7 +125,6 @@ protected:
             Activar();
     }
     void Form_Resize() override;
-    void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void AbrirDatos() override;
@@ -133,6 +132,8 @@ protected:
     void MostrarRegistros() override;
     QObject* ImagenRegistro() override;
     void CerrarDatos() override;
+    // The members an opening asks for, and their values when it asks nothing.
+    SolicitudModulo SolicitudVacia() const override;
 
 private:
     bool cargar();

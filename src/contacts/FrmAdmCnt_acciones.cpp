@@ -176,22 +176,23 @@ void FrmAdmCntForm::Image4_Click(int icono)
         skipOnError([&] {
             if (!CerrarParaReabrir(planificador))
                 return;
-            const std::pair<const char*, QVariant> miembros[] = {
-                {"LK_DB", QVariant::fromValue(GL_DBPrincipal)},
-                {"LK_Form", QVariant::fromValue<QObject*>(this)},
-                {"LK_DataBase", QStringLiteral("DBTalven15")},
-                {"LK_Fecha", platform::today()},
-                {"LK_Contacto", LblIdent->text()},
-                {"LK_IdAplica", categoria()},
-                {"LK_Actividad", LblApellido->text()},
-                {"LK_Apellido", LblApellido->text()},
-                {"LK_Telefono", platform::control<QLabel>(*this, QStringLiteral("Label23"))->text()},
-                {"LK_Celular", platform::control<QLabel>(*this, QStringLiteral("Label24"))->text()},
-                {"LK_eMail", platform::control<QLabel>(*this, QStringLiteral("Label25"))->text()},
+            const QString apellido = LblApellido->text();
+            const auto textoEtiqueta = [this](const char* nombre) {
+                const auto* etiqueta = platform::control<QLabel>(*this, QLatin1String(nombre));
+                return etiqueta ? etiqueta->text() : QString();
             };
-            for (const auto& [nombre, valor] : miembros)
-                FijarMiembro(planificador, nombre, valor);
-            planificador->Show();
+            MostrarConSolicitud(planificador,
+                                {{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
+                                 {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
+                                 {QStringLiteral("LK_Fecha"), platform::today()},
+                                 {QStringLiteral("LK_Contacto"), LblIdent->text()},
+                                 {QStringLiteral("LK_IdAplica"), categoria()},
+                                 {QStringLiteral("LK_Actividad"), apellido},
+                                 {QStringLiteral("LK_Apellido"), apellido},
+                                 {QStringLiteral("LK_Telefono"), textoEtiqueta("Label23")},
+                                 {QStringLiteral("LK_Celular"), textoEtiqueta("Label24")},
+                                 {QStringLiteral("LK_eMail"), textoEtiqueta("Label25")}},
+                                this);
         });
     } else {
         platform::Form* administracion = formByName(QStringLiteral("FrmAdmAdm"));
@@ -200,14 +201,15 @@ void FrmAdmCntForm::Image4_Click(int icono)
         skipOnError([&] {
             if (!CerrarParaReabrir(administracion))
                 return;
-            FijarMiembro(administracion, "LK_Contacto", LblIdent->text());
-            FijarMiembro(administracion, "LK_IdAplica", categoria());
-            FijarMiembro(administracion, "LK_Empresa", LblApellido->text());
-            FijarMiembro(administracion, "LK_FecDesde", platform::today().addDays(-365));
-            FijarMiembro(administracion, "LK_FecHasta", platform::today());
-            FijarMiembro(administracion, "LK_OptFDef", 1);
-            FijarMiembro(administracion, "LK_OptEDef", 0);
-            administracion->Show();
+            MostrarConSolicitud(administracion,
+                                {{QStringLiteral("LK_Contacto"), LblIdent->text()},
+                                 {QStringLiteral("LK_IdAplica"), categoria()},
+                                 {QStringLiteral("LK_Empresa"), LblApellido->text()},
+                                 {QStringLiteral("LK_FecDesde"), platform::today().addDays(-365)},
+                                 {QStringLiteral("LK_FecHasta"), platform::today()},
+                                 {QStringLiteral("LK_OptFDef"), 1},
+                                 {QStringLiteral("LK_OptEDef"), 0}},
+                                this);
         });
     }
 }

@@ -154,66 +154,48 @@ void FrmAdmCntForm::CmdVinculados_Click(const QString& boton)
 {
     const QString categoriaActual = categoria();
     const QString identificador = LblIdent->text();
+    // Each linked view asks its module for this contact's links, and for
+    // nothing else.
+    const SolicitudModulo vinculo{{QStringLiteral("LK_IdAplica"), categoriaActual},
+                                  {QStringLiteral("LK_Vinculo"), identificador}};
+    const auto con = [&vinculo](SolicitudModulo solicitud) {
+        solicitud.insert(vinculo);
+        return solicitud;
+    };
     try {
-        platform::Form* destino = nullptr;
+        QString formulario;
+        SolicitudModulo solicitud;
         if (boton == QLatin1String("CmdVincActiv")) {
-            destino = formByName(QStringLiteral("FrmAdmActiv"));
-            if (!destino)
-                return;
-            if (!CerrarParaReabrir(destino))
-                return;
-            FijarMiembro(destino, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
-            FijarMiembro(destino, "LK_Form", QVariant::fromValue<QObject*>(this));
-            FijarMiembro(destino, "LK_DataBase", QStringLiteral("DBTalven15"));
-            FijarMiembro(destino, "LK_Fecha", platform::today());
-            FijarMiembro(destino, "LK_IdAplica", categoriaActual);
-            FijarMiembro(destino, "LK_Vinculo", identificador);
-            for (const char* vacio : {"LK_Contacto", "LK_Actividad", "LK_Apellido", "LK_Telefono", "LK_Celular", "LK_eMail"})
-                FijarMiembro(destino, vacio, QString());
+            formulario = QStringLiteral("FrmAdmActiv");
+            solicitud = con({{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
+                             {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
+                             {QStringLiteral("LK_Fecha"), platform::today()}});
         } else if (boton == QLatin1String("CmdVincAniv")) {
             // Without a birth date there is no day to open the anniversaries on.
             const QDate cumple = fechaCumple();
-            destino = formByName(QStringLiteral("FrmAdmAniv"));
-            if (!destino || !cumple.isValid())
+            if (!cumple.isValid())
                 return;
-            if (!CerrarParaReabrir(destino))
-                return;
-            FijarMiembro(destino, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
-            FijarMiembro(destino, "LK_Form", QVariant::fromValue<QObject*>(this));
-            FijarMiembro(destino, "LK_DataBase", QStringLiteral("DBTalven15"));
-            FijarMiembro(destino, "LK_Fecha", cumple);
-            FijarMiembro(destino, "LK_IdAplica", categoriaActual);
-            FijarMiembro(destino, "LK_Vinculo", identificador);
-            for (const char* vacio : {"LK_Apellido", "LK_Telefono", "LK_Celular", "LK_eMail"})
-                FijarMiembro(destino, vacio, QString());
+            formulario = QStringLiteral("FrmAdmAniv");
+            solicitud = con({{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
+                             {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
+                             {QStringLiteral("LK_Fecha"), cumple}});
         } else if (boton == QLatin1String("CmdVincAdm")) {
-            destino = formByName(QStringLiteral("FrmAdmAdm"));
-            if (!destino)
-                return;
-            if (!CerrarParaReabrir(destino))
-                return;
-            FijarMiembro(destino, "LK_IdAplica", categoriaActual);
-            FijarMiembro(destino, "LK_Vinculo", identificador);
-            FijarMiembro(destino, "LK_Contacto", QString());
-            FijarMiembro(destino, "LK_Empresa", QString());
-            FijarMiembro(destino, "LK_FecDesde", platform::today().addDays(-365));
-            FijarMiembro(destino, "LK_FecHasta", platform::today());
-            FijarMiembro(destino, "LK_OptFDef", 1);
-            FijarMiembro(destino, "LK_OptEDef", 0);
+            formulario = QStringLiteral("FrmAdmAdm");
+            solicitud = con({{QStringLiteral("LK_FecDesde"), platform::today().addDays(-365)},
+                             {QStringLiteral("LK_FecHasta"), platform::today()},
+                             {QStringLiteral("LK_OptFDef"), 1},
+                             {QStringLiteral("LK_OptEDef"), 0}});
         } else if (boton == QLatin1String("CmdVincMat")) {
-            destino = formByName(QStringLiteral("FrmAdmMat"));
-            if (!destino)
-                return;
-            if (!CerrarParaReabrir(destino))
-                return;
-            FijarMiembro(destino, "LK_MDIForm", QVariant::fromValue<QObject*>(ventanaPrincipal()));
-            FijarMiembro(destino, "LK_IdAplica", categoriaActual);
-            FijarMiembro(destino, "LK_Vinculo", identificador);
+            formulario = QStringLiteral("FrmAdmMat");
+            solicitud = vinculo;
         } else {
             PicVinculaciones->hide();
             return;
         }
-        destino->Show();
+        platform::Form* destino = formByName(formulario);
+        if (!destino || !CerrarParaReabrir(destino))
+            return;
+        MostrarConSolicitud(destino, solicitud, this);
     } catch (...) {
         // The command ends without a message.
     }

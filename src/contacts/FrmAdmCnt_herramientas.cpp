@@ -228,13 +228,11 @@ void FrmAdmCntForm::VerAniversariosDelCumple()
     if (!aniversarios || MostrarSiEditando(aniversarios))
         return;
     skipOnError([&] {
-        FijarMiembro(aniversarios, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
-        FijarMiembro(aniversarios, "LK_Form", QVariant::fromValue<QObject*>(this));
-        FijarMiembro(aniversarios, "LK_DataBase", QStringLiteral("DBTalven15"));
-        FijarMiembro(aniversarios, "LK_Fecha", fechaCumple());
-        for (const char* vacio : {"LK_Apellido", "LK_Telefono", "LK_Celular", "LK_eMail"})
-            FijarMiembro(aniversarios, vacio, QString());
-        aniversarios->Show();
+        MostrarConSolicitud(aniversarios,
+                            {{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
+                             {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
+                             {QStringLiteral("LK_Fecha"), fechaCumple()}},
+                            this);
     });
 }
 
@@ -250,15 +248,11 @@ void FrmAdmCntForm::AbrirPlanificadorHoy()
     skipOnError([&] {
         if (!CerrarParaReabrir(planificador))
             return;
-        FijarMiembro(planificador, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
-        FijarMiembro(planificador, "LK_Form", QVariant::fromValue<QObject*>(this));
-        FijarMiembro(planificador, "LK_DataBase", QStringLiteral("DBTalven15"));
-        FijarMiembro(planificador, "LK_Contacto", QString());
-        FijarMiembro(planificador, "LK_Apellido", QString());
-        FijarMiembro(planificador, "LK_Fecha", platform::today());
-        for (const char* vacio : {"LK_Actividad", "LK_Telefono", "LK_Celular", "LK_eMail"})
-            FijarMiembro(planificador, vacio, QString());
-        planificador->Show();
+        MostrarConSolicitud(planificador,
+                            {{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
+                             {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
+                             {QStringLiteral("LK_Fecha"), platform::today()}},
+                            this);
     });
 }
 
@@ -272,13 +266,12 @@ void FrmAdmCntForm::AbrirAdministracionHoy()
     skipOnError([&] {
         if (!CerrarParaReabrir(administracion))
             return;
-        FijarMiembro(administracion, "LK_Empresa", QString());
-        FijarMiembro(administracion, "LK_Contacto", QString());
-        FijarMiembro(administracion, "LK_FecDesde", platform::today().addDays(-365));
-        FijarMiembro(administracion, "LK_FecHasta", platform::today());
-        FijarMiembro(administracion, "LK_OptFDef", 1);
-        FijarMiembro(administracion, "LK_OptEDef", 0);
-        administracion->Show();
+        MostrarConSolicitud(administracion,
+                            {{QStringLiteral("LK_FecDesde"), platform::today().addDays(-365)},
+                             {QStringLiteral("LK_FecHasta"), platform::today()},
+                             {QStringLiteral("LK_OptFDef"), 1},
+                             {QStringLiteral("LK_OptEDef"), 0}},
+                            this);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "frame/FrmSysInicio.h"
 
 #include "frame/FrmSysLogin.h"
+#include "frame/module_form.h"
 #include "platform/db/database.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
@@ -129,8 +130,16 @@ ModuleOpenResult openModuleForm(const ModuleToOpen& module)
         // Module forms are children of the main window, which opens first.
         if (platform::Form* principal = mainWindowForm(); principal && principal != form)
             principal->Show();
-        for (const ModuleMember& member : module.members)
-            form->setProperty(member.name.constData(), member.value);
+        // A module form takes them as this opening's whole request.
+        if (auto* modulo = dynamic_cast<ModuleForm*>(form)) {
+            SolicitudModulo solicitud;
+            for (const ModuleMember& member : module.members)
+                solicitud.insert(QString::fromLatin1(member.name), member.value);
+            modulo->Solicitar(solicitud);
+        } else {
+            for (const ModuleMember& member : module.members)
+                form->setProperty(member.name.constData(), member.value);
+        }
         form->Show();
     } catch (const std::exception& e) {
         qWarning() << module.formName << "could not be opened:" << e.what();

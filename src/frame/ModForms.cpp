@@ -26,36 +26,28 @@ QHash<QString, FormFactory>& factories()
 
 QVariant objeto(QObject* o) { return QVariant::fromValue(o); }
 
-// The members each module is given before it is shown. `reinicio` adds the
-// ones that the module switch empties on top of what the Archivo menu sets.
-void prepararModulo(const QString& modulo, platform::Form* form, platform::Form* llamador, bool reinicio)
+// What the Archivo menu (and the module switch, `reinicio`) asks of each
+// module: its window, the day, the period and the main database (which the
+// Archivo menu names in capitals), and no contact, link or search: the
+// rest of the request is empty.
+SolicitudModulo solicitudDelMenu(const QString& modulo, bool reinicio)
 {
     const QDate hoy = platform::today();
-    QObject* mdi = platform::mdiParentForm();
-    if (modulo == QLatin1String("Contactos")) {
-        FijarMiembro(form, "LK_MDIForm", objeto(mdi));
-        FijarMiembro(form, "LK_IdIni", GL_Categoria);
-    } else if (modulo == QLatin1String("Planificador") || modulo == QLatin1String("Aniversarios")) {
-        FijarMiembro(form, "LK_DB", QVariant::fromValue(GL_DBPrincipal));
-        FijarMiembro(form, "LK_Form", objeto(llamador));
-        FijarMiembro(form, "LK_DataBase", reinicio ? QStringLiteral("DBTalven15") : QStringLiteral("DBTALVEN15"));
-        if (reinicio)
-            for (const char* m : {"LK_Contacto", "LK_Apellido", "LK_Telefono", "LK_Celular", "LK_eMail"})
-                FijarMiembro(form, m, QString());
-        FijarMiembro(form, "LK_Fecha", hoy);
-        if (modulo == QLatin1String("Planificador"))
-            FijarMiembro(form, "LK_Actividad", QString());
-    } else if (modulo == QLatin1String("Administracion")) {
-        FijarMiembro(form, "LK_Empresa", QString());
-        if (reinicio)
-            FijarMiembro(form, "LK_Contacto", QString());
-        FijarMiembro(form, "LK_FecDesde", hoy.addDays(-365));
-        FijarMiembro(form, "LK_FecHasta", hoy);
-        FijarMiembro(form, "LK_OptFDef", 1);
-        FijarMiembro(form, "LK_OptEDef", 0);
-    } else if (modulo == QLatin1String("Catalogador")) {
-        FijarMiembro(form, "LK_MDIForm", objeto(mdi));
-    }
+    const QVariant mdi = QVariant::fromValue<QObject*>(platform::mdiParentForm());
+    if (modulo == QLatin1String("Contactos"))
+        return {{QStringLiteral("LK_MDIForm"), mdi}, {QStringLiteral("LK_IdIni"), GL_Categoria}};
+    if (modulo == QLatin1String("Catalogador"))
+        return {{QStringLiteral("LK_MDIForm"), mdi}};
+    if (modulo == QLatin1String("Planificador") || modulo == QLatin1String("Aniversarios"))
+        return {{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
+                {QStringLiteral("LK_DataBase"), reinicio ? QStringLiteral("DBTalven15") : QStringLiteral("DBTALVEN15")},
+                {QStringLiteral("LK_Fecha"), hoy}};
+    if (modulo == QLatin1String("Administracion"))
+        return {{QStringLiteral("LK_FecDesde"), hoy.addDays(-365)},
+                {QStringLiteral("LK_FecHasta"), hoy},
+                {QStringLiteral("LK_OptFDef"), 1},
+                {QStringLiteral("LK_OptEDef"), 0}};
+    return {};
 }
 
 // Closing forms one by one; a form that refuses or fails is passed over.
@@ -110,6 +102,21 @@ void FijarMiembro(QObject* form, const char* miembro, const QVariant& valor)
 {
     if (form)
         form->setProperty(miembro, valor);
+}
+
+void MostrarConSolicitud(platform::Form* form, const SolicitudModulo& solicitud, QObject* llamador)
+{
+    if (!form)
+        return;
+    if (auto* modulo = dynamic_cast<ModuleForm*>(form)) {
+        modulo->Solicitar(solicitud, llamador);
+    } else {
+        if (llamador && !solicitud.contains(QStringLiteral("LK_Form")))
+            form->setProperty("LK_Form", QVariant::fromValue(llamador));
+        for (auto it = solicitud.cbegin(); it != solicitud.cend(); ++it)
+            form->setProperty(it.key().toLatin1().constData(), it.value());
+    }
+    form->Show();
 }
 
 namespace {
@@ -248,8 +255,7 @@ void AbrirModulo(const QString& modulo, platform::Form* llamador)
     } else if (!CerrarParaReabrir(form)) {
         return;
     }
-    prepararModulo(modulo, form, llamador, true);
-    form->Show();
+    MostrarConSolicitud(form, solicitudDelMenu(modulo, true), llamador);
 }
 
 void MostrarModulo(const QString& modulo, platform::Form* llamador)
@@ -257,8 +263,7 @@ void MostrarModulo(const QString& modulo, platform::Form* llamador)
     platform::Form* form = formularioModulo(modulo);
     if (!form || MostrarSiEditando(form))
         return;
-    prepararModulo(modulo, form, llamador, false);
-    form->Show();
+    MostrarConSolicitud(form, solicitudDelMenu(modulo, false), llamador);
 }
 
 IdaAlContacto MostrarContactoVinculado(const QString& categoria, const QString& contacto, platform::Form* llamador)
@@ -272,8 +277,9 @@ IdaAlContacto MostrarContactoVinculado(const QString& categoria, const QString& 
         if (!contactos || !CerrarParaReabrir(contactos))
             return IdaAlContacto::NoMostrado;
         GL_Categoria = categoria;
-        FijarMiembro(contactos, "LK_Contacto", contacto);
-        MostrarModulo(QStringLiteral("Contactos"), llamador);
+        SolicitudModulo solicitud = solicitudDelMenu(QStringLiteral("Contactos"), false);
+        solicitud.insert(QStringLiteral("LK_Contacto"), contacto);
+        MostrarConSolicitud(contactos, solicitud, llamador);
         return IdaAlContacto::Mostrado;
     } catch (const std::exception& e) {
         qWarning() << "the linked contact could not be shown:" << e.what();

@@ -7,6 +7,8 @@
 // form registers a creator under its name (registerFormFactory, normally
 // from a static initialiser in its own file); the frame asks for it by name
 // and sets its LK_ members as properties by name.
+#include "frame/module_request.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -34,6 +36,12 @@ void AvisarModuloNoDisponible(const QString& modulo);
 
 // Sets a form's public member by name.
 void FijarMiembro(QObject* form, const char* miembro, const QVariant& valor);
+
+// Shows a module form for one opening, handing it that opening's whole
+// request (ModuleForm::Solicitar): what it names, and every other member of
+// the module's request empty. The one way a module is opened on anything.
+// A form that is no module form gets the members named, as they are.
+void MostrarConSolicitud(platform::Form* form, const SolicitudModulo& solicitud, QObject* llamador);
 
 // ---- forms holding an open edit ----------------------------------------
 // A module form adding, changing or copying a record, or still so after a

@@ -15,6 +15,7 @@
 #include "shared/globales.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
@@ -183,6 +184,40 @@ void ModuleForm::Form_Unload(int& cancel)
 {
     Q_UNUSED(cancel);
     DescargarModulo();
+    // The opening is over: whatever it asked for ends with it.
+    SoltarSolicitud();
+}
+
+// ---- one opening, one request --------------------------------------------------
+
+namespace {
+
+void fijarMiembros(QObject* form, const SolicitudModulo& miembros)
+{
+    for (auto it = miembros.cbegin(); it != miembros.cend(); ++it)
+        form->setProperty(it.key().toLatin1().constData(), it.value());
+}
+
+} // namespace
+
+void ModuleForm::Solicitar(const SolicitudModulo& solicitud, QObject* llamador)
+{
+    SolicitudModulo completa = SolicitudVacia();
+    if (completa.contains(QStringLiteral("LK_Form")))
+        completa.insert(QStringLiteral("LK_Form"), QVariant::fromValue(llamador));
+    for (auto it = solicitud.cbegin(); it != solicitud.cend(); ++it) {
+        if (!completa.contains(it.key()))
+            qWarning() << Name() << "takes no" << it.key() << "from an opening";
+        completa.insert(it.key(), it.value());
+    }
+    fijarMiembros(this, completa);
+    m_solicitudPendiente = true;
+}
+
+void ModuleForm::SoltarSolicitud()
+{
+    fijarMiembros(this, SolicitudVacia());
+    m_solicitudPendiente = false;
 }
 
 bool ModuleForm::ReanudarEdicion()
@@ -222,6 +257,7 @@ void ModuleForm::mostrarMnuUtilidades()
 void ModuleForm::ActivarModulo()
 {
     CerrarEdicion();
+    const QScopedValueRollback<bool> solicitud(m_solicitudEnCurso, TomarSolicitud());
     const Modulo m = m_modulo;
     const bool contactos = m == Modulo::Contactos;
     // Planner and anniversaries go on past a failing menu step; the other
@@ -371,8 +407,7 @@ bool ModuleForm::AvisarSiBaseIlegible()
                 if (!IsLoaded())
                     return;
                 Unload();
-                setProperty("LK_IdIni", GL_Categoria);
-                setProperty("LK_Contacto", QString());
+                Solicitar({{QStringLiteral("LK_IdIni"), GL_Categoria}});
                 Show();
             });
         }

@@ -31,6 +31,7 @@
 // mode it sets goes through editMode(), the one writer of GL_ModoEdicion;
 // a save that sets a mode of its own runs as an EditMode::Step, so that a
 // save refused or failed in any way keeps the edit open in its own mode.
+#include "frame/module_request.h"
 #include "platform/forms/form.h"
 #include "shared/edit_mode.h"
 #include "shared/globales.h"
@@ -39,6 +40,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 enum class Modulo { Contactos, Planificador, Aniversarios, Administracion, Catalogo };
 
@@ -116,6 +118,17 @@ public:
     // browsing asks nothing (no first-record offer, no other category).
     void DescartarEdicion();
 
+    // ---- one opening, one request ----------------------------------------
+    // Every opening of the module hands it one whole request before the
+    // form is shown: each member of the module's request is set, to what
+    // the opening asks or else to its empty value, so nothing an earlier
+    // opening asked for is carried into this one. `llamador` becomes the
+    // module's LK_Form where it has one. The module acts on the request at
+    // the first activation that follows (TomarSolicitud) and lets all of it
+    // go when the form unloads. A name the module does not take is a
+    // mistake of the opener: it is told on the log and set all the same.
+    void Solicitar(const SolicitudModulo& solicitud, QObject* llamador = nullptr);
+
     // Lays the controls out to the form's size, never smaller than
     // 11700 x 7395 twips; the main window's resize calls it on every module.
     virtual void TamañoForm() {}
@@ -143,6 +156,22 @@ protected:
     // The form's edit mode: the one writer of the program-wide mode for
     // this form, its steps, its open edit and its saves.
     EditMode& editMode() { return m_modo; }
+
+    // The members an opening may ask for, each with its value when nothing
+    // is asked of it. Modules that take no request leave it empty.
+    virtual SolicitudModulo SolicitudVacia() const { return {}; }
+    // True at the first activation after an opening handed its request,
+    // and only then: what the opening asked for is done once, at that
+    // opening, and never again at a later activation (after a save, a
+    // cancel, a dialog).
+    bool TomarSolicitud() { return std::exchange(m_solicitudPendiente, false); }
+    // While ActivarModulo runs: whether it is the activation that took an
+    // opening's request (ActivarModulo takes it first thing, so an
+    // activation that ends early, on an empty table say, takes it too).
+    bool SolicitudEnCurso() const { return m_solicitudEnCurso; }
+    // Every member of the request back to its empty value; the request is
+    // no longer pending.
+    void SoltarSolicitud();
 
     // Opens an edit in that mode; the program-wide mode follows.
     void AbrirEdicion(ModoEdicion modo) { m_modo.open(modo); }
@@ -174,4 +203,7 @@ private:
     EditMode m_modo;
     // Set while DescartarEdicion runs the form's Cancel.
     bool m_descartando = false;
+    // An opening's request waits for the activation that follows it.
+    bool m_solicitudPendiente = false;
+    bool m_solicitudEnCurso = false;
 };

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <cmath>
 #include <functional>
 
@@ -182,6 +183,13 @@ void FrmAdmActivForm::activarPrimeraMitad()
 void FrmAdmActivForm::activarSegundaMitad()
 {
     int error = 0;
+    Pedido pedido = tomarPedido();
+    // A call's activity that is not begun at this activation (an empty
+    // planner's offer declined, an error on the way) is not begun later.
+    const auto olvidarLlamadaPendiente = qScopeGuard([&] {
+        if (pedido == Pedido::Llamada)
+            olvidarLlamada();
+    });
     try {
         FijarModoConsulta(*this);
         CmbTipoAct->hide();
@@ -231,27 +239,16 @@ void FrmAdmActivForm::activarSegundaMitad()
             }
         }
 
-        if (hayRegistros()) {
+        if (hayRegistros())
             DtActividad_Reposition();
-            if (LK_Actividad.size() >= 2) {
-                if (LK_Origen != QLatin1String("LLAMAR")) {
-                    Buscar();
-                    // Opened on a contact (its card's plan): that contact's
-                    // own activities, by its category and its identifier;
-                    // a search of the identifier's text would also find
-                    // another category's contact of the same number.
-                    if (LK_Contacto.size() >= 2 && LK_IdAplica.size() >= 2)
-                        listarVinculadas(LK_IdAplica, LK_Contacto);
-                    else
-                        CmbBusca_KeyDown(platform::vbKeyReturn, -1);
-                    CmbBusca->setFocus();
-                } else {
-                    Agregar();
-                    CmbTipoAct->setFocus();
-                }
-            } else if (LK_Vinculo.size() >= 2) {
-                VerVinculadas();
-            }
+        // What the opening asked for is done on the whole planner, whatever
+        // the list of the day shows; only a planner without activities
+        // leaves it to the first-activity offer.
+        if (pedido != Pedido::Ninguno && (hayRegistros() || !sinActividades())) {
+            atenderPedido(pedido);
+            pedido = Pedido::Ninguno;
+        }
+        if (hayRegistros() || EdicionAbierta()) {
             if (DBGrid0->isEnabled() && DBGrid0->isVisible())
                 DBGrid0->view()->setFocus();
             if (GL_MostrarAvisosHoy
@@ -283,6 +280,53 @@ void FrmAdmActivForm::activarSegundaMitad()
 }
 
 void FrmAdmActivForm::OfrecerPrimeraActividad() { PreguntarPrimerRegistro(); }
+
+FrmAdmActivForm::Pedido FrmAdmActivForm::tomarPedido()
+{
+    if (!TomarSolicitud())
+        return Pedido::Ninguno;
+    if (LK_Origen == QLatin1String("LLAMAR"))
+        return Pedido::Llamada;
+    if (LK_Actividad.size() >= 2)
+        return Pedido::PlanDeContacto;
+    if (LK_Vinculo.size() >= 2)
+        return Pedido::Vinculadas;
+    return Pedido::Ninguno;
+}
+
+void FrmAdmActivForm::atenderPedido(Pedido pedido)
+{
+    switch (pedido) {
+    case Pedido::Llamada:
+        Agregar();
+        CmbTipoAct->setFocus();
+        break;
+    case Pedido::PlanDeContacto:
+        Buscar();
+        // Opened on a contact (its card's plan): that contact's own
+        // activities, by its category and its identifier; a search of the
+        // identifier's text would also find another category's contact of
+        // the same number.
+        if (LK_Contacto.size() >= 2 && LK_IdAplica.size() >= 2)
+            listarVinculadas(LK_IdAplica, LK_Contacto);
+        else
+            CmbBusca_KeyDown(platform::vbKeyReturn, -1);
+        CmbBusca->setFocus();
+        break;
+    case Pedido::Vinculadas:
+        VerVinculadas();
+        break;
+    case Pedido::Ninguno:
+        break;
+    }
+}
+
+void FrmAdmActivForm::olvidarLlamada()
+{
+    for (QString* miembro : {&LK_Origen, &LK_Actividad, &LK_Contacto, &LK_IdAplica, &LK_Apellido, &LK_Telefono,
+                             &LK_Celular, &LK_eMail})
+        miembro->clear();
+}
 
 bool FrmAdmActivForm::sinActividades()
 {
@@ -472,4 +516,20 @@ void FrmAdmActivForm::CerrarDatos()
     skipOnError([&] { CerrarBase(LK_DB); });
     skipOnError([&] { CerrarBaseControl(DtActividad.data()); });
     skipOnError([&] { CerrarBaseControl(DtActividadX.data()); });
+}
+
+// ---- the request of an opening -------------------------------------------------
+
+SolicitudModulo FrmAdmActivForm::SolicitudVacia() const
+{
+    SolicitudModulo s{
+        {QStringLiteral("LK_Form"), QVariant::fromValue<QObject*>(nullptr)},
+        {QStringLiteral("LK_DB"), QVariant::fromValue(db::Database())},
+        {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
+        {QStringLiteral("LK_Fecha"), QDate()},
+    };
+    for (const char* texto : {"LK_Vinculo", "LK_IdAplica", "LK_Contacto", "LK_Actividad", "LK_Apellido", "LK_Telefono",
+                              "LK_Celular", "LK_eMail", "LK_Origen"})
+        s.insert(QLatin1String(texto), QString());
+    return s;
 }

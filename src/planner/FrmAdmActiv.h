@@ -151,6 +151,8 @@ protected:
     void Form_Unload(int& cancel) override;
     int RegistrosTabla() override;
     void CerrarDatos() override;
+    // The members an opening asks for, and their values when it asks nothing.
+    SolicitudModulo SolicitudVacia() const override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -179,6 +181,22 @@ private:
     void activarPrimeraMitad();
     void activarSegundaMitad();
     void OfrecerPrimeraActividad();
+
+    // ---- what an opening asks of the planner
+    enum class Pedido {
+        Ninguno,
+        Llamada,        // one activity of the call, in the editor
+        PlanDeContacto, // the contact's activities listed; each new one linked to it
+        Vinculadas,     // the contact's linked activities listed
+    };
+    // The request of the opening being activated, once; Ninguno at every
+    // later activation.
+    Pedido tomarPedido();
+    void atenderPedido(Pedido pedido);
+    // A call asks for one activity: once its editor has what the call
+    // gave (or the call's activity was not begun), nothing of it is left
+    // for the activities that follow in the same opening.
+    void olvidarLlamada();
 
     // ---- record commands
     bool entrarEditor(int modo, const QString& estado);

@@ -142,10 +142,8 @@ void FrmAdmActivForm::entrarEditorAgregar()
     Opt[0]->setChecked(true);
     Opt_Click(0);
     m_textoAlAgregar = LK_Actividad;
-    if (llamada) {
-        LK_Actividad.clear();
-        LK_Origen.clear();
-    }
+    if (llamada)
+        olvidarLlamada();
     mostrarFechaHoy(dia);
     // An undo goes back to what the new activity started with, never to
     // the boxes of the activity shown before it.

@@ -149,8 +149,9 @@ void FrmAdmActivForm::CmdOK_Click()
     // browses again whatever it gives.
     GL_TablaVacia = 0;
     skipOnError([&] { VerunDia2(); });
+    // The text an add was begun with is for that add; a contact's plan
+    // goes on linking each new activity of the opening to its contact.
     LK_Actividad.clear();
-    LK_Contacto.clear();
     m_textoAlAgregar.clear();
     Activar();
 }
@@ -307,8 +308,9 @@ void FrmAdmActivForm::CmdCancel_Click()
 {
     skipOnError([&] { DtActividad->Recordset().CancelUpdate(); });
     skipOnError([&] { DtActividad->Refresh(); });
+    // The text an add was begun with is for that add; a contact's plan
+    // goes on linking each new activity of the opening to its contact.
     LK_Actividad.clear();
-    LK_Contacto.clear();
     m_textoAlAgregar.clear();
     PrimeraLista = false;
     Activar();

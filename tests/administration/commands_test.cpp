@@ -50,9 +50,9 @@ TEST_F(AdminTest, ANewMovementLinksOnlyToAContactIdentifier)
     insertar({{hoy(), "PREVIA"}});
     FrmAdmAdmForm& f = FrmAdmAdm();
     // From a contact: linked to it, its surname proposed.
-    f.LK_Contacto = "ID00012";
-    f.LK_IdAplica = "TRABAJO";
-    f.LK_Empresa = "PÉREZ";
+    f.Solicitar({{QStringLiteral("LK_Contacto"), QStringLiteral("ID00012")},
+                 {QStringLiteral("LK_IdAplica"), QStringLiteral("TRABAJO")},
+                 {QStringLiteral("LK_Empresa"), QStringLiteral("PÉREZ")}});
     abrir();
     f.Crear();
     EXPECT_EQ(etiqueta("LblIdCnt"), "ID00012");
@@ -213,9 +213,9 @@ TEST_F(AdminTest, OpenersAskForASearchOrForTheLinkedMovements)
               {hoy(), "LUZ", 1000, 0, "S", "", "NC", "ID00002", "FAMILIA2"},
               {hoy(), "CABLE", 1000, 0, "S", "", "NC", "ID00002", "GRAN FAMILIA"}});
     FrmAdmAdmForm& f = FrmAdmAdm();
-    // A summary's "Adm" button: the company searched at every activation.
-    f.LK_Empresa = "EDENOR";
-    f.LK_Contacto = "EDENOR";
+    // A summary's "Adm" button: the company searched at that opening's
+    // activation; the next activation leaves the list as it is.
+    f.Solicitar({{QStringLiteral("LK_Empresa"), QStringLiteral("EDENOR")}, {QStringLiteral("LK_Contacto"), QStringLiteral("EDENOR")}});
     abrir();
     EXPECT_EQ(datos()->Recordset().RecordCount(), 2);
     EXPECT_EQ(combo("CmbBusca")->currentText(), "EDENOR");
@@ -229,8 +229,7 @@ TEST_F(AdminTest, OpenersAskForASearchOrForTheLinkedMovements)
     // contact's category and identifier, each whole (another category's
     // name may hold this one's).
     f.Unload();
-    f.LK_Vinculo = "ID00002";
-    f.LK_IdAplica = "FAMILIA";
+    f.Solicitar({{QStringLiteral("LK_Vinculo"), QStringLiteral("ID00002")}, {QStringLiteral("LK_IdAplica"), QStringLiteral("FAMILIA")}});
     abrir();
     EXPECT_EQ(datos()->Recordset().RecordCount(), 2);
     EXPECT_EQ(combo("CmbEmpresa")->currentText(), "GAS");

@@ -124,11 +124,9 @@ TEST_F(AnivTest, AContactsLinkedViewShowsItsRowsOnceAndKeepsThem)
     agregar({5, 1, 1980, "De ID00008", "GENERAL", "ID00008"});
     agregar({6, 1, 1980, "Sin vinculo"});
     FrmAdmAnivForm& f = FrmAdmAniv();
-    f.LK_DB = db::Database();
-    f.LK_DataBase = "DBTalven15";
-    f.LK_Fecha = QDate(1980, 3, 1);
-    f.LK_IdAplica = "GENERAL";
-    f.LK_Vinculo = "ID00007";
+    f.Solicitar({{QStringLiteral("LK_Fecha"), QDate(1980, 3, 1)},
+                 {QStringLiteral("LK_IdAplica"), QStringLiteral("GENERAL")},
+                 {QStringLiteral("LK_Vinculo"), QStringLiteral("ID00007")}});
     f.Show();
     QCoreApplication::processEvents();
 

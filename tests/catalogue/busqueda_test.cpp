@@ -107,8 +107,8 @@ TEST_F(Busqueda, AContactsMaterialsAreShownOnceFromTheContactsForm)
     agregar({.codigo = "M7", .titulo = "De otra categoría", .vinculo = "ID00003", .idAplica = "TRABAJO"});
     agregar({.codigo = "M8", .titulo = "De otra que la contiene", .vinculo = "ID00003", .idAplica = "GENERAL2"});
     agregar({.codigo = "M9", .titulo = "Escrita de otro modo", .autor = "Zeta", .vinculo = "id00003", .idAplica = " general "});
-    FrmAdmMat().LK_IdAplica = QStringLiteral("GENERAL");
-    FrmAdmMat().LK_Vinculo = QStringLiteral("ID00003");
+    FrmAdmMat().Solicitar({{QStringLiteral("LK_IdAplica"), QStringLiteral("GENERAL")},
+                           {QStringLiteral("LK_Vinculo"), QStringLiteral("ID00003")}});
     FrmAdmMatForm& f = abrir();
     EXPECT_EQ(lista(), (QStringList{"M3", "M9", "M6"}));
     EXPECT_EQ(combo("CmbBusca")->currentText(), "ID00003");

@@ -8,6 +8,7 @@
 #include "frame/ModForms.h"
 #include "platform/db/database.h"
 #include "platform/forms/forms_collection.h"
+#include "platform/services/clock.h"
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/conexion.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -76,27 +79,79 @@ protected:
         calma();
     }
 
-    // A right click on row `fila` of the call log, "Crear como Actividad",
-    // a start time typed, OK in the planner.
-    void crearActividad(platform::Form& cuaderno, int fila, const QString& hora)
+    // A right click on row `fila` of the call log, "Crear como Actividad":
+    // the planner in front, adding the call's activity.
+    platform::Form* empezarActividad(platform::Form& cuaderno, int fila)
     {
         auto* vista = ctl<QWidget>(cuaderno, QStringLiteral("DBGrid0"))->findChild<QAbstractItemView*>();
-        ASSERT_NE(vista, nullptr);
-        ASSERT_GT(vista->model()->rowCount(), fila);
+        EXPECT_NE(vista, nullptr);
+        if (!vista || vista->model()->rowCount() <= fila) {
+            ADD_FAILURE() << "the call log has no row " << fila;
+            return nullptr;
+        }
         clicEn(vista->viewport()->mapToGlobal(vista->visualRect(vista->model()->index(fila, 1)).center()),
                Qt::RightButton);
-        ASSERT_NO_FATAL_FAILURE(elegirEnMenu(QStringLiteral("Crear como Actividad")));
+        elegirEnMenu(QStringLiteral("Crear como Actividad"));
         platform::Form* planificador = nullptr;
-        ASSERT_TRUE(esperar([&] {
+        const bool agregando = esperar([&] {
             planificador = formByName(QStringLiteral("FrmAdmActiv"));
             return planificador && planificador->IsLoaded() && esLaActiva(*planificador) && GL_ModoEdicion == 1;
-        })) << "the planner did not start the activity: " << cajas().join(QLatin1Char('\n')).toStdString();
+        });
+        EXPECT_TRUE(agregando) << "the planner did not start the activity: "
+                               << cajas().join(QLatin1Char('\n')).toStdString();
         calma();
+        return agregando ? planificador : nullptr;
+    }
+
+    // The same, then a start time typed and OK in the planner.
+    void crearActividad(platform::Form& cuaderno, int fila, const QString& hora)
+    {
+        platform::Form* planificador = empezarActividad(cuaderno, fila);
+        ASSERT_NE(planificador, nullptr);
         clic(ctl<QComboBox>(*planificador, QStringLiteral("CmbHora")));
         teclas(QStringLiteral("{Ctrl+A}") + hora + QStringLiteral("{Tab}"));
         clic(ctl(*planificador, QStringLiteral("CmdOK")));
         ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 0; })) << cajas().join(QLatin1Char('\n')).toStdString();
         calma();
+    }
+
+    // The planner from TRABAJO's contacts through the module bar, its call
+    // log, the linked call's activity begun and given up, then F2: a call
+    // asks for one activity, and the next one starts empty (no number, no
+    // link, no text of the call).
+    void unaLlamadaUnaActividad()
+    {
+        platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
+        ASSERT_NO_FATAL_FAILURE(cambiarCategoria(f, QStringLiteral("Trabajo.mdb")));
+        clic(ctl<platform::Toolbar>(f, QStringLiteral("TBarMod"))->buttonWidget(1));
+        platform::Form* inicio = ventanaAlFrente(QStringLiteral("FrmAdmActiv"));
+        ASSERT_NE(inicio, nullptr);
+        ASSERT_NO_FATAL_FAILURE(abrirCuaderno(*inicio));
+        platform::Form* cuaderno = platform::Forms.byName(QStringLiteral("FrmLLamados"));
+        platform::Form* planificador = empezarActividad(*cuaderno, 0);
+        ASSERT_NE(planificador, nullptr);
+        EXPECT_EQ(ctl<QComboBox>(*planificador, QStringLiteral("CmbTipoAct"))->currentText(), QStringLiteral("LLAMAR"));
+        EXPECT_EQ(ctl<QLineEdit>(*planificador, QStringLiteral("TxtTelefono"))->text(), QStringLiteral("4444-5555"));
+        EXPECT_EQ(ctl<QLabel>(*planificador, QStringLiteral("LblIdCnt"))->text(), m_llamado);
+
+        clic(ctl(*planificador, QStringLiteral("CmdCancel")));
+        ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 0; })) << cajas().join(QLatin1Char('\n')).toStdString();
+        calma();
+        teclas(QStringLiteral("{F2}"));
+        ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 1; })) << cajas().join(QLatin1Char('\n')).toStdString();
+        calma();
+        EXPECT_EQ(ctl<QLineEdit>(*planificador, QStringLiteral("TxtTelefono"))->text(), QString());
+        EXPECT_EQ(ctl<QLabel>(*planificador, QStringLiteral("LblIdCnt"))->text(), QString());
+        EXPECT_EQ(ctl<QLabel>(*planificador, QStringLiteral("LblApelli"))->text(), QString());
+        EXPECT_FALSE(ctl<QPlainTextEdit>(*planificador, QStringLiteral("TxtActiv"))
+                         ->toPlainText()
+                         .contains(QStringLiteral("Vinculada")));
+        clic(ctl(*planificador, QStringLiteral("CmdCancel")));
+        ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 0; })) << cajas().join(QLatin1Char('\n')).toStdString();
+        calma();
+        EXPECT_EQ(valorPrincipal(QStringLiteral("Select * From DActividad Where ACT_ACTIVIDAD Like '*Vinculada: Presupuesto*'"),
+                                 QStringLiteral("ACT_ACTIVIDAD")),
+                  QStringLiteral("<none>"));
     }
 
     QString m_deTrabajo; // the surname of the contact whose plan opens the planner first
@@ -129,4 +184,23 @@ TEST_F(ActividadDelLlamado, TheActivityOfACallIsAboutTheCallsOwnContact)
     ASSERT_NO_FATAL_FAILURE(abrirCuaderno(*planificador));
     ASSERT_NO_FATAL_FAILURE(crearActividad(*cuaderno, 1, QStringLiteral("10:19:00")));
     EXPECT_EQ(guardada(QStringLiteral("Suelta")).toStdString(), "TRABAJO/<null> <null>");
+}
+
+TEST_F(ActividadDelLlamado, ACallAsksForOneActivity)
+{
+    unaLlamadaUnaActividad();
+}
+
+// Nothing planned from today on: the list of the days is empty, and the
+// call's activity comes all the same.
+TEST_F(ActividadDelLlamado, ACallsActivityComesOnAPlannerWithNothingAhead)
+{
+    {
+        db::Database principal = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
+        ASSERT_TRUE(principal.isSet());
+        const QDate hoy = platform::today();
+        principal.execute(
+            QStringLiteral("DELETE FROM DActividad WHERE ACT_FECHA >= #%1-%2-%3#").arg(hoy.month()).arg(hoy.day()).arg(hoy.year()));
+    }
+    unaLlamadaUnaActividad();
 }

@@ -19,13 +19,13 @@ TEST_F(MdiTest, AbrirModuloReloadsTheTargetButKeepsContactsWhereTheyAre)
     fakes.clock.set(QDate(2024, 3, 15), QTime(10, 0));
     GL_Categoria = "GENERAL";
 
-    aniversarios.setProperty("LK_Contacto", "ID00007");
+    // What a module empties of an earlier opening is the module's own
+    // (its request); the frame asks for the day, the database and itself.
     aniversarios.setProperty("LK_Fecha", QDate(2020, 1, 1));
     aniversarios.Show();
     AbrirModulo("Aniversarios", &contactos);
     EXPECT_EQ(aniversarios.cargas, 2); // closed and loaded afresh
     EXPECT_TRUE(aniversarios.Visible());
-    EXPECT_EQ(aniversarios.property("LK_Contacto").toString(), "");
     EXPECT_EQ(aniversarios.property("LK_Fecha").toDate(), QDate(2024, 3, 15));
     EXPECT_EQ(aniversarios.property("LK_DataBase").toString(), "DBTalven15");
     EXPECT_EQ(aniversarios.property("LK_Form").value<QObject*>(), &contactos);

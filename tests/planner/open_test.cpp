@@ -2,6 +2,7 @@
 // call log's request, the menus, the derived week and the layout rule.
 #include "planner_fixture.h"
 
+#include "frame/ModForms.h"
 #include "frame/ModMenus.h"
 #include "planner/activity_fields.h"
 #include "platform/twips.h"
@@ -102,16 +103,12 @@ TEST_F(PlannerTest, TheCallLogsRequestGoesStraightToAddingACall)
 {
     insertar({QDate(2024, 3, 15), "09:00:00", "Reunión"});
     MDITalven().Show();
-    // As the call log opens it: the members set, then the form shown.
-    FrmAdmActivForm& f = FrmAdmActiv();
-    f.setProperty("LK_DataBase", "DBTalven15");
-    f.setProperty("LK_Origen", "LLAMAR");
-    f.setProperty("LK_Actividad", "Pedro Gómez: presupuesto de la obra");
-    f.setProperty("LK_Telefono", "91 555 1234");
-    f.setProperty("LK_Contacto", "ID00007");
-    f.setProperty("LK_IdAplica", "GENERAL");
-    f.Show();
-    esperarActivacion();
+    // As the call log opens it: its request handed over, then the form shown.
+    FrmAdmActivForm& f = abrirCon({{"LK_Origen", "LLAMAR"},
+                                   {"LK_Actividad", "Pedro Gómez: presupuesto de la obra"},
+                                   {"LK_Telefono", "91 555 1234"},
+                                   {"LK_Contacto", "ID00007"},
+                                   {"LK_IdAplica", "GENERAL"}});
 
     EXPECT_EQ(GL_ModoEdicion, ModoAgregar);
     EXPECT_EQ(f.CmbTipoAct->currentText(), "LLAMAR");
@@ -131,6 +128,43 @@ TEST_F(PlannerTest, TheCallLogsRequestGoesStraightToAddingACall)
     EXPECT_EQ(campo(rs, "ACT_TELEFONO"), "91 555 1234");
     EXPECT_EQ(f.LK_Contacto, "");
     EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
+}
+
+// A contact's plan links every new activity of that opening to the
+// contact; the next opening, from the Archivo menu on the open planner or
+// after it closed, asks for no contact and gets none.
+TEST_F(PlannerTest, AnOpeningCarriesNothingOfAnEarlierOne)
+{
+    insertar({QDate(2024, 3, 15), "09:00:00", "Reunión"});
+    FrmAdmActivForm& f = abrirCon({{"LK_Contacto", "ID00007"},
+                                   {"LK_IdAplica", "GENERAL"},
+                                   {"LK_Actividad", "PÉREZ"},
+                                   {"LK_Apellido", "PÉREZ"},
+                                   {"LK_Telefono", "91 555 1234"}});
+    for (const char* hora : {"1200", "1300"}) {
+        f.Agregar();
+        EXPECT_EQ(f.LblIdCnt->text(), "ID00007");
+        EXPECT_EQ(f.LblApelli->text(), "PÉREZ");
+        EXPECT_EQ(f.TxtTelefono->text(), "91 555 1234");
+        f.CmbHora->setEditText(QLatin1String(hora));
+        f.CmdOK_Click();
+        ASSERT_EQ(GL_ModoEdicion, ModoNavegar);
+    }
+    EXPECT_EQ(filas("Where [ACT_VINCULO]='ID00007' AND [ACT_TELEFONO]='91 555 1234'").RecordCount(), 2);
+
+    for (const bool cerrado : {false, true}) {
+        SCOPED_TRACE(cerrado ? "after it closed" : "while it is open");
+        if (cerrado)
+            f.Unload();
+        MostrarModulo(QStringLiteral("Planificador"), &MDITalven());
+        esperarActivacion();
+        f.Agregar();
+        ASSERT_EQ(GL_ModoEdicion, ModoAgregar);
+        EXPECT_EQ(f.LblIdCnt->text(), "");
+        EXPECT_EQ(f.LblApelli->text(), "");
+        EXPECT_EQ(f.TxtTelefono->text(), "");
+        f.CmdCancel_Click();
+    }
 }
 
 TEST_F(PlannerTest, TheLayoutKeepsTheMinimumSizeAndNudgesTheCalendarOnAHeightChange)

@@ -167,9 +167,11 @@ protected:
     {
         MDITalven().Show();
         FrmAdmActivForm& f = FrmAdmActiv();
-        f.setProperty("LK_DataBase", QStringLiteral("DBTalven15"));
+        // One opening's request, as every opener hands it.
+        SolicitudModulo solicitud;
         for (const auto& [nombre, valor] : miembros)
-            f.setProperty(nombre, valor);
+            solicitud.insert(QLatin1String(nombre), valor);
+        f.Solicitar(solicitud);
         f.Show();
         return esperarActivacion();
     }
