@@ -1,10 +1,12 @@
 // Figures measured in this process, over the main window as a user has it
 // after the start: opening each module form until it is activated, moving
 // to the next record in each, each module's six-pane grid opened from it,
-// and the nine reminder lists (today, the coming days, one day) of
-// activities, anniversaries and due dates.
+// the nine reminder lists (today, the coming days, one day) of
+// activities, anniversaries and due dates, and a contact's four linked
+// views opened from the contacts form.
 #include "program_bench.h"
 
+#include "contacts/FrmAdmCnt.h"
 #include "contacts/numeracion.h"
 #include "frame/MDITalven.h"
 #include "frame/ModForms.h"
@@ -315,6 +317,126 @@ void medirAgregarContacto(const QString& principal, const QString& general, std:
     RegistrarFormulario(nullptr);
 }
 
+// The contact of GENERAL whose linked views are measured: one with a
+// birth date (without one her anniversaries open nothing) and records
+// linked in all four modules, the most activities among them. "" when the
+// data holds none.
+QString contactoVinculado(const QString& principal, const QString& general)
+{
+    QStringList candidatos;
+    sqlite3* h = abrirBare(principal);
+    sqlite3_stmt* s = nullptr;
+    const char* sql =
+        "SELECT ACT_VINCULO FROM DActividad WHERE ACT_IDAPLICA = 'GENERAL' AND ACT_VINCULO IS NOT NULL"
+        " AND ACT_VINCULO IN (SELECT ANI_VINCULO FROM DAniversario WHERE ANI_IDAPLICA = 'GENERAL')"
+        " AND ACT_VINCULO IN (SELECT DADM_VINCULO FROM DAdmin WHERE DADM_IDAPLICA = 'GENERAL')"
+        " AND ACT_VINCULO IN (SELECT DMAT_VINCULO FROM DMaterial WHERE DMAT_IDAPLICA = 'GENERAL')"
+        " GROUP BY ACT_VINCULO ORDER BY COUNT(*) DESC, ACT_VINCULO";
+    if (sqlite3_prepare_v2(h, sql, -1, &s, nullptr) == SQLITE_OK)
+        while (sqlite3_step(s) == SQLITE_ROW)
+            candidatos << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+    h = abrirBare(general);
+    QString elegido;
+    for (const QString& c : candidatos) {
+        s = nullptr;
+        sqlite3_prepare_v2(h, "SELECT 1 FROM DContactos WHERE AGE_IDENT = ?1 AND ifnull(AGE_CUMPLE, '') <> ''", -1, &s,
+                           nullptr);
+        const QByteArray id = c.toUtf8();
+        sqlite3_bind_text(s, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+        const bool conCumple = sqlite3_step(s) == SQLITE_ROW;
+        sqlite3_finalize(s);
+        if (conCumple) {
+            elegido = c;
+            break;
+        }
+    }
+    sqlite3_close(h);
+    return elegido;
+}
+
+// A contact's four linked views, each from the links box's button to the
+// list shown: the module opened afresh on her records. Before each run,
+// not timed, the module is closed and the contacts, back in front on her,
+// have their links box open (its buttons counted), as a person has it
+// before the click. The bare baseline opens the main database and reads
+// her records, whole, in the view's order, on the link's index.
+void medirVinculados(const QString& principal, const QString& general, std::vector<Linea>& lineas)
+{
+    const QString contacto = contactoVinculado(principal, general);
+    if (contacto.isEmpty()) {
+        std::fprintf(stderr, "no contact of GENERAL has records linked in every module: linked views not measured\n");
+        return;
+    }
+    const struct {
+        const char* titulo;
+        const char* boton;
+        const char* formulario;
+        const char* datos;
+        const char* bare;
+    } vistas[] = {
+        {"planner", "CmdVincActiv", "FrmAdmActiv", "DtActividad",
+         "SELECT * FROM DActividad WHERE ACT_VINCULO = ?1 AND ACT_IDAPLICA = 'GENERAL' ORDER BY ACT_FECHA DESC, ACT_HORAD"},
+        {"anniversaries", "CmdVincAniv", "FrmAdmAniv", "DtAniversario",
+         "SELECT * FROM DAniversario WHERE ANI_VINCULO = ?1 AND ANI_IDAPLICA = 'GENERAL' ORDER BY ANI_MES, ANI_DIA"},
+        {"administration", "CmdVincAdm", "FrmAdmAdm", "DTAdmin",
+         "SELECT * FROM DAdmin WHERE DADM_VINCULO = ?1 AND DADM_IDAPLICA = 'GENERAL' ORDER BY DADM_FECVTO DESC, DADM_EMPRESA"},
+        {"catalogue", "CmdVincMat", "FrmAdmMat", "DtMaterial",
+         "SELECT * FROM DMaterial WHERE DMAT_VINCULO = ?1 AND DMAT_IDAPLICA = 'GENERAL' ORDER BY DMAT_AUTOR, DMAT_TITULO"},
+    };
+    FrmAdmCntForm& contactos = FrmAdmCnt();
+    RegistrarFormulario(nullptr);
+    contactos.LK_Contacto = contacto;
+    MostrarModulo(QStringLiteral("Contactos"), &MDITalven());
+    waitFor([&] { return activa(contactos); });
+    QCoreApplication::processEvents();
+    for (const auto& v : vistas) {
+        platform::Form* form = formByName(QLatin1String(v.formulario));
+        auto* boton = platform::control<QPushButton>(contactos, QLatin1String(v.boton));
+        const double ms = medianMs(
+            [&] {
+                if (form->IsLoaded())
+                    descargar(*form);
+                contactos.Show();
+                waitFor([&] { return activa(contactos); });
+                QWidget* caja = platform::control<QWidget>(contactos, QStringLiteral("PicVinculaciones"));
+                if (caja && !caja->isVisible())
+                    contactos.LblIdent_Click();
+                QCoreApplication::processEvents();
+                if (!boton->isEnabled())
+                    std::fprintf(stderr, "%s is not offered for %s\n", v.boton, qPrintable(contacto));
+            },
+            [&] {
+                boton->click();
+                waitFor([&] { return FormularioRegistrado() == form; });
+                QCoreApplication::processEvents();
+            },
+            kAperturas);
+        auto* datos = platform::control<platform::DataControl>(*form, QLatin1String(v.datos));
+        const int listados = datos ? datos->Recordset().RecordCount() : -1;
+        int esperados = 0;
+        const double bare = bareMs(principal, [&](sqlite3* h) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(h, v.bare, -1, &st, nullptr);
+            const QByteArray id = contacto.toUtf8();
+            sqlite3_bind_text(st, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+            esperados = 0;
+            for (; sqlite3_step(st) == SQLITE_ROW; ++esperados)
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    (void)sqlite3_column_text(st, c);
+            sqlite3_finalize(st);
+        }, kAperturas);
+        std::fprintf(stderr, "linked view of %s in the %s: %d listed of %d linked\n", qPrintable(contacto), v.titulo,
+                     listados, esperados);
+        lineas.push_back({QStringLiteral("linked view of a contact: %1").arg(QLatin1String(v.titulo)), ms, bare, 200});
+        descargar(*form);
+    }
+    descargar(contactos);
+    contactos.LK_Contacto.clear();
+    RegistrarFormulario(nullptr);
+}
+
 } // namespace
 
 void measureForms(const QString& carpeta, std::vector<Linea>& lineas)
@@ -335,6 +457,8 @@ void measureForms(const QString& carpeta, std::vector<Linea>& lineas)
         medirAgregarContacto(principal, general, lineas);
     if (elegida(QStringLiteral("lists")))
         medirListas(principal, lineas);
+    if (elegida(QStringLiteral("linked")))
+        medirVinculados(principal, general, lineas);
 }
 
 } // namespace fullbench

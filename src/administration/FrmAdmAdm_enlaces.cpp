@@ -16,6 +16,7 @@
 #include "shared/ModOpen.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -57,12 +58,12 @@ void FrmAdmAdmForm::LblAplica_Click() { AbrirContactos(); }
 
 void FrmAdmAdmForm::IrAContactos()
 {
-    const bool vinculado = LblIdCnt && LblIdCnt->text().size() >= 2;
+    const bool vinculado = LblIdCnt && NombraContacto(LblIdCnt->text());
     // The contact lives in the category the movement was linked in.
     QString categoria = GL_Categoria;
     skipOnError([&] {
         if (vinculado && movimientos().RecordCount() > 0)
-            categoria = movimientos().Fields(QStringLiteral("DADM_IDAPLICA")).Value().toString();
+            categoria = CategoriaDelVinculo(movimientos().Fields(QStringLiteral("DADM_IDAPLICA")).Value().toString());
     });
     // A link into a category that is gone leaves the administration as it is.
     if (vinculado && MostrarContactoVinculado(categoria, LblIdCnt->text(), this) == IdaAlContacto::CategoriaAusente)

@@ -23,6 +23,7 @@
 #include "shared/ModFuncion.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,7 +150,7 @@ void FrmAdmAdmForm::cargarCampos(db::Recordset& rs)
 
 void FrmAdmAdmForm::mostrarVinculo()
 {
-    const bool vinculado = LblIdCnt->text().size() >= 2;
+    const bool vinculado = NombraContacto(LblIdCnt->text());
     const QString vincular = vinculado ? QStringLiteral("ReVincular con un Contacto")
                                        : QStringLiteral("Vincular con un Contacto");
     QPalette p = LblIdCnt->palette();

@@ -20,6 +20,7 @@
 #include "shared/ModProced.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -238,11 +239,12 @@ void FrmAdmAnivForm::LblAplica_Click() { AbrirContactos(); }
 
 void FrmAdmAnivForm::IrAContactos()
 {
-    const bool vinculado = LblIdCnt && LblIdCnt->text().size() >= 2;
+    const bool vinculado = LblIdCnt && NombraContacto(LblIdCnt->text());
     QString categoria = GL_Categoria;
     skipOnError([&] {
         if (vinculado && filasVista() > 0)
-            categoria = DtAniversario->Recordset().Fields(QStringLiteral("ANI_IDAPLICA")).Value().toString();
+            categoria = CategoriaDelVinculo(
+                DtAniversario->Recordset().Fields(QStringLiteral("ANI_IDAPLICA")).Value().toString());
     });
     // A link into a category that is gone leaves the anniversaries as they are.
     if (vinculado && MostrarContactoVinculado(categoria, LblIdCnt->text(), this) == IdaAlContacto::CategoriaAusente)

@@ -26,6 +26,7 @@
 #include "shared/ModProced.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,7 +173,7 @@ void FrmAdmAnivForm::DtAniversario_Reposition()
 
 void FrmAdmAnivForm::mostrarVinculo()
 {
-    const bool vinculado = LblIdCnt->text().size() > 1;
+    const bool vinculado = NombraContacto(LblIdCnt->text());
     LblIdCnt->setStyleSheet(vinculado ? QStringLiteral("background: rgb(255, 255, 255)")
                                       : QStringLiteral("background: rgb(224, 224, 224)"));
     const QString texto = vinculado ? QStringLiteral("ReVincular con un Contacto") : QStringLiteral("Vincular con un Contacto");
@@ -290,7 +291,7 @@ void FrmAdmAnivForm::punteroSobre(QWidget* control)
         }
     } else if (control == LblIdCnt) {
         LblIdCnt->setToolTip(QString());
-        if (LblIdCnt->text().size() > 1) {
+        if (NombraContacto(LblIdCnt->text())) {
             platform::setMousePointer(LblIdCnt, platform::vbCustom);
             LblIdCnt->setToolTip(QStringLiteral("<Click> Ir al Contacto Vinculado."));
         }

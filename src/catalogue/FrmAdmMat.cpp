@@ -18,6 +18,7 @@
 #include "shared/ModProced.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -175,7 +176,7 @@ void FrmAdmMatForm::DtMaterial_Reposition()
     ponerBotonBuscar(false);
     skipOnError([&] { platform::setEnabled(menuEdicion(12), true); });
     skipOnError([&] { TBarCons->setButtonMenuEnabled(6, 1, true); });
-    mostrarVinculo(LblIdCnt->text().size() >= 2);
+    mostrarVinculo(NombraContacto(LblIdCnt->text()));
     mostrarPosicion();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/widgets/picturebox.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QAction>
 #include <QLabel>
@@ -123,13 +124,15 @@ void FrmAdmMatForm::DesVincular()
 void FrmAdmMatForm::IrAContactos()
 {
     const QString contacto = LblIdCnt->text();
+    const bool vinculado = NombraContacto(contacto);
     QString categoria = GL_Categoria;
     skipOnError([&] {
-        if (contacto.size() >= 2 && DtMaterial->Recordset().RecordCount() > 0)
-            categoria = DtMaterial->Recordset().Fields(QStringLiteral("DMAT_IDAPLICA")).Value().toString();
+        if (vinculado && DtMaterial->Recordset().RecordCount() > 0)
+            categoria = CategoriaDelVinculo(
+                DtMaterial->Recordset().Fields(QStringLiteral("DMAT_IDAPLICA")).Value().toString());
     });
     // A link into a category that is gone leaves the catalogue as it is.
-    if (contacto.size() >= 2 && MostrarContactoVinculado(categoria, contacto, this) == IdaAlContacto::CategoriaAusente)
+    if (vinculado && MostrarContactoVinculado(categoria, contacto, this) == IdaAlContacto::CategoriaAusente)
         return;
     skipOnError([&] { DBGrid0->setEnabled(false); });
     CmdSalir_Click();
@@ -158,7 +161,7 @@ void FrmAdmMatForm::LblAplica_Click() { AbrirContactos(); }
 void FrmAdmMatForm::LblIdCnt_MouseMove()
 {
     LblIdCnt->setToolTip(QString());
-    if (LblIdCnt->text().size() <= 1) {
+    if (!NombraContacto(LblIdCnt->text())) {
         LblIdCnt->unsetCursor();
         return;
     }

@@ -11,6 +11,7 @@
 #include "shared/conexion.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -154,7 +155,7 @@ void FrmLLamadosForm::MostrarLlamado()
     skipOnError([&] {
         const QString item = QStringLiteral("MnuLLamado");
         menus_->item(item, 4)->setEnabled(TxtNumero->text().size() >= 2);
-        const bool vinculado = LblIdCnt->text().size() >= 2;
+        const bool vinculado = NombraContacto(LblIdCnt->text());
         menus_->item(item, 8)->setText(vinculado ? QStringLiteral("ReVincular") : QStringLiteral("Vincular"));
         menus_->item(item, 9)->setEnabled(vinculado);
         menus_->item(item, 10)->setEnabled(vinculado);
@@ -166,7 +167,7 @@ bool FrmLLamadosForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == LblIdCnt) {
         if (event->type() == QEvent::Enter) {
-            const bool vinculado = LblIdCnt->text().size() >= 2;
+            const bool vinculado = NombraContacto(LblIdCnt->text());
             LblIdCnt->setToolTip(vinculado ? QStringLiteral("<Click> Ir al Contacto Vinculado.") : QString());
             platform::setMousePointer(LblIdCnt, vinculado ? platform::vbCustom : platform::vbDefault);
         } else if (event->type() == QEvent::MouseButtonRelease

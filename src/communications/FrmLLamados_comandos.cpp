@@ -19,6 +19,7 @@
 #include "shared/ModOpen.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -146,19 +147,20 @@ void FrmLLamadosForm::LblIdCnt_Click()
     // A linked call's category becomes current as the contacts open on its
     // contact, never before; an unlinked one only offers its own.
     skipOnError([&] {
-        if (LblIdCnt->text().size() < 2 && llamados().RecordCount() > 0)
-            TomarCategoriaDelRegistro(llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString());
+        if (!NombraContacto(LblIdCnt->text()) && llamados().RecordCount() > 0)
+            TomarCategoriaDelRegistro(
+                CategoriaDelVinculo(llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString()));
     });
     IrAContactos();
 }
 
 void FrmLLamadosForm::IrAContactos()
 {
-    const bool vinculado = LblIdCnt->text().size() >= 2;
+    const bool vinculado = NombraContacto(LblIdCnt->text());
     QString categoria = GL_Categoria;
     skipOnError([&] {
         if (vinculado && llamados().RecordCount() > 0)
-            categoria = llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString();
+            categoria = CategoriaDelVinculo(llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString());
     });
     // A link into a category that is gone leaves the call log as it is.
     if (vinculado && MostrarContactoVinculado(categoria, LblIdCnt->text(), this) == IdaAlContacto::CategoriaAusente)

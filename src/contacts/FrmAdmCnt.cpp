@@ -26,6 +26,7 @@
 #include "shared/conexion.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -480,7 +481,7 @@ bool FrmAdmCntForm::eventFilter(QObject* watched, QEvent* event)
         if (watched == LblIdentV) {
             // The way to the linked contact is offered only when there is one.
             LblIdentV->setToolTip(QString());
-            if (LblIdentV->text().size() > 1) {
+            if (NombraContacto(LblIdentV->text())) {
                 LblIdentV->setToolTip(QStringLiteral("<Click> Ir al Contacto Vinculado."));
                 platform::setMousePointer(LblIdentV, platform::vbCustom, Image1->Picture());
             } else {

@@ -18,6 +18,7 @@
 #include "shared/ModOpen.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,10 +47,10 @@ bool hayActual(db::Recordset& rs)
 
 void FrmAdmCntForm::IrAContactos()
 {
-    if (!LblIdentV || LblIdentV->text().size() < 2)
+    if (!LblIdentV || !NombraContacto(LblIdentV->text()))
         return;
     QString categoria = GL_Categoria;
-    skipOnError([&] { categoria = texto(DtAgenda->Recordset(), "AGE_IDAPLICA"); });
+    skipOnError([&] { categoria = CategoriaDelVinculo(texto(DtAgenda->Recordset(), "AGE_IDAPLICA")); });
     // A link into a category that is gone leaves the form on the one shown.
     if (!CategoriaDelVinculoDisponible(categoria))
         return;

@@ -18,6 +18,7 @@
 #include "shared/ModFuncion.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -79,7 +80,7 @@ void FrmAdmCntForm::MostrarVinculo()
 {
     skipOnError([&] { platform::setEnabled(menuEdicion(12), true); });
     skipOnError([&] { TBarCons->setButtonMenuEnabled(6, 1, true); });
-    const bool vinculado = LblIdentV->text().size() > 1;
+    const bool vinculado = NombraContacto(LblIdentV->text());
     fondo(LblIdentV, vinculado ? kBlanco : kGrisClaro);
     const QString accion =
         vinculado ? QStringLiteral("ReVincular con otro Contacto") : QStringLiteral("Vincular con otro Contacto");

@@ -19,6 +19,7 @@
 #include "shared/dialog_buttons.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -334,14 +335,16 @@ void FrmCntIdForm::DBGrid0_KeyDown(int keyCode, int shift)
 // ---- creating -----------------------------------------------------------------------------
 
 // A name refused by the rule of every new category, or the source's own
-// name, which would copy the file onto itself.
+// name (as a link names a category: letter case and blanks at the ends
+// aside), which would copy the file onto itself or make a second file of
+// the same category.
 bool FrmCntIdForm::NombreNuevoAceptable(const QString& nuevo, const QString& origen)
 {
     if (!NombreCategoriaNuevaValido(nuevo)) {
         AvisarNombreCategoriaInvalido(nuevo);
         return false;
     }
-    if (nuevo.compare(origen, Qt::CaseInsensitive) == 0) {
+    if (MismaCategoria(nuevo, origen)) {
         platform::MsgBox(QStringLiteral("ERROR: La Nueva Categoría debe tener un nombre distinto de ") + origen, 16,
                          kTituloCrear);
         return false;
@@ -353,15 +356,12 @@ void FrmCntIdForm::CmdCopiarId_Click()
 {
     const QString origen = GL_Categoria;
     GL_CategoriaAnterior = origen;
-    const QString respuesta = platform::InputBox(QStringLiteral("Ingrese la Nueva Categoría : "),
-                                                 QStringLiteral("Categoría ."), origen)
-                                  .trimmed()
-                                  .toUpper();
-    if (respuesta.isEmpty()) {
+    const QString nuevo = NombreCategoriaNueva(
+        platform::InputBox(QStringLiteral("Ingrese la Nueva Categoría : "), QStringLiteral("Categoría ."), origen));
+    if (nuevo.isEmpty()) {
         GL_Categoria = origen;
         return;
     }
-    const QString nuevo = respuesta.left(25);
     if (!NombreNuevoAceptable(nuevo, origen)) {
         CopiaNoCompletada(origen, nuevo);
         return;

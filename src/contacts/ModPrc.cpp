@@ -8,6 +8,7 @@
 #include "shared/conexion.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 namespace {
 
@@ -87,9 +88,8 @@ QString ApellidoContacto(const QString& categoria, const QString& identificador)
 {
     QString apellido;
     skipOnError([&] {
-        const QString archivo = categoria.trimmed().isEmpty() ? QString()
-                                                              : ArchivoDeBase(categoria.trimmed(), QStringLiteral("Ids"));
-        if (archivo.isEmpty() || identificador.trimmed().isEmpty())
+        const QString archivo = ArchivoDeCategoria(categoria);
+        if (archivo.isEmpty() || !NombraContacto(identificador))
             return;
         db::Database base = db::Database::open(archivo, PasswordBases());
         if (!base.isSet())

@@ -34,6 +34,7 @@ bool DireccionUtilizable(const QString& calle, const QString& localidad, const Q
 bool FaltaDireccion(const QString& identificador);
 
 // The surname of the contact with this identifier in that category, read
-// from the category's own file on a connection of its own; "" when the
-// category, its file or the contact cannot be read.
+// from the file the category names as a link names it (blanks and letter
+// case aside) on a connection of its own; "" when the category, its file
+// or the contact cannot be read.
 QString ApellidoContacto(const QString& categoria, const QString& identificador);

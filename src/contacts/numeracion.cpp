@@ -7,6 +7,7 @@
 #include "shared/ModOpen.h"
 #include "shared/conexion.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QDir>
 #include <QSet>
@@ -34,9 +35,9 @@ void leerVinculos(db::Database& base, const char* tabla, const char* prefijo, co
                   QSet<qint32>& nombrados)
 {
     // The category compared as the linked views compare it.
-    const QString consulta = QStringLiteral("Select %2_VINCULO From %1 Where %2_VINCULO >= %3 And Trim(%2_IDAPLICA) = %4")
-                                 .arg(QLatin1String(tabla), QLatin1String(prefijo),
-                                      TextoSQL(IdentificadorContacto(desde)), TextoSQL(categoria.trimmed()));
+    const QString consulta = QStringLiteral("Select %2_VINCULO From %1 Where %2_VINCULO >= %3 And ")
+                                 .arg(QLatin1String(tabla), QLatin1String(prefijo), TextoSQL(IdentificadorContacto(desde)))
+        + CondicionCategoria(QLatin1String(prefijo), categoria);
     leerNumeros(base, consulta, nombrados);
 }
 
@@ -58,7 +59,7 @@ qint32 NumeroLibreContacto(const QString& categoria, qint32 desde)
     // Contacts linked to contacts, and calls, live in each category's own
     // database, and may name a contact of any category.
     const QDir carpeta(CarpetaCategorias());
-    const QString propio = ArchivoDeBase(categoria.trimmed(), QStringLiteral("Ids"));
+    const QString propio = ArchivoDeCategoria(categoria);
     for (const QString& archivo : carpeta.entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
         db::Database base = db::Database::open(carpeta.filePath(archivo), PasswordBases());
         if (!base.isSet())

@@ -384,10 +384,8 @@ void FrmSysLoginForm::VolverAElegir(bool conError, const QString& rechazada)
 
 void FrmSysLoginForm::CrearCategoria()
 {
-    const QString nombre = platform::InputBox(QStringLiteral("Ingrese la Nueva Categoría : "), QStringLiteral("Categoría ."))
-                               .trimmed()
-                               .toUpper()
-                               .left(25);
+    const QString nombre = NombreCategoriaNueva(
+        platform::InputBox(QStringLiteral("Ingrese la Nueva Categoría : "), QStringLiteral("Categoría .")));
     if (nombre.isEmpty())
         return;
     if (!NombreCategoriaNuevaValido(nombre)) {

@@ -10,6 +10,7 @@
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -36,14 +37,13 @@ void verGrilla(Form& frm, const QString& vista)
     procedimientoDelFrame("VerGrilla", {vista, QVariant::fromValue(static_cast<QObject*>(&frm))});
 }
 
-// The record on screen is linked when its link label holds a contact
-// identifier; a blank or a single character is no link. The contacts form
-// shows the link in LblIdentV, the catalogue in LblIdCnt.
+// The record on screen is linked when its link label names a contact. The
+// contacts form shows the link in LblIdentV, the catalogue in LblIdCnt.
 bool registroVinculado(Form& frm)
 {
     for (const char* nombre : {"LblIdentV", "LblIdCnt"})
         if (QObject* etiqueta = platform::findControl(frm, QLatin1String(nombre)))
-            return etiqueta->property("text").toString().size() >= 2;
+            return NombraContacto(etiqueta->property("text").toString());
     return false;
 }
 

@@ -4,8 +4,8 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "shared/ModOpen.h"
-#include "shared/ModFuncion.h"
 #include "shared/globales.h"
+#include "shared/vinculo_contacto.h"
 
 namespace {
 
@@ -21,16 +21,12 @@ QStringList ConsultasVinculados(const QString& categoria, const QString& identif
     };
     static const Tabla tablas[4] = {
         {"DActividad", "ACT"}, {"DAniversario", "ANI"}, {"DAdmin", "DADM"}, {"DMaterial", "DMAT"}};
-    // Quoted through TextoSQL: a quote in a category or identifier can
-    // neither end the literal nor make the count fail.
-    const QString cat = TextoSQL(categoria);
-    const QString id = TextoSQL(identificador);
+    // The records the linked views list, so that a button is on exactly
+    // when its view has something to show.
     QStringList consultas;
-    for (const Tabla& t : tablas) {
-        const QString p = QString::fromLatin1(t.prefijo);
-        consultas << QStringLiteral("Select Count(*) From %1 WHERE [%2_IDAPLICA]=%3 AND [%2_VINCULO]=%4")
-                         .arg(QString::fromLatin1(t.nombre), p, cat, id);
-    }
+    for (const Tabla& t : tablas)
+        consultas << QStringLiteral("Select Count(*) From %1 WHERE ").arg(QString::fromLatin1(t.nombre))
+                + CondicionVinculo(QString::fromLatin1(t.prefijo), categoria, identificador);
     return consultas;
 }
 

@@ -17,6 +17,11 @@ const QString kTituloCrear = QStringLiteral("Error al Crear una Nueva Categoría
 
 } // namespace
 
+QString NombreCategoriaNueva(const QString& respuesta)
+{
+    return respuesta.trimmed().toUpper().left(25).trimmed();
+}
+
 bool NombreCategoriaNuevaValido(const QString& nombre)
 {
     return EsNombreCategoriaValido(nombre) && !nombre.contains(QLatin1Char('.')) && !nombre.contains(QLatin1Char('\''));

@@ -5,6 +5,13 @@
 // an empty one when the only category there does not open.
 #include <QString>
 
+// The name a new category takes from the answer typed for it: upper case,
+// cut to the 25 characters every _IDAPLICA field holds, and then without
+// blanks at either end, so that no name (nor its file's) ends in a blank
+// that a cut left there ("Amigos del club de tenis de mar" gives "AMIGOS
+// DEL CLUB DE TENIS"). "" for an answer of blanks only.
+QString NombreCategoriaNueva(const QString& respuesta);
+
 // A category name is a file name and a text of every record linked to it:
 // besides what a file name may not hold (EsNombreCategoriaValido), a "."
 // (it would end the category's name) and a quote (it would break a query)

@@ -21,6 +21,7 @@
 #include "shared/globales.h"
 #include "shared/hour_box.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -113,7 +114,7 @@ bool FrmAdmActivForm::eventFilter(QObject* objeto, QEvent* evento)
         } else if (objeto == ImgTAct) {
             ImgTAct->setToolTip(QStringLiteral("<Click> para filtrar por este tipo de Actividad"));
         } else if (objeto == LblIdCnt) {
-            const bool vinculado = LblIdCnt->text().size() > 1;
+            const bool vinculado = NombraContacto(LblIdCnt->text());
             LblIdCnt->setToolTip(vinculado ? QStringLiteral("<Click> Ir al Contacto Vinculado (") + LblApelli->text()
                                                  + QStringLiteral(")")
                                            : QString());
@@ -358,9 +359,9 @@ void FrmAdmActivForm::LblIdCnt_Click()
     // A linked activity's category becomes current as the contacts open on
     // its contact, never before; an unlinked one only offers its own.
     skipOnError([&] {
-        if (LblIdCnt->text().size() < 2 && hayRegistros())
-            TomarCategoriaDelRegistro(
-                DtActividad->Recordset().Fields(QStringLiteral("ACT_IDAPLICA")).Value().toString());
+        if (!NombraContacto(LblIdCnt->text()) && hayRegistros())
+            TomarCategoriaDelRegistro(CategoriaDelVinculo(
+                DtActividad->Recordset().Fields(QStringLiteral("ACT_IDAPLICA")).Value().toString()));
     });
     IrAContactos();
 }

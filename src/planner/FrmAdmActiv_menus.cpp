@@ -22,6 +22,7 @@
 #include "shared/ModProced.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -207,11 +208,12 @@ void FrmAdmActivForm::DesVincular()
 
 void FrmAdmActivForm::IrAContactos()
 {
-    const bool vinculada = LblIdCnt && LblIdCnt->text().size() >= 2;
+    const bool vinculada = LblIdCnt && NombraContacto(LblIdCnt->text());
     QString categoria = GL_Categoria;
     skipOnError([&] {
         if (vinculada && hayRegistros())
-            categoria = DtActividad->Recordset().Fields(QStringLiteral("ACT_IDAPLICA")).Value().toString();
+            categoria = CategoriaDelVinculo(
+                DtActividad->Recordset().Fields(QStringLiteral("ACT_IDAPLICA")).Value().toString());
     });
     // A link into a category that is gone leaves the planner as it is.
     if (vinculada && MostrarContactoVinculado(categoria, LblIdCnt->text(), this) == IdaAlContacto::CategoriaAusente)

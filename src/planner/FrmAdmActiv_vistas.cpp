@@ -27,6 +27,7 @@
 #include "shared/globales.h"
 #include "shared/hour_box.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,7 +213,7 @@ void FrmAdmActivForm::DtActividad_Reposition()
     paso([&] { habilitarItemEdicion(12, true); });
     paso([&] { TBarCons->setButtonMenuEnabled(6, 1, true); });
     paso([&] {
-        const bool vinculado = LblIdCnt->text().size() >= 2;
+        const bool vinculado = NombraContacto(LblIdCnt->text());
         LblIdCnt->setStyleSheet(vinculado ? QStringLiteral("background: #FFFFFF") : QStringLiteral("background: #E0E0E0"));
         const QString vincular = vinculado ? QStringLiteral("ReVincular con un Contacto")
                                            : QStringLiteral("Vincular con un Contacto");

@@ -28,6 +28,7 @@
 #include "shared/globales.h"
 #include "shared/number_text.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -277,7 +278,7 @@ void FrmVerActvsAhoraForm::AgregarFilaAviso()
 {
     db::Recordset& rs = DtActividad->Recordset();
     const int r = ++m_filas;
-    const bool vinculado = LblIdCnt->text().size() > 1;
+    const bool vinculado = NombraContacto(LblIdCnt->text());
     ImgVinCnt->setVisible(vinculado);
     LblIdCnt->setVisible(vinculado);
 

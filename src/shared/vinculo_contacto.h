@@ -1,13 +1,49 @@
 #pragma once
-// Which records are linked to one contact. A link is a category and an
+// Which contact a record's link names. A link is a category and an
 // identifier, and each category numbers its contacts from ID00001: only
-// the two together name a person.
+// the two together name a person. Every reader of a link goes through
+// here: the linked views and the contacts form's buttons (the condition
+// below), the link labels and "go to the contact" (the category file), the
+// numbering of new contacts and the call log's surname. So whatever blanks
+// or letter case a stored category has, a record listed under a contact is
+// counted for her, and its label leads to her.
+//
+// Blanks at the ends are what QString::trimmed takes off (spaces, tabs,
+// no-break spaces and the other Unicode spaces); the engine's Trim takes
+// off the same. Letter case is compared as the program's collation
+// compares texts.
 #include <QString>
 
-// The condition of the records linked to one contact: the link's category
-// and identifier each equal to the one given, as a whole, letter case and
-// blanks at either end aside. `prefijo` is the table's field prefix ("ACT"
-// gives [ACT_IDAPLICA] and [ACT_VINCULO]). So GEN's ID00004 never lists
-// GENERAL's ID00004, nor the other way round, and a record without a link
-// names nobody.
+// Whether a link's identifier names a contact: blanks at the ends aside, it
+// holds two characters or more. An identifier is "ID" and five digits; an
+// empty one, or what is left of one, names nobody.
+bool NombraContacto(const QString& identificador);
+
+// Whether two category names name the same category: compared whole, with
+// letter case and blanks at either end aside.
+bool MismaCategoria(const QString& a, const QString& b);
+
+// The database file of the category a link names: the file of the category
+// folder whose name, without ".mdb", is the same category (MismaCategoria),
+// one named exactly so first. "" when there is none.
+QString ArchivoDeCategoria(const QString& categoria);
+
+// The category a link names, written as the current category is written:
+// its file's name without ".mdb", in upper case, so that opening the
+// category by that name opens that file (" gen " gives "GEN" when the
+// folder holds Gen.mdb). With no such file, the stored name without its
+// blanks at the ends, for the message that says it is missing.
+QString CategoriaDelVinculo(const QString& categoria);
+
+// The condition of the records of a table linked to one contact.
+// `prefijo` is the table's field prefix ("ACT" gives [ACT_IDAPLICA] and
+// [ACT_VINCULO]). The identifier is compared as stored, on the link's
+// index ([ACT_VINCULO] holds exactly its seven characters); among those
+// rows the category is compared whole, letter case and blanks at the ends
+// aside. So GEN's ID00004 never lists GENERAL's ID00004, nor the other way
+// round, and an identifier that names nobody lists nothing.
 QString CondicionVinculo(const QString& prefijo, const QString& categoria, const QString& identificador);
+
+// The category part of that condition: the table's links into this
+// category, whatever contact they name.
+QString CondicionCategoria(const QString& prefijo, const QString& categoria);

@@ -262,6 +262,39 @@ TEST_F(Cuaderno, FollowingAnUnlinkedRowOnlyTakesItsCategoryAndCloses)
     registerFormFactory(QStringLiteral("FrmAdmCnt"), {});
 }
 
+// A call's category is the category whatever blanks or letter case it was
+// stored with: its contact is followed into it without a word, and an
+// unlinked call's category is taken as it is.
+TEST_F(Cuaderno, ACategoryStoredWithBlanksOrOtherCaseIsFollowed)
+{
+    ASSERT_TRUE(QFile::copy(carpeta() + "Ids/General.mdb", carpeta() + "Ids/Trabajo.mdb"));
+    platform::Form contactos(QStringLiteral("FrmAdmCnt"));
+    registerFormFactory(QStringLiteral("FrmAdmCnt"), [&] { return &contactos; });
+    const struct {
+        QString categoria;
+        const char* vinculo;
+    } casos[] = {
+        {QStringLiteral(" trabajo\t"), "ID00001"},
+        {QStringLiteral("\u00A0Trabajo "), ""},
+    };
+    int dia = 15;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria.toUtf8().toPercentEncoding(" ").constData());
+        GL_Categoria = QStringLiteral("GENERAL");
+        contactos.Unload();
+        insertar({{"E", "OTRA CAT", "1", QDate(2024, 3, dia++), QTime(10, 0), "", "", "", "", c.categoria,
+                   QString::fromLatin1(c.vinculo)}});
+        FrmLLamadosForm& f = abrir();
+        ASSERT_EQ(caja("TxtNombre"), "OTRA CAT");
+        f.LblIdCnt_Click();
+        EXPECT_EQ(GL_Categoria, "TRABAJO");
+        EXPECT_FALSE(f.IsLoaded());
+        EXPECT_TRUE(fakes.dialogs.messages().isEmpty()) << fakes.dialogs.messages().value(0).text.toStdString();
+    }
+    contactos.Unload();
+    registerFormFactory(QStringLiteral("FrmAdmCnt"), {});
+}
+
 // A category deleted since the call was written is never made current.
 TEST_F(Cuaderno, ARowOfADeletedCategoryLeavesTheCurrentCategory)
 {

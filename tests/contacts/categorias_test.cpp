@@ -250,17 +250,35 @@ TEST_F(Categorias, CreatingCopiesTheWholeFileAndAnswerNoEmptiesOnlyTheCopysConta
     EXPECT_TRUE(form->dataControl()->Database().isOpen());
 }
 
+// A long name keeps its first 25 characters, and never ends in a blank the
+// cut left there: neither the category nor its file.
 TEST_F(Categorias, ALongNameKeepsItsFirstTwentyFiveCharacters)
 {
+    const struct {
+        const char* respuesta;
+        const char* nombre;
+    } casos[] = {
+        {"abcdefghijklmnopqrstuvwxyz1234", "ABCDEFGHIJKLMNOPQRSTUVWXY"},
+        {"Amigos del club de tenis de mar", "AMIGOS DEL CLUB DE TENIS"},
+        {"  vecinos del barrio   ", "VECINOS DEL BARRIO"},
+    };
     guardar(kGeneral);
     abrir();
-    enDialogo([&](FrmCntIdForm& d) {
-        elegir(d, "General.mdb");
-        fakes.dialogs.type(QStringLiteral("abcdefghijklmnopqrstuvwxyz1234"));
-        fakes.dialogs.answer(platform::vbYes);
-        de<QPushButton>(d, "CmdCopiarId")->click();
-    });
-    EXPECT_TRUE(archivos().contains("ABCDEFGHIJKLMNOPQRSTUVWXY.mdb"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        const QString nombre = QString::fromLatin1(c.nombre);
+        enDialogo([&](FrmCntIdForm& d) {
+            elegir(d, "General.mdb");
+            fakes.dialogs.type(QString::fromLatin1(c.respuesta));
+            fakes.dialogs.answer(platform::vbYes);
+            de<QPushButton>(d, "CmdCopiarId")->click();
+            EXPECT_EQ(GL_Categoria, nombre);
+            EXPECT_EQ(operacion(d), "Finalizada la Copia de " + nombre + " como Nueva Categoría.");
+        });
+        EXPECT_TRUE(archivos().contains(nombre + ".mdb")) << archivos().join(" | ").toStdString();
+        EXPECT_EQ(contactosDe(nombre), 2);
+    }
+    EXPECT_EQ(archivos().size(), 4);
 }
 
 TEST_F(Categorias, RefusedNamesLeaveTheFilesAndTheCategoryAsTheyWere)

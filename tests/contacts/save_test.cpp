@@ -10,6 +10,7 @@
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/toolbar.h"
+#include "shared/ModFuncion.h"
 #include "shared/ModOpen.h"
 #include "shared/globales.h"
 
@@ -305,6 +306,32 @@ TEST_F(SaveTest, IdentifiersThatLinksNameAreNeverGiven)
     EXPECT_EQ(fakes.dialogs.messages()[0].text,
               "ATENCION: No quedan Identificadores libres en GENERAL.\r\nEl ultimo Identificador posible es ID99999.");
     EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
+}
+
+// A link names the category whatever blanks (a tab, a no-break space) or
+// letter case its category was stored with, as the linked views read it:
+// the numbers it names are passed over as well.
+TEST_F(SaveTest, LinksStoredWithBlanksOrOtherCaseKeepTheirNumbers)
+{
+    guardar({{"ID00041", "RAMOS", "Elena"}});
+    {
+        db::Database base = principal();
+        base.execute(QStringLiteral("INSERT INTO DAdmin (DADM_EMPRESA, DADM_IDAPLICA, DADM_VINCULO) VALUES ('LUZ', %1, "
+                                    "'ID00042')")
+                         .arg(TextoSQL(QStringLiteral("general\t"))));
+        base.execute(QStringLiteral("INSERT INTO DMaterial (DMAT_CODMAT, DMAT_IDAPLICA, DMAT_VINCULO) VALUES ('L1', %1, "
+                                    "'ID00043')")
+                         .arg(TextoSQL(QStringLiteral("\u00A0General "))));
+        // Another category's, and one whose name holds GENERAL: not ours.
+        base.execute(QStringLiteral("INSERT INTO DMaterial (DMAT_CODMAT, DMAT_IDAPLICA, DMAT_VINCULO) VALUES ('L2', "
+                                    "'GENERALES', 'ID00044')"));
+    }
+    categoria().execute(QStringLiteral("INSERT INTO TLLamados (MRC_NOMBRE, MRC_IDAPLICA, MRC_VINCULO) VALUES ('X', %1, "
+                                       "'ID00044')")
+                            .arg(TextoSQL(QStringLiteral("\u3000general"))));
+    abrir();
+    nuevo("PEREZ", "Juan");
+    EXPECT_EQ(caja("TxtIdent")->text(), "ID00045");
 }
 
 TEST_F(SaveTest, IdentifiersEndAtID99999)

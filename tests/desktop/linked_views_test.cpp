@@ -46,6 +46,40 @@ const Modulo kModulos[] = {
      "INSERT INTO DMaterial (DMAT_CODMAT, DMAT_TITULO, DMAT_IDAPLICA, DMAT_VINCULO) VALUES ('V%4', '%1', %2, %3)"},
 };
 
+// The texts a module's view lists, in its order. The view is left on the
+// record it showed.
+QStringList listadas(platform::Form& vista, const Modulo& m)
+{
+    QStringList textos;
+    db::Recordset rs = platform::control<platform::DataControl>(vista, QLatin1String(m.datos))->Recordset();
+    if (rs.RecordCount() == 0)
+        return textos;
+    const QByteArray mostrado = rs.Eof() || rs.Bof() ? QByteArray() : rs.Bookmark();
+    rs.MoveFirst();
+    while (!rs.Eof()) {
+        textos << rs.Fields(QLatin1String(m.campoTexto)).Value().toString();
+        rs.MoveNext();
+    }
+    if (!mostrado.isEmpty())
+        rs.setBookmark(mostrado);
+    return textos;
+}
+
+// GEN, a copy of GENERAL: the same contacts under the same identifiers.
+// The contacts open on the first by surname, born on a day the
+// anniversaries can open on; its identifier, and the next one.
+void copiarGen(const QString& carpeta, QString& contacto, QString& otro)
+{
+    ASSERT_TRUE(QFile::copy(carpeta + QStringLiteral("Ids/General.mdb"), carpeta + QStringLiteral("Ids/Gen.mdb")));
+    db::Database gen = db::Database::open(carpeta + QStringLiteral("Ids/Gen.mdb"), PasswordBases());
+    ASSERT_TRUE(gen.isSet());
+    db::Recordset rs = gen.openRecordset(QStringLiteral("Select * From DContactos Order by AGE_APELLIDO, AGE_NOMBRE"));
+    ASSERT_GT(rs.RecordCount(), 0);
+    contacto = rs.Fields(QStringLiteral("AGE_IDENT")).Value().toString();
+    otro = QStringLiteral("ID%1").arg(contacto.mid(2).toInt() + 1, 5, 10, QLatin1Char('0'));
+    gen.execute(QStringLiteral("UPDATE DContactos SET AGE_CUMPLE = #8-1-1980# WHERE AGE_IDENT = '%1'").arg(contacto));
+}
+
 class VistasVinculadas : public DesktopFixture {
 protected:
     void SetUp() override
@@ -53,18 +87,8 @@ protected:
         DesktopFixture::SetUp();
         if (HasFatalFailure())
             return;
-        // GEN, a copy of GENERAL: the same contacts under the same
-        // identifiers. The contacts open on the first by surname, born on a
-        // day the anniversaries can open on.
-        ASSERT_TRUE(QFile::copy(carpeta() + QStringLiteral("Ids/General.mdb"), carpeta() + QStringLiteral("Ids/Gen.mdb")));
-        const QString primero = QStringLiteral("Select * From DContactos Order by AGE_APELLIDO, AGE_NOMBRE");
-        m_contacto = valorCategoria(primero, QStringLiteral("AGE_IDENT"), QStringLiteral("Gen"));
-        const QString otro = QStringLiteral("ID%1").arg(m_contacto.mid(2).toInt() + 1, 5, 10, QLatin1Char('0'));
-        {
-            db::Database gen = db::Database::open(carpeta() + QStringLiteral("Ids/Gen.mdb"), PasswordBases());
-            ASSERT_TRUE(gen.isSet());
-            gen.execute(QStringLiteral("UPDATE DContactos SET AGE_CUMPLE = #8-1-1980# WHERE AGE_IDENT = '%1'").arg(m_contacto));
-        }
+        QString otro;
+        ASSERT_NO_FATAL_FAILURE(copiarGen(carpeta(), m_contacto, otro));
         // Every way a link can be stored, in each module; the first two
         // name the contact.
         const struct {
@@ -90,21 +114,6 @@ protected:
                                                                      : QLatin1Char('\'') + v.identificador + QLatin1Char('\''),
                                            QString::number(++n)));
         }
-    }
-
-    // The texts a module's view lists, in its order.
-    static QStringList listadas(platform::Form& vista, const Modulo& m)
-    {
-        QStringList textos;
-        db::Recordset rs = ctl<platform::DataControl>(vista, QLatin1String(m.datos))->Recordset();
-        if (rs.RecordCount() == 0)
-            return textos;
-        rs.MoveFirst();
-        while (!rs.Eof()) {
-            textos << rs.Fields(QLatin1String(m.campoTexto)).Value().toString();
-            rs.MoveNext();
-        }
-        return textos;
     }
 
     QString m_contacto;
@@ -152,6 +161,84 @@ TEST_F(VistasVinculadas, AContactsLinkedViewsListItsOwnRecordsOnly)
         ASSERT_TRUE(esperar([&] { return f.IsLoaded() && esLaActiva(f) && tieneElTeclado(QApplication::activeWindow()); }))
             << "the contacts did not come back";
         calma();
+        ASSERT_EQ(ctl<QLabel>(f, QStringLiteral("LblIdent"))->text(), m_contacto);
+    }
+}
+
+namespace {
+
+// A contact whose records were all stored with her category written
+// otherwise: blanks at the ends (a space, a tab, a no-break space) and
+// other letter case. What the links box offers, what each view lists and
+// where each record's link label leads must agree.
+class VinculosEscritosDeOtroModo : public DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        QString otro;
+        ASSERT_NO_FATAL_FAILURE(copiarGen(carpeta(), m_contacto, otro));
+        const struct {
+            const char* texto;
+            QString categoria;
+            QString identificador;
+        } vinculos[] = {
+            {"Con blancos", QStringLiteral("' gen '"), m_contacto},
+            {"Con tabulador", QStringLiteral("'Gen\t'"), m_contacto},
+            {"Con blanco duro", QStringLiteral("'\u00A0GEN'"), m_contacto},
+            {"De otro contacto", QStringLiteral("' gen '"), otro},
+        };
+        db::Database principal = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
+        ASSERT_TRUE(principal.isSet());
+        for (const Modulo& m : kModulos) {
+            int n = 0;
+            for (const auto& v : vinculos)
+                principal.execute(QString::fromLatin1(m.insertar)
+                                      .arg(QString::fromLatin1(v.texto), v.categoria,
+                                           QLatin1Char('\'') + v.identificador + QLatin1Char('\''), QString::number(++n)));
+        }
+    }
+
+    QString m_contacto;
+};
+
+} // namespace
+
+TEST_F(VinculosEscritosDeOtroModo, TheButtonTheViewAndTheLinkLabelAgree)
+{
+    platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
+    ASSERT_NO_FATAL_FAILURE(cambiarCategoria(f, QStringLiteral("Gen.mdb")));
+    ASSERT_EQ(ctl<QLabel>(f, QStringLiteral("LblIdent"))->text(), m_contacto);
+
+    const QStringList propios{QStringLiteral("Con blanco duro"), QStringLiteral("Con blancos"),
+                              QStringLiteral("Con tabulador")};
+    for (const Modulo& m : kModulos) {
+        SCOPED_TRACE(m.formulario);
+        const qsizetype cajasAntes = cajas().size();
+        clic(ctl(f, QStringLiteral("LblIdent")));
+        QWidget* boton = ctl(f, QLatin1String(m.boton));
+        ASSERT_TRUE(boton && esperar([&] { return boton->isVisible() && boton->isEnabled(); }, 3000))
+            << m.boton << " is not offered";
+        clic(boton);
+        platform::Form* vista = ventanaAlFrente(QLatin1String(m.formulario));
+        ASSERT_NE(vista, nullptr);
+        QStringList vistos = listadas(*vista, m);
+        vistos.sort();
+        EXPECT_EQ(vistos.join(QLatin1String(" | ")).toStdString(), propios.join(QLatin1String(" | ")).toStdString());
+
+        // The record shown leads back to her, in GEN, without a word.
+        auto* etiqueta = ctl<QLabel>(*vista, QStringLiteral("LblIdCnt"));
+        ASSERT_NE(etiqueta, nullptr);
+        ASSERT_EQ(etiqueta->text(), m_contacto);
+        clic(etiqueta);
+        ASSERT_TRUE(esperar([&] { return f.IsLoaded() && esLaActiva(f) && tieneElTeclado(QApplication::activeWindow()); }))
+            << "the contacts did not come back: " << cajas().mid(cajasAntes).join(QLatin1Char('\n')).toStdString();
+        calma();
+        EXPECT_EQ(cajas().mid(cajasAntes).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(GL_Categoria, QStringLiteral("GEN"));
+        EXPECT_EQ(ctl<QLabel>(f, QStringLiteral("LblAplica"))->text(), QStringLiteral("GEN"));
         ASSERT_EQ(ctl<QLabel>(f, QStringLiteral("LblIdent"))->text(), m_contacto);
     }
 }

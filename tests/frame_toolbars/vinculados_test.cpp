@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/dialect.h"
+#include "shared/ModFuncion.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
 #include "support/program_folder_fixture.h"
@@ -79,6 +80,36 @@ TEST_F(Vinculados, ButtonsFollowTheLinksOfTheContactAndCategory)
                             QString::fromLatin1(c.ident), contactos);
         EXPECT_EQ(botones(), QString::fromLatin1(c.esperado)) << c.categoria << " " << c.ident;
         EXPECT_FALSE(handle.isSet());
+    }
+}
+
+// A link's category counts as the linked views list it: whole, letter case
+// and blanks at the ends aside, a tab or a no-break space as well as a
+// space; a category stored otherwise only in its middle is another one.
+TEST_F(Vinculados, ACategoryStoredWithBlanksOrOtherCaseCountsAsTheViewsListIt)
+{
+    struct Caso {
+        QString guardada;
+        QString delContacto;
+        const char* esperado;
+    } casos[] = {
+        {QStringLiteral(" GENERAL"), QStringLiteral("GENERAL"), "1000"},
+        {QStringLiteral("general\t"), QStringLiteral("GENERAL"), "1000"},
+        {QStringLiteral("\u00A0General\u00A0"), QStringLiteral("GENERAL"), "1000"},
+        {QStringLiteral("GENERAL\r\n"), QStringLiteral("GENERAL"), "1000"},
+        {QStringLiteral("GENERAL"), QStringLiteral("GENERAL "), "1000"}, // a file named with a blank at its end
+        {QStringLiteral("GENERALES"), QStringLiteral("GENERAL"), "0000"},
+        {QStringLiteral("GEN ERAL"), QStringLiteral("GENERAL"), "0000"},
+        {QStringLiteral(" GEN "), QStringLiteral("GENERAL"), "0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.guardada.toUtf8().toPercentEncoding(" ").constData());
+        base.execute(QStringLiteral("DELETE FROM DActividad WHERE ACT_VINCULO = 'ID00005'"));
+        base.execute(QStringLiteral("INSERT INTO DActividad (ACT_IDAPLICA, ACT_VINCULO) VALUES (%1, 'ID00005')")
+                         .arg(TextoSQL(c.guardada)));
+        db::Database handle;
+        HabilitarVinculados(handle, QStringLiteral("DBTalven15"), c.delContacto, QStringLiteral("ID00005"), contactos);
+        EXPECT_EQ(botones(), QString::fromLatin1(c.esperado));
     }
 }
 

@@ -1064,7 +1064,7 @@ private:
         }
         if (fn == QLatin1String("TRIM") || fn == QLatin1String("LTRIM") || fn == QLatin1String("RTRIM")) {
             want(1, 1);
-            return call(fn.toLower());
+            return call(QStringLiteral("jet_") + fn.toLower());
         }
         if (fn == QLatin1String("LEFT")) {
             want(2, 2);

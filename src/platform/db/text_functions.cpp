@@ -151,6 +151,26 @@ void rightFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     resultText(ctx, s.right(n).toString());
 }
 
+// Trim, LTrim and RTrim take off the blanks the program's own trimming
+// (QString::trimmed) takes off: spaces, but also tabs, line ends, no-break
+// spaces and the other Unicode spaces. SQLite's own take off spaces only,
+// and a text the program reads trimmed must compare in a query as the
+// program sees it.
+template <bool Left, bool Right>
+void trimFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const QStringView s = textArg(argv[0]);
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (Left && begin < end && s[begin].isSpace())
+        ++begin;
+    while (Right && end > begin && s[end - 1].isSpace())
+        --end;
+    resultText(ctx, s.mid(begin, end - begin).toString());
+}
+
 } // namespace
 
 int compareText(QStringView a, QStringView b)
@@ -200,6 +220,12 @@ void registerSqlFunctions(sqlite3* connection)
     sqlite3_create_function_v2(connection, "jet_ucase", 1, flags, nullptr, upperFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(connection, "jet_lcase", 1, flags, nullptr, lowerFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(connection, "jet_right", 2, flags, nullptr, rightFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(connection, "jet_trim", 1, flags, nullptr, trimFunction<true, true>, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(connection, "jet_ltrim", 1, flags, nullptr, trimFunction<true, false>, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(connection, "jet_rtrim", 1, flags, nullptr, trimFunction<false, true>, nullptr, nullptr,
+                               nullptr);
 }
 
 } // namespace db

@@ -22,7 +22,9 @@ quint64 textOrderKey(QStringView text);
 bool likeMatch(QStringView value, QStringView pattern);
 
 // Registers on a connection the NOCASE_ES collation, the like() override
-// and the helper functions that translated statements call.
+// and the helper functions that translated statements call (among them the
+// dialect's Trim, LTrim and RTrim, which take off what QString::trimmed
+// takes off at that end).
 void registerSqlFunctions(sqlite3* connection);
 
 } // namespace db

@@ -4,6 +4,7 @@
 #include "platform/db/dialect.h"
 
 #include <QSet>
+#include <iterator>
 
 using db::dialect::Statement;
 using db::dialect::translate;
@@ -270,4 +271,48 @@ TEST_F(DialectDb, ActionQueriesChangeTheirTable)
     EXPECT_EQ(joined(firstColumn(QStringLiteral("SELECT DADM_ID FROM DAdmin ORDER BY rowid"))), QStringLiteral("M1,M2"));
     run("Delete From DAdmin");
     EXPECT_TRUE(firstColumn(QStringLiteral("SELECT DADM_ID FROM DAdmin")).isEmpty());
+}
+
+// Trim, LTrim and RTrim take off at their ends what the program's own
+// trimming (QString::trimmed) takes off: tabs, line ends, no-break and other
+// Unicode spaces as well as spaces. A field compared trimmed in a query so
+// agrees with the same text trimmed in the program; blanks inside stay.
+TEST_F(DialectDb, TrimTakesOffTheBlanksTheProgramTrims)
+{
+    const QString muestras[] = {
+        QStringLiteral("GEN"),        QStringLiteral(" gen "),          QStringLiteral("\tGen\t"),
+        QStringLiteral("\u00A0GEN"),  QStringLiteral("GEN\r\n"),        QStringLiteral("\u3000gen\u2003"),
+        QStringLiteral("MI GEN"),     QStringLiteral("MI\u00A0\tGEN "), QStringLiteral(" \t\u00A0 "),
+        QStringLiteral("GENERAL"),
+    };
+    exec("CREATE TABLE W (ID INTEGER, V TEXT COLLATE NOCASE_ES);");
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db_, "INSERT INTO W VALUES (?1, ?2)", -1, &st, nullptr), SQLITE_OK);
+    for (int i = 0; i < int(std::size(muestras)); ++i) {
+        sqlite3_bind_int(st, 1, i);
+        sqlite3_bind_text16(st, 2, muestras[i].utf16(), int(muestras[i].size() * 2), SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+
+    const auto leer = [&](const char* funcion, int id) {
+        const QString sql = translate(QStringLiteral("Select %1([V]) From W Where ID = %2").arg(QLatin1String(funcion)).arg(id)).sql;
+        return firstColumn(sql).value(0);
+    };
+    for (int i = 0; i < int(std::size(muestras)); ++i) {
+        SCOPED_TRACE(muestras[i].toUtf8().toPercentEncoding(" ").constData());
+        EXPECT_EQ(leer("Trim", i), muestras[i].trimmed());
+    }
+    EXPECT_EQ(leer("LTrim", 2), QStringLiteral("Gen\t"));
+    EXPECT_EQ(leer("RTrim", 2), QStringLiteral("\tGen"));
+    EXPECT_EQ(leer("LTrim", 7), QStringLiteral("MI\u00A0\tGEN "));
+    EXPECT_EQ(leer("RTrim", 5), QStringLiteral("\u3000gen"));
+    EXPECT_EQ(leer("Trim", 8), QString());
+    EXPECT_EQ(firstColumn(translate(QStringLiteral("Select Trim(Null) From W Where ID = 0")).sql),
+              QStringList{QStringLiteral("<null>")});
+
+    // Compared with a text: whole, letter case aside.
+    EXPECT_EQ(joined(firstColumn(translate(QStringLiteral("Select ID From W Where Trim([V]) = 'gen' Order by ID")).sql)),
+              QStringLiteral("0,1,2,3,4,5"));
 }
