@@ -58,6 +58,22 @@ struct Campos {
     }
 };
 
+// The grid draws the span around its day, month, year and week, which
+// every row the planner shows sets. A planner that has shown no row yet
+// (an empty one) has none: the grid then starts on `day`, so that the
+// span's query names real days and the data source can read it back.
+void startGridOn(const QDate& day)
+{
+    const bool set = GL_AnioGrilla >= 1 && GL_MesGrilla >= 1 && GL_MesGrilla <= 12 && GL_DiaGrilla >= 1
+                     && GL_SemanaGrilla >= 1;
+    if (set || !day.isValid())
+        return;
+    GL_DiaGrilla = qint16(day.day());
+    GL_MesGrilla = qint16(day.month());
+    GL_AnioGrilla = qint16(day.year());
+    GL_SemanaGrilla = qint16(activityWeek(day));
+}
+
 } // namespace
 
 // The query of the grid's span: the activities of the days it draws, by
@@ -95,6 +111,8 @@ void FrmAdmActivForm::VerGrafico()
         && GL_VistaPlanificador != SpanCalendar)
         GL_VistaPlanificador = SpanDay;
     const int vista = GL_VistaPlanificador;
+    // An empty planner shows today in its picker.
+    skipOnError([&] { startGridOn(CmbFecha->date().isValid() ? CmbFecha->date() : platform::today()); });
     skipOnError([&] {
         CmdDiaAnt->setEnabled(false);
         CmdDiaSig->setEnabled(false);

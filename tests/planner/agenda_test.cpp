@@ -9,6 +9,7 @@
 #include "platform/widgets/monthview.h"
 #include "platform/widgets/picturebox.h"
 #include "shared/FrmLibMsg.h"
+#include "shared/ModFuncion.h"
 
 #include <QMouseEvent>
 #include <QToolButton>
@@ -410,6 +411,43 @@ TEST_F(AgendaTest, ActivationReturnsToTheGridAndAListLeavesIt)
     f.Activar();
     EXPECT_TRUE(f.DBGrid0->isVisible());
     EXPECT_FALSE(f.FlxGrd0->isVisible());
+}
+
+// No row has given an empty planner's grid its day: each span reads the
+// days around the picker's day, today, in a query the data source can read
+// back, so the first activity can be added after any span button.
+TEST_F(AgendaTest, OnAnEmptyPlannerEachSpanReadsTheDaysAroundToday)
+{
+    const struct {
+        int vista;
+        QDate desde, hasta;
+    } casos[] = {
+        {SpanDay, QDate(2024, 3, 15), QDate(2024, 3, 15)},
+        {SpanWeek, QDate(2024, 3, 10), QDate(2024, 3, 16)},
+        {SpanMonth, QDate(2024, 3, 1), QDate(2024, 3, 31)},
+        {SpanCalendar, QDate(2024, 3, 1), QDate(2024, 3, 31)},
+    };
+    fakes.dialogs.answer(kNo); // the first-activity offer
+    FrmAdmActivForm& f = abrir();
+    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vista);
+        // As a program that has shown no activity yet holds them.
+        GL_DiaGrilla = GL_MesGrilla = GL_AnioGrilla = GL_SemanaGrilla = 0;
+        boton(f, c.vista)->click();
+        const QString fuente = f.DtActividad->RecordSource();
+        EXPECT_TRUE(fuente.contains(FechaSQL(c.desde)) && fuente.contains(FechaSQL(c.hasta))) << fuente.toStdString();
+        EXPECT_NO_THROW(f.DtActividad->Refresh()) << fuente.toStdString();
+        EXPECT_EQ(filasLista(f), 0);
+
+        const qsizetype antes = fakes.dialogs.messages().size();
+        f.Agregar();
+        EXPECT_EQ(fakes.dialogs.messages().size(), antes) << ultimoMensaje().toStdString();
+        EXPECT_EQ(GL_ModoEdicion, ModoAgregar);
+        fakes.dialogs.answer(kNo); // the offer again, once the addition is given up
+        f.CmdCancel_Click();
+        EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
+    }
 }
 
 } // namespace

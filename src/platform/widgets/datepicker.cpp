@@ -17,14 +17,19 @@ namespace {
 constexpr int kKeyReturn = 13;
 constexpr int kCritical = 16;
 
-// The person has typed a text that is not yet a whole date (nor an emptied
-// box where no date is allowed): the box holds no date until it is one.
-bool unfinished(const DateBox* edit, bool checkBoxOn)
+// What the person is typing, while the box has not taken it yet.
+enum class Typing { None, Date, NoDate, Unfinished };
+
+Typing typing(const DateBox* edit, bool checkBoxOn)
 {
     if (!edit->edited())
-        return false;
+        return Typing::None;
     const TypedDate& t = edit->typed();
-    return !t.complete() && !(t.state() == TypedDate::State::Empty && !checkBoxOn);
+    if (t.complete())
+        return Typing::Date;
+    // An emptied box is no date where no date is allowed; anything else is
+    // a text that is not yet a whole date.
+    return t.state() == TypedDate::State::Empty && !checkBoxOn ? Typing::NoDate : Typing::Unfinished;
 }
 
 } // namespace
@@ -53,7 +58,6 @@ DatePicker::DatePicker(QWidget* parent)
         if (keyCode == kKeyReturn && !commitTyped())
             keyCode = 0;
     });
-    connect(edit_, &DateBox::typedChanged, this, [this] { typed(); });
     connect(edit_, &DateBox::picked, this, [this](QDate d) { pickDate(d); });
     connect(edit_, &DateBox::focusEntered, this, [this](Qt::FocusReason r) { entered(r); });
     connect(edit_, &DateBox::focusLeft, this, [this](Qt::FocusReason r) { left(r); });
@@ -69,10 +73,31 @@ DatePicker::DatePicker(QWidget* parent)
 
 QVariant DatePicker::Value() const
 {
-    return null_ || unfinished(edit_, checkBoxOn_) ? QVariant() : QVariant(date_);
+    const QDate d = date();
+    return d.isValid() ? QVariant(d) : QVariant();
 }
 
-QDate DatePicker::date() const { return null_ || unfinished(edit_, checkBoxOn_) ? QDate() : date_; }
+QDate DatePicker::date() const
+{
+    switch (typing(edit_, checkBoxOn_)) {
+    case Typing::Date: return edit_->typed().date();
+    case Typing::NoDate:
+    case Typing::Unfinished: return {};
+    case Typing::None: break;
+    }
+    return null_ ? QDate() : date_;
+}
+
+bool DatePicker::isNull() const
+{
+    switch (typing(edit_, checkBoxOn_)) {
+    case Typing::Date: return false;
+    case Typing::NoDate: return true;
+    case Typing::Unfinished:
+    case Typing::None: break;
+    }
+    return null_;
+}
 
 QComboBox* DatePicker::editor() const { return edit_; }
 
@@ -128,23 +153,6 @@ void DatePicker::showValue()
     fromCode_ = wasCode;
 }
 
-// A whole date typed is the value at once, so that what follows the box
-// follows what it shows; so is an emptied box where no date is allowed.
-// Anything between is no date until the person finishes it or the box is
-// judged.
-void DatePicker::typed()
-{
-    const TypedDate& t = edit_->typed();
-    if (t.complete()) {
-        null_ = false;
-        date_ = t.date();
-        userChanged();
-    } else if (t.state() == TypedDate::State::Empty && !checkBoxOn_) {
-        null_ = true;
-        userChanged();
-    }
-}
-
 bool DatePicker::commitTyped()
 {
     if (!edit_->edited())
@@ -189,7 +197,8 @@ void DatePicker::entered(Qt::FocusReason reason)
 
 // Losing activation or opening the calendar is not leaving the box. A box
 // switched off or hidden under the focus (an edit cancelled, its window
-// closing) drops what was typed; giving the edit up judges nothing.
+// closing) drops what was typed and keeps the value taken before; giving
+// the edit up judges nothing.
 void DatePicker::left(Qt::FocusReason reason)
 {
     if (refusing_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)

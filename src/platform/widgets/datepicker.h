@@ -4,16 +4,23 @@
 // QVariant: a QDate, or a null QVariant for no date, so the box can later be
 // bound to a field that may be Null.
 //
-// The date is typed (DateBox) or picked from the drop-down calendar. The
-// value is what the box shows: what is typed becomes the value as soon as
-// it is a whole date, and while the text is anything else (half typed, or
-// no date) Value() and date() answer no date, never the one shown before.
+// The date is typed (DateBox) or picked from the drop-down calendar.
+// Value() and date() answer what the box shows: while the person types, the
+// date typed once it is a whole date, and no date while the text is
+// anything else (half typed, or no date), never the one shown before.
 // The text is judged when the person leaves the box or presses Enter, and
 // before a command of the window reads its boxes (giving_up.h): a text
 // that is no date (31/02/2026, a missing part, a year the field cannot
 // hold) is refused with a message and the focus stays in the box; nothing
 // typed is ever turned into another date. Giving the edit up (the window's
 // cancel button or its close box) judges nothing.
+//
+// The rest of the window hears of a typed date (Change, valueChanged) only
+// once it is taken, as the box is judged: a date passes through other
+// whole dates as it is typed (31 typed over the day of 20/03/2024 reads
+// 31/03/2024 on the way to 31/02/2024), and what follows the box (a
+// calendar, a range, a weekday label, the bound field) must not move to
+// them, nor to a date that is then refused.
 #include <QDate>
 #include <QVariant>
 #include <QWidget>
@@ -32,7 +39,7 @@ public:
     explicit DatePicker(QWidget* parent = nullptr);
 
     QVariant Value() const;
-    bool isNull() const { return null_; }
+    bool isNull() const;
     QDate date() const; // invalid when there is no date
     // A null or invalid value clears the date; from code no Change is
     // emitted, only valueChanged. What was typed and not yet taken goes.
@@ -43,9 +50,10 @@ public:
 
     // A day chosen as from the drop-down calendar: the user's change.
     void pickDate(const QDate& date);
-    // Takes what was typed: true when it is a date, or nothing where no
-    // date is allowed; false, after a message and with the focus kept in
-    // the box, when it is no date.
+    // Takes what was typed, and tells the window when that changed the
+    // value: true when it is a date, or nothing where no date is allowed;
+    // false, after a message and with the focus kept in the box, when it is
+    // no date (the value stays the one taken before).
     bool commitTyped();
 
     // The box the date is typed into (the focus proxy).
@@ -60,7 +68,6 @@ signals:
     void valueChanged(const QVariant& value); // every change, for binding
 
 private:
-    void typed();
     void entered(Qt::FocusReason reason);
     void left(Qt::FocusReason reason);
     void refuse(const QString& why);
@@ -73,7 +80,10 @@ private:
     bool null_ = false;
     bool fromCode_ = false;
     bool refusing_ = false;
-    QDate date_; // the date shown; kept while unchecked, to come back
+    // The value taken last (what the window has been told), whatever the
+    // person is typing over it; the date is kept while unchecked, to come
+    // back.
+    QDate date_;
     QVariant last_;
 };
 

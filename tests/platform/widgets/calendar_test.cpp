@@ -1,5 +1,6 @@
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/monthview.h"
+#include "support/fake_services.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -110,19 +111,65 @@ TEST(DatePicker, HoldsNoDateAndTellsUserChangesFromCodeChanges)
     EXPECT_EQ(change.count(), 0);
     EXPECT_EQ(value.count(), 2);
 
-    // The user types a date into the empty box.
+    // The user types a date into the empty box: the box answers it at
+    // once, and tells the change as the date is taken (the box left).
     dp.show();
     dp.editor()->setFocus();
     QTest::keyClicks(dp.editor(), "1/7/2023");
     EXPECT_EQ(dp.Value().toDate(), QDate(2023, 7, 1));
     EXPECT_EQ(dp.editor()->currentText(), "01/07/2023");
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_TRUE(dp.commitTyped());
+    EXPECT_EQ(dp.Value().toDate(), QDate(2023, 7, 1));
     EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(value.count(), 3);
 
     // The user deletes it again.
     QTest::keyClick(dp.editor(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(dp.editor(), Qt::Key_Delete);
     EXPECT_TRUE(dp.isNull());
+    EXPECT_TRUE(dp.commitTyped());
+    EXPECT_TRUE(dp.isNull());
     EXPECT_EQ(change.count(), 2);
+}
+
+// A date typed over another passes through other whole dates, and may end
+// as no date at all: the value the window was told stays the one taken
+// last, and only a date the box takes is told.
+TEST(DatePicker, TellsOnlyTheDatesItTakes)
+{
+    testing_support::FakeServices fakes;
+    fakes.dialogs.acceptInformationBoxes(true);
+    DatePicker dp;
+    dp.setValue(QDate(2024, 3, 20));
+    dp.show();
+    dp.editor()->setFocus();
+    QSignalSpy change(&dp, &DatePicker::Change), value(&dp, &DatePicker::valueChanged);
+
+    QTest::keyClick(dp.editor(), Qt::Key_Home); // the day
+    QTest::keyClicks(dp.editor(), "31");
+    EXPECT_EQ(dp.editor()->currentText(), "31/03/2024");
+    EXPECT_EQ(dp.date(), QDate(2024, 3, 31)) << "the box answers what it shows";
+    QTest::keyClicks(dp.editor(), "022024");
+    EXPECT_EQ(dp.editor()->currentText(), "31/02/2024");
+    EXPECT_FALSE(dp.date().isValid());
+    EXPECT_FALSE(dp.commitTyped());
+    ASSERT_EQ(fakes.dialogs.messages().size(), 1);
+    EXPECT_TRUE(fakes.dialogs.messages()[0].text.startsWith("ERROR: 31/02/2024 no es una Fecha valida."));
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_EQ(value.count(), 0);
+
+    // Mended, the date is told once, as it is taken.
+    QTest::keyClick(dp.editor(), Qt::Key_Home);
+    QTest::keyClicks(dp.editor(), "21");
+    QTest::keyClick(dp.editor(), Qt::Key_Right);
+    QTest::keyClicks(dp.editor(), "03");
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_TRUE(dp.commitTyped());
+    EXPECT_EQ(dp.Value().toDate(), QDate(2024, 3, 21));
+    EXPECT_EQ(change.count(), 1);
+    ASSERT_EQ(value.count(), 1);
+    EXPECT_EQ(value.at(0).at(0).toDate(), QDate(2024, 3, 21));
 }
 
 TEST(DatePicker, CheckBoxStandsForTheDate)
