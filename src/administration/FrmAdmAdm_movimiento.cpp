@@ -43,7 +43,7 @@ db::Variant fechaDe(platform::DatePicker* picker)
 
 // ---- amounts ---------------------------------------------------------------------
 
-std::optional<qint64> FrmAdmAdmForm::importe(QLineEdit* caja) const { return ImporteDeTexto(caja->text()); }
+std::optional<qint64> FrmAdmAdmForm::importe(QLineEdit* caja) const { return ImporteDeMovimiento(caja->text()); }
 
 qint64 FrmAdmAdmForm::importeLeido(QLineEdit* caja) const
 {
@@ -60,7 +60,7 @@ void FrmAdmAdmForm::mostrarSaldo()
     // A difference of amounts that are not both there would be a false one.
     const std::optional<qint64> aPagar = importe(TxtImpoaPagar);
     const std::optional<qint64> pagado = importe(TxtImpoCanc);
-    TxtSaldo->setText(aPagar && pagado ? TextoImporte(*pagado - *aPagar) : QString());
+    TxtSaldo->setText(aPagar && pagado ? TextoImporte(TotalExacto(*pagado) - *aPagar) : QString());
     colorearSaldo();
 }
 
@@ -94,10 +94,14 @@ bool FrmAdmAdmForm::importeValido(QLineEdit* caja, const QString& campo)
 {
     if (importe(caja))
         return true;
-    platform::MsgBox(QStringLiteral("ERROR: ") + campo + QStringLiteral(" no es un importe: ") + caja->text()
-                         + QStringLiteral("\r\nEscriba el importe con coma o punto decimal, por ejemplo 1234,56 o "
-                                          "1234.56."),
-                     16, QStringLiteral("Error de Datos.."));
+    const QString texto = ImporteExcesivo(caja->text())
+        ? QStringLiteral(" supera el mayor importe: ") + caja->text() + QStringLiteral("\r\nEscriba un importe entre ")
+              + FormatearImporteExacto(-kImporteMayor, QString()) + QStringLiteral(" y ")
+              + FormatearImporteExacto(kImporteMayor, QString())
+              + QStringLiteral(" (un billón), con coma o punto decimal.")
+        : QStringLiteral(" no es un importe: ") + caja->text()
+              + QStringLiteral("\r\nEscriba el importe con coma o punto decimal, por ejemplo 1234,56 o 1234.56.");
+    platform::MsgBox(QStringLiteral("ERROR: ") + campo + texto, 16, QStringLiteral("Error de Datos.."));
     enfocar(caja);
     caja->selectAll();
     return false;
