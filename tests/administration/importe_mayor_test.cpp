@@ -89,8 +89,20 @@ TEST_F(ImporteMayor, BothBoxesTakeTheLargestAndRefuseOneCentAboveNamingTheBox)
         EXPECT_EQ(guardado("DADM_IMPPAGADO", "E-1"), 400000);
         f.CmdCancel_Click();
     }
+    // The two ends of the money range at once: no difference is worked out
+    // from them, and the first box is named.
+    f.Cambiar();
+    escribir(caja("TxtImpoaPagar"), "922337203685477,58");
+    escribir(caja("TxtImpoCanc"), "-922337203685477,58");
+    EXPECT_EQ(caja("TxtSaldo")->text(), "");
+    fakes.dialogs.answer(platform::vbOK);
+    f.CmdOK_Click();
+    EXPECT_EQ(fakes.dialogs.messages().last().text,
+              QStringLiteral("ERROR: El Imp.a Cancelar supera el mayor importe: 922337203685477,58") + pie);
+    f.CmdCancel_Click();
     EXPECT_EQ(contar("DAdmin"), 1);
     EXPECT_EQ(guardado("DADM_IMPAPAG", "E-1"), 1000000);
+    EXPECT_EQ(guardado("DADM_IMPPAGADO", "E-1"), 400000);
 
     // At the largest, the same change is stored.
     f.Cambiar();
