@@ -13,6 +13,7 @@
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
 #include "shared/FrmLibTablas.h"
+#include "shared/ModFuncion.h"
 #include "shared/ModOpen.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
@@ -87,7 +88,7 @@ void FrmAdmAdmForm::Recordatorio()
     const QString texto = vto.toString() + QStringLiteral("\r\n")
         + rs.Fields(QStringLiteral("DADM_EMPRESA")).Value().toString() + QStringLiteral("\r\n")
         + (cobro ? QStringLiteral("Cobrar") : QStringLiteral("Pagar")) + QStringLiteral("\r\n")
-        + db::Variant::currency(aPagar - pagado).toString() + QLatin1Char('$');
+        + ImportePlano(TotalExacto(aPagar) - pagado) + QLatin1Char('$');
     callFrameProcedure(QStringLiteral("CrearRecordatorio"), {texto});
 }
 

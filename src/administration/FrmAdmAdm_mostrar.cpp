@@ -99,7 +99,7 @@ void FrmAdmAdmForm::DTAdmin_Reposition()
         const qint64 pagado = importeDe(rs, "DADM_IMPPAGADO");
         TxtImpoaPagar->setText(TextoImporte(aPagar));
         TxtImpoCanc->setText(TextoImporte(pagado));
-        TxtSaldo->setText(TextoImporte(pagado - aPagar));
+        TxtSaldo->setText(TextoImporte(TotalExacto(pagado) - aPagar));
     });
     skipOnError([&] {
         if (TxtImpoaPagar->text().contains(QLatin1Char(',')))
@@ -186,8 +186,9 @@ void FrmAdmAdmForm::mostrarFechaHoy()
 
 void FrmAdmAdmForm::colorearSaldo()
 {
-    // Red while something is still to pay or collect.
-    const std::optional<qint64> saldo = ImporteDeTexto(TxtSaldo->text());
+    // Red while something is still to pay or collect. The difference of
+    // two amounts can run past what one amount holds.
+    const std::optional<TotalExacto> saldo = LeerTotalExacto(TxtSaldo->text());
     fondo(TxtSaldo, saldo && *saldo < 0 ? kRojo : kVerdeOscuro);
 }
 

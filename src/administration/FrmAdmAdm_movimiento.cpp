@@ -43,7 +43,7 @@ db::Variant fechaDe(platform::DatePicker* picker)
 
 // ---- amounts ---------------------------------------------------------------------
 
-std::optional<qint64> FrmAdmAdmForm::importe(QLineEdit* caja) const { return ImporteDeTexto(caja->text()); }
+std::optional<qint64> FrmAdmAdmForm::importe(QLineEdit* caja) const { return ImporteDeMovimiento(caja->text()); }
 
 qint64 FrmAdmAdmForm::importeLeido(QLineEdit* caja) const
 {
@@ -60,7 +60,7 @@ void FrmAdmAdmForm::mostrarSaldo()
     // A difference of amounts that are not both there would be a false one.
     const std::optional<qint64> aPagar = importe(TxtImpoaPagar);
     const std::optional<qint64> pagado = importe(TxtImpoCanc);
-    TxtSaldo->setText(aPagar && pagado ? TextoImporte(*pagado - *aPagar) : QString());
+    TxtSaldo->setText(aPagar && pagado ? TextoImporte(TotalExacto(*pagado) - *aPagar) : QString());
     colorearSaldo();
 }
 
@@ -94,10 +94,14 @@ bool FrmAdmAdmForm::importeValido(QLineEdit* caja, const QString& campo)
 {
     if (importe(caja))
         return true;
-    platform::MsgBox(QStringLiteral("ERROR: ") + campo + QStringLiteral(" no es un importe: ") + caja->text()
-                         + QStringLiteral("\r\nEscriba el importe con coma o punto decimal, por ejemplo 1234,56 o "
-                                          "1234.56."),
-                     16, QStringLiteral("Error de Datos.."));
+    const QString texto = ImporteExcesivo(caja->text())
+        ? QStringLiteral(" supera el mayor importe: ") + caja->text() + QStringLiteral("\r\nEscriba un importe entre ")
+              + FormatearImporteExacto(-kImporteMayor, QString()) + QStringLiteral(" y ")
+              + FormatearImporteExacto(kImporteMayor, QString())
+              + QStringLiteral(" (un billón), con coma o punto decimal.")
+        : QStringLiteral(" no es un importe: ") + caja->text()
+              + QStringLiteral("\r\nEscriba el importe con coma o punto decimal, por ejemplo 1234,56 o 1234.56.");
+    platform::MsgBox(QStringLiteral("ERROR: ") + campo + texto, 16, QStringLiteral("Error de Datos.."));
     enfocar(caja);
     caja->selectAll();
     return false;
@@ -113,12 +117,16 @@ void FrmAdmAdmForm::CmbEmpresa_LostFocus()
         learnName(GL_RsTEmpresas, {{QStringLiteral("TEMP_EMPRESA"), db::Variant(empresa)}});
 }
 
-void FrmAdmAdmForm::CmbFOPA_LostFocus()
+// A cheque opens its number and bank. Leaving with Tab goes on to the
+// number, the next thing to write; a click on another box, or the save,
+// leaves the focus where it is, so nothing typed next lands in the number.
+void FrmAdmAdmForm::CmbFOPA_LostFocus(Qt::FocusReason como)
 {
     const QString forma = learnableName(CmbFOPA);
     if (forma.left(3).toUpper() == QLatin1String("CHE")) {
         abrirCheque(true);
-        enfocar(TxtCheque);
+        if (como == Qt::TabFocusReason)
+            enfocar(TxtCheque);
     }
     platform::setTag(CmbFOPA, forma);
     // Learned as typed; the movement stores it in capitals.
@@ -218,7 +226,7 @@ void FrmAdmAdmForm::CmdOK_Click()
         TxtImpoaPagar_LostFocus();
         TxtImpoCanc_LostFocus();
         CmbEmpresa_LostFocus();
-        CmbFOPA_LostFocus();
+        CmbFOPA_LostFocus(Qt::OtherFocusReason);
         ponerTexto(CmbEmpresa, texto(CmbEmpresa).left(50).toUpper());
         ponerTexto(CmbFOPA, texto(CmbFOPA).left(50).toUpper());
         ValidarMovimiento();

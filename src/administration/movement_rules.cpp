@@ -11,17 +11,38 @@ std::optional<qint64> ImporteDeTexto(const QString& texto) { return LeerImporteT
 
 QString TextoImporte(TotalExacto diezmilesimos) { return FormatearTotalExacto(diezmilesimos, QStringLiteral("$")); }
 
+namespace {
+
+bool dentroDelMayor(TotalExacto diezmilesimos)
+{
+    const TotalExacto centavos = RedondearTotalCentavos(diezmilesimos);
+    return centavos <= kImporteMayor && centavos >= -kImporteMayor;
+}
+
+} // namespace
+
+std::optional<qint64> ImporteDeMovimiento(const QString& texto)
+{
+    const std::optional<TotalExacto> importe = LeerTotalTecleado(texto);
+    if (!importe || !dentroDelMayor(*importe))
+        return std::nullopt;
+    return qint64(*importe);
+}
+
+bool ImporteExcesivo(const QString& texto)
+{
+    const std::optional<TotalExacto> importe = LeerTotalTecleado(texto);
+    return importe && !dentroDelMayor(*importe);
+}
+
 QString NormalizarImporte(const QString& texto)
 {
     // Both notations are read whatever the locale, so the text is read as
     // typed: turning its point into a comma first would make "1.234,56"
-    // unreadable.
-    const std::optional<qint64> importe = ImporteDeTexto(texto);
-    if (!importe)
-        return texto;
-    const QString dinero = TextoImporte(*importe);
-    // Beyond what money holds the text stays as typed, and the save says so.
-    return dinero.isEmpty() ? texto : dinero;
+    // unreadable. Past the largest amount the text stays as typed, and the
+    // save says so.
+    const std::optional<qint64> importe = ImporteDeMovimiento(texto);
+    return importe ? TextoImporte(*importe) : texto;
 }
 
 QString MarcaMovimiento(qint64 aPagar, qint64 pagado)

@@ -8,15 +8,32 @@
 #include <QtGlobal>
 #include <optional>
 
+// The largest amount a movement takes, either way: a trillion (un billón,
+// 1.000.000.000.000,00), in ten-thousandths. Within it an amount, and the
+// difference of two (the Diferencia, what is still open of a movement),
+// has at most fifteen significant digits: what a double, and so a
+// workbook's number, holds exactly. Totals of many movements are summed
+// in 128 bits, exact however many there are.
+inline constexpr qint64 kImporteMayor = 10'000'000'000'000'000LL;
+
 // An amount box's text after the user left it: a text that reads as an
-// amount (ImporteDeTexto) becomes its money text in the locale's notation,
-// "12,50$" or "12.50$"; anything else stays as typed, so the save can name it.
+// amount a movement takes (ImporteDeMovimiento) becomes its money text in
+// the locale's notation, "12,50$" or "12.50$"; anything else stays as
+// typed, so the save can name it.
 QString NormalizarImporte(const QString& texto);
 
 // A money text or typed amount as ten-thousandths, the unit money is stored
 // in, in either decimal notation whatever the locale (LeerImporteTecleado);
 // nullopt when the text is no amount.
 std::optional<qint64> ImporteDeTexto(const QString& texto);
+
+// The same, for what an amount box may hold: nullopt also for an amount
+// that, to the cent as the box keeps it, is larger than kImporteMayor either
+// way.
+std::optional<qint64> ImporteDeMovimiento(const QString& texto);
+// A text that reads as an amount, only larger than kImporteMayor (also one
+// beyond what money holds at all).
+bool ImporteExcesivo(const QString& texto);
 
 // Money text of an amount held in ten-thousandths.
 QString TextoImporte(TotalExacto diezmilesimos);

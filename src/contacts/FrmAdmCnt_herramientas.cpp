@@ -15,6 +15,7 @@
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/monthview.h"
+#include "shared/ModFuncion.h"
 #include "shared/ModOpen.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
@@ -120,12 +121,12 @@ void FrmAdmCntForm::Recordatorio_Adm()
         db::Recordset& rs = DtAdmin->Recordset();
         if (!hayActual(rs))
             return;
-        const qint64 falta = rs.Fields(QStringLiteral("DADM_IMPAPAG")).Value().toCurrency()
+        const TotalExacto falta = TotalExacto(rs.Fields(QStringLiteral("DADM_IMPAPAG")).Value().toCurrency())
             - rs.Fields(QStringLiteral("DADM_IMPPAGADO")).Value().toCurrency();
         const bool cobrar = texto(rs, "DADM_TIPOMOV") == QLatin1String("E");
         const QString nota = texto(rs, "DADM_FECVTO") + kCrLf + texto(rs, "DADM_EMPRESA") + kCrLf
             + (cobrar ? QStringLiteral("Cobrar") : QStringLiteral("Pagar")) + kCrLf
-            + db::Variant::currency(falta).toString() + QLatin1Char('$');
+            + ImportePlano(falta) + QLatin1Char('$');
         callFrameProcedure(QStringLiteral("CrearRecordatorio"), {nota});
     });
 }

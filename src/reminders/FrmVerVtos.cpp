@@ -91,19 +91,6 @@ DisenoLista disenoSig()
 
 } // namespace
 
-QString ImportePlano(qint64 diezmilesimos)
-{
-    const bool negativo = diezmilesimos < 0;
-    const quint64 valor = negativo ? quint64(-(diezmilesimos + 1)) + 1 : quint64(diezmilesimos);
-    QString texto = QString::number(valor / 10000);
-    QString decimales = QStringLiteral("%1").arg(valor % 10000, 4, 10, QLatin1Char('0'));
-    while (decimales.endsWith(QLatin1Char('0')))
-        decimales.chop(1);
-    if (!decimales.isEmpty())
-        texto += QLocale().decimalPoint() + decimales;
-    return negativo ? QLatin1Char('-') + texto : texto;
-}
-
 FrmVerVtosHoyForm::FrmVerVtosHoyForm()
     : FrmVerVtosLista(QStringLiteral("FrmVerVtosHoy"), VistaLista::Hoy, disenoHoy(), 2160)
 {
@@ -263,7 +250,7 @@ void FrmVerVtosLista::AgregarFila()
     // The total adds each balance as the grid shows it, to the cent, from
     // the stored amounts rather than from the shown text.
     m_movimientos.resize(n);
-    m_movimientos[n - 1] = {tipo.endsWith(QLatin1Char('E')), aPagar - pagado};
+    m_movimientos[n - 1] = {tipo.endsWith(QLatin1Char('E')), resto};
     const TotalExacto saldo = RedondearTotalCentavos(resto);
     if (tipo == QLatin1String("E"))
         m_total += saldo;

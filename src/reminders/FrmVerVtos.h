@@ -53,8 +53,8 @@ protected:
 
 private:
     struct Movimiento {
-        bool cobrar = false; // "E": to collect
-        qint64 saldo = 0;    // amount minus settled, ten-thousandths
+        bool cobrar = false;   // "E": to collect
+        TotalExacto saldo = 0; // amount minus settled, ten-thousandths
     };
     void mostrarTotal();
 
@@ -84,7 +84,3 @@ public:
 TALVEN_DEFAULT_FORM(FrmVerVtosHoy, FrmVerVtosHoyForm)
 TALVEN_DEFAULT_FORM(FrmVerVtosSig, FrmVerVtosSigForm)
 TALVEN_DEFAULT_FORM(FrmVerVtosDia, FrmVerVtosDiaForm)
-
-// An amount of ten-thousandths as a plain number, with no decimals beyond
-// those it has: 150.5, 12, -0.25 (the locale's decimal separator).
-QString ImportePlano(qint64 diezmilesimos);

@@ -267,9 +267,10 @@ bool agrupaMilesDelSistema(const QString& antes, QChar marca, const QString& des
     return despues.size() == 3 && !antes.isEmpty() && antes.size() <= 3 && antes.front() != QLatin1Char('0');
 }
 
-} // namespace
-
-std::optional<qint64> LeerImporteTecleado(const QString& texto)
+// A typed amount in the readers' own form: its sign, its digits without
+// thousands marks, and the locale's decimal mark before its decimals.
+// nullopt for a text that is no amount.
+std::optional<QString> importeTecleado(const QString& texto)
 {
     static const QRegularExpression forma(
         QStringLiteral(R"(^\s*([+-]?)\s*(\$?)\s*([0-9.,]+)\s*(\$?)\s*$)"));
@@ -313,7 +314,21 @@ std::optional<qint64> LeerImporteTecleado(const QString& texto)
     QString canonico = m.captured(1) + (entero.isEmpty() ? QStringLiteral("0") : entero);
     if (!decimales.isEmpty())
         canonico += QLocale().decimalPoint() + decimales;
-    return LeerImporteExacto(canonico);
+    return canonico;
+}
+
+} // namespace
+
+std::optional<qint64> LeerImporteTecleado(const QString& texto)
+{
+    const std::optional<QString> canonico = importeTecleado(texto);
+    return canonico ? LeerImporteExacto(*canonico) : std::nullopt;
+}
+
+std::optional<TotalExacto> LeerTotalTecleado(const QString& texto)
+{
+    const std::optional<QString> canonico = importeTecleado(texto);
+    return canonico ? LeerTotalExacto(*canonico) : std::nullopt;
 }
 
 qint64 RedondearCentavos(qint64 diezmilesimos)
@@ -418,6 +433,18 @@ QString FormatearTotalExacto(TotalExacto diezmilesimos, const QString& signo)
     if (diezmilesimos < 0 && centavos != 0)
         text.prepend(QLatin1Char('-'));
     return text + signo;
+}
+
+QString ImportePlano(TotalExacto diezmilesimos)
+{
+    const TotalSinSigno magnitud = magnitudTotal(diezmilesimos);
+    QString texto = digitosTotal(magnitud / 10000);
+    QString decimales = QStringLiteral("%1").arg(qint64(magnitud % 10000), 4, 10, QLatin1Char('0'));
+    while (decimales.endsWith(QLatin1Char('0')))
+        decimales.chop(1);
+    if (!decimales.isEmpty())
+        texto += QLocale().decimalPoint() + decimales;
+    return diezmilesimos < 0 ? QLatin1Char('-') + texto : texto;
 }
 
 float LimitarAnchoColumna(float ancho)

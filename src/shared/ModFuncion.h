@@ -65,6 +65,9 @@ std::optional<qint64> LeerImporteExacto(const QString& texto);
 // the number and blanks around it are allowed; a fifth decimal rounds half
 // to even. nullopt for anything else, and beyond the money range.
 std::optional<qint64> LeerImporteTecleado(const QString& texto);
+// The same over the whole range of a total, so that a typed amount past
+// what money holds is still read as the amount it is.
+std::optional<TotalExacto> LeerTotalTecleado(const QString& texto);
 // "#####0.00" of the amount, halves of a cent away from zero as
 // FormatearImporte rounds, then signo.
 QString FormatearImporteExacto(qint64 diezmilesimos, const QString& signo);
@@ -79,6 +82,10 @@ std::optional<TotalExacto> LeerTotalExacto(const QString& texto);
 QString FormatearTotalExacto(TotalExacto diezmilesimos, const QString& signo);
 // A total to the cent, halves away from zero.
 TotalExacto RedondearTotalCentavos(TotalExacto diezmilesimos);
+// An amount as a plain number, with no decimals beyond those it has and
+// the locale's decimal separator: 150.5, 12, -0.25; what a due movement's
+// sticky note says is still open.
+QString ImportePlano(TotalExacto diezmilesimos);
 
 // Column widths in twips held between 900 and 2500.
 float LimitarAnchoColumna(float ancho);

@@ -11,7 +11,7 @@ namespace {
 struct Escrito {
     const char* tecleado;
     const char* mostrado;        // the box's text after leaving it
-    std::optional<qint64> leido; // ten-thousandths
+    std::optional<qint64> leido; // what the box then holds, in ten-thousandths
 };
 
 void comprobar(const QLocale& locale, bool coma, std::initializer_list<Escrito> casos)
@@ -21,7 +21,7 @@ void comprobar(const QLocale& locale, bool coma, std::initializer_list<Escrito> 
     for (const Escrito& c : casos) {
         SCOPED_TRACE(c.tecleado);
         EXPECT_EQ(NormalizarImporte(QString::fromUtf8(c.tecleado)), QString::fromUtf8(c.mostrado));
-        EXPECT_EQ(ImporteDeTexto(NormalizarImporte(QString::fromUtf8(c.tecleado))), c.leido);
+        EXPECT_EQ(ImporteDeMovimiento(NormalizarImporte(QString::fromUtf8(c.tecleado))), c.leido);
     }
     GL_ComaDecimal = false;
 }
@@ -95,7 +95,13 @@ TEST(MovementRules, TypedAmountsUnderADecimalPointLocale)
                   {"1,2345", "1.23$", 12300},
                   {"1234,567", "1234.57$", 12345700},
                   {"0,500", "0.50$", 5000},
-                  {"922337203685477", "922337203685477.00$", 9223372036854770000},
+                  // The largest a movement takes, either way, and a cent more.
+                  {"1000000000000", "1000000000000.00$", 10000000000000000},
+                  {"-1,000,000,000,000.00", "-1000000000000.00$", -10000000000000000},
+                  {"1000000000000.004", "1000000000000.00$", 10000000000000000},
+                  {"1000000000000.01", "1000000000000.01", std::nullopt},
+                  {"-1000000000000.005", "-1000000000000.005", std::nullopt},
+                  {"922337203685477", "922337203685477", std::nullopt},
                   {"922337203685478", "922337203685478", std::nullopt}, // beyond what money holds
                   {"doce", "doce", std::nullopt},
               });

@@ -7,6 +7,9 @@
 #include "frame/ModForms.h"
 #include "frame/frame_hooks.h"
 #include "platform/forms/controls.h"
+#include "platform/services/clock.h"
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/dbgrid.h"
 #include "shared/globales.h"
 
 #include <QAction>
@@ -112,6 +115,47 @@ TEST_F(Herramientas, TheStickyNoteHoldsNamePhonesAndMailOneALine)
     form->Recordatorio();
     ASSERT_EQ(recibido.size(), 1);
     EXPECT_EQ(recibido[0].toString(), "GARCIA, Ana\r\n4444-5555\r\n12\r\n15-1\r\nana@example.org");
+}
+
+// A movement due today stored at both ends of the money range: today's
+// grid beside the card shows its amount as stored, and the note made of it
+// says what is still open, twice the largest amount, to the cent.
+TEST_F(Herramientas, TheDueItemShowsItsAmountAndItsNoteWhatIsStillOpenToTheCent)
+{
+    const qint64 extremo = 9'223'372'036'854'775'800LL; // 922.337.203.685.477,58
+    {
+        db::Database db = principal();
+        db::Recordset rs = db.openRecordset(QStringLiteral("DAdmin"));
+        rs.AddNew();
+        rs.Fields(QStringLiteral("DADM_EMPRESA")).setValue(db::Variant(QStringLiteral("EXTREMO")));
+        rs.Fields(QStringLiteral("DADM_TIPOMOV")).setValue(db::Variant(QStringLiteral("S")));
+        rs.Fields(QStringLiteral("DADM_FECVTO")).setValue(db::Variant(platform::today()));
+        rs.Fields(QStringLiteral("DADM_IMPAPAG")).setValue(db::Variant::currency(extremo));
+        rs.Fields(QStringLiteral("DADM_IMPPAGADO")).setValue(db::Variant::currency(-extremo));
+        rs.Fields(QStringLiteral("DADM_MARCA")).setValue(db::Variant(QStringLiteral("CP")));
+        rs.Update();
+    }
+    QStringList notas;
+    registerFrameProcedure("CrearRecordatorio", [&](const QVariantList& args) {
+        notas << args.value(0).toString();
+        return QVariant();
+    });
+    abrir();
+    // Wide enough for today's grids beside the card.
+    GL_DifAncho = 2100;
+    GL_DifAlto = 0;
+    AjustarTamañoForm(&MDITalven(), form);
+    platform::control<QPushButton>(*form, "CmdSwap")->click();
+    auto* grilla = platform::control<platform::DBGrid>(*form, "DBGrid2");
+    ASSERT_TRUE(grilla && grilla->isVisible());
+    // In any notation: without the thousands marks, a point for decimals.
+    const auto punto = [](QString t) {
+        return t.remove(QLocale().groupSeparator()).replace(QLocale().decimalPoint(), QStringLiteral("."));
+    };
+    EXPECT_EQ(punto(grilla->CellText(0, 3)), "922337203685477.58");
+    emit grilla->MouseUp(2, 0, 0, 0);
+    ASSERT_EQ(notas.size(), 1);
+    EXPECT_TRUE(punto(notas[0]).endsWith("\r\nEXTREMO\r\nPagar\r\n1844674407370955.16$")) << notas[0].toStdString();
 }
 
 TEST_F(Herramientas, TheLinkedRecordsBoxOpensTheModulesOnTheContactsRecords)

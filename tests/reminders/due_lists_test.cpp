@@ -111,6 +111,25 @@ TEST_F(DueLists, TheLargestTotalsShowWholeInABoxThatTakesNoTyping)
     }
 }
 
+// A movement stored at both ends of the money range, due today: what is
+// still open of it is twice the largest amount, past what one amount
+// holds. The row, the total and the note made of the row all show it to
+// the cent.
+TEST_F(DueLists, ABalanceFromBothEndsOfTheMoneyRangeShowsExactlyInTheRowTheTotalAndTheNote)
+{
+    const qint64 extremo = 9'223'372'036'854'775'800LL; // 922.337.203.685.477,58
+    movimiento({QStringLiteral("Extremo"), QStringLiteral("S"), hoy, extremo, -extremo, QStringLiteral("CP")});
+    FrmVerVtosHoyForm& f = abrir(FrmVerVtosHoy());
+    const auto punto = [](QString t) { return t.replace(QLatin1Char(','), QLatin1Char('.')); };
+    EXPECT_EQ(punto(f.FlxGrd0->TextMatrix(1, 5)), "922337203685477.58$");
+    EXPECT_EQ(punto(f.FlxGrd0->TextMatrix(1, 6)), "-922337203685477.58$");
+    EXPECT_EQ(punto(f.FlxGrd0->TextMatrix(1, 7)), "1844674407370955.16$");
+    EXPECT_EQ(punto(f.TxtTPendi->text()), "-1844674407370955.16$");
+    f.FlxGrd0->setRow(1);
+    rightClick(f);
+    EXPECT_EQ(punto(notas().value(0)), "( HOY )\r\nExtremo\r\n15/03/2024\r\nPagar\r\n1844674407370955.16$");
+}
+
 TEST_F(DueLists, AnExpenseAloneGivesABrownNegativeTotalAndTheEmptyRowMakesNoNote)
 {
     const QDate otro(2024, 4, 2);

@@ -288,6 +288,26 @@ TEST_F(Grids, TheLargestDayTotalsShowWholeInBoxesThatTakeNoTyping)
     EXPECT_EQ(g.TxtTotAcum->palette().color(QPalette::Text), QColor(128, 64, 0));
 }
 
+// The panes' amount column shows each amount as it is stored, to the cent,
+// also where a double would show another cent (…477,63 for …477,58).
+TEST_F(Grids, ThePanesShowTheLargestAmountsAsStored)
+{
+    struct Restaurar {
+        QLocale antes;
+        ~Restaurar() { QLocale::setDefault(antes); }
+    } restaurar;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    movimiento({QStringLiteral("Cliente"), QStringLiteral("E"), hoy, 9'223'372'036'854'775'800LL, 0,
+                QStringLiteral("NC")});
+    movimiento({QStringLiteral("Gas"), QStringLiteral("S"), hoy, 123'456'789'012'345'678LL, 0, QStringLiteral("NC")});
+    FrmVerVtosGriForm& g = abrirGrilla(FrmVerVtosGri(), hoy);
+    QStringList importes;
+    for (int r = 0; r < 2; ++r)
+        importes << g.DBGrid[0]->CellText(r, 2);
+    importes.sort();
+    EXPECT_EQ(importes, QStringList({"12.345.678.901.234,57", "922.337.203.685.477,58"}));
+}
+
 // The second day's movements, read whole when the grid opens; then the
 // later pages of the file, where most of them are, go bad (another program
 // wrote it meanwhile) and a step refills the panes. The read that fails is

@@ -13,7 +13,7 @@ namespace {
 
 class FocusWatcher : public QObject {
 public:
-    FocusWatcher(QWidget* control, QEvent::Type type, std::function<void()> handler)
+    FocusWatcher(QWidget* control, QEvent::Type type, std::function<void(Qt::FocusReason)> handler)
         : QObject(control), m_control(control), m_type(type), m_handler(std::move(handler))
     {
         control->installEventFilter(this);
@@ -33,14 +33,14 @@ protected:
             return false;
         if (m_type == QEvent::FocusIn && !entering)
             return false;
-        runHandler(m_control, m_handler);
+        runHandler(m_control, [this, reason] { m_handler(reason); });
         return false;
     }
 
 private:
     QWidget* m_control; // the parent: never outlived
     QEvent::Type m_type;
-    std::function<void()> m_handler;
+    std::function<void(Qt::FocusReason)> m_handler;
 };
 
 int& overrideDepth()
@@ -81,10 +81,16 @@ bool focusEntersBox(QWidget* box, const QFocusEvent* event)
 void onGotFocus(QWidget* control, std::function<void()> handler)
 {
     if (control && handler)
-        new FocusWatcher(control, QEvent::FocusIn, std::move(handler));
+        new FocusWatcher(control, QEvent::FocusIn, [h = std::move(handler)](Qt::FocusReason) { h(); });
 }
 
 void onLostFocus(QWidget* control, std::function<void()> handler)
+{
+    if (control && handler)
+        new FocusWatcher(control, QEvent::FocusOut, [h = std::move(handler)](Qt::FocusReason) { h(); });
+}
+
+void onLostFocus(QWidget* control, std::function<void(Qt::FocusReason)> handler)
 {
     if (control && handler)
         new FocusWatcher(control, QEvent::FocusOut, std::move(handler));

@@ -22,6 +22,9 @@ void onGotFocus(QWidget* control, std::function<void()> handler);
 // too: it remembers a box whose window took the activation away from it.
 bool focusEntersBox(QWidget* box, const QFocusEvent* event);
 void onLostFocus(QWidget* control, std::function<void()> handler);
+// The same, told how the focus left: Qt::TabFocusReason for Tab,
+// Qt::MouseFocusReason for a click elsewhere, and so on.
+void onLostFocus(QWidget* control, std::function<void(Qt::FocusReason)> handler);
 
 // Classic mouse pointer values; Hand is our own, for clickable labels.
 enum MousePointer { vbDefault = 0, vbArrow = 1, vbCrosshair = 2, vbIbeam = 3, vbHourglass = 11, vbCustom = 99, vbHand = 1001 };

@@ -365,14 +365,31 @@ private:
             const bool spanish = textLocale().language() == QLocale::Spanish;
             return v.toBool() ? (spanish ? QStringLiteral("Sí") : QStringLiteral("Yes")) : QStringLiteral("No");
         }
-        if (f == QLatin1String("standard") && v.isNumeric())
-            return loc.toString(v.toDouble(), 'f', 2);
-        if (f == QLatin1String("fixed") && v.isNumeric()) {
+        const bool standard = f == QLatin1String("standard");
+        if ((standard || f == QLatin1String("fixed")) && v.isNumeric()) {
             QLocale plain = loc;
-            plain.setNumberOptions(QLocale::OmitGroupSeparator);
+            if (!standard)
+                plain.setNumberOptions(QLocale::OmitGroupSeparator);
+            if (v.type() == db::Variant::Type::Currency)
+                return currencyText(v.toCurrency(), plain);
             return plain.toString(v.toDouble(), 'f', 2);
         }
         return v.toString();
+    }
+
+    // Money to the cent from its ten-thousandths, halves away from zero: a
+    // double holds fifteen digits or so, and past them would show another
+    // cent than the one stored.
+    static QString currencyText(qint64 tenThousandths, const QLocale& loc)
+    {
+        const bool negative = tenThousandths < 0;
+        const quint64 magnitude = negative ? quint64(-(tenThousandths + 1)) + 1 : quint64(tenThousandths);
+        const quint64 cents = (magnitude + 50) / 100;
+        QString text = loc.toString(qulonglong(cents / 100)) + loc.decimalPoint()
+            + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+        if (negative && cents != 0)
+            text.prepend(loc.negativeSign());
+        return text;
     }
 
     DBGrid* grid_;
