@@ -177,16 +177,16 @@ void FrmLLamadosForm::IrAActividades()
     if (!CerrarParaReabrir(planificador))
         return;
     // The call asks for one activity about its own contact: the category
-    // the call stored with its link, and that contact's surname. A call
-    // linked to nobody asks for no link at all.
-    const QString vinculo = LblIdCnt->text();
+    // the call stored with its link (named as its file is), and that
+    // contact's surname. A call linked to nobody asks for no link at all.
+    const QString vinculo = LblIdCnt->text().trimmed();
     QString categoria;
-    if (vinculo.size() >= 2)
+    if (NombraContacto(vinculo))
         skipOnError([&] {
             if (llamados().RecordCount() > 0)
-                categoria = llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString().trimmed();
+                categoria = CategoriaDelVinculo(llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString());
         });
-    const bool vinculado = vinculo.size() >= 2 && !categoria.isEmpty();
+    const bool vinculado = NombraContacto(vinculo) && !categoria.isEmpty();
     SolicitudModulo solicitud{
         {QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
         {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},

@@ -195,12 +195,8 @@ TEST_F(ActividadDelLlamado, ACallAsksForOneActivity)
 // call's activity comes all the same.
 TEST_F(ActividadDelLlamado, ACallsActivityComesOnAPlannerWithNothingAhead)
 {
-    {
-        db::Database principal = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-        ASSERT_TRUE(principal.isSet());
-        const QDate hoy = platform::today();
-        principal.execute(
-            QStringLiteral("DELETE FROM DActividad WHERE ACT_FECHA >= #%1-%2-%3#").arg(hoy.month()).arg(hoy.day()).arg(hoy.year()));
-    }
+    const QDate hoy = platform::today();
+    ASSERT_NO_FATAL_FAILURE(ejecutarEnPrincipal(
+        QStringLiteral("DELETE FROM DActividad WHERE ACT_FECHA >= #%1-%2-%3#").arg(hoy.month()).arg(hoy.day()).arg(hoy.year())));
     unaLlamadaUnaActividad();
 }

@@ -4,8 +4,6 @@
 // with no error and no second offer on the way.
 #include "desktop_fixture.h"
 
-#include "platform/db/database.h"
-#include "shared/conexion.h"
 #include "shared/globales.h"
 
 #include <QPushButton>
@@ -35,9 +33,7 @@ protected:
         DesktopFixture::SetUp();
         if (HasFatalFailure())
             return;
-        db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-        ASSERT_TRUE(base.isSet());
-        base.execute(QStringLiteral("DELETE FROM DActividad"));
+        ASSERT_NO_FATAL_FAILURE(ejecutarEnPrincipal(QStringLiteral("DELETE FROM DActividad")));
     }
     QString mostrar() const { return cajas().join(QLatin1Char('\n')); }
     // Where the editor stands, for a save that did not end.

@@ -6,40 +6,28 @@
 // the planner lists the days again, not that contact.
 #include "desktop_fixture.h"
 
-#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/services/clock.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/toolbar.h"
-#include "shared/conexion.h"
 #include "shared/globales.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QToolButton>
 
 namespace {
 
 class UnaAperturaUnPedido : public DesktopFixture {
 protected:
-    // A statement on a fresh connection to the main database.
-    void ejecutar(const QString& sentencia)
-    {
-        db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-        ASSERT_TRUE(base.isSet());
-        base.execute(sentencia);
-    }
-
     // An activity of the day and hour given, linked to `vinculo` of
     // GENERAL (none when empty).
     void agregarActividad(const QDate& dia, const QString& texto, const QString& vinculo)
     {
         const QString fecha = QStringLiteral("#%1-%2-%3#").arg(dia.month()).arg(dia.day()).arg(dia.year());
-        ejecutar(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, ACT_PRIOR, "
+        ejecutarEnPrincipal(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, ACT_PRIOR, "
                                 "ACT_NOAVISAR, ACT_IDAPLICA, ACT_VINCULO, ACT_FECDES, ACT_FECHAS) VALUES (%1, "
                                 "#09:00:00#, 'TAREA', 'TAREA:  %2', '0-Normal', False, 'GENERAL', %3, %1, %1)")
                      .arg(fecha, texto, vinculo.isEmpty() ? QStringLiteral("Null") : QLatin1Char('\'') + vinculo + QLatin1Char('\'')));
@@ -132,11 +120,11 @@ TEST_F(UnaAperturaUnPedido, ALinkedViewWithNothingAheadListsThePastAndEndsWithIt
         QStringLiteral("Select * From DContactos Where AGE_IDENT <> '%1' Order by AGE_IDENT").arg(primero),
         QStringLiteral("AGE_IDENT"));
     const QDate hoy = platform::today();
-    ASSERT_NO_FATAL_FAILURE(ejecutar(QStringLiteral("DELETE FROM DActividad WHERE ACT_FECHA >= #%1-%2-%3#")
+    ASSERT_NO_FATAL_FAILURE(ejecutarEnPrincipal(QStringLiteral("DELETE FROM DActividad WHERE ACT_FECHA >= #%1-%2-%3#")
                                          .arg(hoy.month())
                                          .arg(hoy.day())
                                          .arg(hoy.year())));
-    ASSERT_NO_FATAL_FAILURE(ejecutar(QStringLiteral("UPDATE DActividad SET ACT_VINCULO = Null")));
+    ASSERT_NO_FATAL_FAILURE(ejecutarEnPrincipal(QStringLiteral("UPDATE DActividad SET ACT_VINCULO = Null")));
     ASSERT_NO_FATAL_FAILURE(agregarActividad(hoy.addDays(-30), QStringLiteral("Primera del contacto"), primero));
     ASSERT_NO_FATAL_FAILURE(agregarActividad(hoy.addDays(-20), QStringLiteral("Segunda del contacto"), primero));
     ASSERT_NO_FATAL_FAILURE(agregarActividad(hoy.addDays(-10), QStringLiteral("De otro contacto"), otro));

@@ -350,6 +350,13 @@ QString KeyboardFixture::valorCategoria(const QString& consulta, const QString& 
     return primerValor(carpeta() + QStringLiteral("Ids/") + categoria + QStringLiteral(".mdb"), consulta, campo);
 }
 
+void KeyboardFixture::ejecutarEnPrincipal(const QString& sentencia) const
+{
+    db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
+    ASSERT_TRUE(base.isSet()) << "the main database could not be opened";
+    base.execute(sentencia);
+}
+
 QStringList KeyboardFixture::cajas() const
 {
     QStringList out;

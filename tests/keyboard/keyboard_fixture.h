@@ -71,6 +71,11 @@ protected:
     QStringList valoresCategoria(const QString& consulta, const QString& campo,
                                  const QString& categoria = QStringLiteral("General")) const;
 
+    // A statement run on a fresh connection to the main database, as
+    // another program would run it (a failure when the file cannot be
+    // opened).
+    void ejecutarEnPrincipal(const QString& sentencia) const;
+
     // Boxes shown so far, as "text | title".
     QStringList cajas() const;
 
