@@ -192,15 +192,17 @@ TEST_F(SaveTest, NamesAreStoredWithoutBlanksAtTheEnds)
 }
 
 // The check sets blanks at the ends aside in what is typed and in what is
-// stored (rows written before names were trimmed keep theirs): "SOLO " is
-// SOLO, and a first name of blanks only is none.
+// stored (rows written before names were trimmed keep theirs, tabs and
+// no-break spaces too): "SOLO " is SOLO, and a first name of blanks only is
+// none.
 TEST_F(SaveTest, TheDuplicateCheckSetsBlanksAtTheEndsAside)
 {
     guardar({{"ID00001", "SOLO", "Ana"},
              {"ID00002", "RUIZ ", "Luis"},
              {"ID00003", "DIAZ", "   "},
              {"ID00004", " VERA", ""},
-             {"ID00005", "SOLO", " "}});
+             {"ID00005", "SOLO", " "},
+             {"ID00006", QStringLiteral("LUNA\t"), QStringLiteral("\u00a0Eva")}});
     abrir();
     const struct {
         const char* apellido;
@@ -213,6 +215,7 @@ TEST_F(SaveTest, TheDuplicateCheckSetsBlanksAtTheEndsAside)
         {"diaz", "", "ATENCION: DIAZ;  Ya se ecuentra en la base, Verifique"},
         {"VERA", "   ", "ATENCION: VERA;  Ya se ecuentra en la base, Verifique"},
         {"SOLO ", "", "ATENCION: SOLO;  Ya se ecuentra en la base, Verifique"},
+        {"luna", "eva", "ATENCION: LUNA; Eva Ya se ecuentra en la base, Verifique"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string("\"") + c.apellido + "\" \"" + c.nombre + "\"");
@@ -223,14 +226,14 @@ TEST_F(SaveTest, TheDuplicateCheckSetsBlanksAtTheEndsAside)
         ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
         EXPECT_EQ(fakes.dialogs.messages().last().text.toStdString(), c.aviso);
         EXPECT_EQ(GL_ModoEdicion, ModoAgregar);
-        EXPECT_EQ(cantidadContactos(), 5);
+        EXPECT_EQ(cantidadContactos(), 6);
         boton("CmdCancel")->click();
     }
     // Another first name is another contact.
     nuevo("SOLO ", " luis");
     aceptar();
-    EXPECT_EQ(cantidadContactos(), 6);
-    EXPECT_EQ(valor("ID00006", "AGE_NOMBRE"), "Luis");
+    EXPECT_EQ(cantidadContactos(), 7);
+    EXPECT_EQ(valor("ID00007", "AGE_NOMBRE"), "Luis");
 }
 
 TEST_F(SaveTest, AnUnreadableTableRefusesTheContactWithTheDatabaseError)
