@@ -6,6 +6,7 @@
 #include "contacts/FrmAdmCnt.h"
 
 #include "contacts/FrmLocalidades.h"
+#include "contacts/ModPrc.h"
 #include "frame/ModForms.h"
 #include "frame/ModTBarVinculados.h"
 #include "platform/forms/control_keys.h"
@@ -220,11 +221,13 @@ void FrmAdmCntForm::AprenderLugar(QComboBox* combo, bool pais)
                                                       {prefijo + QStringLiteral("CAMBIAR"), db::Variant(true)}});
 }
 
+// The first name takes the form it is stored in as the box is left, so
+// that the capital goes to its first letter and not to a blank before it.
 void FrmAdmCntForm::TxtNombre_LostFocus()
 {
-    const QString texto = TxtNombre->text();
-    if (!texto.isEmpty())
-        TxtNombre->setText(texto.left(1).toUpper() + texto.mid(1));
+    const QString nombre = NombreNormalizado(TxtNombre->text());
+    if (nombre != TxtNombre->text())
+        TxtNombre->setText(nombre);
 }
 
 // ---- wiring -----------------------------------------------------------------------------

@@ -35,12 +35,6 @@ constexpr int kReintentosIdentificador = 1000;
 
 QString hoyTexto() { return platform::today().toString(QStringLiteral("dd/MM/yyyy")); }
 
-// First character in upper case, the rest as typed.
-QString inicialMayuscula(const QString& s)
-{
-    return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1);
-}
-
 void aMayusculas(QLineEdit* caja)
 {
     if (caja)
@@ -127,11 +121,13 @@ void FrmAdmCntForm::CargarCombosLugares()
 
 // ---- save --------------------------------------------------------------------------------
 
+// What the person means by "solo " is SOLO: the names are stored, shown
+// and compared without blanks at the ends.
 void FrmAdmCntForm::NormalizarNombres()
 {
-    aMayusculas(TxtApellido);
+    TxtApellido->setText(ApellidoNormalizado(TxtApellido->text()));
     aMayusculas(TxtEmpresa);
-    TxtNombre->setText(inicialMayuscula(TxtNombre->text()));
+    TxtNombre->setText(NombreNormalizado(TxtNombre->text()));
     for (int i = 0; i < 2; ++i) {
         aMayusculas(TxtDpto[i]);
         aMayusculas(TxtCodPos[i]);

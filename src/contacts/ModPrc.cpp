@@ -20,12 +20,13 @@ QString texto(db::Recordset& rs, const char* campo)
 
 bool largo(const QString& s) { return s.size() > 2; }
 
-// A name field equal to the name given; an empty name is also a field
-// without value.
+// A name field equal to the name given, blanks at the ends aside on both
+// sides (names stored before they were trimmed keep theirs); an empty name
+// is also a field without value.
 QString igualNombre(const char* campo, const QString& valor)
 {
-    const QString igual = QStringLiteral("[%1] = ").arg(QLatin1String(campo)) + TextoSQL(valor);
-    if (!valor.isEmpty())
+    const QString igual = QStringLiteral("Trim([%1]) = ").arg(QLatin1String(campo)) + TextoSQL(valor.trimmed());
+    if (!valor.trimmed().isEmpty())
         return igual;
     return QStringLiteral("([%1] Is Null OR %2)").arg(QLatin1String(campo), igual);
 }
@@ -44,6 +45,14 @@ void AvisarSinIdentificadores(const QString& categoria)
                          + QStringLiteral("El ultimo Identificador posible es ")
                          + IdentificadorContacto(kUltimoNumeroContacto) + QStringLiteral("."),
                      0 + 64, QStringLiteral("Identificador de Contactos."));
+}
+
+QString ApellidoNormalizado(const QString& apellido) { return apellido.trimmed().toUpper(); }
+
+QString NombreNormalizado(const QString& nombre)
+{
+    const QString n = nombre.trimmed();
+    return n.isEmpty() ? n : n.left(1).toUpper() + n.mid(1);
 }
 
 bool ExisteContacto(const QString& apellido, const QString& nombre, const QString& tabla)

@@ -14,12 +14,20 @@ QString IdentificadorContacto(qint32 numero);
 // Told when a category has no identifier left for a new contact.
 void AvisarSinIdentificadores(const QString& categoria);
 
+// A contact's names as they are stored: without blanks at the ends (a first
+// name of blanks only is none), the surname in upper case, the first name
+// with its first letter in upper case and the rest as typed.
+QString ApellidoNormalizado(const QString& apellido);
+QString NombreNormalizado(const QString& nombre);
+
 // Whether the table (" DContactos " as the save passes it) already holds a
 // contact with this surname and first name, compared as the database
-// compares text (letter case ignored). An empty name matches a stored name
-// without value as well as an empty one: a name left blank is stored so. A
-// query that cannot be run throws the database error (db::DbError) rather
-// than answering: the caller must refuse the contact and say why.
+// compares text (letter case ignored) and with blanks at the ends aside, on
+// both sides: "SOLO " is SOLO, and a name of blanks only is none. A name
+// without value matches a stored name without value as well as an empty
+// one: a name left blank is stored so. A query that cannot be run throws
+// the database error (db::DbError) rather than answering: the caller must
+// refuse the contact and say why.
 bool ExisteContacto(const QString& apellido, const QString& nombre, const QString& tabla);
 
 // Whether a postal address could reach someone: street and locality, or

@@ -164,6 +164,78 @@ TEST_F(SaveTest, ASecondContactWithoutFirstNameIsRefusedToo)
     EXPECT_EQ(fakes.dialogs.messages().size(), 1);
 }
 
+// What the person means by "  perez " is PEREZ: the names are stored
+// without blanks at the ends (a no-break space is one too), a first name of
+// blanks only is none, and the capital goes to the first letter. A changed
+// contact stored before names were trimmed loses its blanks as well.
+TEST_F(SaveTest, NamesAreStoredWithoutBlanksAtTheEnds)
+{
+    guardar({{"ID00001", "GOMEZ ", " ana"}});
+    abrir();
+    nuevo("  perez ", "  juan carlos ");
+    aceptar();
+    nuevo(QStringLiteral("solo\u00a0"), "   ");
+    aceptar();
+    EXPECT_TRUE(fakes.dialogs.messages().isEmpty());
+    EXPECT_EQ(valor("ID00002", "AGE_APELLIDO"), "PEREZ");
+    EXPECT_EQ(valor("ID00002", "AGE_NOMBRE"), "Juan carlos");
+    EXPECT_EQ(valor("ID00003", "AGE_APELLIDO"), "SOLO");
+    EXPECT_EQ(valor("ID00003", "AGE_NOMBRE"), "<Null>");
+
+    pulsar("TBar", 11);
+    boton("CmdPri")->click();
+    ASSERT_EQ(actual().trimmed(), "GOMEZ");
+    pulsar("TBar", 2);
+    aceptar();
+    EXPECT_EQ(valor("ID00001", "AGE_APELLIDO"), "GOMEZ");
+    EXPECT_EQ(valor("ID00001", "AGE_NOMBRE"), "Ana");
+}
+
+// The check sets blanks at the ends aside in what is typed and in what is
+// stored (rows written before names were trimmed keep theirs, tabs and
+// no-break spaces too): "SOLO " is SOLO, and a first name of blanks only is
+// none.
+TEST_F(SaveTest, TheDuplicateCheckSetsBlanksAtTheEndsAside)
+{
+    guardar({{"ID00001", "SOLO", "Ana"},
+             {"ID00002", "RUIZ ", "Luis"},
+             {"ID00003", "DIAZ", "   "},
+             {"ID00004", " VERA", ""},
+             {"ID00005", "SOLO", " "},
+             {"ID00006", QStringLiteral("LUNA\t"), QStringLiteral("\u00a0Eva")}});
+    abrir();
+    const struct {
+        const char* apellido;
+        const char* nombre;
+        const char* aviso;
+    } casos[] = {
+        {"solo ", " ana", "ATENCION: SOLO; Ana Ya se ecuentra en la base, Verifique"},
+        {"RUIZ", "Luis", "ATENCION: RUIZ; Luis Ya se ecuentra en la base, Verifique"},
+        {" ruiz  ", "luis ", "ATENCION: RUIZ; Luis Ya se ecuentra en la base, Verifique"},
+        {"diaz", "", "ATENCION: DIAZ;  Ya se ecuentra en la base, Verifique"},
+        {"VERA", "   ", "ATENCION: VERA;  Ya se ecuentra en la base, Verifique"},
+        {"SOLO ", "", "ATENCION: SOLO;  Ya se ecuentra en la base, Verifique"},
+        {"luna", "eva", "ATENCION: LUNA; Eva Ya se ecuentra en la base, Verifique"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string("\"") + c.apellido + "\" \"" + c.nombre + "\"");
+        const qsizetype antes = fakes.dialogs.messages().size();
+        fakes.dialogs.answer(platform::vbOK);
+        nuevo(QString::fromUtf8(c.apellido), QString::fromUtf8(c.nombre));
+        aceptar();
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        EXPECT_EQ(fakes.dialogs.messages().last().text.toStdString(), c.aviso);
+        EXPECT_EQ(GL_ModoEdicion, ModoAgregar);
+        EXPECT_EQ(cantidadContactos(), 6);
+        boton("CmdCancel")->click();
+    }
+    // Another first name is another contact.
+    nuevo("SOLO ", " luis");
+    aceptar();
+    EXPECT_EQ(cantidadContactos(), 7);
+    EXPECT_EQ(valor("ID00007", "AGE_NOMBRE"), "Luis");
+}
+
 TEST_F(SaveTest, AnUnreadableTableRefusesTheContactWithTheDatabaseError)
 {
     guardar({{"ID00001", "GOMEZ", "Ana"}});

@@ -14,10 +14,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
@@ -54,29 +52,6 @@ protected:
         return QStringLiteral("banner %1, current %2, grid on %3")
             .arg(ctl<QLabel>(f, QStringLiteral("LblAplica"))->text(), GL_Categoria, archivo);
     }
-    // "Copiar Categ.", the new name typed into the box that asks for it
-    // once that box has the keyboard (the category window, modal itself,
-    // must not take the typing).
-    static void copiarComo(FrmCntIdForm& d, const QString& nombre)
-    {
-        bool escrito = false;
-        QTimer espera;
-        espera.setInterval(15);
-        QObject::connect(&espera, &QTimer::timeout, [&] {
-            auto* caja = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            if (!caja || !caja->isVisible() || !tieneElTeclado(caja))
-                return;
-            espera.stop();
-            calma();
-            teclas(QStringLiteral("{Ctrl+A}") + nombre + QStringLiteral("{Return}"));
-            escrito = true;
-        });
-        espera.start();
-        clic(ctl(d, QStringLiteral("CmdCopiarId")));
-        esperar([&] { return escrito; });
-        espera.stop();
-        EXPECT_TRUE(escrito) << "the box asking for the new category's name never got the keyboard";
-    }
     QString archivo(const char* nombre) const { return carpeta() + QStringLiteral("Ids/") + QLatin1String(nombre); }
 };
 
@@ -111,13 +86,13 @@ TEST_P(VentanaSobreEdicion, TheContactBeingChangedStaysAsThePersonLeftIt)
         case Orden::CopiarNueva:
             // Sí keeps the copied contacts.
             responder({QStringLiteral("{s}")});
-            copiarComo(d, QStringLiteral("AMIGOS"));
+            copiarCategoriaComo(d, QStringLiteral("AMIGOS"));
             EXPECT_TRUE(QFileInfo::exists(archivo("AMIGOS.mdb"))) << cajas().join(QLatin1Char('\n')).toStdString();
             break;
         case Orden::CopiarSobreGeneral:
             // Sí to writing over GENERAL, No to giving the record up.
             responder({QStringLiteral("{s}"), QStringLiteral("{n}")});
-            copiarComo(d, QStringLiteral("GENERAL"));
+            copiarCategoriaComo(d, QStringLiteral("GENERAL"));
             break;
         case Orden::Borrar:
             responder({QStringLiteral("{Return}")});

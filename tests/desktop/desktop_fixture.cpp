@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -326,7 +327,9 @@ void DesktopFixture::vigilar()
             ADD_FAILURE() << "a box stayed unanswered for " << esperaCaja / 1000 << " s ("
                           << (box->property("talven_respondida").toBool() ? "the keys sent to it did not close it"
                                                                           : "it never got the keyboard")
-                          << "; " << quienTieneElTeclado() << "): " << box->text().toStdString() << " | "
+                          << "; " << quienTieneElTeclado() << "; the box is "
+                          << (x_input::viewable(box->internalWinId()) ? "shown" : "not shown") << " on the server): "
+                          << box->text().toStdString() << " | "
                           << box->windowTitle().toStdString();
             if (QAbstractButton* salida = box->escapeButton())
                 salida->click();
@@ -530,6 +533,30 @@ void DesktopFixture::cambiarCategoria(platform::Form& contactos, const QString& 
     const QString categoria = NombreCategoria(archivo);
     ASSERT_TRUE(esperar([&] { return esLaActiva(contactos) && GL_Categoria == categoria; }))
         << "the contacts do not show " << categoria.toStdString();
+}
+
+void DesktopFixture::copiarCategoriaComo(platform::Form& ventana, const QString& nombre)
+{
+    bool escrito = false;
+    QTimer espera;
+    espera.setInterval(15);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible() || !tieneElTeclado(caja))
+            return;
+        espera.stop();
+        calma();
+        teclas(QStringLiteral("{Ctrl+A}") + nombre + QStringLiteral("{Return}"));
+        escrito = true;
+    });
+    espera.start();
+    clic(ctl(ventana, QStringLiteral("CmdCopiarId")));
+    esperar([&] { return escrito; });
+    espera.stop();
+    QWidget* modal = QApplication::activeModalWidget();
+    EXPECT_TRUE(escrito) << "the box asking for the new category's name never got the keyboard: " << quienTieneElTeclado()
+                         << "; the modal window is " << nombreDe(modal) << ", "
+                         << (modal && x_input::viewable(modal->internalWinId()) ? "shown" : "not shown") << " on the server";
 }
 
 platform::Form* DesktopFixture::ventanaAlFrente(const QString& nombre)

@@ -44,6 +44,10 @@ protected:
     // makes it: the category window (F11), the file, "Activar"; returns once
     // the contacts are in front on it.
     static void cambiarCategoria(platform::Form& contactos, const QString& archivo);
+    // "Copiar Categ." of the category window, the new name typed into the
+    // box that asks for it once that box has the keyboard (the category
+    // window, modal itself, must not take the typing), then Enter.
+    static void copiarCategoriaComo(platform::Form& ventana, const QString& nombre);
     // The item of this text, of the menu that is up, clicked.
     static void elegirEnMenu(const QString& texto);
     // The form of this name once it is loaded and in front, what it shows

@@ -201,6 +201,19 @@ bool origin(unsigned long window, int& x, int& y)
     return found;
 }
 
+bool viewable(unsigned long window)
+{
+    if (!connect() || !window)
+        return false;
+    Display* d = display();
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XWindowAttributes a;
+    const bool shown = XGetWindowAttributes(d, window, &a) && a.map_state == IsViewable;
+    XSync(d, False);
+    XSetErrorHandler(previous);
+    return shown;
+}
+
 void close(unsigned long window)
 {
     if (!connect())

@@ -53,6 +53,9 @@ std::string title(unsigned long window);
 // program's own idea of it may lag behind, or run ahead of a move it
 // asked for); false when the window is gone.
 bool origin(unsigned long window, int& x, int& y);
+// Whether the server shows a window (mapped, and all its ancestors): a
+// window its program showed stays unshown until the window manager maps it.
+bool viewable(unsigned long window);
 // Asks the window manager to close a window, as its close box does.
 void close(unsigned long window);
 
