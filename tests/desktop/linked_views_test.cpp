@@ -80,6 +80,29 @@ void copiarGen(const QString& carpeta, QString& contacto, QString& otro)
     gen.execute(QStringLiteral("UPDATE DContactos SET AGE_CUMPLE = #8-1-1980# WHERE AGE_IDENT = '%1'").arg(contacto));
 }
 
+// One record in each module linked as given: the category as SQL text
+// (quoted, or Null), the identifier unquoted, none for Null.
+struct VinculoGuardado {
+    const char* texto;
+    QString categoria;
+    QString identificador;
+};
+
+void guardarVinculos(const QString& carpeta, std::initializer_list<VinculoGuardado> vinculos)
+{
+    db::Database principal = db::Database::open(carpeta + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
+    ASSERT_TRUE(principal.isSet());
+    for (const Modulo& m : kModulos) {
+        int n = 0;
+        for (const VinculoGuardado& v : vinculos)
+            principal.execute(QString::fromLatin1(m.insertar)
+                                  .arg(QString::fromLatin1(v.texto), v.categoria,
+                                       v.identificador.isEmpty() ? QStringLiteral("Null")
+                                                                 : QLatin1Char('\'') + v.identificador + QLatin1Char('\''),
+                                       QString::number(++n)));
+    }
+}
+
 class VistasVinculadas : public DesktopFixture {
 protected:
     void SetUp() override
@@ -91,29 +114,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(copiarGen(carpeta(), m_contacto, otro));
         // Every way a link can be stored, in each module; the first two
         // name the contact.
-        const struct {
-            const char* texto;
-            const char* categoria;
-            QString identificador;
-        } vinculos[] = {
-            {"Propio", "'GEN'", m_contacto},
-            {"Propio escrito de otro modo", "' gen '", m_contacto.toLower()},
-            {"De GENERAL", "'GENERAL'", m_contacto},
-            {"De una categoria que lo contiene", "'MI GEN'", m_contacto},
-            {"De otro contacto", "'GEN'", otro},
-            {"Sin vinculo", "Null", QString()},
-        };
-        db::Database principal = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-        ASSERT_TRUE(principal.isSet());
-        for (const Modulo& m : kModulos) {
-            int n = 0;
-            for (const auto& v : vinculos)
-                principal.execute(QString::fromLatin1(m.insertar)
-                                      .arg(QString::fromLatin1(v.texto), QString::fromLatin1(v.categoria),
-                                           v.identificador.isEmpty() ? QStringLiteral("Null")
-                                                                     : QLatin1Char('\'') + v.identificador + QLatin1Char('\''),
-                                           QString::number(++n)));
-        }
+        ASSERT_NO_FATAL_FAILURE(guardarVinculos(carpeta(), {
+            {"Propio", QStringLiteral("'GEN'"), m_contacto},
+            {"Propio escrito de otro modo", QStringLiteral("' gen '"), m_contacto.toLower()},
+            {"De GENERAL", QStringLiteral("'GENERAL'"), m_contacto},
+            {"De una categoria que lo contiene", QStringLiteral("'MI GEN'"), m_contacto},
+            {"De otro contacto", QStringLiteral("'GEN'"), otro},
+            {"Sin vinculo", QStringLiteral("Null"), QString()},
+        }));
     }
 
     QString m_contacto;
@@ -180,25 +188,12 @@ protected:
             return;
         QString otro;
         ASSERT_NO_FATAL_FAILURE(copiarGen(carpeta(), m_contacto, otro));
-        const struct {
-            const char* texto;
-            QString categoria;
-            QString identificador;
-        } vinculos[] = {
+        ASSERT_NO_FATAL_FAILURE(guardarVinculos(carpeta(), {
             {"Con blancos", QStringLiteral("' gen '"), m_contacto},
             {"Con tabulador", QStringLiteral("'Gen\t'"), m_contacto},
             {"Con blanco duro", QStringLiteral("'\u00A0GEN'"), m_contacto},
             {"De otro contacto", QStringLiteral("' gen '"), otro},
-        };
-        db::Database principal = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-        ASSERT_TRUE(principal.isSet());
-        for (const Modulo& m : kModulos) {
-            int n = 0;
-            for (const auto& v : vinculos)
-                principal.execute(QString::fromLatin1(m.insertar)
-                                      .arg(QString::fromLatin1(v.texto), v.categoria,
-                                           QLatin1Char('\'') + v.identificador + QLatin1Char('\''), QString::number(++n)));
-        }
+        }));
     }
 
     QString m_contacto;
