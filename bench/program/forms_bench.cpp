@@ -28,7 +28,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <cstdlib>
 #include <sqlcipher/sqlite3.h>
 
 namespace fullbench {
@@ -385,12 +387,22 @@ void medirVinculados(const QString& principal, const QString& general, std::vect
         {"catalogue", "CmdVincMat", "FrmAdmMat", "DtMaterial",
          "SELECT * FROM DMaterial WHERE DMAT_VINCULO = ?1 AND DMAT_IDAPLICA = 'GENERAL' ORDER BY DMAT_AUTOR, DMAT_TITULO"},
     };
+    // The contacts open on her as a record's link label opens them: one
+    // opening that asks for her.
     FrmAdmCntForm& contactos = FrmAdmCnt();
     RegistrarFormulario(nullptr);
-    contactos.LK_Contacto = contacto;
-    MostrarModulo(QStringLiteral("Contactos"), &MDITalven());
+    if (MostrarContactoVinculado(QStringLiteral("GENERAL"), contacto, &MDITalven()) != IdaAlContacto::Mostrado) {
+        std::fprintf(stderr, "the contacts form did not open on %s: linked views not measured\n", qPrintable(contacto));
+        std::exit(1);
+    }
     waitFor([&] { return activa(contactos); });
     QCoreApplication::processEvents();
+    const QString mostrado = platform::control<QLabel>(contactos, QStringLiteral("LblIdent"))->text();
+    if (mostrado != contacto) {
+        std::fprintf(stderr, "the contacts form shows %s, not %s: linked views not measured\n", qPrintable(mostrado),
+                     qPrintable(contacto));
+        std::exit(1);
+    }
     for (const auto& v : vistas) {
         platform::Form* form = formByName(QLatin1String(v.formulario));
         auto* boton = platform::control<QPushButton>(contactos, QLatin1String(v.boton));
@@ -404,8 +416,11 @@ void medirVinculados(const QString& principal, const QString& general, std::vect
                 if (caja && !caja->isVisible())
                     contactos.LblIdent_Click();
                 QCoreApplication::processEvents();
-                if (!boton->isEnabled())
-                    std::fprintf(stderr, "%s is not offered for %s\n", v.boton, qPrintable(contacto));
+                if (!boton->isEnabled()) {
+                    std::fprintf(stderr, "%s is not offered for %s: linked views not measured\n", v.boton,
+                                 qPrintable(contacto));
+                    std::exit(1);
+                }
             },
             [&] {
                 boton->click();
@@ -429,11 +444,12 @@ void medirVinculados(const QString& principal, const QString& general, std::vect
         }, kAperturas);
         std::fprintf(stderr, "linked view of %s in the %s: %d listed of %d linked\n", qPrintable(contacto), v.titulo,
                      listados, esperados);
+        if (listados != esperados)
+            std::exit(1);
         lineas.push_back({QStringLiteral("linked view of a contact: %1").arg(QLatin1String(v.titulo)), ms, bare, 200});
         descargar(*form);
     }
     descargar(contactos);
-    contactos.LK_Contacto.clear();
     RegistrarFormulario(nullptr);
 }
 
