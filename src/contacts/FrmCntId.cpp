@@ -102,6 +102,7 @@ void FrmCntIdForm::Form_Load()
     PrepararListaCategorias({LblAplica, File1, TxtPath}, DtAgendaO);
     GL_CategoriaAnterior = GL_Categoria;
     LblOperacion->clear();
+    avisoArchivos_.clear();
     Activar();
 }
 
@@ -253,6 +254,20 @@ void FrmCntIdForm::File1_Click()
         MostrarContactos(DtAgendaO, kListaOrdenada);
         LblCntCnt->setText(QString::number(DtAgendaO->Recordset().RecordCount()) + QStringLiteral(" Contactos"));
     });
+    AvisarArchivosEnOperacion();
+}
+
+// A category of more than one file is told on the status line while it is
+// selected; what a command wrote there (a copy not completed) stays.
+void FrmCntIdForm::AvisarArchivosEnOperacion()
+{
+    const QString aviso = AvisoCategoriaRepetida(GL_Categoria);
+    const QString escrito = LblOperacion->text();
+    if (escrito.isEmpty() || escrito == avisoArchivos_) {
+        LblOperacion->setText(aviso);
+        LblOperacion->setToolTip(aviso);
+        avisoArchivos_ = aviso;
+    }
 }
 
 void FrmCntIdForm::CmdActivar_Click()
@@ -279,6 +294,7 @@ void FrmCntIdForm::CmdActivar_Click()
         AvisarCategoriaNoEncontrada(GL_Categoria);
         return;
     }
+    AvisarCategoriaRepetida(GL_Categoria);
     ReenlazarContactos(true);
     activado_ = true;
     Unload();

@@ -1,6 +1,7 @@
 #include "frame/FrmSysLogin.h"
 #include "frame/module_form.h"
 
+#include "contacts/ModCategorias.h"
 #include "frame/FrmSysInicio.h"
 #include "frame/categoria_nueva.h"
 #include "platform/forms/controls.h"
@@ -290,6 +291,7 @@ void FrmSysLoginForm::CmdIngresar_Click()
         GL_Categoria = categoria;
         if (!CategoriaParaContactos(categoria))
             return;
+        AvisarCategoriaRepetida(GL_Categoria);
         Hide();
         AbrirModuloInicial();
     } catch (...) {

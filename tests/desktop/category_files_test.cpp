@@ -2,7 +2,9 @@
 // ends in a blank ("AMIGOS DEL CLUB DE TENIS .mdb"), and its name in other
 // letter case, are the category every link takes them for: a new category
 // of that name is never made beside it, neither by the category window's
-// copy nor by the start-up dialog's new, empty category.
+// copy nor by the start-up dialog's new, empty category. A folder that
+// already holds two such files is told where a category is chosen, naming
+// both and the one that opens.
 #include "desktop_fixture.h"
 
 #include "contacts/FrmCntId.h"
@@ -22,6 +24,7 @@
 namespace {
 
 const QString kViejo = QStringLiteral("AMIGOS DEL CLUB DE TENIS ");
+const QString kNuevo = QStringLiteral("AMIGOS DEL CLUB DE TENIS");
 const QString kTituloCrear = QStringLiteral(" | Error al Crear una Nueva Categoría.....");
 const QString kMisma = QStringLiteral("> es esa misma Categoría: los nombres que solo difieren en mayúsculas o en "
                                      "blancos al final son una sola Categoría.");
@@ -46,6 +49,16 @@ protected:
     {
         QWidget* login = FrmSysLogin().windowIfLoaded();
         return login && login->isVisible() && tieneElTeclado(login);
+    }
+    // The notice of a folder holding both files, the one opened named last.
+    static QString repetida(const QString& abierta)
+    {
+        return QStringLiteral("ATENCION: La Categoría AMIGOS DEL CLUB DE TENIS tiene dos archivos, cuyos nombres solo "
+                              "difieren en mayúsculas o en blancos al final:\n<AMIGOS DEL CLUB DE TENIS .mdb>\n"
+                              "<AMIGOS DEL CLUB DE TENIS.mdb>\nLos vínculos los toman por una sola Categoría: cada "
+                              "Contacto muestra también los registros vinculados al Contacto del mismo Id. del otro "
+                              "archivo.\nSe abre <")
+            + abierta + QStringLiteral(".mdb>. Conserve un solo archivo por Categoría. | Categoría Repetida.....");
     }
 };
 
@@ -118,4 +131,40 @@ TEST_F(ArchivosDeUnaCategoria, TheStartUpDialogRefusesANewCategoryTheFolderHolds
         << "a second file of the category was made";
     EXPECT_EQ(ctl<QLineEdit>(FrmSysLogin(), QStringLiteral("TxtIdIni"))->text().toStdString(), "TRABAJO");
     EXPECT_FALSE(FormularioRegistrado()) << "a module opened";
+}
+
+// Both files there, each with its own first contact: the start-up dialog
+// and the category window's activation tell the person, and each name
+// opens the file named so.
+TEST_F(ArchivosDeUnaCategoria, AFolderHoldingBothIsToldWhereACategoryIsChosen)
+{
+    categoriaCon(kViejo, QStringLiteral("SOSA"));
+    categoriaCon(kNuevo, QStringLiteral("PEREZ"));
+    proponerCategoria(kNuevo);
+    responder({QStringLiteral("{Return}")});
+    platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
+    EXPECT_EQ(cajas().filter(QStringLiteral("Categoría Repetida")).join(QLatin1Char('\n')).toStdString(),
+              repetida(kNuevo).toStdString());
+    EXPECT_EQ(apellido(f).toStdString(), "PEREZ");
+
+    FrmCntIdForm& d = FrmCntId();
+    const qsizetype vistas = cajas().size();
+    const bool vista = enVentana(d, [] { teclas(QStringLiteral("{F11}")); }, [&] {
+        elegirCategoria(d, kViejo + QStringLiteral(".mdb"));
+        calma();
+        EXPECT_EQ(ctl<QLabel>(d, QStringLiteral("LblOperacion"))->text().toStdString(),
+                  "ATENCION: Es la misma Categoría que <AMIGOS DEL CLUB DE TENIS.mdb>");
+        elegirCategoria(d, QStringLiteral("General.mdb"));
+        calma();
+        EXPECT_EQ(ctl<QLabel>(d, QStringLiteral("LblOperacion"))->text().toStdString(), "");
+        elegirCategoria(d, kViejo + QStringLiteral(".mdb"));
+        responder({QStringLiteral("{Return}")});
+        clic(ctl(d, QStringLiteral("CmdActivar")));
+        EXPECT_TRUE(esperar([&] { return !d.IsLoaded(); }));
+    });
+    ASSERT_TRUE(vista) << "the category window never came up";
+    EXPECT_TRUE(esperar([&] { return esLaActiva(f); }));
+    EXPECT_EQ(cajas().mid(vistas).join(QLatin1Char('\n')).toStdString(), repetida(kViejo).toStdString());
+    EXPECT_EQ(GL_Categoria.toStdString(), kViejo.toStdString());
+    EXPECT_EQ(apellido(f).toStdString(), "SOSA");
 }
