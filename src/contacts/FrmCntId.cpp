@@ -36,17 +36,6 @@ const QString kListaOrdenada = QStringLiteral("Select * From DContactos Order by
 const QString kTituloCrear = QStringLiteral("Error al Crear una Nueva Categoría.....");
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The file of the category folder that names this category, whatever the
-// letter case of its name on disk; empty when there is none.
-QString archivoDeCategoria(const QString& categoria)
-{
-    const QDir carpeta(CarpetaCategorias());
-    for (const QString& archivo : carpeta.entryList({QStringLiteral("*.mdb")}, QDir::Files))
-        if (archivo.compare(categoria + QStringLiteral(".mdb"), Qt::CaseInsensitive) == 0)
-            return carpeta.filePath(archivo);
-    return QString();
-}
-
 } // namespace
 
 FrmCntIdForm::FrmCntIdForm() : Form(QStringLiteral("FrmCntId"))
@@ -113,6 +102,7 @@ void FrmCntIdForm::Form_Load()
     PrepararListaCategorias({LblAplica, File1, TxtPath}, DtAgendaO);
     GL_CategoriaAnterior = GL_Categoria;
     LblOperacion->clear();
+    avisoArchivos_.clear();
     Activar();
 }
 
@@ -179,7 +169,7 @@ QString FrmCntIdForm::categoriaMostrada() const
 {
     if (platform::DataControl* datos = datosContactos()) {
         const QString categoria = NombreCategoria(QFileInfo(datos->DatabaseName()).fileName());
-        if (!categoria.isEmpty() && !ArchivoDeBase(categoria, QStringLiteral("Ids")).isEmpty())
+        if (!categoria.isEmpty() && !ArchivoDeCategoria(categoria).isEmpty())
             return categoria;
     }
     return categoriaInicial_;
@@ -264,6 +254,20 @@ void FrmCntIdForm::File1_Click()
         MostrarContactos(DtAgendaO, kListaOrdenada);
         LblCntCnt->setText(QString::number(DtAgendaO->Recordset().RecordCount()) + QStringLiteral(" Contactos"));
     });
+    AvisarArchivosEnOperacion();
+}
+
+// A category of more than one file is told on the status line while it is
+// selected; what a command wrote there (a copy not completed) stays.
+void FrmCntIdForm::AvisarArchivosEnOperacion()
+{
+    const QString aviso = AvisoCategoriaRepetida(GL_Categoria);
+    const QString escrito = LblOperacion->text();
+    if (escrito.isEmpty() || escrito == avisoArchivos_) {
+        LblOperacion->setText(aviso);
+        LblOperacion->setToolTip(aviso);
+        avisoArchivos_ = aviso;
+    }
 }
 
 void FrmCntIdForm::CmdActivar_Click()
@@ -290,6 +294,7 @@ void FrmCntIdForm::CmdActivar_Click()
         AvisarCategoriaNoEncontrada(GL_Categoria);
         return;
     }
+    AvisarCategoriaRepetida(GL_Categoria);
     ReenlazarContactos(true);
     activado_ = true;
     Unload();
@@ -369,10 +374,14 @@ void FrmCntIdForm::CmdCopiarId_Click()
     GL_Categoria = nuevo;
     LblOperacion->setText(QStringLiteral("Copiando ") + origen + QStringLiteral(" a otra Categoría (") + nuevo
                           + QStringLiteral("), Espere........"));
-    QString destino = archivoDeCategoria(nuevo);
+    QString destino = ArchivoDeCategoria(nuevo);
     if (!destino.isEmpty()) {
+        // Asked also when the category's file is named with blanks at its
+        // ends: the copy goes over that file, never beside it as a second.
         GL_Respuesta = qint16(platform::MsgBox(
-            QStringLiteral("ATENCION: La Categoria Ingresada Ya Existe, desea Sobreescribirla?..."), 4 + 16, kTituloCrear));
+            QStringLiteral("ATENCION: La Categoria Ingresada Ya Existe, desea Sobreescribirla?...")
+                + MismaCategoriaQue(nuevo, destino),
+            4 + 16, kTituloCrear));
         if (GL_Respuesta != platform::vbYes) {
             CopiaNoCompletada(origen, nuevo);
             return;
@@ -412,7 +421,7 @@ bool FrmCntIdForm::CopiarCategoria(const QString& origen, const QString& nuevo, 
     CerrarBaseCategoria();
     QString motivo;
     bool copiado = false;
-    const QString fuente = archivoDeCategoria(origen);
+    const QString fuente = ArchivoDeCategoria(origen);
     if (ArchivoDeCategoriaEnUso(destino))
         motivo = QStringLiteral("La Categoría ") + nuevo + QStringLiteral(" está abierta en otra ventana.");
     else if (QFileInfo::exists(fuente) && !db::Database::open(fuente, PasswordBases()).isSet())

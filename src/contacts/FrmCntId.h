@@ -83,6 +83,7 @@ private:
     void VaciarContactos(const QString& nuevo);
     void CopiaNoCompletada(const QString& origen, const QString& nuevo);
     void RechazarBorrado();
+    void AvisarArchivosEnOperacion();
     // Copying and moving (FrmCntId_contactos.cpp): the copy made, or an
     // empty text when there is none (the user was told why).
     QString CopiarContactoElegido();
@@ -95,6 +96,8 @@ private:
     // without activating and the contacts form shows no category.
     QString categoriaInicial_;
     bool activado_ = false;
+    // The notice of a category of several files the status line shows.
+    QString avisoArchivos_;
 
     QPointer<QLabel> LblAplica;
     QPointer<platform::FileList> File1;

@@ -16,6 +16,7 @@
 #include "shared/conexion.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +54,51 @@ protected:
     }
 };
 
+// "<a.mdb>", "<a.mdb> y <b.mdb>", "<a.mdb>, <b.mdb> y <c.mdb>".
+QString nombrarArchivos(const QStringList& rutas)
+{
+    QStringList nombres;
+    for (const QString& ruta : rutas)
+        nombres << QLatin1Char('<') + QFileInfo(ruta).fileName() + QLatin1Char('>');
+    if (nombres.size() < 2)
+        return nombres.join(QString());
+    const QString ultimo = nombres.takeLast();
+    return nombres.join(QStringLiteral(", ")) + QStringLiteral(" y ") + ultimo;
+}
+
 } // namespace
+
+QString AvisoCategoriaRepetida(const QString& categoria)
+{
+    QStringList otros = ArchivosDeCategoria(categoria);
+    if (otros.size() < 2)
+        return QString();
+    otros.removeAll(ArchivoDeCategoria(categoria));
+    return QStringLiteral("ATENCION: Es la misma Categoría que ") + nombrarArchivos(otros);
+}
+
+void AvisarCategoriaRepetida(const QString& categoria)
+{
+    const QStringList archivos = ArchivosDeCategoria(categoria);
+    if (archivos.size() < 2)
+        return;
+    const QString crlf = QStringLiteral("\r\n");
+    const bool dos = archivos.size() == 2;
+    // One file a line, so that a blank that tells them apart is seen.
+    QString lista;
+    for (const QString& archivo : archivos)
+        lista += QLatin1Char('<') + QFileInfo(archivo).fileName() + QLatin1Char('>') + crlf;
+    platform::MsgBox(
+        QStringLiteral("ATENCION: La Categoría ") + categoria.trimmed() + QStringLiteral(" tiene ")
+            + (dos ? QStringLiteral("dos") : QString::number(archivos.size()))
+            + QStringLiteral(" archivos, cuyos nombres solo difieren en mayúsculas o en blancos al final:") + crlf + lista
+            + QStringLiteral("Los vínculos los toman por una sola Categoría: cada Contacto muestra también los "
+                             "registros vinculados al Contacto del mismo Id. ")
+            + (dos ? QStringLiteral("del otro archivo.") : QStringLiteral("de los otros archivos.")) + crlf
+            + QStringLiteral("Se abre <") + QFileInfo(ArchivoDeCategoria(categoria)).fileName()
+            + QStringLiteral(">. Conserve un solo archivo por Categoría."),
+        48, QStringLiteral("Categoría Repetida....."));
+}
 
 QString CarpetaCategorias()
 {

@@ -24,6 +24,17 @@ QString CarpetaCategorias();
 // in upper case ("Amigos.mdb" -> "AMIGOS", "Mi.Club.mdb" -> "MI").
 QString NombreCategoria(const QString& archivo);
 
+// Where the category folder holds more than one file of this category
+// (names that differ only in letter case or in blanks at their ends, which
+// every link takes for one category): the short notice for a window's
+// status line, which names the other files, or "" when there is one file.
+QString AvisoCategoriaRepetida(const QString& categoria);
+
+// The same told in a box over the window that opens the category: the
+// files named, what the person sees because of them, which one opens, and
+// what to do. Nothing is shown when the category has one file.
+void AvisarCategoriaRepetida(const QString& categoria);
+
 // Points the list at the category folder with the pattern "*.mdb" and
 // reads it again with nothing selected. The list says nothing about it:
 // selecting is the user's act.

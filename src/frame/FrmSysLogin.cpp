@@ -1,6 +1,7 @@
 #include "frame/FrmSysLogin.h"
 #include "frame/module_form.h"
 
+#include "contacts/ModCategorias.h"
 #include "frame/FrmSysInicio.h"
 #include "frame/categoria_nueva.h"
 #include "platform/forms/controls.h"
@@ -19,6 +20,7 @@
 #include "shared/ModMensajes.h"
 #include "shared/ModOpen.h"
 #include "shared/globales.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -289,6 +291,7 @@ void FrmSysLoginForm::CmdIngresar_Click()
         GL_Categoria = categoria;
         if (!CategoriaParaContactos(categoria))
             return;
+        AvisarCategoriaRepetida(GL_Categoria);
         Hide();
         AbrirModuloInicial();
     } catch (...) {
@@ -298,7 +301,7 @@ void FrmSysLoginForm::CmdIngresar_Click()
 
 FrmSysLoginForm::CategoriaContactos FrmSysLoginForm::JuzgarCategoriaContactos(const QString& categoria)
 {
-    if (!ArchivoDeBase(categoria, QStringLiteral("Ids")).isEmpty())
+    if (!ArchivoDeCategoria(categoria).isEmpty())
         return CategoriaContactos::Sigue;
     // A name typed that names no file is "not found", once. The category
     // the configuration proposes is no typing error: its file is gone, and
@@ -392,8 +395,15 @@ void FrmSysLoginForm::CrearCategoria()
         AvisarNombreCategoriaInvalido(nombre);
         return;
     }
-    // A name already there is proposed as it is: nothing is written over.
-    if (ArchivoDeBase(nombre, QStringLiteral("Ids")).isEmpty() && !CrearCategoriaVacia(nombre))
+    // A name the folder holds a category of (letter case and blanks at the
+    // ends aside, as every link compares it) is refused: a second file of
+    // one category would show each contact the records of the other file's
+    // contact of the same number.
+    if (const QString existente = ArchivoDeCategoria(nombre); !existente.isEmpty()) {
+        AvisarCategoriaExistente(nombre, existente);
+        return;
+    }
+    if (!CrearCategoriaVacia(nombre))
         return;
     if (!m_file1 || !m_txtIdIni)
         return;

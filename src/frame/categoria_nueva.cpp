@@ -4,12 +4,14 @@
 #include "frame/program_folder.h"
 #include "platform/db/database.h"
 #include "platform/db/path_resolver.h"
+#include "platform/db/text_functions.h"
 #include "platform/services/messagebox.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -31,6 +33,24 @@ void AvisarNombreCategoriaInvalido(const QString& nombre)
 {
     platform::MsgBox(QStringLiteral("ERROR: El nombre ") + nombre + QStringLiteral(" no sirve para una Categoría, \r\n")
                          + QStringLiteral("no puede llevar comillas, puntos ni los signos \\ / : * ? \" < > |"),
+                     16, kTituloCrear);
+}
+
+QString MismaCategoriaQue(const QString& nombre, const QString& archivo)
+{
+    const QString propio = QFileInfo(archivo).fileName().chopped(4);
+    if (archivo.isEmpty() || db::compareText(propio, nombre) == 0)
+        return QString();
+    return QStringLiteral("\r\n<") + QFileInfo(archivo).fileName()
+        + QStringLiteral("> es esa misma Categoría: los nombres que solo difieren en mayúsculas o en blancos al "
+                         "final son una sola Categoría.");
+}
+
+void AvisarCategoriaExistente(const QString& nombre, const QString& archivo)
+{
+    platform::MsgBox(QStringLiteral("ERROR: Ya existe la Categoría ") + nombre + QStringLiteral(", \r\n")
+                         + QStringLiteral("ingrese otro nombre para la Nueva Categoría.")
+                         + MismaCategoriaQue(nombre, archivo),
                      16, kTituloCrear);
 }
 

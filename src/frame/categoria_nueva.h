@@ -21,6 +21,18 @@ bool NombreCategoriaNuevaValido(const QString& nombre);
 // The message for a name NombreCategoriaNuevaValido refuses.
 void AvisarNombreCategoriaInvalido(const QString& nombre);
 
+// A new name taken for a category the folder already holds (the file
+// ArchivoDeCategoria names) is never made a second file of it. When that
+// file's own name is not the new name (letter case aside) but differs in
+// blanks at its ends, the person would not see why: a line to add to the
+// message, naming the file and saying why it is the same category; ""
+// otherwise.
+QString MismaCategoriaQue(const QString& nombre, const QString& archivo);
+
+// The message that refuses a new, empty category whose name the folder
+// already holds a category of, in the file given.
+void AvisarCategoriaExistente(const QString& nombre, const QString& archivo);
+
 // Makes "Ids/<nombre>.mdb", keyed and with every table empty but for the
 // rows a new folder's General starts with. Never writes over a file. False,
 // after telling the user, when it cannot be made.

@@ -13,6 +13,7 @@
 #include "shared/ModMensajes.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -394,8 +395,10 @@ void ModuleForm::PreguntarPrimerRegistro()
 bool ModuleForm::AvisarSiBaseIlegible()
 {
     const bool contactos = m_modulo == Modulo::Contactos;
-    const QString archivo = contactos ? rutaBase(GL_Categoria, QStringLiteral("Ids"))
-                                      : rutaBase(QStringLiteral("DBTalven15"), QStringLiteral("Dbase"));
+    QString archivo = contactos ? ArchivoDeCategoria(GL_Categoria) : QString();
+    if (archivo.isEmpty())
+        archivo = contactos ? rutaBase(GL_Categoria, QStringLiteral("Ids"))
+                            : rutaBase(QStringLiteral("DBTalven15"), QStringLiteral("Dbase"));
     if (contactos && !QFileInfo(archivo).isFile()) {
         // A category whose file went while its contacts were open (an
         // addition cancelled after it, say) is told as its load tells it:

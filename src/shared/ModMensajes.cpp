@@ -3,9 +3,9 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/services/messagebox.h"
-#include "shared/ModOpen.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -143,7 +143,7 @@ void MostrarErrorArchivoExcel(const QString& archivo, platform::FileFailure caus
 
 bool CategoriaDanada(const QString& categoria)
 {
-    const QString archivo = categoria.isEmpty() ? QString() : ArchivoDeBase(categoria, QStringLiteral("Ids"));
+    const QString archivo = ArchivoDeCategoria(categoria);
     return !archivo.isEmpty() && !db::Database::open(archivo, PasswordBases()).isSet();
 }
 
@@ -152,7 +152,7 @@ void AvisarCategoriaNoEncontrada(const QString& categoria)
     const QString titulo = QStringLiteral("Error al Obtener una Categoría....");
     if (CategoriaDanada(categoria)) {
         platform::MsgBox(QStringLiteral("ERROR: No es posible abrir la Categoría ") + categoria + QStringLiteral(" (")
-                             + QDir::toNativeSeparators(ArchivoDeBase(categoria, QStringLiteral("Ids")))
+                             + QDir::toNativeSeparators(ArchivoDeCategoria(categoria))
                              + QStringLiteral(").") + CRLF
                              + QStringLiteral("El archivo está vacío, dañado o protegido con otra clave. Reemplácelo "
                                               "por una copia de la Categoría, o elija o cree otra Categoría."),
@@ -170,7 +170,7 @@ void AvisarCategoriaNoEncontrada(const QString& categoria)
 bool OfrecerCategoriaGeneral(const QString& categoria)
 {
     const QString general = QStringLiteral("GENERAL");
-    if (!ArchivoDeBase(categoria, QStringLiteral("Ids")).isEmpty()) {
+    if (!ArchivoDeCategoria(categoria).isEmpty()) {
         AvisarCategoriaNoEncontrada(categoria);
         return false;
     }
@@ -181,7 +181,7 @@ bool OfrecerCategoriaGeneral(const QString& categoria)
                                                      + QStringLiteral(".mdb"))
                           + QStringLiteral(").");
     const bool hayGeneral = categoria.compare(general, Qt::CaseInsensitive) != 0
-                            && !ArchivoDeBase(general, QStringLiteral("Ids")).isEmpty();
+                            && !ArchivoDeCategoria(general).isEmpty();
     if (!hayGeneral) {
         platform::MsgBox(falta + CRLF
                              + QStringLiteral("Recupérelo desde una copia (Copiar/Recuperar Bases) o cree otra Categoría."),

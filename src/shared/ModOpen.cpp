@@ -2,6 +2,7 @@
 
 #include "shared/conexion.h"
 #include "shared/globales.h"
+#include "shared/vinculo_contacto.h"
 
 #include "platform/db/path_resolver.h"
 
@@ -12,6 +13,11 @@ namespace {
 QString withSeparator(const QString& folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+bool esCarpetaCategorias(const QString& subcarpeta)
+{
+    return subcarpeta.compare(QLatin1String("Ids"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -28,6 +34,17 @@ void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpet
         GL_CarpetaBase = withSeparator(CarpetaPrograma()) + QStringLiteral("Dbase/");
     GL_ArchivoBase = nombre + QStringLiteral(".mdb");
     GL_RutaBase = GL_CarpetaBase + GL_ArchivoBase;
+    // A category is the file its name names for every window (blanks at the
+    // ends aside, as links compare it): when that is not the file the path
+    // just described reaches, the path names that file, so the handle and
+    // every data control bound to GL_RutaBase open the same one.
+    if (carpeta.isEmpty() && esCarpetaCategorias(subcarpeta)) {
+        const QString archivo = ArchivoDeCategoria(nombre);
+        if (!archivo.isEmpty() && QFileInfo(db::resolveCaseInsensitive(GL_RutaBase)) != QFileInfo(archivo)) {
+            GL_ArchivoBase = QFileInfo(archivo).fileName();
+            GL_RutaBase = GL_CarpetaBase + GL_ArchivoBase;
+        }
+    }
 
     // A set handle is kept even when it refers to another file than the
     // one just described; one whose connection has ended is opened again.
@@ -51,7 +68,7 @@ bool CategoriaDisponible(const QString& categoria)
 {
     if (categoria.trimmed().isEmpty())
         return false;
-    const QString archivo = ArchivoDeBase(categoria, QStringLiteral("Ids"));
+    const QString archivo = ArchivoDeCategoria(categoria);
     return !archivo.isEmpty() && db::Database::open(archivo, PasswordBases()).isSet();
 }
 

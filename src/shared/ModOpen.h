@@ -19,13 +19,16 @@
 // only when db is unset (a handle whose connection was closed counts as
 // unset: it could only fail). The folder is carpeta when given, else subcarpeta
 // under the program folder, else "Dbase" under the program folder. The file
-// name is matched without regard to letter case.
+// name is matched without regard to letter case; a category (subcarpeta
+// "Ids") is the file ArchivoDeCategoria names, and GL_ArchivoBase names that
+// file when the name asked for would not reach it.
 void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpeta = QString(),
                const QString& carpeta = QString());
 
 // The file AbrirBase would open for this name under this subfolder of the
 // program folder, as it is named on disk (letter case aside); empty when
-// there is no such file. Nothing is opened and no GL_ variable changes.
+// there is no such file. Nothing is opened and no GL_ variable changes. A
+// category's file is ArchivoDeCategoria's (shared/vinculo_contacto.h).
 QString ArchivoDeBase(const QString& nombre, const QString& subcarpeta);
 
 // Whether this contact category can be shown: its database file is in the

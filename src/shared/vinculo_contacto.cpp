@@ -3,8 +3,6 @@
 #include "platform/db/path_resolver.h"
 #include "platform/db/text_functions.h"
 #include "shared/ModFuncion.h"
-#include "shared/ModOpen.h"
-#include "shared/conexion.h"
 #include "shared/globales.h"
 
 #include <QDir>
@@ -13,6 +11,33 @@
 namespace {
 
 const QString kExtension = QStringLiteral(".mdb");
+
+// The category folder, in whatever letter case it has on disk.
+QDir carpetaCategorias()
+{
+    QString carpeta = CarpetaPrograma();
+    if (!carpeta.endsWith(QLatin1Char('/')))
+        carpeta += QLatin1Char('/');
+    return QDir(db::resolveCaseInsensitive(carpeta + QStringLiteral("Ids")));
+}
+
+// How near a file's own name (without ".mdb") is to the name asked for,
+// among files that are the same category: named so exactly, letter case
+// aside, named as the name without its blanks at the ends, that letter
+// case aside, or the same category only (the file's own name has blanks).
+int cercania(const QString& propio, const QString& nombre)
+{
+    const QString limpio = nombre.trimmed();
+    if (propio == nombre)
+        return 0;
+    if (db::compareText(propio, nombre) == 0)
+        return 1;
+    if (propio == limpio)
+        return 2;
+    if (db::compareText(propio, limpio) == 0)
+        return 3;
+    return 4;
+}
 
 } // namespace
 
@@ -25,26 +50,39 @@ bool MismaCategoria(const QString& a, const QString& b)
     return !x.isEmpty() && db::compareText(x, y) == 0;
 }
 
+QStringList ArchivosDeCategoria(const QString& categoria)
+{
+    QStringList archivos;
+    // A name with a separator would reach out of the category folder.
+    if (categoria.trimmed().isEmpty() || categoria.contains(QLatin1Char('/')))
+        return archivos;
+    const QDir ids = carpetaCategorias();
+    for (const QString& archivo : ids.entryList({QLatin1Char('*') + kExtension}, QDir::Files, QDir::Name)) {
+        if (MismaCategoria(archivo.chopped(kExtension.size()), categoria))
+            archivos << ids.filePath(archivo);
+    }
+    return archivos;
+}
+
 QString ArchivoDeCategoria(const QString& categoria)
 {
-    const QString nombre = categoria.trimmed();
-    if (nombre.isEmpty())
+    if (categoria.trimmed().isEmpty() || categoria.contains(QLatin1Char('/')))
         return QString();
-    const QString exacto = ArchivoDeBase(nombre, QStringLiteral("Ids"));
-    if (!exacto.isEmpty())
+    // The file named exactly so is the answer whatever else the folder
+    // holds, and the usual case: no need to read the folder for it.
+    const QString exacto = carpetaCategorias().filePath(categoria + kExtension);
+    if (QFileInfo(exacto).isFile())
         return exacto;
-    // A file whose own name has blanks at its ends (a category named before
-    // new names were trimmed), or a stored name that differs from it in a
-    // way the file system tells apart and the collation does not.
-    QString carpeta = CarpetaPrograma();
-    if (!carpeta.endsWith(QLatin1Char('/')))
-        carpeta += QLatin1Char('/');
-    const QDir ids(db::resolveCaseInsensitive(carpeta + QStringLiteral("Ids")));
-    for (const QString& archivo : ids.entryList({QLatin1Char('*') + kExtension}, QDir::Files)) {
-        if (MismaCategoria(archivo.chopped(kExtension.size()), nombre))
-            return ids.filePath(archivo);
+    QString elegido;
+    int mejor = 5;
+    for (const QString& archivo : ArchivosDeCategoria(categoria)) {
+        const int c = cercania(QFileInfo(archivo).fileName().chopped(kExtension.size()), categoria);
+        if (c < mejor) {
+            mejor = c;
+            elegido = archivo;
+        }
     }
-    return QString();
+    return elegido;
 }
 
 QString CategoriaDelVinculo(const QString& categoria)

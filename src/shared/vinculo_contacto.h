@@ -13,6 +13,7 @@
 // off the same. Letter case is compared as the program's collation
 // compares texts.
 #include <QString>
+#include <QStringList>
 
 // Whether a link's identifier names a contact: blanks at the ends aside, it
 // holds two characters or more. An identifier is "ID" and five digits; an
@@ -23,10 +24,23 @@ bool NombraContacto(const QString& identificador);
 // letter case and blanks at either end aside.
 bool MismaCategoria(const QString& a, const QString& b);
 
-// The database file of the category a link names: the file of the category
-// folder whose name, without ".mdb", is the same category (MismaCategoria),
-// one named exactly so first. "" when there is none.
+// The database file of a category: the file of the category folder whose
+// name, without ".mdb", is the same category (MismaCategoria). This is the
+// one answer to "which file is this category", for opening it, telling of
+// it, copying onto it and following a link into it. Where several files
+// are the same category (named before new names were trimmed, or by hand),
+// the one named as asked comes first, blanks included, then letter case
+// aside; then the one named as asked without its blanks at the ends; then
+// the first by name. So a record stored under "AMIGOS " leads to the file
+// "AMIGOS .mdb", and one stored under "AMIGOS" to "AMIGOS.mdb". "" when
+// there is none, and for a name that holds a path separator.
 QString ArchivoDeCategoria(const QString& categoria);
+
+// Every file of the category folder that is this category, sorted by
+// name: more than one when the folder holds files whose names differ only
+// in letter case or in blanks at their ends, which every link takes for one
+// category.
+QStringList ArchivosDeCategoria(const QString& categoria);
 
 // The category a link names, written as the current category is written:
 // its file's name without ".mdb", in upper case, so that opening the

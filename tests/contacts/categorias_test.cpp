@@ -355,6 +355,43 @@ TEST_F(Categorias, AnExistingCategoryIsWrittenOverOnlyOnYes)
     EXPECT_EQ(contactosDe("Amigos"), 2);
 }
 
+// A file named before new names were trimmed, or by hand, is the category
+// every link takes it for: a new name that differs from it only in blanks
+// at its ends and letter case is asked about as that category, naming the
+// file, and never becomes a second file beside it. Yes writes over that
+// file in place.
+TEST_F(Categorias, ANameTakenForAnExistingCategoryNeverMakesASecondFile)
+{
+    guardar(kGeneral);
+    abrir();
+    const QString pregunta = QStringLiteral("ATENCION: La Categoria Ingresada Ya Existe, desea Sobreescribirla?...\r\n<%1.mdb> es "
+                                            "esa misma Categoría: los nombres que solo difieren en mayúsculas o en "
+                                            "blancos al final son una sola Categoría.");
+    for (const QString existente : {QStringLiteral("AMIGOS DEL CLUB DE TENIS "), QStringLiteral("Amigos del club de tenis "),
+                                    QStringLiteral(" amigos del club de tenis")}) {
+        SCOPED_TRACE(existente.toStdString());
+        // General's two contacts and one of its own.
+        crear(existente, {{"ID00011", "SOSA", "Eva"}});
+        const QStringList antes = archivos();
+        for (const int respuesta : {platform::vbNo, platform::vbYes}) {
+            const qsizetype mensajes = fakes.dialogs.messages().size();
+            enDialogo([&](FrmCntIdForm& d) {
+                elegir(d, "General.mdb");
+                fakes.dialogs.type(QStringLiteral("Amigos del club de tenis"));
+                fakes.dialogs.answer(respuesta);
+                if (respuesta == platform::vbYes)
+                    fakes.dialogs.answer(platform::vbYes); // the copy keeps its contacts
+                de<QPushButton>(d, "CmdCopiarId")->click();
+            });
+            ASSERT_GT(fakes.dialogs.messages().size(), mensajes);
+            EXPECT_EQ(fakes.dialogs.messages()[mensajes].text.toStdString(), pregunta.arg(existente).toStdString());
+            EXPECT_EQ(archivos().join(" | ").toStdString(), antes.join(" | ").toStdString());
+            EXPECT_EQ(contactosDe(existente), respuesta == platform::vbYes ? 2 : 3);
+        }
+        ASSERT_TRUE(QFile::remove(carpeta() + "Ids/" + existente + ".mdb"));
+    }
+}
+
 TEST_F(Categorias, ACopyThatFailsHalfWayLeavesNoFileAndTheCategoryAsItWas)
 {
     guardar(kGeneral);

@@ -8,9 +8,13 @@
 #include "contacts/ModPrc.h"
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/path_resolver.h"
+#include "shared/ModOpen.h"
+#include "shared/globales.h"
 #include "shared/vinculo_contacto.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sqlcipher/sqlite3.h>
 
 namespace {
@@ -66,6 +70,52 @@ TEST_F(VinculoTest, TheSurnameOfALinkIsReadFromTheFileItsCategoryNames)
         SCOPED_TRACE(c.categoria.toUtf8().toPercentEncoding(" ").constData());
         EXPECT_EQ(ApellidoContacto(c.categoria, QString::fromLatin1(c.identificador)), QString::fromLatin1(c.apellido))
             << c.identificador;
+    }
+}
+
+// A folder holding two files of one category (one named before new names
+// were trimmed): a stored category leads to the file named as it was
+// stored, blanks included, then letter case aside, then without its
+// blanks; the link label, the surname, the opening and the file of the
+// category all agree on that file.
+TEST_F(VinculoTest, WhereTwoFilesAreOneCategoryEachLinkLeadsToTheFileNamedAsItStored)
+{
+    const QString viejo = QStringLiteral("AMIGOS DEL CLUB DE TENIS ");
+    const QString nuevo = QStringLiteral("AMIGOS DEL CLUB DE TENIS");
+    for (const QString& nombre : {viejo, nuevo})
+        ASSERT_TRUE(QFile::copy(carpeta() + "Ids/General.mdb", carpeta() + "Ids/" + nombre + ".mdb"));
+    guardar({{"ID00001", "SOSA", "Eva"}}, viejo);
+    guardar({{"ID00001", "PEREZ", "Juan"}}, nuevo);
+
+    const struct {
+        QString categoria;
+        QString archivo; // "": none
+        const char* apellido;
+    } casos[] = {
+        {viejo, viejo, "SOSA"},
+        {QStringLiteral("amigos del club de tenis "), viejo, "SOSA"},
+        {nuevo, nuevo, "PEREZ"},
+        {QStringLiteral("Amigos del club de tenis"), nuevo, "PEREZ"},
+        {QStringLiteral("\tamigos del club de tenis\u00A0"), nuevo, "PEREZ"},
+        {QStringLiteral("AMIGOS DEL CLUB"), QString(), ""},
+        {QStringLiteral("../Ids/AMIGOS DEL CLUB DE TENIS"), QString(), ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria.toUtf8().toPercentEncoding(" ").constData());
+        const QString archivo = c.archivo.isEmpty() ? QString() : carpeta() + "Ids/" + c.archivo + ".mdb";
+        EXPECT_EQ(ArchivoDeCategoria(c.categoria).toStdString(), archivo.toStdString());
+        EXPECT_EQ(ApellidoContacto(c.categoria, QStringLiteral("ID00001")).toStdString(), c.apellido);
+        EXPECT_EQ(ArchivosDeCategoria(c.categoria).size(), c.archivo.isEmpty() ? 0 : 2);
+        if (c.archivo.isEmpty())
+            continue;
+        EXPECT_EQ(CategoriaDelVinculo(c.categoria).toStdString(), c.archivo.toStdString());
+        db::Database base;
+        AbrirBase(base, c.categoria, QStringLiteral("Ids"));
+        ASSERT_TRUE(base.isSet()) << GL_RutaBase.toStdString();
+        EXPECT_EQ(QFileInfo(base.path()).fileName().toStdString(), c.archivo.toStdString() + ".mdb");
+        // The path data controls bind to reaches that file too.
+        EXPECT_EQ(QFileInfo(db::resolveCaseInsensitive(GL_RutaBase)).fileName().toStdString(),
+                  c.archivo.toStdString() + ".mdb");
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScreen>
 #include <QHash>
 #include <QLineEdit>
@@ -352,6 +353,18 @@ void DesktopFixture::vigilar()
     }
 }
 
+void DesktopFixture::proponerCategoria(const QString& categoria)
+{
+    QFile config(carpeta() + QStringLiteral("Config"));
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    QByteArray texto = config.readAll();
+    config.close();
+    ASSERT_TRUE(texto.contains("Id.Inicio=GENERAL"));
+    texto.replace("Id.Inicio=GENERAL", "Id.Inicio=" + categoria.toLatin1());
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    config.write(texto);
+}
+
 platform::Form& DesktopFixture::abrirModulo(const QString& modulo)
 {
     elegirInicio(modulo);
@@ -537,6 +550,11 @@ void DesktopFixture::cambiarCategoria(platform::Form& contactos, const QString& 
 
 void DesktopFixture::copiarCategoriaComo(platform::Form& ventana, const QString& nombre)
 {
+    escribirAlPreguntar([&] { clic(ctl(ventana, QStringLiteral("CmdCopiarId"))); }, nombre);
+}
+
+void DesktopFixture::escribirAlPreguntar(const std::function<void()>& abrir, const QString& texto)
+{
     bool escrito = false;
     QTimer espera;
     espera.setInterval(15);
@@ -546,15 +564,15 @@ void DesktopFixture::copiarCategoriaComo(platform::Form& ventana, const QString&
             return;
         espera.stop();
         calma();
-        teclas(QStringLiteral("{Ctrl+A}") + nombre + QStringLiteral("{Return}"));
+        teclas(QStringLiteral("{Ctrl+A}") + texto + QStringLiteral("{Return}"));
         escrito = true;
     });
     espera.start();
-    clic(ctl(ventana, QStringLiteral("CmdCopiarId")));
+    abrir();
     esperar([&] { return escrito; });
     espera.stop();
     QWidget* modal = QApplication::activeModalWidget();
-    EXPECT_TRUE(escrito) << "the box asking for the new category's name never got the keyboard: " << quienTieneElTeclado()
+    EXPECT_TRUE(escrito) << "the box asking for the text never got the keyboard: " << quienTieneElTeclado()
                          << "; the modal window is " << nombreDe(modal) << ", "
                          << (modal && x_input::viewable(modal->internalWinId()) ? "shown" : "not shown") << " on the server";
 }

@@ -23,6 +23,8 @@ protected:
     // The module opened as a person opens it: Config names it, Enter in the
     // start-up dialog, Esc on each of the day's windows.
     platform::Form& abrirModulo(const QString& modulo);
+    // Config proposes this category at the start-up dialog.
+    void proponerCategoria(const QString& categoria);
 
     // The same script of keys as the offscreen tests ("{Tab}", "{Ctrl+A}",
     // plain text), through the server to the window that has the keyboard:
@@ -48,6 +50,10 @@ protected:
     // box that asks for it once that box has the keyboard (the category
     // window, modal itself, must not take the typing), then Enter.
     static void copiarCategoriaComo(platform::Form& ventana, const QString& nombre);
+    // `abrir` does what makes the program ask for a text in an input box
+    // (a click, a key, a box answered before it); once the box has the
+    // keyboard, the text is typed over what it proposes, then Enter.
+    static void escribirAlPreguntar(const std::function<void()>& abrir, const QString& texto);
     // The item of this text, of the menu that is up, clicked.
     static void elegirEnMenu(const QString& texto);
     // The form of this name once it is loaded and in front, what it shows

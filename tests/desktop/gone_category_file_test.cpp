@@ -21,18 +21,6 @@ namespace {
 
 class ArchivoDeCategoriaPerdido : public DesktopFixture {
 protected:
-    // Config proposes this category at the start-up dialog.
-    void proponer(const QString& categoria)
-    {
-        QFile config(carpeta() + QStringLiteral("Config"));
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        QByteArray texto = config.readAll();
-        config.close();
-        ASSERT_TRUE(texto.contains("Id.Inicio=GENERAL"));
-        texto.replace("Id.Inicio=GENERAL", "Id.Inicio=" + categoria.toLatin1());
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        config.write(texto);
-    }
     void borrarTrabajo() { ASSERT_TRUE(QFile::remove(carpeta() + QStringLiteral("Ids/Trabajo.mdb"))); }
 
     // The box that names Trabajo's missing file and offers GENERAL.
@@ -64,7 +52,7 @@ protected:
 TEST_F(ArchivoDeCategoriaPerdido, AtTheStartEachEnterGetsOneBoxAndGeneralOpens)
 {
     elegirInicio(QStringLiteral("Contactos"));
-    proponer(QStringLiteral("TRABAJO"));
+    proponerCategoria(QStringLiteral("TRABAJO"));
     borrarTrabajo();
     FrmSysLogin().Show();
     ASSERT_TRUE(esperar(eligiendo, 10000));
@@ -106,7 +94,7 @@ TEST_F(ArchivoDeCategoriaPerdido, CancellingAnAdditionAfterTheFileWentNamesIt)
         ASSERT_TRUE(trabajo.isSet());
         trabajo.execute(QStringLiteral("DELETE FROM DContactos"));
     }
-    proponer(QStringLiteral("TRABAJO"));
+    proponerCategoria(QStringLiteral("TRABAJO"));
     // The empty category offers its first contact at opening: not now.
     responder({QStringLiteral("{Escape}")});
     platform::Form& f = abrirModulo(QStringLiteral("Contactos"));
@@ -129,7 +117,7 @@ TEST_F(ArchivoDeCategoriaPerdido, CancellingAnAdditionAfterTheFileWentNamesIt)
 // to the choice, and Enter there and at the launcher's box opens GENERAL.
 TEST_F(ArchivoDeCategoriaPerdido, TheLaunchersContactsNameTheFileOnceAndOpenGeneral)
 {
-    proponer(QStringLiteral("TRABAJO"));
+    proponerCategoria(QStringLiteral("TRABAJO"));
     borrarTrabajo();
     FrmSysInicioForm& lanzador = FrmSysInicio();
     const auto contactosDelLanzador = [&]() -> QWidget* {

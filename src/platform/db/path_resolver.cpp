@@ -1,5 +1,7 @@
 #include "platform/db/path_resolver.h"
 
+#include "platform/db/text_functions.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,10 +24,13 @@ QString resolveCaseInsensitive(const QString& path)
             if (QFileInfo::exists(exact) || part == QLatin1String(".") || part == QLatin1String("..")) {
                 next = part;
             } else {
+                // Names compared as every text of the program is (the
+                // collation, letter case aside), the first by name winning
+                // where several differ only in letter case.
                 const QStringList entries = QDir(base).entryList(
-                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
                 for (const QString& e : entries) {
-                    if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                    if (compareText(e, part) == 0) {
                         next = e;
                         break;
                     }

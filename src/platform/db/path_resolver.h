@@ -7,7 +7,8 @@
 namespace db {
 
 // The existing path that matches path with each component compared without
-// regard to case (an exact match wins). When no such path exists, returns
+// regard to case, as the collation compares texts (an exact match wins, then
+// the first by name). When no such path exists, returns
 // path with as many leading components resolved as exist, so a caller may
 // still create the file under the right folder.
 QString resolveCaseInsensitive(const QString& path);
