@@ -277,3 +277,42 @@ TEST(MonthView, TwoColumnsShowConsecutiveMonthsUpToTheLast)
     EXPECT_EQ(pagina(0), "3/2024");
     EXPECT_EQ(pagina(1), "4/2024");
 }
+
+// A date refused says what is wrong with it, part by part.
+TEST(DatePicker, ARefusalNamesWhatIsWrongWithTheDate)
+{
+    testing_support::FakeServices fakes;
+    fakes.dialogs.acceptInformationBoxes(true);
+    DatePicker dp;
+    dp.setValue(QDate(2024, 3, 20));
+    dp.show();
+    const struct {
+        const char* tecleado;
+        const char* motivo;
+    } casos[] = {
+        {"00/00/0000", "El dia debe estar entre 1 y 31.\r\nEl mes debe estar entre 1 y 12.\r\n"
+                       "El año debe estar entre 100 y 9999."},
+        {"00/05/2024", "El dia debe estar entre 1 y 31."},
+        {"45/12/1990", "El dia debe estar entre 1 y 31."},
+        {"14/13/1990", "El mes debe estar entre 1 y 12."},
+        {"14/12/0050", "El año debe estar entre 100 y 9999."},
+        {"31/02/2026", "El dia debe estar entre 1 y 28 en febrero de 2026."},
+        {"29/02/23", "El dia debe estar entre 1 y 28 en febrero de 2023."},
+        {"31/04/2024", "El dia debe estar entre 1 y 30 en abril de 2024."},
+        {"14/12", "Ingrese la fecha como dia/mes/año. ej: 14/12/1990"},
+        {"14/12/199", "Ingrese la fecha como dia/mes/año. ej: 14/12/1990"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        dp.editor()->setFocus();
+        QTest::keyClick(dp.editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dp.editor(), QLatin1String(c.tecleado));
+        const qsizetype antes = fakes.dialogs.messages().size();
+        EXPECT_FALSE(dp.commitTyped());
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        EXPECT_EQ(fakes.dialogs.messages().last().text.toStdString(),
+                  (QStringLiteral("ERROR: ") + QLatin1String(c.tecleado) + QStringLiteral(" no es una Fecha valida.\r\n")
+                   + QString::fromUtf8(c.motivo))
+                      .toStdString());
+    }
+}
