@@ -41,6 +41,9 @@ bool measureMemory(const QString& carpeta, double* antes, double* despues);
 // ---- in this process (forms_bench.cpp): the main window shown over
 // `carpeta`, then the module forms and the reminder windows.
 void measureForms(const QString& carpeta, std::vector<Linea>& lineas);
+// (far_date_bench.cpp) The planner's day box typed to 31/12/9999 and back
+// while an activity is added, over the main database at `principal`.
+void measureFarDate(const QString& principal, std::vector<Linea>& lineas);
 
 // ---- shared helpers
 // Whether a part of the figures is measured in this run: all of them, or
