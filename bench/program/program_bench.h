@@ -1,5 +1,7 @@
 #pragma once
 // What the parts of the whole-program benchmark share.
+#include "support/heap_use.h"
+
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -56,6 +58,6 @@ void readAll(sqlite3* h, const char* sql, const QVariantList& params = {});
 // Waits (processing events) until listo() holds, for at most ms.
 bool waitFor(const std::function<bool()>& listo, int ms = 5000);
 // The process's resident memory (VmRSS), megabytes.
-double residentMb();
+using testing_support::residentMb;
 
 } // namespace fullbench
