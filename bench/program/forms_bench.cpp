@@ -475,6 +475,8 @@ void measureForms(const QString& carpeta, std::vector<Linea>& lineas)
         medirListas(principal, lineas);
     if (elegida(QStringLiteral("linked")))
         medirVinculados(principal, general, lineas);
+    if (elegida(QStringLiteral("far")))
+        measureFarDate(principal, lineas);
 }
 
 } // namespace fullbench

@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QStringList>
 #include <sqlcipher/sqlite3.h>
 #include <algorithm>
@@ -59,17 +58,6 @@ bool waitFor(const std::function<bool()>& listo, int ms)
     while (!listo() && espera.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return listo();
-}
-
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& linea : status.readAll().split('\n'))
-        if (linea.startsWith("VmRSS:"))
-            return linea.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
 }
 
 } // namespace fullbench

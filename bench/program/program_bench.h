@@ -1,5 +1,7 @@
 #pragma once
 // What the parts of the whole-program benchmark share.
+#include "support/heap_use.h"
+
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -41,6 +43,9 @@ bool measureMemory(const QString& carpeta, double* antes, double* despues);
 // ---- in this process (forms_bench.cpp): the main window shown over
 // `carpeta`, then the module forms and the reminder windows.
 void measureForms(const QString& carpeta, std::vector<Linea>& lineas);
+// (far_date_bench.cpp) The planner's day box typed to 31/12/9999 and back
+// while an activity is added, over the main database at `principal`.
+void measureFarDate(const QString& principal, std::vector<Linea>& lineas);
 
 // ---- shared helpers
 // Whether a part of the figures is measured in this run: all of them, or
@@ -53,6 +58,6 @@ void readAll(sqlite3* h, const char* sql, const QVariantList& params = {});
 // Waits (processing events) until listo() holds, for at most ms.
 bool waitFor(const std::function<bool()>& listo, int ms = 5000);
 // The process's resident memory (VmRSS), megabytes.
-double residentMb();
+using testing_support::residentMb;
 
 } // namespace fullbench

@@ -221,6 +221,9 @@ private:
     void CmbFecha_Change();
     void CmbFecha_LostFocus();
     void CmbFechaD_Change();
+    // Desde and Hasta set together: the calendar and the day count follow
+    // the new range once, never a range of one new end and one old.
+    void fijarRango(const QDate& desde, const QDate& hasta);
     void Calendar1_SelChange();
     void Calendar1_MouseUp();
     void CmbHora_LostFocus();
@@ -311,6 +314,10 @@ private:
     void habilitarBarrasRegistro();
     QDate fechaRecordada() const;
     void mostrarFechaHoy(const QDate& fecha);
+    // The list as an edit begins, and the same list brought back when the
+    // edit is given up (the form activated again on it).
+    void recordarLista();
+    void volverALista();
     void tomarCopiasDeshacer();
     bool hayRegistros();
     // Whether DActividad itself holds no activity (true when it cannot be
@@ -369,6 +376,18 @@ private:
     // each box last got the focus on that row.
     QString m_deshacerActiv, m_deshacerTelefono, m_deshacerCelular, m_deshacerEmail;
     bool m_enEliminarTodo = false;
+    // What the list showed as the edit began: the remembered day, the
+    // current row, the day buttons, the view button pressed and the date
+    // label.
+    struct ListaPrevia {
+        QString diaRecordado;
+        int fila = -1;
+        bool diaAnt = false, diaSig = false;
+        int vista = 0;
+        QString fechaHoy;
+    };
+    ListaPrevia m_listaPrevia;
+    bool m_fijandoRango = false;
     // The text an add was begun with: the types chosen during the add keep
     // it in the description even when the add used up LK_Actividad (an
     // activity started from the call log). Emptied when the edit ends.

@@ -55,6 +55,7 @@ void FrmAdmActivForm::fallarComando(int numero, const QString& texto)
 // own way. False when a step failed (already reported).
 bool FrmAdmActivForm::entrarEditor(int modo, const QString& estado)
 {
+    recordarLista();
     try {
         MostrarEstado(estado + LblAplica->text());
         AbrirEdicion(ModoEdicion(modo));
@@ -117,9 +118,7 @@ void FrmAdmActivForm::entrarEditorAgregar()
     DtActividad->Refresh();
     DtActividad->Recordset().AddNew();
     CmbFecha->setValue(dia);
-    CmbFechaD->setValue(dia);
-    CmbFechaH->setValue(dia);
-    CmbFechaD_Change();
+    fijarRango(dia, dia);
 
     const bool llamada = LK_Origen == QLatin1String("LLAMAR");
     QString tipo = llamada ? QStringLiteral("LLAMAR") : platform::tag(CmbTipoAct);
@@ -215,8 +214,7 @@ void FrmAdmActivForm::entrarEditorCopiar()
     platform::setTag(CmbTipoAct, tipo);
     LblTipoActiv->setText(tipo);
     CmbFecha->setValue(dia);
-    CmbFechaD->setValue(dia);
-    CmbFechaH->setValue(dia);
+    fijarRango(dia, dia);
     platform::setTag(CmbFecha, TextoFecha(dia));
     CmbHora->setEditText(hora);
     TxtActiv->setPlainText(descripcion);

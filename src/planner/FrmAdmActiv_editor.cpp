@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTableView>
 
@@ -155,10 +156,8 @@ void FrmAdmActivForm::CmbFecha_Change()
     const QDate dia = CmbFecha->date();
     if (!dia.isValid())
         return;
-    CmbFechaD->setValue(dia);
-    CmbFechaH->setValue(dia);
     Calendar1->setValue(dia);
-    CmbFechaD_Change();
+    fijarRango(dia, dia);
     if (editando())
         VerunDiaX();
 }
@@ -170,8 +169,20 @@ void FrmAdmActivForm::CmbFecha_LostFocus()
     CmbFecha_Change();
 }
 
+void FrmAdmActivForm::fijarRango(const QDate& desde, const QDate& hasta)
+{
+    {
+        const QScopedValueRollback<bool> juntos(m_fijandoRango, true);
+        CmbFechaD->setValue(desde);
+        CmbFechaH->setValue(hasta);
+    }
+    CmbFechaD_Change();
+}
+
 void FrmAdmActivForm::CmbFechaD_Change()
 {
+    if (m_fijandoRango)
+        return;
     skipOnError([&] {
         const QDate desde = CmbFechaD->date();
         const QDate hasta = CmbFechaH->date();

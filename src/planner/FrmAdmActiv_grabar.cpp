@@ -312,6 +312,5 @@ void FrmAdmActivForm::CmdCancel_Click()
     // goes on linking each new activity of the opening to its contact.
     LK_Actividad.clear();
     m_textoAlAgregar.clear();
-    PrimeraLista = false;
-    Activar();
+    volverALista();
 }

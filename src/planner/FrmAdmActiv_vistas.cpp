@@ -193,6 +193,57 @@ void FrmAdmActivForm::pasarDia(int d)
     });
 }
 
+// ---- the list an edit began on ----------------------------------------------
+
+void FrmAdmActivForm::recordarLista()
+{
+    ListaPrevia l;
+    l.diaRecordado = platform::tag(CmbFecha);
+    paso([&] {
+        if (hayRegistros())
+            l.fila = DtActividad->Recordset().AbsolutePosition();
+    });
+    l.diaAnt = CmdDiaAnt->isEnabled();
+    l.diaSig = CmdDiaSig->isEnabled();
+    for (int b = 10; b <= 13; ++b)
+        paso([&] {
+            if (TBar->ButtonValue(b))
+                l.vista = b;
+        });
+    l.fechaHoy = LblFechaHoy->text();
+    m_listaPrevia = l;
+}
+
+// Giving an edit up shows what was shown before it: the same rows (the
+// list's query is the one it began on), on the row that was current, and
+// the day remembered then, not a day the edit chose and gave up.
+void FrmAdmActivForm::volverALista()
+{
+    const ListaPrevia l = m_listaPrevia;
+    platform::setTag(CmbFecha, l.diaRecordado);
+    paso([&] {
+        if (l.fila >= 0 && l.fila < DtActividad->Recordset().RecordCount())
+            DtActividad->Recordset().setAbsolutePosition(l.fila);
+    });
+    Activar();
+    // The activation may have gone on to the agenda grid or to another
+    // edit (an empty planner's offer taken): then that is what shows.
+    if (GL_ModoGrafico || EdicionAbierta())
+        return;
+    paso([&] {
+        if (l.vista)
+            pulsarVista(l.vista);
+        CmdDiaAnt->setEnabled(l.diaAnt);
+        CmdDiaSig->setEnabled(l.diaSig);
+    });
+    paso([&] {
+        if (hayRegistros())
+            return;
+        InhibirSinActividades();
+        LblFechaHoy->setText(l.fechaHoy);
+    });
+}
+
 // An empty list leaves nothing to change, copy, delete or link.
 void FrmAdmActivForm::InhibirSinActividades()
 {

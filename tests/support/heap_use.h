@@ -27,3 +27,21 @@ inline std::string whyHeapUnmeasurable()
 }
 
 } // namespace testing_support
+
+#include <QFile>
+
+namespace testing_support {
+
+// The process's resident memory (VmRSS), in megabytes; -1 when unreadable.
+inline double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linea : status.readAll().split('\n'))
+        if (linea.startsWith("VmRSS:"))
+            return linea.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+} // namespace testing_support

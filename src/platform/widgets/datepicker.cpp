@@ -3,12 +3,14 @@
 #include "platform/forms/control_keys.h"
 #include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
+#include "platform/text_locale.h"
 #include "platform/widgets/date_box.h"
 #include "platform/widgets/giving_up.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QStringList>
 
 namespace platform {
 
@@ -30,6 +32,25 @@ Typing typing(const DateBox* edit, bool checkBoxOn)
     // An emptied box is no date where no date is allowed; anything else is
     // a text that is not yet a whole date.
     return t.state() == TypedDate::State::Empty && !checkBoxOn ? Typing::NoDate : Typing::Unfinished;
+}
+
+// Each thing that keeps the text from being a date, a line each.
+QString whatIsWrong(const TypedDate::Faults& f)
+{
+    QStringList lines;
+    if (f.shape)
+        lines << QStringLiteral("Ingrese la fecha como dia/mes/año. ej: 14/12/1990");
+    if (f.day)
+        lines << QStringLiteral("El dia debe estar entre 1 y 31.");
+    if (f.month)
+        lines << QStringLiteral("El mes debe estar entre 1 y 12.");
+    if (f.year)
+        lines << QStringLiteral("El año debe estar entre %1 y %2.").arg(TypedDate::kFirstYear).arg(TypedDate::kLastYear);
+    if (f.shortMonth.isValid())
+        lines << QStringLiteral("El dia debe estar entre 1 y %1 en %2.")
+                     .arg(f.shortMonth.daysInMonth())
+                     .arg(formatDate(f.shortMonth, QStringLiteral("MMMM 'de' yyyy")));
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -167,10 +188,8 @@ bool DatePicker::commitTyped()
         null_ = true;
         break;
     case TypedDate::State::Invalid:
-        refuse(QStringLiteral("Ingrese la fecha como dia/mes/año. ej: 14/12/1990"));
-        return false;
     case TypedDate::State::OutOfRange:
-        refuse(QStringLiteral("El año debe estar entre %1 y %2.").arg(TypedDate::kFirstYear).arg(TypedDate::kLastYear));
+        refuse(whatIsWrong(t.faults()));
         return false;
     }
     showValue();

@@ -6,11 +6,22 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTextCharFormat>
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+
+// Two weeks either side of a month hold every day its page can show (six
+// whole weeks), whatever weekday the month starts on.
+constexpr int kDaysAround = 14;
+
+QDate firstOfMonth(const QDate& d) { return QDate(d.year(), d.month(), 1); }
+
+} // namespace
 
 MonthView::MonthView(QWidget* parent)
     : QWidget(parent)
@@ -37,7 +48,7 @@ void MonthView::build(int columns)
         calendars_.push_back(cal);
         if (auto* view = cal->findChild<QTableView*>())
             view->viewport()->installEventFilter(this);
-        connect(cal, &QCalendarWidget::clicked, this, [this](const QDate& d) { userPicked(d); });
+        connect(cal, &QCalendarWidget::clicked, this, [this, i](const QDate& d) { userPicked(d, i); });
         connect(cal, &QCalendarWidget::selectionChanged, this, [this, cal] {
             if (dragging_ && multiSelect_) {
                 const QDate d = cal->selectedDate();
@@ -48,24 +59,37 @@ void MonthView::build(int columns)
                 paintFormats();
             }
         });
-        connect(cal, &QCalendarWidget::currentPageChanged, this, [this, i](int, int) { syncPages(i); });
+        connect(cal, &QCalendarWidget::currentPageChanged, this, [this, i](int year, int month) {
+            if (!syncing_)
+                showPages(QDate(year, month, 1), i);
+        });
     }
+    // The new columns show the same day and range.
+    const QDate start = selStart_, end = selEnd_;
     setValue(value_);
+    selStart_ = start;
+    selEnd_ = end;
     paintFormats();
 }
 
-void MonthView::syncPages(int from)
+void MonthView::showPages(const QDate& month, int column)
 {
-    if (syncing_ || calendars_.size() < 2)
+    if (calendars_.empty())
         return;
+    const int last = MonthColumns() - 1;
+    const QCalendarWidget* any = calendars_.front();
+    const QDate earliest = firstOfMonth(any->minimumDate());
+    const QDate latest = firstOfMonth(any->maximumDate()).addMonths(-last);
+    const QDate first = std::clamp(firstOfMonth(month).addMonths(-column), earliest, latest);
     syncing_ = true;
-    const QCalendarWidget* src = calendars_[from];
-    const QDate first(src->yearShown(), src->monthShown(), 1);
-    for (size_t i = 0; i < calendars_.size(); ++i) {
-        const QDate d = first.addMonths(static_cast<int>(i) - from);
-        calendars_[i]->setCurrentPage(d.year(), d.month());
+    for (int i = 0; i <= last; ++i) {
+        const QDate page = first.addMonths(i);
+        QCalendarWidget* c = calendars_[size_t(i)];
+        if (c->yearShown() != page.year() || c->monthShown() != page.month())
+            c->setCurrentPage(page.year(), page.month());
     }
     syncing_ = false;
+    paintFormats();
 }
 
 void MonthView::setMonthColumns(int columns)
@@ -78,17 +102,15 @@ void MonthView::setValue(const QDate& date)
     if (!date.isValid())
         return;
     value_ = selStart_ = selEnd_ = date;
+    // Selecting a day turns each calendar to its month: the pages are set
+    // once, together, afterwards.
     syncing_ = true;
-    for (size_t i = 0; i < calendars_.size(); ++i) {
-        QCalendarWidget* c = calendars_[i];
-        const bool b = c->blockSignals(true);
+    for (QCalendarWidget* c : calendars_) {
+        const QSignalBlocker quiet(c);
         c->setSelectedDate(date);
-        const QDate page = date.addMonths(static_cast<int>(i));
-        c->setCurrentPage(page.year(), page.month());
-        c->blockSignals(b);
     }
     syncing_ = false;
-    paintFormats();
+    showPages(date, 0);
 }
 
 void MonthView::setMultiSelect(bool on)
@@ -104,11 +126,11 @@ void MonthView::setSelRange(const QDate& a, const QDate& b)
     if (!a.isValid())
         return;
     setValue(a);
-    if (multiSelect_ && b.isValid()) {
+    if (multiSelect_ && b.isValid() && b != a) {
         selStart_ = std::min(a, b);
         selEnd_ = std::max(a, b);
+        paintFormats();
     }
-    paintFormats();
 }
 
 void MonthView::setDayBold(const QDate& date, bool bold)
@@ -131,26 +153,32 @@ QCalendarWidget* MonthView::calendar(int column) const
     return column >= 0 && column < MonthColumns() ? calendars_[column] : nullptr;
 }
 
+// Each page is painted afresh: the marks it held for the page shown before
+// go, and only the days it can show now are marked.
 void MonthView::paintFormats()
 {
+    const bool range = multiSelect_ && selStart_.isValid() && selStart_ != selEnd_;
+    const QColor marked = palette().highlight().color().lighter(160);
     for (QCalendarWidget* c : calendars_) {
         c->setDateTextFormat(QDate(), QTextCharFormat()); // resets all
-        for (const QDate& d : bold_) {
+        const QDate month(c->yearShown(), c->monthShown(), 1);
+        const QDate last = month.addMonths(1).addDays(kDaysAround);
+        for (QDate d = month.addDays(-kDaysAround); d <= last; d = d.addDays(1)) {
+            const bool bold = bold_.contains(d);
+            const bool inRange = range && d >= selStart_ && d <= selEnd_;
+            if (!bold && !inRange)
+                continue;
             QTextCharFormat f;
-            f.setFontWeight(QFont::Bold);
+            if (bold)
+                f.setFontWeight(QFont::Bold);
+            if (inRange)
+                f.setBackground(marked);
             c->setDateTextFormat(d, f);
-        }
-        if (multiSelect_ && selStart_.isValid() && selStart_ != selEnd_) {
-            for (QDate d = selStart_; d <= selEnd_; d = d.addDays(1)) {
-                QTextCharFormat f = c->dateTextFormat(d);
-                f.setBackground(palette().highlight().color().lighter(160));
-                c->setDateTextFormat(d, f);
-            }
         }
     }
 }
 
-void MonthView::userPicked(const QDate& date)
+void MonthView::userPicked(const QDate& date, int column)
 {
     value_ = date;
     if (multiSelect_ && anchor_.isValid()) {
@@ -160,13 +188,15 @@ void MonthView::userPicked(const QDate& date)
         selStart_ = selEnd_ = date;
     }
     anchor_ = QDate();
-    // Keep every column on the same day.
+    // Every column on the same day; the one clicked shows its month and
+    // the others the months beside it.
+    syncing_ = true;
     for (QCalendarWidget* c : calendars_) {
-        const bool b = c->blockSignals(true);
+        const QSignalBlocker quiet(c);
         c->setSelectedDate(date);
-        c->blockSignals(b);
     }
-    paintFormats();
+    syncing_ = false;
+    showPages(date, column);
     emit DateClick(date);
     emit SelChange(selStart_, selEnd_);
 }

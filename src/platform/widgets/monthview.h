@@ -1,6 +1,9 @@
 #pragma once
 // A month calendar of one or two months side by side, in Spanish, with
 // bold days and, when MultiSelect is on, a range of days chosen by dragging.
+// The columns always show a month and the ones after it. Only the days the
+// pages show carry a mark, painted again as a page turns: a range costs what
+// the calendars show, never what it spans.
 #include <QDate>
 #include <QSet>
 #include <QWidget>
@@ -46,8 +49,10 @@ protected:
 private:
     void build(int columns);
     void paintFormats();
-    void userPicked(const QDate& date);
-    void syncPages(int fromColumn);
+    void userPicked(const QDate& date, int column);
+    // Shows the month of `month` in `column` and the months around it in
+    // the other columns, within the months the calendars hold.
+    void showPages(const QDate& month, int column);
     QDate dateOfIndex(const QCalendarWidget* cal, int row, int day) const;
 
     std::vector<QCalendarWidget*> calendars_;

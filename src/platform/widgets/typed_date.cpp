@@ -225,18 +225,45 @@ TypedDate::State TypedDate::state() const
     return date().isValid() ? State::Valid : State::Invalid;
 }
 
+TypedDate::Faults TypedDate::faults() const
+{
+    Faults f;
+    const State s = state();
+    if (s == State::Empty || s == State::Valid)
+        return f;
+    const qsizetype yearDigits = parts_[Year].size();
+    f.shape = parts_[Day].isEmpty() || parts_[Month].isEmpty() || (yearDigits != 2 && yearDigits != 4);
+    const int day = parts_[Day].toInt();
+    const int month = parts_[Month].toInt();
+    f.day = !parts_[Day].isEmpty() && (day < 1 || day > 31);
+    f.month = !parts_[Month].isEmpty() && (month < 1 || month > 12);
+    f.year = yearDigits == 4 && (parts_[Year].toInt() < kFirstYear || parts_[Year].toInt() > kLastYear);
+    // Every part in its range and still no date: a day the month lacks.
+    if (!f.shape && !f.day && !f.month && !f.year)
+        f.shortMonth = QDate(fullYear(), month, 1);
+    return f;
+}
+
 QDate TypedDate::date() const
 {
     if (parts_[Day].isEmpty() || parts_[Month].isEmpty())
         return {};
-    int year = parts_[Year].toInt();
-    if (parts_[Year].size() == 2)
-        year += year < 30 ? 2000 : 1900;
-    else if (parts_[Year].size() != 4)
-        return {};
+    const int year = fullYear();
     if (year == 0)
-        return {}; // the calendar has no year 0
+        return {}; // no whole year, or the year 0 the calendar lacks
     return QDate(year, parts_[Month].toInt(), parts_[Day].toInt());
+}
+
+// The year typed, one of two digits counted from 1930 to 2029; 0 when it
+// has another number of digits.
+int TypedDate::fullYear() const
+{
+    const int year = parts_[Year].toInt();
+    switch (parts_[Year].size()) {
+    case 2: return year + (year < 30 ? 2000 : 1900);
+    case 4: return year;
+    default: return 0;
+    }
 }
 
 bool TypedDate::complete() const { return parts_[Year].size() == 4 && state() == State::Valid; }

@@ -49,6 +49,18 @@ public:
     int part() const { return part_; }
 
     State state() const;
+    // What keeps a text from being a date, part by part; nothing set for
+    // a date or an empty text.
+    struct Faults {
+        bool shape = false; // a part missing, or a year of other than 2 or 4 digits
+        bool day = false;   // a day of 0 or past 31
+        bool month = false; // a month of 0 or past 12
+        bool year = false;  // a four-digit year outside kFirstYear to kLastYear
+        // A day past the end of its month: the month's first day (31/02/2026
+        // gives 1 February 2026); invalid otherwise.
+        QDate shortMonth;
+    };
+    Faults faults() const;
     // The date typed when state() is Valid; a two-digit year counts from
     // 1930 to 2029.
     QDate date() const;
@@ -58,6 +70,7 @@ public:
     bool complete() const;
 
 private:
+    int fullYear() const;
     int lastShownPart() const;
     int partStart(int part) const;
     void padPart();

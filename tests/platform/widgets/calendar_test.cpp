@@ -192,3 +192,127 @@ TEST(DatePicker, CheckBoxStandsForTheDate)
     EXPECT_FALSE(dp.checkWidget()->isChecked());
     EXPECT_EQ(change.count(), 2) << "a value from code is not a user change";
 }
+
+// A range to the last day the date boxes take: the calendars mark the days
+// they show, whatever the range's length, and mark again the days of each
+// page they turn to; nothing else is kept.
+TEST(MonthView, AFarRangeMarksOnlyTheDaysShown)
+{
+    MonthView mv;
+    mv.setMonthColumns(2);
+    mv.setMultiSelect(true);
+    mv.setSelRange(QDate(2026, 12, 16), QDate(9999, 12, 31));
+    EXPECT_EQ(mv.SelStart(), QDate(2026, 12, 16));
+    EXPECT_EQ(mv.SelEnd(), QDate(9999, 12, 31));
+
+    const auto marcado = [](QCalendarWidget* cal, const QDate& d) {
+        return cal->dateTextFormat(d).background().style() != Qt::NoBrush;
+    };
+    // At most the six weeks a page shows and a little on either side.
+    constexpr qsizetype kPocos = 70;
+    for (int c = 0; c < 2; ++c) {
+        QCalendarWidget* cal = mv.calendar(c);
+        SCOPED_TRACE(c);
+        EXPECT_LE(cal->dateTextFormat().size(), kPocos);
+        const QDate pagina(cal->yearShown(), cal->monthShown(), 1);
+        EXPECT_EQ(marcado(cal, pagina.addDays(20)), pagina.addDays(20) >= QDate(2026, 12, 16));
+    }
+    EXPECT_FALSE(marcado(mv.calendar(0), QDate(2026, 12, 15)));
+    EXPECT_TRUE(marcado(mv.calendar(0), QDate(2026, 12, 16)));
+
+    // A page turned to, far inside the range, is marked as it comes.
+    mv.calendar(0)->setCurrentPage(5000, 6);
+    EXPECT_EQ(mv.calendar(1)->yearShown(), 5000);
+    EXPECT_EQ(mv.calendar(1)->monthShown(), 7);
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_TRUE(marcado(mv.calendar(c), QDate(5000, 6 + c, 15))) << c;
+        EXPECT_LE(mv.calendar(c)->dateTextFormat().size(), kPocos) << c;
+    }
+
+    // Back to one day: nothing is marked.
+    mv.setMultiSelect(false);
+    for (int c = 0; c < 2; ++c)
+        EXPECT_TRUE(mv.calendar(c)->dateTextFormat().isEmpty()) << c;
+}
+
+// The two months side by side are always a month and the next one; at the
+// last month the calendars hold, the month before it comes first.
+TEST(MonthView, TwoColumnsShowConsecutiveMonthsUpToTheLast)
+{
+    MonthView mv;
+    mv.setMonthColumns(2);
+    const auto pagina = [&](int c) {
+        return QStringLiteral("%1/%2").arg(mv.calendar(c)->monthShown()).arg(mv.calendar(c)->yearShown()).toStdString();
+    };
+    const struct {
+        QDate dia;
+        const char* primero;
+        const char* segundo;
+    } casos[] = {
+        {QDate(2024, 12, 24), "12/2024", "1/2025"},
+        {QDate(9999, 11, 30), "11/9999", "12/9999"},
+        {QDate(9999, 12, 31), "11/9999", "12/9999"},
+        {QDate(100, 1, 1), "1/100", "2/100"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dia.toString(Qt::ISODate).toStdString());
+        mv.setValue(c.dia);
+        EXPECT_EQ(pagina(0), c.primero);
+        EXPECT_EQ(pagina(1), c.segundo);
+        EXPECT_EQ(mv.Value(), c.dia);
+    }
+    // Turning either calendar to the last month keeps the pair.
+    mv.setValue(QDate(9999, 6, 1));
+    mv.calendar(0)->setCurrentPage(9999, 12);
+    EXPECT_EQ(pagina(0), "11/9999");
+    EXPECT_EQ(pagina(1), "12/9999");
+    // A day picked in the second month leaves the first where it was.
+    mv.setValue(QDate(2024, 3, 5));
+    mv.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mv));
+    QCalendarWidget* segundo = mv.calendar(1);
+    QTest::mouseClick(segundo->findChild<QTableView*>()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      dayCell(segundo, 10));
+    EXPECT_EQ(mv.Value(), QDate(2024, 4, 10));
+    EXPECT_EQ(pagina(0), "3/2024");
+    EXPECT_EQ(pagina(1), "4/2024");
+}
+
+// A date refused says what is wrong with it, part by part.
+TEST(DatePicker, ARefusalNamesWhatIsWrongWithTheDate)
+{
+    testing_support::FakeServices fakes;
+    fakes.dialogs.acceptInformationBoxes(true);
+    DatePicker dp;
+    dp.setValue(QDate(2024, 3, 20));
+    dp.show();
+    const struct {
+        const char* tecleado;
+        const char* motivo;
+    } casos[] = {
+        {"00/00/0000", "El dia debe estar entre 1 y 31.\r\nEl mes debe estar entre 1 y 12.\r\n"
+                       "El año debe estar entre 100 y 9999."},
+        {"00/05/2024", "El dia debe estar entre 1 y 31."},
+        {"45/12/1990", "El dia debe estar entre 1 y 31."},
+        {"14/13/1990", "El mes debe estar entre 1 y 12."},
+        {"14/12/0050", "El año debe estar entre 100 y 9999."},
+        {"31/02/2026", "El dia debe estar entre 1 y 28 en febrero de 2026."},
+        {"29/02/23", "El dia debe estar entre 1 y 28 en febrero de 2023."},
+        {"31/04/2024", "El dia debe estar entre 1 y 30 en abril de 2024."},
+        {"14/12", "Ingrese la fecha como dia/mes/año. ej: 14/12/1990"},
+        {"14/12/199", "Ingrese la fecha como dia/mes/año. ej: 14/12/1990"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        dp.editor()->setFocus();
+        QTest::keyClick(dp.editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dp.editor(), QLatin1String(c.tecleado));
+        const qsizetype antes = fakes.dialogs.messages().size();
+        EXPECT_FALSE(dp.commitTyped());
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        EXPECT_EQ(fakes.dialogs.messages().last().text.toStdString(),
+                  (QStringLiteral("ERROR: ") + QLatin1String(c.tecleado) + QStringLiteral(" no es una Fecha valida.\r\n")
+                   + QString::fromUtf8(c.motivo))
+                      .toStdString());
+    }
+}

@@ -1,0 +1,111 @@
+// The last day the date boxes take, typed into the planner's day while an
+// activity is added: the editor answers at once, with the memory it had,
+// and shows that day (its list, its count, the calendar on its month and
+// the one before). Giving the addition up with Esc brings back the list
+// that was shown before F2, Desde and Hasta on its activity.
+#include "desktop_fixture.h"
+
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/datepicker.h"
+#include "platform/widgets/monthview.h"
+#include "platform/widgets/toolbar.h"
+#include "shared/globales.h"
+#include "support/heap_use.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+// What the planner shows of its list, as one text.
+QString lista(platform::Form& f)
+{
+    auto* datos = platform::control<platform::DataControl>(f, QStringLiteral("DtActividad"));
+    const auto fecha = [&](const char* nombre) {
+        auto* d = platform::control<platform::DatePicker>(f, QLatin1String(nombre));
+        return d && d->date().isValid() ? d->date().toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("<blank>");
+    };
+    QString filas;
+    try {
+        db::Recordset& rs = datos->Recordset();
+        filas = QString::number(rs.RecordCount()) + QStringLiteral(" rows, at ") + QString::number(rs.AbsolutePosition());
+    } catch (...) {
+        filas = QStringLiteral("<no rows>");
+    }
+    return QStringLiteral("%1 | %2 | %3 | Desde %4 Hasta %5 | %6 | list %7")
+        .arg(datos->RecordSource(), filas, platform::control<QLabel>(f, QStringLiteral("LblInforeg"))->text(),
+             fecha("CmbFechaD"), fecha("CmbFechaH"), platform::control<QLabel>(f, QStringLiteral("LblFechaHoy"))->text(),
+             platform::control<QWidget>(f, QStringLiteral("DBGrid0"))->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+}
+
+QString pagina(QCalendarWidget* c)
+{
+    return QStringLiteral("%1/%2").arg(c->monthShown()).arg(c->yearShown());
+}
+
+class FechaLejana : public DesktopFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString mostrar() const { return cajas().join(QLatin1Char('\n')); }
+};
+
+} // namespace
+
+TEST_P(FechaLejana, TheLastDayAnswersAtOnceAndEscBringsTheListBack)
+{
+    platform::Form& f = abrirModulo(QStringLiteral("Planificador"));
+    // The list the person looks at: the one the planner opened on, or
+    // every activity.
+    if (QLatin1String(GetParam()) == QLatin1String("Todas")) {
+        clic(ctl<platform::Toolbar>(f, QStringLiteral("TBar"))->buttonWidget(10));
+        ctl(f, QStringLiteral("DBGrid0"))->setFocus();
+        teclas(QStringLiteral("{Down}{Down}"));
+    }
+    calma();
+    const QString antes = lista(f);
+    ASSERT_FALSE(antes.contains(QStringLiteral("<blank>"))) << antes.toStdString();
+    const double memoria = testing_support::residentMb();
+
+    teclas(QStringLiteral("{F2}"));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 1; }, 3000)) << mostrar().toStdString();
+    QWidget* dia = ctl<platform::DatePicker>(f, QStringLiteral("CmbFecha"))->editor();
+    clic(dia);
+    teclas(QStringLiteral("31/12/9999"));
+    QElapsedTimer reloj;
+    reloj.start();
+    teclas(QStringLiteral("{Tab}"));
+    auto* cuenta = ctl<QLineEdit>(f, QStringLiteral("TxtCntDias"));
+    auto* calendario = ctl<platform::MonthView>(f, QStringLiteral("Calendar1"));
+    auto* rotulo = ctl<QLabel>(f, QStringLiteral("LblFechaHoy"));
+    const bool asentado = esperar([&] {
+        return foco() != dia && cuenta->text() == QLatin1String("1 Dia")
+            && calendario->SelStart() == QDate(9999, 12, 31) && rotulo->text() == QLatin1String("viernes, 31 dic 9999")
+            && ctl(f, QStringLiteral("DBGrid1"))->isVisible();
+    }, 5000);
+    const qint64 ms = reloj.elapsed();
+    EXPECT_TRUE(asentado && ms < 5000) << "settled " << asentado << " after " << ms << " ms: count " << cuenta->text().toStdString()
+                                       << ", label " << rotulo->text().toStdString();
+    const double crecio = testing_support::residentMb() - memoria;
+    EXPECT_LT(crecio, 30) << "the resident memory grew by " << crecio << " MB";
+    EXPECT_TRUE(cajas().isEmpty()) << mostrar().toStdString();
+    for (int c = 0; c < calendario->MonthColumns(); ++c) {
+        EXPECT_EQ(pagina(calendario->calendar(c)).toStdString(),
+                  calendario->MonthColumns() == 2 && c == 0 ? "11/9999" : "12/9999") << c;
+        EXPECT_LE(calendario->calendar(c)->dateTextFormat().size(), 70) << c;
+    }
+    // Waiting on a program that does not answer would only add minutes.
+    if (HasFailure())
+        return;
+
+    teclas(QStringLiteral("{Escape}"));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 0; }, 5000)) << mostrar().toStdString();
+    calma();
+    EXPECT_EQ(lista(f).toStdString(), antes.toStdString());
+    EXPECT_TRUE(cajas().isEmpty()) << mostrar().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas, FechaLejana, ::testing::Values("AlAbrir", "Todas"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
