@@ -164,6 +164,25 @@ unsigned long activeWindow()
     return active.empty() ? 0 : active.front();
 }
 
+std::vector<unsigned long> stackingOrder()
+{
+    if (!connect())
+        return {};
+    return windowList(DefaultRootWindow(display()), "_NET_CLIENT_LIST_STACKING");
+}
+
+unsigned long transientFor(unsigned long window)
+{
+    if (!connect() || !window)
+        return 0;
+    Display* d = display();
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const auto owner = windowList(window, "WM_TRANSIENT_FOR");
+    XSync(d, False);
+    XSetErrorHandler(previous);
+    return owner.empty() ? 0 : owner.front();
+}
+
 std::string title(unsigned long window)
 {
     if (!connect() || !window)

@@ -46,6 +46,11 @@ void mark(unsigned long window, unsigned long atomType, long value);
 // The windows the window manager manages whose title matches the regular
 // expression.
 std::vector<unsigned long> windowsTitled(const std::string& pattern);
+// The windows the window manager manages, from the bottom of its stacking
+// order to the top; and the window one is transient for (the window a
+// dialog belongs to, which the manager keeps it above), 0 for none.
+std::vector<unsigned long> stackingOrder();
+unsigned long transientFor(unsigned long window);
 // The window that has the activation, 0 when none; and a window's title.
 unsigned long activeWindow();
 std::string title(unsigned long window);
