@@ -5,8 +5,6 @@
 // is its first grid less its second.
 #include "summary_fixture.h"
 
-#include <sqlcipher/sqlite3.h>
-
 namespace {
 
 class FraccionesDeCentavo : public SummaryTest {
@@ -16,19 +14,14 @@ protected:
         SummaryTest::SetUp();
         // A hundred in December and a hundred in January, written past the
         // engine as another program writes them.
-        db::Database db = base();
-        for (const char* vto : {"2023-12-10", "2024-01-10"}) {
-            const QByteArray sql = QStringLiteral(
-                                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
-                                       "INSERT INTO DAdmin (DADM_FECVTO, DADM_FECDOC, DADM_EMPRESA, DADM_TIPOMOV, "
-                                       "DADM_TIPO, DADM_TIPDOC, DADM_DOCUM, DADM_IMPAPAG, DADM_IMPPAGADO, DADM_MARCA, "
-                                       "DADM_IDAPLICA) SELECT '%1', '%1', 'CENTAVOS', 'E', 'F', 'FAC', 'C-' || i, "
-                                       "10049, 51, 'CP', 'GENERAL' FROM n")
-                                       .arg(QLatin1String(vto))
-                                       .toUtf8();
-            ASSERT_EQ(sqlite3_exec(db.connection()->handle(), sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        }
-        db.close();
+        for (const char* vto : {"2023-12-10", "2024-01-10"})
+            escribirCrudo(QStringLiteral(
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                              "INSERT INTO DAdmin (DADM_FECVTO, DADM_FECDOC, DADM_EMPRESA, DADM_TIPOMOV, DADM_TIPO, "
+                              "DADM_TIPDOC, DADM_DOCUM, DADM_IMPAPAG, DADM_IMPPAGADO, DADM_MARCA, DADM_IDAPLICA) "
+                              "SELECT '%1', '%1', 'CENTAVOS', 'E', 'F', 'FAC', 'C-' || i, 10049, 51, 'CP', "
+                              "'GENERAL' FROM n")
+                              .arg(QLatin1String(vto)));
     }
 };
 

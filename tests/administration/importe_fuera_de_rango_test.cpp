@@ -13,7 +13,6 @@
 #include "support/real_workbooks.h"
 
 #include <QPushButton>
-#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -33,15 +32,10 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
 
-    // Past the engine, as another program writes it.
     void guardarCrudo(const char* documento, const char* campo, const char* valor)
     {
-        db::Database db = base();
-        const QByteArray sql = QStringLiteral("UPDATE DAdmin SET %1 = %2 WHERE DADM_DOCUM = '%3'")
-                                   .arg(QLatin1String(campo), QLatin1String(valor), QLatin1String(documento))
-                                   .toUtf8();
-        ASSERT_EQ(sqlite3_exec(db.connection()->handle(), sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        db.close();
+        escribirCrudo(QStringLiteral("UPDATE DAdmin SET %1 = %2 WHERE DADM_DOCUM = '%3'")
+                          .arg(QLatin1String(campo), QLatin1String(valor), QLatin1String(documento)));
     }
 
     // In the period of the summaries: an income of 100 of which 40 settled,

@@ -9,7 +9,6 @@
 #include "support/external_tool.h"
 #include "support/real_workbooks.h"
 
-#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -26,19 +25,15 @@ protected:
     // due this month.
     void muchos(int n, qint64 diezmilesimos, const char* tipo = "E")
     {
-        db::Database db = base();
-        const QString sql = QStringLiteral(
-                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                "INSERT INTO DAdmin (DADM_FECVTO, DADM_FECDOC, DADM_EMPRESA, DADM_TIPOMOV, DADM_TIPO, "
-                                "DADM_TIPDOC, DADM_DOCUM, DADM_IMPAPAG, DADM_IMPPAGADO, DADM_MARCA, DADM_IDAPLICA) "
-                                "SELECT '2024-03-10', '2024-03-10', 'GIGANTE', '%2', 'F', 'FAC', 'G-' || i, %3, 0, "
-                                "'NC', 'GENERAL' FROM n")
-                                .arg(n)
-                                .arg(QLatin1String(tipo))
-                                .arg(diezmilesimos);
-        ASSERT_EQ(sqlite3_exec(db.connection()->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        db.close();
+        escribirCrudo(QStringLiteral(
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO DAdmin (DADM_FECVTO, DADM_FECDOC, DADM_EMPRESA, DADM_TIPOMOV, DADM_TIPO, "
+                          "DADM_TIPDOC, DADM_DOCUM, DADM_IMPAPAG, DADM_IMPPAGADO, DADM_MARCA, DADM_IDAPLICA) "
+                          "SELECT '2024-03-10', '2024-03-10', 'GIGANTE', '%2', 'F', 'FAC', 'G-' || i, %3, 0, "
+                          "'NC', 'GENERAL' FROM n")
+                          .arg(n)
+                          .arg(QLatin1String(tipo))
+                          .arg(diezmilesimos));
     }
 
     // The click of the window's Excel button, answered as a person does:
