@@ -255,6 +255,10 @@ private:
     // The creation stamp of a new movement, taken when it is started.
     QDate m_fecAlta;
     QTime m_horAlta;
+    // Settling a movement whose amount it could not take: what the settled
+    // amount box was given, which follows the amount as it is corrected
+    // until the user changes it.
+    std::optional<QString> m_cancelacionPropuesta;
     // Width and height (twips) the controls were last laid out for.
     int m_anchoPrevio = 0;
     int m_altoPrevio = 0;

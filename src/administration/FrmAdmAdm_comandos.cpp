@@ -57,6 +57,7 @@ void FrmAdmAdmForm::comando(const std::function<void()>& pasos)
 
 void FrmAdmAdmForm::comenzarEdicion(const QString& estado, ModoEdicion modo)
 {
+    m_cancelacionPropuesta.reset();
     MostrarEstado(estado);
     AbrirEdicion(modo);
     CmbBusca->setEnabled(false);
@@ -176,8 +177,20 @@ void FrmAdmAdmForm::Cancelar()
         if (texto(CmbFOPA).isEmpty())
             ponerTexto(CmbFOPA, QStringLiteral("EFECTIVO"));
         // Settling proposes the whole amount, paid on the due date.
-        if (const std::optional<qint64> aPagar = importe(TxtImpoaPagar))
+        if (const std::optional<qint64> aPagar = importe(TxtImpoaPagar)) {
             TxtImpoCanc->setText(TextoImporte(*aPagar));
+        } else {
+            // An amount the movement cannot take (another program stored it
+            // above the largest, or beyond what money holds) is corrected
+            // here first: its box stays open, and the whole of it as
+            // corrected is what is proposed as settled.
+            if (ImporteExcesivo(TxtImpoaPagar->text()))
+                TxtImpoCanc->setText(TxtImpoaPagar->text());
+            m_cancelacionPropuesta = TxtImpoCanc->text();
+            platform::setLocked(TxtImpoaPagar, false);
+            enfocar(TxtImpoaPagar);
+            TxtImpoaPagar->selectAll();
+        }
         mostrarSaldo();
         mostrarFechaCancelacion(true);
         CmbFecCanc->setValue(CmbFecVto->Value());

@@ -18,6 +18,7 @@
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/ModProced.h"
+#include "shared/importe_guardado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -357,6 +358,8 @@ void FrmAdmAdmForm::crearGrilla(QWidget* w)
         col.DataField = QLatin1String(c.campo);
         col.Width = c.ancho;
         col.NumberFormat = QLatin1String(c.formato);
+        if (col.NumberFormat == QLatin1String("Standard"))
+            col.Text = TextoImporteNoGuardado;
         DBGrid0->addColumn(col);
     }
     DBGrid0->setDataSource(DTAdmin);

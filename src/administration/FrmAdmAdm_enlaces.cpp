@@ -16,6 +16,7 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModOpen.h"
 #include "shared/globales.h"
+#include "shared/importe_guardado.h"
 #include "shared/skip_on_error.h"
 #include "shared/vinculo_contacto.h"
 
@@ -82,13 +83,13 @@ void FrmAdmAdmForm::Recordatorio()
     // open part as a plain number, as the due-date views write it.
     db::Recordset rs = movimientos();
     const db::Variant vto = rs.Fields(QStringLiteral("DADM_FECVTO")).Value();
-    const qint64 aPagar = rs.Fields(QStringLiteral("DADM_IMPAPAG")).Value().toCurrency();
-    const qint64 pagado = rs.Fields(QStringLiteral("DADM_IMPPAGADO")).Value().toCurrency();
+    const Importe saldo = SaldoMovimiento(ImporteGuardado(rs.Fields(QStringLiteral("DADM_IMPAPAG")).Value()),
+                                          ImporteGuardado(rs.Fields(QStringLiteral("DADM_IMPPAGADO")).Value()));
     const bool cobro = rs.Fields(QStringLiteral("DADM_TIPOMOV")).Value().toString() == QLatin1String("E");
     const QString texto = vto.toString() + QStringLiteral("\r\n")
         + rs.Fields(QStringLiteral("DADM_EMPRESA")).Value().toString() + QStringLiteral("\r\n")
         + (cobro ? QStringLiteral("Cobrar") : QStringLiteral("Pagar")) + QStringLiteral("\r\n")
-        + ImportePlano(TotalExacto(aPagar) - pagado) + QLatin1Char('$');
+        + TextoNotaImporte(saldo);
     callFrameProcedure(QStringLiteral("CrearRecordatorio"), {texto});
 }
 

@@ -22,6 +22,7 @@
 #include "platform/widgets/toolbar.h"
 #include "shared/ModFuncion.h"
 #include "shared/globales.h"
+#include "shared/importe_guardado.h"
 #include "shared/skip_on_error.h"
 #include "shared/vinculo_contacto.h"
 
@@ -57,11 +58,7 @@ QString textoDe(db::Recordset& rs, const char* campo)
     return v.isNull() || v.isEmpty() ? QString() : v.toString();
 }
 
-qint64 importeDe(db::Recordset& rs, const char* campo)
-{
-    const db::Variant v = valor(rs, campo);
-    return v.isNull() || v.isEmpty() ? 0 : v.toCurrency();
-}
+Importe importeDe(db::Recordset& rs, const char* campo) { return ImporteGuardado(valor(rs, campo)); }
 
 void fondo(QWidget* w, const QColor& color)
 {
@@ -82,7 +79,7 @@ void FrmAdmAdmForm::DTAdmin_Reposition()
     // The settlement date shows while something was settled; a negative
     // settlement leaves it as it was.
     skipOnError([&] {
-        const qint64 pagado = importeDe(rs, "DADM_IMPPAGADO");
+        const Importe pagado = importeDe(rs, "DADM_IMPPAGADO");
         if (pagado == 0)
             mostrarFechaCancelacion(false);
         else if (pagado > 0)
@@ -95,11 +92,14 @@ void FrmAdmAdmForm::DTAdmin_Reposition()
             ponerTexto(combo, textoDe(rs, campo));
     });
     skipOnError([&] {
-        const qint64 aPagar = importeDe(rs, "DADM_IMPAPAG");
-        const qint64 pagado = importeDe(rs, "DADM_IMPPAGADO");
-        TxtImpoaPagar->setText(TextoImporte(aPagar));
-        TxtImpoCanc->setText(TextoImporte(pagado));
-        TxtSaldo->setText(TextoImporte(TotalExacto(pagado) - aPagar));
+        // An amount another program stored beyond what money holds shows as
+        // such, with no difference; the box takes a corrected one.
+        const Importe aPagar = importeDe(rs, "DADM_IMPAPAG");
+        const Importe pagado = importeDe(rs, "DADM_IMPPAGADO");
+        TxtImpoaPagar->setText(TextoImporteCelda(aPagar));
+        TxtImpoCanc->setText(TextoImporteCelda(pagado));
+        const Importe diferencia = SumarImportes(pagado, aPagar, -1);
+        TxtSaldo->setText(diferencia ? TextoImporte(*diferencia) : QString());
     });
     skipOnError([&] {
         if (TxtImpoaPagar->text().contains(QLatin1Char(',')))

@@ -75,6 +75,15 @@ void FrmAdmAdmForm::mostrarFechaCancelacion(bool mostrar)
 void FrmAdmAdmForm::TxtImpoaPagar_LostFocus()
 {
     skipOnError([&] { TxtImpoaPagar->setText(NormalizarImporte(TxtImpoaPagar->text())); });
+    // Settling an amount being corrected: the settled amount proposed
+    // follows it, until the user writes another.
+    skipOnError([&] {
+        const std::optional<qint64> aPagar = importe(TxtImpoaPagar);
+        if (m_cancelacionPropuesta && aPagar && TxtImpoCanc->text() == *m_cancelacionPropuesta) {
+            TxtImpoCanc->setText(TextoImporte(*aPagar));
+            m_cancelacionPropuesta = TxtImpoCanc->text();
+        }
+    });
     skipOnError([&] { mostrarSaldo(); });
 }
 

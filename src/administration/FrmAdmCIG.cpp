@@ -14,6 +14,7 @@
 #include "shared/ModProced.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
+#include "shared/importe_guardado.h"
 #include "shared/skip_on_error.h"
 
 #include <QComboBox>
@@ -130,22 +131,24 @@ void FrmAdmCIGForm::TotalizarComparativo()
     try {
         exigirBaseLegible();
         SeleccionarComparativo();
-        TotalExacto v[10] = {};
-        v[1] = LeerTotalExacto(TxtTotPer[0]->text()).value();
-        v[2] = LeerTotalExacto(TxtTotal1[0]->text()).value();
-        v[4] = LeerTotalExacto(TxtTotPer[1]->text()).value();
-        v[5] = LeerTotalExacto(TxtTotal1[1]->text()).value();
-        v[3] = v[1] - v[2];
-        v[6] = v[4] - v[5];
-        v[7] = v[1] - v[4];
-        v[8] = v[2] - v[5];
-        v[9] = v[3] - v[6];
+        // A box the fill left with no total gives none to the boxes made
+        // from it.
+        Importe v[10] = {};
+        v[1] = LeerTotal(TxtTotPer[0]->text()).value();
+        v[2] = LeerTotal(TxtTotal1[0]->text()).value();
+        v[4] = LeerTotal(TxtTotPer[1]->text()).value();
+        v[5] = LeerTotal(TxtTotal1[1]->text()).value();
+        v[3] = SumarImportes(v[1], v[2], -1);
+        v[6] = SumarImportes(v[4], v[5], -1);
+        v[7] = SumarImportes(v[1], v[4], -1);
+        v[8] = SumarImportes(v[2], v[5], -1);
+        v[9] = SumarImportes(v[3], v[6], -1);
         QLineEdit* const cajas[10] = {nullptr,      TxtTotPer[0], TxtTotal1[0], TxtTotal2[0], TxtTotPer[1],
                                       TxtTotal1[1], TxtTotal2[1], TxtTotFin[0], TxtTotFin[1], TxtTotFin[2]};
         for (int n = 1; n <= 9; ++n)
-            cajas[n]->setText(TextoImporte(v[n]));
+            cajas[n]->setText(TextoTotal(v[n]));
         for (int n = 7; n <= 9; ++n)
-            summary_ui::colorearSaldo(cajas[n], v[n], QColor(0, 128, 0));
+            summary_ui::colorearSaldo(cajas[n], v[n].value_or(0), QColor(0, 128, 0));
         GL_CantRegistros = cantidadMovimientos(DTAdmin);
         const qint32 listados = FlxGrd0->Rows() - 1;
         TxtTotMov->setText(QString::number(listados));

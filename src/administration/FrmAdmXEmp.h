@@ -12,6 +12,7 @@
 // and its totals.
 #include "administration/admin_summary.h"
 #include "platform/forms/default_instance.h"
+#include "shared/importe_guardado.h"
 
 #include <QPointer>
 #include <QString>
@@ -74,8 +75,9 @@ private:
     QPointer<QLineEdit> TxtTotMov, TxtTotIni, TxtTotPer, TxtTotal1, TxtTotal2, TxtTotFin;
     QPointer<platform::DataControl> DTAdmin;
 
-    // The pending balance brought forward, summed exactly during a scan.
-    TotalExacto m_arrastre = 0;
+    // The pending balance brought forward, summed exactly during a scan;
+    // none once it meets an amount the program cannot hold.
+    Importe m_arrastre = TotalExacto(0);
 };
 
 TALVEN_DEFAULT_FORM(FrmAdmXEmp, FrmAdmXEmpForm)

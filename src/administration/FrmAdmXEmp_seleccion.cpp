@@ -13,6 +13,7 @@
 #include "shared/ModGrilla.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
+#include "shared/importe_guardado.h"
 #include "shared/skip_on_error.h"
 
 #include <QComboBox>
@@ -54,7 +55,7 @@ void vaciarBlanco(QComboBox* combo)
 
 void FrmAdmXEmpForm::SeleccionarMovimientos()
 {
-    m_arrastre = 0;
+    m_arrastre = TotalExacto(0);
     vaciarBlanco(CmbTipMov);
     vaciarBlanco(CmbTipDoc);
     const QComboBox* const cajas[] = {CmbEmpresa, CmbConcepto, CmbTipDoc, CmbTipMov,
@@ -93,7 +94,7 @@ void FrmAdmXEmpForm::arrastrarPendiente(const QString* filtros, int campoFecha, 
     const int aPagar = int(columnas.size());
     const int pagado = aPagar + 1;
     columnas << QStringLiteral("Nz([DADM_IMPAPAG], 0) AS APagar") << QStringLiteral("Nz([DADM_IMPPAGADO], 0) AS Pagado");
-    TotalExacto arrastre = 0;
+    TotalImportes arrastre;
     auto sumar = [&](const std::vector<db::Variant>& fila) {
         auto valor = [&](int campo) { return CamposFila::valor(fila, pos[campo]); };
         GL_FechaMov = valor(campoFecha).toDate();
@@ -104,13 +105,14 @@ void FrmAdmXEmpForm::arrastrarPendiente(const QString* filtros, int campoFecha, 
                 return;
         if (!MarcaArrastrada(GL_OptEstado, valor(Marca).toString()))
             return;
-        const TotalExacto abierto
-            = TotalExacto(CamposFila::valor(fila, aPagar).toCurrency()) - CamposFila::valor(fila, pagado).toCurrency();
+        // What is open of it counts as it would among the period's rows.
+        const Importe abierto = SaldoMovimiento(ImporteGuardado(CamposFila::valor(fila, aPagar)),
+                                                ImporteGuardado(CamposFila::valor(fila, pagado)));
         const QString tipo = valor(TipoMov).toString();
         if (tipo == QLatin1String("E"))
-            arrastre += abierto;
+            arrastre.sumar(abierto);
         else if (tipo == QLatin1String("S"))
-            arrastre -= abierto;
+            arrastre.sumar(abierto, -1);
     };
     // A read that fails part way ends the pass: what it had summed is not
     // the balance, and the failure goes to the window's own handling.
@@ -118,7 +120,7 @@ void FrmAdmXEmpForm::arrastrarPendiente(const QString* filtros, int campoFecha, 
         QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From DAdmin Where [")
             + QLatin1String(kCampos[campoFecha]) + QStringLiteral("] < ") + FechaSQL(desde),
         sumar, db::PageUse::Revisit);
-    m_arrastre += arrastre;
+    m_arrastre = SumarImportes(m_arrastre, arrastre.valor());
 }
 
 // The movements of the period, in due-date order, each listed when it
@@ -163,18 +165,20 @@ void FrmAdmXEmpForm::TotalizarSeleccion()
     try {
         exigirBaseLegible();
         SeleccionarMovimientos();
-        const TotalExacto inicial = m_arrastre;
-        const TotalExacto periodo = LeerTotalExacto(TxtTotPer->text()).value();
-        const TotalExacto cancelado = LeerTotalExacto(TxtTotal2->text()).value();
-        const TotalExacto aCancelar = inicial + periodo;
-        const TotalExacto pendiente = aCancelar - cancelado;
-        TxtTotIni->setText(TextoImporte(inicial));
-        TxtTotPer->setText(TextoImporte(periodo));
-        TxtTotFin->setText(TextoImporte(pendiente));
-        TxtTotal1->setText(TextoImporte(aCancelar));
-        TxtTotal2->setText(TextoImporte(cancelado));
-        summary_ui::colorearSaldo(TxtTotal1, aCancelar, QColor(0, 128, 0));
-        summary_ui::colorearSaldo(TxtTotFin, pendiente, QColor(0, 128, 0));
+        // A box the fill left with no total gives none to the boxes made
+        // from it.
+        const Importe inicial = m_arrastre;
+        const Importe periodo = LeerTotal(TxtTotPer->text()).value();
+        const Importe cancelado = LeerTotal(TxtTotal2->text()).value();
+        const Importe aCancelar = SumarImportes(inicial, periodo);
+        const Importe pendiente = SumarImportes(aCancelar, cancelado, -1);
+        TxtTotIni->setText(TextoTotal(inicial));
+        TxtTotPer->setText(TextoTotal(periodo));
+        TxtTotFin->setText(TextoTotal(pendiente));
+        TxtTotal1->setText(TextoTotal(aCancelar));
+        TxtTotal2->setText(TextoTotal(cancelado));
+        summary_ui::colorearSaldo(TxtTotal1, aCancelar.value_or(0), QColor(0, 128, 0));
+        summary_ui::colorearSaldo(TxtTotFin, pendiente.value_or(0), QColor(0, 128, 0));
         GL_CantRegistros = cantidadMovimientos(DTAdmin);
         const qint32 listados = FlxGrd0->Rows() - 1;
         TxtTotMov->setText(QString::number(listados));

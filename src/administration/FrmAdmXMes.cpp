@@ -211,20 +211,20 @@ void FrmAdmXMesForm::filasTotales()
         g->setTextMatrix(GL_Indice, 0, kTotalMensual);
         // Summed exactly from the cells, each rewritten as it grows.
         for (int c = 1; c <= columnas; ++c) {
-            TotalExacto suma = 0;
+            TotalImportes suma;
             for (int r = 1; r <= empresas; ++r) {
-                suma += ImporteDeCelda(*g, r, c);
-                g->setTextMatrix(GL_Indice, c, TextoImporte(suma));
+                suma.sumar(ImporteDeCelda(*g, r, c));
+                g->setTextMatrix(GL_Indice, c, TextoTotal(suma.valor()));
             }
         }
     }
     TxtTotMov->setText(QString::number(FlxGrd[0]->Rows() - 2));
     // The accumulated column stays out of the period totals.
     for (int k = 0; k < 3; ++k) {
-        TotalExacto periodo = 0;
+        TotalImportes periodo;
         for (int c = 1; c <= GL_CantMeses; ++c)
-            periodo += ImporteDeCelda(*FlxGrd[k], GL_Indice, c);
-        TxtTotales[k]->setText(TextoImporte(periodo));
+            periodo.sumar(ImporteDeCelda(*FlxGrd[k], GL_Indice, c));
+        TxtTotales[k]->setText(TextoTotal(periodo.valor()));
     }
 }
 

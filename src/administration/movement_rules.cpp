@@ -7,16 +7,14 @@
 #include <QRegularExpression>
 #include <limits>
 
-std::optional<qint64> ImporteDeTexto(const QString& texto) { return LeerImporteTecleado(texto); }
-
 QString TextoImporte(TotalExacto diezmilesimos) { return FormatearTotalExacto(diezmilesimos, QStringLiteral("$")); }
 
 namespace {
 
+// The typed amount is already to the cent, as the box keeps it.
 bool dentroDelMayor(TotalExacto diezmilesimos)
 {
-    const TotalExacto centavos = RedondearTotalCentavos(diezmilesimos);
-    return centavos <= kImporteMayor && centavos >= -kImporteMayor;
+    return diezmilesimos <= kImporteMayor && diezmilesimos >= -kImporteMayor;
 }
 
 } // namespace

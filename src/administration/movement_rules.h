@@ -22,14 +22,10 @@ inline constexpr qint64 kImporteMayor = 10'000'000'000'000'000LL;
 // typed, so the save can name it.
 QString NormalizarImporte(const QString& texto);
 
-// A money text or typed amount as ten-thousandths, the unit money is stored
-// in, in either decimal notation whatever the locale (LeerImporteTecleado);
-// nullopt when the text is no amount.
-std::optional<qint64> ImporteDeTexto(const QString& texto);
-
-// The same, for what an amount box may hold: nullopt also for an amount
-// that, to the cent as the box keeps it, is larger than kImporteMayor either
-// way.
+// A money text or typed amount, in either decimal notation whatever the
+// locale, as ten-thousandths (the unit money is stored in), rounded once to
+// the cent as the box keeps it (LeerTotalTecleado); nullopt when the text is
+// no amount, or one larger than kImporteMayor either way.
 std::optional<qint64> ImporteDeMovimiento(const QString& texto);
 // A text that reads as an amount, only larger than kImporteMayor (also one
 // beyond what money holds at all).

@@ -20,6 +20,7 @@
 #include "platform/widgets/toolbar.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModProced.h"
+#include "shared/importe_guardado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -323,7 +324,9 @@ void FrmAdmCntForm::crearPanelDelDia(QWidget* w)
     DBGrid2->addColumn(columna("Empresa", "DADM_EMPRESA", 2200));
     DBGrid2->addColumn(columna("TM", "DADM_TIPOMOV", 400));
     DBGrid2->addColumn(columna("TD", "DADM_TIPDOC", 500));
-    DBGrid2->addColumn(columna("Imp.Total", "DADM_IMPAPAG", 1100, "Standard"));
+    platform::DBGridColumn importe = columna("Imp.Total", "DADM_IMPAPAG", 1100, "Standard");
+    importe.Text = TextoImporteNoGuardado;
+    DBGrid2->addColumn(importe);
     DBGrid2->addColumn(columna("Mrc.", "DADM_MARCA", 500));
     DBGrid2->setToolTip(pegar);
     DBGrid2->hide();

@@ -18,6 +18,7 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModOpen.h"
 #include "shared/globales.h"
+#include "shared/importe_guardado.h"
 #include "shared/skip_on_error.h"
 #include "shared/vinculo_contacto.h"
 
@@ -121,12 +122,12 @@ void FrmAdmCntForm::Recordatorio_Adm()
         db::Recordset& rs = DtAdmin->Recordset();
         if (!hayActual(rs))
             return;
-        const TotalExacto falta = TotalExacto(rs.Fields(QStringLiteral("DADM_IMPAPAG")).Value().toCurrency())
-            - rs.Fields(QStringLiteral("DADM_IMPPAGADO")).Value().toCurrency();
+        const Importe falta = SaldoMovimiento(ImporteGuardado(rs.Fields(QStringLiteral("DADM_IMPAPAG")).Value()),
+                                              ImporteGuardado(rs.Fields(QStringLiteral("DADM_IMPPAGADO")).Value()));
         const bool cobrar = texto(rs, "DADM_TIPOMOV") == QLatin1String("E");
         const QString nota = texto(rs, "DADM_FECVTO") + kCrLf + texto(rs, "DADM_EMPRESA") + kCrLf
             + (cobrar ? QStringLiteral("Cobrar") : QStringLiteral("Pagar")) + kCrLf
-            + ImportePlano(falta) + QLatin1Char('$');
+            + TextoNotaImporte(falta);
         callFrameProcedure(QStringLiteral("CrearRecordatorio"), {nota});
     });
 }

@@ -13,6 +13,7 @@
 #include "platform/widgets/data_control.h"
 #include "shared/ModMensajes.h"
 #include "shared/globales.h"
+#include "shared/importe_guardado.h"
 #include "shared/skip_on_error.h"
 
 #include <QLabel>
@@ -60,19 +61,19 @@ QString digitosImporte(qint64 diezmilesimos, const QString& marca)
 // An amount as a double; one without value cannot be converted. An amount
 // with more digits than a spreadsheet's number keeps is written as its
 // text, with the decimal mark the program shows, so that it comes back as
-// it is stored.
+// it is stored; one the program cannot hold (another program's) as the
+// windows show it.
 QVariant importe(db::Recordset& rs, const char* nombre)
 {
     const db::Variant v = rs.Fields(QLatin1String(nombre)).Value();
-    bool ok = false;
-    const double numero = v.isNull() ? 0 : v.toDouble(&ok);
-    if (!ok)
+    if (v.isNull())
         throw platform::ClassicError(94, QStringLiteral("Invalid use of Null"));
-    bool exacto = false;
-    const qint64 diezmilesimos = v.toCurrency(&exacto);
-    if (exacto && !ImporteCabeEnHoja(digitosImporte(diezmilesimos, QStringLiteral("."))))
+    if (!ImporteGuardado(v))
+        return kImporteFueraDeRango;
+    const qint64 diezmilesimos = v.toCurrency();
+    if (!ImporteCabeEnHoja(digitosImporte(diezmilesimos, QStringLiteral("."))))
         return digitosImporte(diezmilesimos, QLocale().decimalPoint());
-    return numero;
+    return v.toDouble();
 }
 
 // ---- what each module writes -----------------------------------------------------

@@ -54,16 +54,46 @@ std::optional<double> importe(const QString& texto)
     if (i == enteros || i + 4 != n || (texto.at(i) != QLatin1Char('.') && texto.at(i) != QLatin1Char(','))
         || !cifra(texto.at(i + 1)) || !cifra(texto.at(i + 2)))
         return std::nullopt;
-    const QStringView numero = QStringView(texto).first(n - 1);
-    if (digitosSignificativos(numero) > kDigitosHoja)
-        return std::nullopt;
-    // The cents, exact in a double with no more than 15 digits, divided by
-    // a hundred: the same nearest double as reading the decimal text.
-    qint64 centavos = 0;
-    for (qsizetype k = enteros; k < n - 1; ++k)
-        if (k != i)
-            centavos = centavos * 10 + (texto.at(k).unicode() - u'0');
-    const double valor = double(centavos) / 100.0;
+    // The significant digits, at most 15, are a whole number a double holds
+    // exactly; the amount is that number times a power of ten. Within 10^22
+    // either way the power is exact too, and one multiplication or division
+    // gives the nearest double, as reading the decimal text does; a round
+    // total of more digits is read as text.
+    qint64 cifras = 0;
+    int significativas = 0, ceros = 0, escala = 0;
+    for (qsizetype k = enteros; k < n - 1; ++k) {
+        if (k == i)
+            continue;
+        const int d = texto.at(k).unicode() - u'0';
+        if (k > i)
+            --escala;
+        if (d == 0) {
+            if (significativas > 0)
+                ++ceros;
+            continue;
+        }
+        if (significativas + ceros + 1 > kDigitosHoja)
+            return std::nullopt;
+        for (; ceros > 0; --ceros, ++significativas)
+            cifras *= 10;
+        cifras = cifras * 10 + d;
+        ++significativas;
+    }
+    // The zeros after the last significant digit scale the amount up.
+    escala += ceros;
+    static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double valor;
+    if (escala >= 0 && escala <= 22)
+        valor = double(cifras) * kPotencias[escala];
+    else if (escala < 0 && escala >= -22)
+        valor = double(cifras) / kPotencias[-escala];
+    else
+        valor = QStringView(texto)
+                    .sliced(enteros, n - 1 - enteros)
+                    .toString()
+                    .replace(QLatin1Char(','), QLatin1Char('.'))
+                    .toDouble();
     return enteros ? -valor : valor;
 }
 

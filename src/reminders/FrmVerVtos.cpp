@@ -32,9 +32,9 @@ QString campo(db::Recordset& rs, const char* nombre)
     return rs.Fields(QString::fromUtf8(nombre)).Value().toString();
 }
 
-qint64 importe(db::Recordset& rs, const char* nombre)
+Importe importe(db::Recordset& rs, const char* nombre)
 {
-    return rs.Fields(QString::fromUtf8(nombre)).Value().toCurrency();
+    return ImporteGuardado(rs.Fields(QString::fromUtf8(nombre)).Value());
 }
 
 DisenoLista disenoBase()
@@ -217,7 +217,7 @@ void FrmVerVtosLista::ArmarColumnas()
 
 void FrmVerVtosLista::antesDeFilas()
 {
-    m_total = 0;
+    m_total = TotalImportes();
     m_movimientos.clear();
     TxtTPendi->setText(QStringLiteral("0"));
 }
@@ -231,8 +231,8 @@ void FrmVerVtosLista::AgregarFila()
 
     const QString tipo = campo(rs, "DADM_TIPOMOV");
     const QDate vence = rs.Fields(QStringLiteral("DADM_FECVTO")).Value().toDate();
-    const qint64 aPagar = importe(rs, "DADM_IMPAPAG");
-    const qint64 pagado = importe(rs, "DADM_IMPPAGADO");
+    const Importe aPagar = importe(rs, "DADM_IMPAPAG");
+    const Importe pagado = importe(rs, "DADM_IMPPAGADO");
     const QString textoFecha = vence.isValid() ? vence.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     const bool sig = vista() == VistaLista::Siguientes;
     FlxGrd0->setTextMatrix(n, 0, campo(rs, "DADM_EMPRESA"));
@@ -241,21 +241,21 @@ void FrmVerVtosLista::AgregarFila()
     FlxGrd0->setTextMatrix(n, 3, campo(rs, "DADM_DOCUM"));
     FlxGrd0->setTextMatrix(n, 4, sig ? platform::formatDate(vence, QStringLiteral("dddd")) + kSalto + textoFecha
                                      : textoFecha);
-    FlxGrd0->setTextMatrix(n, 5, FormatearImporteExacto(aPagar, QStringLiteral("$")));
-    FlxGrd0->setTextMatrix(n, 6, FormatearImporteExacto(pagado, QStringLiteral("$")));
-    const TotalExacto resto = TotalExacto(aPagar) - pagado;
-    FlxGrd0->setTextMatrix(n, 7, FormatearTotalExacto(resto, QStringLiteral("$")));
+    FlxGrd0->setTextMatrix(n, 5, TextoImporteCelda(aPagar));
+    FlxGrd0->setTextMatrix(n, 6, TextoImporteCelda(pagado));
+    // The balance is the difference of the two amounts as shown.
+    const Importe resto = SaldoMovimiento(aPagar, pagado);
+    FlxGrd0->setTextMatrix(n, 7, TextoImporteCelda(resto));
     FlxGrd0->setTextMatrix(n, 8, campo(rs, "DADM_MARCA"));
 
-    // The total adds each balance as the grid shows it, to the cent, from
-    // the stored amounts rather than from the shown text.
+    // The total adds each balance as the grid shows it, from the stored
+    // amounts rather than from the shown text.
     m_movimientos.resize(n);
     m_movimientos[n - 1] = {tipo.endsWith(QLatin1Char('E')), resto};
-    const TotalExacto saldo = RedondearTotalCentavos(resto);
     if (tipo == QLatin1String("E"))
-        m_total += saldo;
+        m_total.sumar(resto);
     else if (tipo == QLatin1String("S"))
-        m_total -= saldo;
+        m_total.sumar(resto, -1);
     if (!sig)
         mostrarTotal();
 
@@ -280,8 +280,9 @@ void FrmVerVtosLista::AgregarFila()
 
 void FrmVerVtosLista::mostrarTotal()
 {
-    TxtTPendi->setText(FormatearTotalExacto(m_total, QStringLiteral("$")));
-    setControlColours(TxtTPendi, m_total < 0 ? QColor(140, 100, 80) : QColor(0, 128, 0), Qt::white);
+    const Importe& total = m_total.valor();
+    TxtTPendi->setText(TextoTotal(total));
+    setControlColours(TxtTPendi, total && *total < 0 ? QColor(140, 100, 80) : QColor(0, 128, 0), Qt::white);
 }
 
 void FrmVerVtosLista::despuesDeFilas()
@@ -300,8 +301,7 @@ QString FrmVerVtosLista::textoNota(int fila) const
         return QString();
     const Movimiento& m = m_movimientos.at(fila - 1);
     QString texto = FlxGrd0->TextMatrix(fila, 0) + kSalto + FlxGrd0->TextMatrix(fila, 4) + kSalto
-        + (m.cobrar ? QStringLiteral("Cobrar") : QStringLiteral("Pagar")) + kSalto + ImportePlano(m.saldo)
-        + QLatin1Char('$');
+        + (m.cobrar ? QStringLiteral("Cobrar") : QStringLiteral("Pagar")) + kSalto + TextoNotaImporte(m.saldo);
     const bool hoy = vista() == VistaLista::Hoy || (vista() == VistaLista::Dia && LK_Fecha == platform::today());
     return hoy ? QStringLiteral("( HOY )") + kSalto + texto : texto;
 }

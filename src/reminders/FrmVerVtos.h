@@ -12,7 +12,7 @@
 // count plus, balances to pay minus.
 #include "platform/forms/default_instance.h"
 #include "reminders/reminder_list.h"
-#include "shared/total_exacto.h"
+#include "shared/importe_guardado.h"
 
 #include <QVector>
 
@@ -29,7 +29,8 @@ public:
 
     // The pending total in ten-thousandths, as TxtTPendi shows it; held in
     // 128 bits, as two balances near the end of the money range overflow 64.
-    TotalExacto totalPendiente() const { return m_total; }
+    // None when a movement's amount is one the program cannot hold.
+    Importe totalPendiente() const { return m_total.valor(); }
 
     void CmdVer_Click();
 
@@ -53,13 +54,13 @@ protected:
 
 private:
     struct Movimiento {
-        bool cobrar = false;   // "E": to collect
-        TotalExacto saldo = 0; // amount minus settled, ten-thousandths
+        bool cobrar = false; // "E": to collect
+        Importe saldo;       // amount minus settled, each as shown
     };
     void mostrarTotal();
 
     int m_izqTotal;
-    TotalExacto m_total = 0; // sum of the balances, each to the cent
+    TotalImportes m_total; // sum of the balances as shown
     QVector<Movimiento> m_movimientos; // by grid row, from row 1
 };
 

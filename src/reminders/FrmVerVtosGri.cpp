@@ -11,6 +11,7 @@
 #include "shared/ModFuncion.h"
 #include "shared/ModMensajes.h"
 #include "shared/globales.h"
+#include "shared/importe_guardado.h"
 #include "shared/skip_on_error.h"
 
 #include <QFrame>
@@ -43,9 +44,12 @@ DisenoGrilla disenoGrilla()
     for (int k = 0; k < 6; ++k)
         d.paneles[k] = {{k % 2 ? 5880 : 0, 360 + (k / 2) * 2160, k % 2 ? 5850 : 5895, 360}, grillas[k],
                         {300, 3465, 1185, 390}};
+    platform::DBGridColumn importe{QStringLiteral("Importe"), QStringLiteral("DADM_IMPAPAG"), 1185,
+                                   QStringLiteral("Standard")};
+    importe.Text = TextoImporteNoGuardado;
     d.columnas = {{QStringLiteral("TM"), QStringLiteral("DADM_TIPOMOV"), 300},
                   {QStringLiteral("Empresa"), QStringLiteral("DADM_EMPRESA"), 3465},
-                  {QStringLiteral("Importe"), QStringLiteral("DADM_IMPAPAG"), 1185, QStringLiteral("Standard")},
+                  importe,
                   {QStringLiteral("M"), QStringLiteral("DADM_MARCA"), 390}};
     d.columnaAncha = 1;
     d.tipAnt = QStringLiteral("Dia Anterior");
@@ -53,10 +57,10 @@ DisenoGrilla disenoGrilla()
     return d;
 }
 
-void colorearTotal(QLineEdit* caja, TotalExacto valor, const QColor& fondo)
+void colorearTotal(QLineEdit* caja, const Importe& valor, const QColor& fondo)
 {
-    caja->setText(FormatearTotalExacto(valor, QStringLiteral("$")));
-    setControlColours(caja, valor < 0 ? kMarron : kVerde, fondo);
+    caja->setText(TextoTotal(valor));
+    setControlColours(caja, valor && *valor < 0 ? kMarron : kVerde, fondo);
 }
 
 } // namespace
@@ -123,7 +127,7 @@ void FrmVerVtosGriForm::panelLleno(int k, const QDate& dia, bool hoy)
     if (k == 0) {
         m_fallaLectura = false;
         for (int i = 0; i < 6; ++i) {
-            m_totales[i] = 0;
+            m_totales[i] = TotalExacto(0);
             skipOnError([&] { TxtTotAcu[i]->setText(QStringLiteral("0")); });
         }
         // Nor does the last six days' sum stand while these are read.
@@ -135,12 +139,13 @@ void FrmVerVtosGriForm::panelLleno(int k, const QDate& dia, bool hoy)
 }
 
 // Only what nothing has been paid of ("NC") counts: the settled marks and
-// the part-paid one all begin with "C". The grid lists every movement. A
-// read that fails part way leaves no total: the sum of the rows read
-// before it would pass for the day's.
+// the part-paid one all begin with "C". The grid lists every movement,
+// each amount to the cent, and the day adds them as shown. A read that
+// fails part way leaves no total: the sum of the rows read before it would
+// pass for the day's.
 void FrmVerVtosGriForm::SumarDia(int k)
 {
-    TotalExacto total = 0;
+    TotalImportes total;
     try {
         db::Recordset& rs = Datos[k]->Recordset();
         if (rs.RecordCount() > 0) {
@@ -148,11 +153,11 @@ void FrmVerVtosGriForm::SumarDia(int k)
                 if (rs.Fields(QStringLiteral("DADM_MARCA")).Value().toString().startsWith(QLatin1Char('C')))
                     continue;
                 const QString tipo = rs.Fields(QStringLiteral("DADM_TIPOMOV")).Value().toString();
-                const qint64 importe = rs.Fields(QStringLiteral("DADM_IMPAPAG")).Value().toCurrency();
+                const Importe importe = ImporteGuardado(rs.Fields(QStringLiteral("DADM_IMPAPAG")).Value());
                 if (tipo == QLatin1String("E"))
-                    total += importe;
+                    total.sumar(importe);
                 else if (tipo == QLatin1String("S"))
-                    total -= importe;
+                    total.sumar(importe, -1);
             }
             rs.MoveFirst();
         }
@@ -161,8 +166,7 @@ void FrmVerVtosGriForm::SumarDia(int k)
         m_archivoFallido = Datos[k] ? db::resolveCaseInsensitive(Datos[k]->DatabaseName()) : QString();
         return;
     }
-    // Each day counts as it is shown, to the cent.
-    m_totales[k] = RedondearTotalCentavos(total);
+    m_totales[k] = total.valor();
 }
 
 void FrmVerVtosGriForm::panelesLlenos()
@@ -170,19 +174,20 @@ void FrmVerVtosGriForm::panelesLlenos()
     if (m_fallaLectura) {
         // Told as the administration's summaries tell it, while the boxes
         // still show no total; the window then closes, as they do.
-        for (TotalExacto& t : m_totales)
-            t = 0;
-        m_acumulado = 0;
+        for (Importe& t : m_totales)
+            t = TotalExacto(0);
+        m_acumulado = TotalExacto(0);
         AvisarFallaBase(QStringLiteral("ADMINISTRACION"), m_archivoFallido, 10, QStringLiteral("Vencimientos"));
         Unload();
         return;
     }
-    m_acumulado = 0;
+    TotalImportes acumulado;
     for (int i = 0; i < 6; ++i) {
         const QColor fondo = TxtTotAcu[i]->palette().color(QPalette::Base);
         colorearTotal(TxtTotAcu[i], m_totales[i], fondo);
-        m_acumulado += m_totales[i];
+        acumulado.sumar(m_totales[i]);
     }
+    m_acumulado = acumulado.valor();
     colorearTotal(TxtTotAcum, m_acumulado, kGris);
 }
 

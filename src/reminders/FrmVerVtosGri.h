@@ -7,7 +7,7 @@
 // movement due from the first day on.
 #include "platform/forms/default_instance.h"
 #include "reminders/six_pane_grid.h"
-#include "shared/total_exacto.h"
+#include "shared/importe_guardado.h"
 
 class QFrame;
 class QLineEdit;
@@ -24,8 +24,8 @@ public:
 
     // The totals shown, in ten-thousandths (each day's to the cent); held
     // in 128 bits, as two amounts near the end of the money range overflow 64.
-    TotalExacto totalDia(int pane) const { return m_totales[pane]; }
-    TotalExacto totalAcumulado() const { return m_acumulado; }
+    Importe totalDia(int pane) const { return m_totales[pane]; }
+    Importe totalAcumulado() const { return m_acumulado; }
 
 protected:
     void crearPropios(QWidget* w) override;
@@ -44,8 +44,9 @@ protected:
 private:
     void SumarDia(int pane);
 
-    TotalExacto m_totales[6] = {};
-    TotalExacto m_acumulado = 0;
+    Importe m_totales[6] = {TotalExacto(0), TotalExacto(0), TotalExacto(0),
+                            TotalExacto(0), TotalExacto(0), TotalExacto(0)};
+    Importe m_acumulado = TotalExacto(0);
     // A pane of the fill under way could not be read whole, and its file.
     bool m_fallaLectura = false;
     QString m_archivoFallido;

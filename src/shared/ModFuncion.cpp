@@ -213,32 +213,28 @@ QString textoDeImporte(const QString& texto, bool recortarTrasSigno)
     return t;
 }
 
-} // namespace
+// An amount's text taken apart: its sign, its whole digits without leading
+// zeros (at most 30) and its decimals. nullopt for a text that is no plain
+// decimal number.
+struct PartesImporte {
+    bool negativo = false;
+    QString entero;
+    QString decimales;
+};
 
-std::optional<double> LeerImporte(const QString& texto)
+std::optional<PartesImporte> partesImporte(const QString& texto)
 {
-    return number_text::wholeNumber(textoDeImporte(texto, false));
+    static const QRegularExpression forma(QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d*))?$"));
+    const QRegularExpressionMatch m = forma.match(textoDeImporte(texto, true));
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return std::nullopt;
+    QString entero = m.captured(2);
+    while (entero.size() > 1 && entero.front() == QLatin1Char('0'))
+        entero.remove(0, 1);
+    if (entero.size() > 30)
+        return std::nullopt;
+    return PartesImporte{m.captured(1) == QLatin1String("-"), entero, m.captured(3)};
 }
-
-std::optional<qint64> LeerImporteExacto(const QString& texto)
-{
-    QString t = textoDeImporte(texto, true);
-    static const QRegularExpression forma(QStringLiteral("^[-+]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    if (!forma.match(t).hasMatch())
-        return std::nullopt;
-    // Beyond what money holds the whole part alone tells.
-    const qsizetype punto = t.indexOf(QLatin1Char('.'));
-    const QString entero = (punto < 0 ? t : t.left(punto)).remove(QLatin1Char('-')).remove(QLatin1Char('+'));
-    if (entero.size() > 15 || (entero.size() == 15 && entero > QLatin1String("922337203685477")))
-        return std::nullopt;
-    bool ok = false;
-    const qint64 valor = db::Variant(t).toCurrency(&ok);
-    if (!ok)
-        return std::nullopt;
-    return valor;
-}
-
-namespace {
 
 // Digits grouped by thousands: a first group of one to three digits, then
 // groups of exactly three. The digits without the marks, or "" when the
@@ -319,16 +315,24 @@ std::optional<QString> importeTecleado(const QString& texto)
 
 } // namespace
 
-std::optional<qint64> LeerImporteTecleado(const QString& texto)
-{
-    const std::optional<QString> canonico = importeTecleado(texto);
-    return canonico ? LeerImporteExacto(*canonico) : std::nullopt;
-}
-
 std::optional<TotalExacto> LeerTotalTecleado(const QString& texto)
 {
     const std::optional<QString> canonico = importeTecleado(texto);
-    return canonico ? LeerTotalExacto(*canonico) : std::nullopt;
+    if (!canonico)
+        return std::nullopt;
+    const std::optional<PartesImporte> partes = partesImporte(*canonico);
+    if (!partes)
+        return std::nullopt;
+    // Rounded once, straight to the cent, from every decimal typed: a
+    // rounding to the fourth decimal first would carry 0,0049999 up to a cent.
+    const QString& decimales = partes->decimales;
+    TotalExacto centavos = 0;
+    for (QChar c : partes->entero + decimales.left(2).leftJustified(2, QLatin1Char('0')))
+        centavos = centavos * 10 + (c.unicode() - u'0');
+    if (decimales.size() > 2 && decimales.at(2) >= QLatin1Char('5'))
+        ++centavos;
+    const TotalExacto valor = centavos * 100;
+    return partes->negativo ? -valor : valor;
 }
 
 qint64 RedondearCentavos(qint64 diezmilesimos)
@@ -387,19 +391,12 @@ QString digitosTotal(TotalSinSigno n)
 
 std::optional<TotalExacto> LeerTotalExacto(const QString& texto)
 {
-    const QString t = textoDeImporte(texto, true);
-    static const QRegularExpression forma(QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d*))?$"));
-    const QRegularExpressionMatch m = forma.match(t);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+    const std::optional<PartesImporte> partes = partesImporte(texto);
+    if (!partes)
         return std::nullopt;
-    QString entero = m.captured(2);
-    while (entero.size() > 1 && entero.front() == QLatin1Char('0'))
-        entero.remove(0, 1);
-    if (entero.size() > 30)
-        return std::nullopt;
-    const QString decimales = m.captured(3);
+    const QString& decimales = partes->decimales;
     TotalSinSigno valor = 0;
-    for (QChar c : entero)
+    for (QChar c : partes->entero)
         valor = valor * 10 + TotalSinSigno(c.unicode() - u'0');
     for (int i = 0; i < 4; ++i)
         valor = valor * 10 + (i < decimales.size() ? TotalSinSigno(decimales[i].unicode() - u'0') : 0);
@@ -417,7 +414,7 @@ std::optional<TotalExacto> LeerTotalExacto(const QString& texto)
             ++valor;
     }
     const TotalExacto con = TotalExacto(valor);
-    return m.captured(1) == QLatin1String("-") ? -con : con;
+    return partes->negativo ? -con : con;
 }
 
 TotalExacto RedondearTotalCentavos(TotalExacto diezmilesimos)

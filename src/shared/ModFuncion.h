@@ -42,31 +42,19 @@ QString ConvertirHorasTexto(double horas);
 QString FormatearImporte(double valor, const QString& signo);
 // The same without a sign after it.
 QString FormatearDecimal(double valor);
-// A money text read back: blanks around it, a leading "-", the locale's
-// decimal separator (or "."), no thousands separators, and a trailing "$"
-// allowed; so "-0,50$" is minus half a unit under a decimal-comma locale.
-// nullopt for an empty text or one that holds anything else.
-std::optional<double> LeerImporte(const QString& texto);
-
-// The same texts read and written exactly, in ten-thousandths of a unit
-// (the engine's money type), for totals that must not drift: no floating
-// point on the way. LeerImporteExacto takes what LeerImporte takes (a
-// fifth decimal rounds half to even); nullopt also beyond the money range.
-std::optional<qint64> LeerImporteExacto(const QString& texto);
-// An amount as a person types it, in ten-thousandths, in the locale's
-// notation and in the other one: "1234,56" and "1234.56" alike. A single
-// "," or "." is the decimal mark, except the locale's thousands separator
-// between a first group of one to three digits (not starting with 0) and
-// exactly three digits: under a decimal comma "1.500" is 1500 while "1,500",
-// "1.5" and "1234.567" are decimals; under a decimal point "1,500" is 1500.
-// Thousands may also be grouped when both marks are there ("1.234,56",
-// "1,234.56": the last is the decimal mark) or with one mark repeated in
-// groups of three ("1.234.567"). A leading "-" or "+", a "$" before or after
-// the number and blanks around it are allowed; a fifth decimal rounds half
-// to even. nullopt for anything else, and beyond the money range.
-std::optional<qint64> LeerImporteTecleado(const QString& texto);
-// The same over the whole range of a total, so that a typed amount past
-// what money holds is still read as the amount it is.
+// An amount as a person types it, in ten-thousandths, rounded once to the
+// cent (halves away from zero), in the locale's notation and in the other
+// one: "1234,56" and "1234.56" alike. A single "," or "." is the decimal
+// mark, except the locale's thousands separator between a first group of
+// one to three digits (not starting with 0) and exactly three digits: under
+// a decimal comma "1.500" is 1500 while "1,500", "1.5" and "1234.567" are
+// decimals; under a decimal point "1,500" is 1500. Thousands may also be
+// grouped when both marks are there ("1.234,56", "1,234.56": the last is the
+// decimal mark) or with one mark repeated in groups of three ("1.234.567").
+// A leading "-" or "+", a "$" before or after the number and blanks around
+// it are allowed. Read over the whole range of a total, so that a typed
+// amount past what money holds is still read as the amount it is; nullopt
+// for anything else.
 std::optional<TotalExacto> LeerTotalTecleado(const QString& texto);
 // "#####0.00" of the amount, halves of a cent away from zero as
 // FormatearImporte rounds, then signo.
@@ -74,10 +62,12 @@ QString FormatearImporteExacto(qint64 diezmilesimos, const QString& signo);
 // The amount as its money text shows it: to the cent, halves away from zero.
 qint64 RedondearCentavos(qint64 diezmilesimos);
 
-// Totals: the money texts above read and written over the whole range of a
-// total (no upper limit but 30 whole digits), so that a total past the money
-// range still shows exactly, with its sign. The same texts as
-// LeerImporteExacto and FormatearImporteExacto within the money range.
+// Totals: money texts read and written over the whole range of a total (no
+// upper limit but 30 whole digits), so that a total past the money range
+// still shows exactly, with its sign: blanks around, a leading "-", the
+// locale's decimal separator (or ".") and a trailing "$"; a fifth decimal
+// rounds half to even, as money does. The same texts as
+// FormatearImporteExacto within the money range.
 std::optional<TotalExacto> LeerTotalExacto(const QString& texto);
 QString FormatearTotalExacto(TotalExacto diezmilesimos, const QString& signo);
 // A total to the cent, halves away from zero.

@@ -5,6 +5,7 @@
 // and AgregarFilaDestinatario append the summary rows one record at a time
 // and move the reports' running totals. Grids, data controls and total
 // boxes are reached on the form by their control names.
+#include "shared/importe_guardado.h"
 #include "shared/total_exacto.h"
 
 #include <QtGlobal>
@@ -74,7 +75,8 @@ void AgregarFilaDestinatario(platform::Form& formMail, platform::Form& formOrige
 // an amount.
 void CerrarFilaEmpresa(platform::Form& form);
 
-// The amount a cell of a monthly grid holds ("0" or a money text), exactly.
-// Throws when its text reads as no amount: a sum made without it would
-// show as whole.
-TotalExacto ImporteDeCelda(platform::FlexGrid& grilla, int fila, int col);
+// The amount a cell of a monthly grid holds ("0" or a money text), exactly;
+// nothing for "sin total", a sum that holds an amount the program cannot.
+// Throws when its text reads as neither: a sum made without it would show
+// as whole.
+Importe ImporteDeCelda(platform::FlexGrid& grilla, int fila, int col);

@@ -9,6 +9,7 @@
 #include "platform/services/clock.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModGrilla_interno.h"
+#include "shared/importe_guardado.h"
 #include "shared/ModMensajes.h"
 #include "shared/ModProced_grilla.h"
 #include "shared/globales.h"
@@ -133,8 +134,9 @@ public:
     // As its cell shows it: texts as stored, dates in the short date form,
     // nothing for a field without value.
     QString texto(const char* campo) const { return valor(campo).toString(); }
-    // Money exactly, in ten-thousandths; nothing stored reads as zero.
-    qint64 importe(const char* campo) const { return valor(campo).toCurrency(); }
+    // Money as shown, to the cent; nothing stored reads as zero, an amount
+    // the program cannot hold as nothing.
+    Importe importe(const char* campo) const { return ImporteGuardado(valor(campo)); }
 
 private:
     db::Recordset& rs_;
@@ -145,18 +147,19 @@ private:
 
 // The total boxes a fill moves. Each holds its running number as plain
 // text with two decimals; a box whose text is no number keeps its text.
-// Written at once for a single row; at the end of a fill of many, with the
-// number each row would have left, to the cent as the text holds it.
+// An amount the program cannot hold leaves the box with no total. Written
+// at once for a single row; at the end of a fill of many, with the number
+// each row would have left, to the cent as the text holds it.
 class Totales {
 public:
     explicit Totales(bool diferidos) : diferidos_(diferidos) {}
 
-    void sumar(platform::Form& form, const QString& nombre, qint64 importe, int signo)
+    void sumar(platform::Form& form, const QString& nombre, const Importe& importe, int signo)
     {
         Caja& caja = cajaDe(form, nombre);
         if (!caja.valor)
             return;
-        caja.valor = RedondearTotalCentavos(*caja.valor + TotalExacto(signo) * importe);
+        caja.valor = SumarImportes(RedondearTotalCentavos(*caja.valor), importe, signo);
         caja.cambiada = true;
         if (!diferidos_)
             escribir(caja);
@@ -193,7 +196,7 @@ private:
 
     void escribir(Caja& caja)
     {
-        grid_module::setBoxText(caja.control, FormatearTotalExacto(*caja.valor, QString()));
+        grid_module::setBoxText(caja.control, TextoTotal(caja.valor, QString()));
         caja.cambiada = false;
     }
 
@@ -348,14 +351,15 @@ void escribirComun(Llenado& l, platform::FlexGrid& g, int col, const Registro& r
 }
 
 // Writes the amount's money text into the cell and returns the amount as
-// shown, to the cent; nothing when the field cannot be read.
-std::optional<qint64> escribirImporte(platform::FlexGrid& g, int col, const Registro& r, const char* campo)
+// shown (none for one the program cannot hold); nothing at all when the
+// field cannot be read, which leaves the cell empty and moves no total.
+std::optional<Importe> escribirImporte(platform::FlexGrid& g, int col, const Registro& r, const char* campo)
 {
-    std::optional<qint64> mostrado;
+    std::optional<Importe> mostrado;
     skipOnError([&] {
-        const qint64 importe = r.importe(campo);
-        g.setTextMatrix(GL_Indice, col, FormatearImporteExacto(importe, QStringLiteral("$")));
-        mostrado = RedondearCentavos(importe);
+        const Importe importe = r.importe(campo);
+        g.setTextMatrix(GL_Indice, col, TextoImporteCelda(importe));
+        mostrado = importe;
     });
     return mostrado;
 }
@@ -392,8 +396,8 @@ void filaSeleccion(Llenado& l, const Registro& r)
         else if (campos[c])
             escribirComun(l, *g, c, r, campos[c]);
     }
-    const std::optional<qint64> aPagar = escribirImporte(*g, 7, r, "DADM_IMPAPAG");
-    const std::optional<qint64> pagado = escribirImporte(*g, 8, r, "DADM_IMPPAGADO");
+    const std::optional<Importe> aPagar = escribirImporte(*g, 7, r, "DADM_IMPAPAG");
+    const std::optional<Importe> pagado = escribirImporte(*g, 8, r, "DADM_IMPPAGADO");
 
     // Income counts positive, expense negative: the boxes hold the net.
     const QString tipo = tipoMovimiento(r);
@@ -440,8 +444,8 @@ void filaComparativo(Llenado& l, const Registro& r)
         cajaCancelado = QStringLiteral("TxtTotal1(1)");
     }
     if (colImporte > 0) {
-        const std::optional<qint64> aPagar = escribirImporte(*g, colImporte, r, "DADM_IMPAPAG");
-        const std::optional<qint64> pagado = escribirImporte(*g, colImporte + 1, r, "DADM_IMPPAGADO");
+        const std::optional<Importe> aPagar = escribirImporte(*g, colImporte, r, "DADM_IMPAPAG");
+        const std::optional<Importe> pagado = escribirImporte(*g, colImporte + 1, r, "DADM_IMPPAGADO");
         if (aPagar)
             skipOnError([&] { l.totales.sumar(l.form, cajaImporte, *aPagar, 1); });
         if (pagado)
@@ -545,12 +549,13 @@ void filaMensual(Llenado& l, const Registro& r)
     const QString tipo = tipoMovimiento(r);
     if (tipo == QLatin1String("E") || tipo == QLatin1String("S")) {
         const int signo = tipo == QLatin1String("E") ? 1 : -1;
-        qint64 aPagar = 0, pagado = 0;
+        Importe aPagar = TotalExacto(0), pagado = TotalExacto(0);
         skipOnError([&] { aPagar = r.importe("DADM_IMPAPAG"); });
         skipOnError([&] { pagado = r.importe("DADM_IMPPAGADO"); });
-        // Each amount to the cent, as it is shown; summed exactly.
-        const TotalExacto importes[3] = {RedondearCentavos(aPagar), RedondearCentavos(pagado),
-                                         RedondearTotalCentavos(TotalExacto(aPagar) - pagado)};
+        // Each amount to the cent, as it is shown; summed exactly. What is
+        // pending is the difference of the two as shown, so that the third
+        // grid is the first less the second, cell by cell.
+        const Importe importes[3] = {aPagar, pagado, SaldoMovimiento(aPagar, pagado)};
         for (int k = 0; k < 3; ++k) {
             platform::FlexGrid* g = l.grilla(kGrillasMensuales[k]);
             if (!g)
@@ -560,8 +565,8 @@ void filaMensual(Llenado& l, const Registro& r)
                 continue;
             // The cell holds the running sum: one it cannot read or write
             // would leave out this movement, and the failure goes up.
-            const TotalExacto actual = ImporteDeCelda(*g, GL_Indice, col);
-            g->setTextMatrix(GL_Indice, col, FormatearTotalExacto(actual + signo * importes[k], QStringLiteral("$")));
+            const Importe actual = ImporteDeCelda(*g, GL_Indice, col);
+            g->setTextMatrix(GL_Indice, col, TextoTotal(SumarImportes(actual, importes[k], signo)));
         }
     }
     for (const char* nombre : kGrillasMensuales)
@@ -583,9 +588,9 @@ void agregarFila(Llenado& l, Resumen resumen, const Registro& r, qint16 tipo)
 
 } // namespace
 
-TotalExacto ImporteDeCelda(platform::FlexGrid& grilla, int fila, int col)
+Importe ImporteDeCelda(platform::FlexGrid& grilla, int fila, int col)
 {
-    const std::optional<TotalExacto> valor = LeerTotalExacto(grilla.TextMatrix(fila, col));
+    const std::optional<Importe> valor = LeerTotal(grilla.TextMatrix(fila, col));
     if (!valor)
         throw platform::ClassicError(db::ErrTypeMismatch,
                                      QStringLiteral("Importe ilegible en la fila %1, columna %2").arg(fila).arg(col));
@@ -603,12 +608,13 @@ void CerrarFilaEmpresa(platform::Form& form)
             continue;
         // Month columns the grid lacks hold nothing; every one it has counts.
         const int meses = std::min<int>(GL_CantMeses, g->Cols() - 1);
-        TotalExacto suma = 0;
+        TotalImportes suma;
         for (int c = 1; c <= meses; ++c)
-            suma += ImporteDeCelda(*g, GL_Indice, c);
-        GL_TotalesEmpresa[k] = suma;
+            suma.sumar(ImporteDeCelda(*g, GL_Indice, c));
+        // A row with no total holds nothing to carry on.
+        GL_TotalesEmpresa[k] = suma.valor().value_or(0);
         if (GL_CantMeses + 1 < g->Cols())
-            g->setTextMatrix(GL_Indice, GL_CantMeses + 1, FormatearTotalExacto(suma, QStringLiteral("$")));
+            g->setTextMatrix(GL_Indice, GL_CantMeses + 1, TextoTotal(suma.valor()));
     }
 }
 

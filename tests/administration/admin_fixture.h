@@ -35,6 +35,7 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 // One movement as the tests write it; amounts in whole hundredths.
 struct Mov {
@@ -105,6 +106,16 @@ protected:
     db::Database base()
     {
         return db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
+    }
+
+    // A statement run past the engine, as another program writes the file.
+    void escribirCrudo(const QString& sql)
+    {
+        db::Database db = base();
+        ASSERT_EQ(sqlite3_exec(db.connection()->handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sql.toStdString();
+        db.close();
     }
 
     static QString fecha(const QDate& d)

@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <map>
 #include <memory>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -119,7 +120,8 @@ TEST_F(Herramientas, TheStickyNoteHoldsNamePhonesAndMailOneALine)
 
 // A movement due today stored at both ends of the money range: today's
 // grid beside the card shows its amount as stored, and the note made of it
-// says what is still open, twice the largest amount, to the cent.
+// says what is still open, twice the largest amount, to the cent. Another
+// stored by another program beyond what money holds says so in both.
 TEST_F(Herramientas, TheDueItemShowsItsAmountAndItsNoteWhatIsStillOpenToTheCent)
 {
     const qint64 extremo = 9'223'372'036'854'775'800LL; // 922.337.203.685.477,58
@@ -134,6 +136,17 @@ TEST_F(Herramientas, TheDueItemShowsItsAmountAndItsNoteWhatIsStillOpenToTheCent)
         rs.Fields(QStringLiteral("DADM_IMPPAGADO")).setValue(db::Variant::currency(-extremo));
         rs.Fields(QStringLiteral("DADM_MARCA")).setValue(db::Variant(QStringLiteral("CP")));
         rs.Update();
+        rs.AddNew();
+        rs.Fields(QStringLiteral("DADM_EMPRESA")).setValue(db::Variant(QStringLiteral("OTRO PROGRAMA")));
+        rs.Fields(QStringLiteral("DADM_TIPOMOV")).setValue(db::Variant(QStringLiteral("S")));
+        rs.Fields(QStringLiteral("DADM_FECVTO")).setValue(db::Variant(platform::today()));
+        rs.Fields(QStringLiteral("DADM_IMPPAGADO")).setValue(db::Variant::currency(0));
+        rs.Fields(QStringLiteral("DADM_MARCA")).setValue(db::Variant(QStringLiteral("NC")));
+        rs.Update();
+        ASSERT_EQ(sqlite3_exec(db.connection()->handle(),
+                               "UPDATE DAdmin SET DADM_IMPAPAG = 1e20 WHERE DADM_EMPRESA = 'OTRO PROGRAMA'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
     }
     QStringList notas;
     registerFrameProcedure("CrearRecordatorio", [&](const QVariantList& args) {
@@ -156,6 +169,13 @@ TEST_F(Herramientas, TheDueItemShowsItsAmountAndItsNoteWhatIsStillOpenToTheCent)
     emit grilla->MouseUp(2, 0, 0, 0);
     ASSERT_EQ(notas.size(), 1);
     EXPECT_TRUE(punto(notas[0]).endsWith("\r\nEXTREMO\r\nPagar\r\n1844674407370955.16$")) << notas[0].toStdString();
+
+    ASSERT_EQ(grilla->CellText(1, 0), "OTRO PROGRAMA");
+    EXPECT_EQ(grilla->CellText(1, 3), "fuera de rango");
+    grilla->setRow(1);
+    emit grilla->MouseUp(2, 0, 0, 0);
+    ASSERT_EQ(notas.size(), 2);
+    EXPECT_TRUE(notas[1].endsWith("\r\nOTRO PROGRAMA\r\nPagar\r\nfuera de rango")) << notas[1].toStdString();
 }
 
 TEST_F(Herramientas, TheLinkedRecordsBoxOpensTheModulesOnTheContactsRecords)

@@ -34,6 +34,14 @@ TEST(CeldaGrilla, OnlyAWholeAmountOrDateBecomesANumberOrADate)
         {"1234567890123,456$", {}},
         {"999999999999999,99$", {}},
         {"0,01$", 0.01},
+        // Totals past the largest amount whose digits a sheet keeps: a round
+        // one is the number it reads, however many zeros it has.
+        {"100000000000000000,00$", 1e17},
+        {"-180000000000000000.00$", -1.8e17},
+        {"922337203685477000000,00$", 922337203685477e6},
+        {"1000000000000000000000000000000,00$", 1e30},
+        {"100000000000000000,01$", {}},
+        {"184467440737095516,16$", {}},
         {"00000000000000000012,50$", 12.5},
     };
     for (const Caso& c : casos) {

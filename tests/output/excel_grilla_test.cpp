@@ -249,6 +249,13 @@ TEST_F(ExcelGrilla, OnlyTheGridsOwnAmountsAndDatesBecomeNumbersAndDates)
         {"999999999999999,99$", "str", {}},
         {"100000000000000,00$", "int", 100000000000000.0},
         {"0,01$", "float", 0.01},
+        // Totals past the largest amount, as the summaries show them: a
+        // round one is the number it reads, one with more digits its text.
+        {"100000000000000000,00$", "float", 1e17},
+        {"-180000000000000000,00$", "float", -1.8e17},
+        {"1000000000000000000000000000000,00$", "float", 1e30},
+        {"100000000000000000,01$", "str", {}},
+        {"-184467440737095516,16$", "str", {}},
     };
     platform::Form& f = informe(QStringLiteral("FrmAdmXEmp"));
     QList<QStringList> filas{{QStringLiteral("Concepto")}};
@@ -272,7 +279,7 @@ TEST_F(ExcelGrilla, OnlyTheGridsOwnAmountsAndDatesBecomeNumbersAndDates)
             if (!c.valor.isValid())
                 EXPECT_EQ(celda.value("value").toString().toStdString(), std::string(c.texto));
             else if (c.valor.typeId() == QMetaType::Double)
-                EXPECT_DOUBLE_EQ(celda.value("value").toDouble(), c.valor.toDouble()) << c.texto;
+                EXPECT_EQ(celda.value("value").toDouble(), c.valor.toDouble()) << c.texto;
             else
                 EXPECT_EQ(celda.value("value").toString(), c.valor.toString()) << c.texto;
         }

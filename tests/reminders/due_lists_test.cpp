@@ -6,6 +6,8 @@
 
 #include <QFrame>
 #include <functional>
+#include <optional>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -30,10 +32,12 @@ TEST_F(DueLists, TodaysListTotalsThePendingBalancesToTheCent)
     const QStringList alquiler{"Alquiler", "S", "FAC", "A-Alq", "15/03/2024", "100.00$", "0.00$", "100.00$", "NC"};
     for (int c = 0; c < 9; ++c)
         EXPECT_EQ(g.TextMatrix(1, c).replace(QLatin1Char(','), QLatin1Char('.')), alquiler[c]) << c;
-    EXPECT_EQ(g.TextMatrix(2, 7).replace(QLatin1Char(','), QLatin1Char('.')), "300.10$");
-    // 300.0950 shows 300.10 and counts as shown: 300.10 - 100.00.
-    EXPECT_EQ(f.TxtTPendi->text().replace(QLatin1Char(','), QLatin1Char('.')), "200.10$");
-    EXPECT_EQ(f.totalPendiente(), pesos(200.10));
+    // 0.005 settled shows 0.01; the balance is what the row shows, 300.10
+    // less 0.01, and counts as shown: 300.09 - 100.00.
+    EXPECT_EQ(g.TextMatrix(2, 6).replace(QLatin1Char(','), QLatin1Char('.')), "0.01$");
+    EXPECT_EQ(g.TextMatrix(2, 7).replace(QLatin1Char(','), QLatin1Char('.')), "300.09$");
+    EXPECT_EQ(f.TxtTPendi->text().replace(QLatin1Char(','), QLatin1Char('.')), "200.09$");
+    EXPECT_EQ(f.totalPendiente(), pesos(200.09));
     EXPECT_EQ(f.TxtTPendi->palette().color(QPalette::Text), QColor(0, 128, 0));
     EXPECT_EQ(g.RowHeight(1), 480);
 
@@ -41,8 +45,69 @@ TEST_F(DueLists, TodaysListTotalsThePendingBalancesToTheCent)
     rightClick(f);
     const QString nota = notas().value(0);
     EXPECT_EQ(QString(nota).replace(QLatin1Char(','), QLatin1Char('.')),
-              "( HOY )\r\nCliente Sur\r\n15/03/2024\r\nCobrar\r\n300.095$");
+              "( HOY )\r\nCliente Sur\r\n15/03/2024\r\nCobrar\r\n300.09$");
     EXPECT_FALSE(f.IsLoaded());
+}
+
+// Today's total is what the file holds for today: the SQL sum of the
+// balances due today. Once another program stored there an amount beyond
+// what money holds, the row says so and the total says there is none,
+// where the SQL sum is no amount either.
+TEST_F(DueLists, TodaysTotalIsTheFilesSumOrSaysThereIsNone)
+{
+    movimiento({QStringLiteral("Cliente Norte"), QStringLiteral("E"), hoy, 10'000'000'000'000'000LL, 0,
+                QStringLiteral("NC")});
+    movimiento({QStringLiteral("Cliente Sur"), QStringLiteral("E"), hoy, 10'000'000'000'000'000LL, pesos(0.01),
+                QStringLiteral("CP")});
+    movimiento({QStringLiteral("Gas"), QStringLiteral("S"), hoy, pesos(123456789012.34), pesos(100),
+                QStringLiteral("CP")});
+    movimiento({QStringLiteral("Saldado"), QStringLiteral("S"), hoy, pesos(80), pesos(80), QStringLiteral("CT")});
+    movimiento({QStringLiteral("Callado"), QStringLiteral("S"), hoy, pesos(25), 0, QStringLiteral("NC"), true});
+    // The SQL sum in ten-thousandths, as the file keeps money; nothing when
+    // it is no whole number.
+    const auto sumaSql = [&]() -> std::optional<qint64> {
+        sqlite3_stmt* s = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(base.connection()->handle(),
+                                     "SELECT SUM(CASE DADM_TIPOMOV WHEN 'E' THEN DADM_IMPAPAG - DADM_IMPPAGADO "
+                                     "WHEN 'S' THEN DADM_IMPPAGADO - DADM_IMPAPAG END) FROM DAdmin "
+                                     "WHERE DADM_FECVTO = '2024-03-15' AND DADM_NOAVISAR = 0 "
+                                     "AND DADM_MARCA IN ('CP', 'NC')",
+                                     -1, &s, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(s), SQLITE_ROW);
+        std::optional<qint64> suma;
+        if (sqlite3_column_type(s, 0) == SQLITE_INTEGER)
+            suma = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+        return suma;
+    };
+    const std::optional<qint64> suma = sumaSql();
+    ASSERT_TRUE(suma);
+    {
+        FrmVerVtosHoyForm& f = abrir(FrmVerVtosHoy());
+        EXPECT_TRUE(f.totalPendiente() == TotalExacto(*suma));
+        EXPECT_EQ(f.TxtTPendi->text(), FormatearTotalExacto(*suma, QStringLiteral("$")));
+        f.Unload();
+    }
+
+    movimiento({QStringLiteral("Otro programa"), QStringLiteral("S"), hoy, pesos(10), 0, QStringLiteral("NC")});
+    ASSERT_EQ(sqlite3_exec(base.connection()->handle(),
+                           "UPDATE DAdmin SET DADM_IMPAPAG = 1e20 WHERE DADM_EMPRESA = 'Otro programa'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_FALSE(sumaSql()) << "the file's own sum is no amount now";
+    FrmVerVtosHoyForm& f = abrir(FrmVerVtosHoy());
+    platform::FlexGrid& g = *f.FlxGrd0;
+    const int fila = int(columna(g, 0).indexOf(QStringLiteral("Otro programa"))) + 1;
+    ASSERT_GT(fila, 0);
+    EXPECT_EQ(g.TextMatrix(fila, 5), QStringLiteral("fuera de rango"));
+    EXPECT_EQ(g.TextMatrix(fila, 6).replace(QLatin1Char(','), QLatin1Char('.')), "0.00$");
+    EXPECT_EQ(g.TextMatrix(fila, 7), QStringLiteral("fuera de rango"));
+    EXPECT_EQ(f.TxtTPendi->text(), QStringLiteral("sin total"));
+    EXPECT_FALSE(f.totalPendiente());
+    g.setRow(fila);
+    rightClick(f);
+    EXPECT_TRUE(notas().value(0).endsWith(QStringLiteral("\r\nPagar\r\nfuera de rango"))) << notas().value(0).toStdString();
 }
 
 // Two balances near the end of the money range sum past 64 bits: the total

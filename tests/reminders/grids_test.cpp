@@ -15,6 +15,7 @@
 #include "support/spoilt_file.h"
 
 #include <QFileInfo>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -250,6 +251,27 @@ TEST_F(Grids, DayTotalsCountOnlyUnpaidMovementsAndAccumulateAsShown)
     EXPECT_EQ(texto(g.TxtTotAcu[0]), "-30.00$");
     EXPECT_EQ(texto(g.TxtTotAcum), "-29.99$");
     EXPECT_EQ(g.TxtTotAcum->palette().color(QPalette::Text), QColor(128, 64, 0));
+}
+
+// An amount another program stored beyond what money holds: its pane says
+// so in the row, and neither its day nor the six days have a total.
+TEST_F(Grids, AnAmountBeyondMoneyLeavesItsDayAndTheSixWithoutTotal)
+{
+    movimiento({QStringLiteral("Cliente"), QStringLiteral("E"), hoy, pesos(100), 0, QStringLiteral("NC")});
+    movimiento({QStringLiteral("Otro programa"), QStringLiteral("S"), hoy, pesos(10), 0, QStringLiteral("NC")});
+    movimiento({QStringLiteral("Cliente"), QStringLiteral("E"), hoy.addDays(1), pesos(50), 0, QStringLiteral("NC")});
+    ASSERT_EQ(sqlite3_exec(base.connection()->handle(),
+                           "UPDATE DAdmin SET DADM_IMPAPAG = 1e20 WHERE DADM_EMPRESA = 'Otro programa'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    FrmVerVtosGriForm& g = abrirGrilla(FrmVerVtosGri(), hoy);
+    auto texto = [](QLineEdit* c) { return c->text().replace(QLatin1Char(','), QLatin1Char('.')); };
+    EXPECT_EQ(g.DBGrid[0]->CellText(1, 1), "Otro programa");
+    EXPECT_EQ(g.DBGrid[0]->CellText(1, 2), "fuera de rango");
+    EXPECT_EQ(texto(g.TxtTotAcu[0]), "sin total");
+    EXPECT_EQ(texto(g.TxtTotAcu[1]), "50.00$");
+    EXPECT_EQ(texto(g.TxtTotAcum), "sin total");
+    EXPECT_FALSE(g.totalAcumulado());
 }
 
 // Day totals of the largest amounts a movement holds: two to collect on the

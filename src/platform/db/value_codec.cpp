@@ -33,6 +33,8 @@ qint64 wholeNumber(const ColumnInfo& c, const Variant& v)
 
 namespace {
 
+bool isNumber(int storage) { return storage == SQLITE_INTEGER || storage == SQLITE_FLOAT; }
+
 bool readsText(FieldType type)
 {
     return type == FieldType::Date || type == FieldType::Text || type == FieldType::Memo;
@@ -46,7 +48,7 @@ StoredCell captureStored(sqlite3_stmt* s, int column, FieldType type, QByteArray
     c.storage = sqlite3_column_type(s, column);
     if (c.storage == SQLITE_NULL)
         return c;
-    if (readsText(type)) {
+    if (readsText(type) || (type == FieldType::Currency && !isNumber(c.storage))) {
         const char* p = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
         c.bytes = sqlite3_column_bytes(s, column);
         c.offset = int(text->size());
@@ -75,12 +77,24 @@ Variant decodeStored(const StoredCell& c, const char* text, FieldType type)
         return (c.whole >= -32768 && c.whole <= 32767) ? Variant::integerValue(int(c.whole)) : Variant(c.whole);
     case FieldType::Long:
         return Variant(c.whole);
-    case FieldType::Currency:
+    case FieldType::Currency: {
         if (c.storage == SQLITE_INTEGER)
             return Variant::currency(c.whole);
+        // A text another program wrote into the money field: as it is, so
+        // that nobody takes it for an amount.
+        if (!isNumber(c.storage))
+            return Variant(QString::fromUtf8(text + c.offset, c.bytes));
         // Still ten-thousandths, only not whole ones: a mean, or an action
         // query that divided a money field.
-        return Variant::currency(qint64(std::nearbyint(c.real)));
+        const double tenThousandths = std::nearbyint(c.real);
+        constexpr double kPastMoney = 9223372036854775808.0; // 2^63
+        if (std::isfinite(tenThousandths) && tenThousandths >= -kPastMoney && tenThousandths < kPastMoney)
+            return Variant::currency(qint64(tenThousandths));
+        // A real beyond what money holds, written by another program: the
+        // number the file holds, as a double, which no reading as money
+        // takes (toCurrency fails) and nothing turns into another amount.
+        return Variant(c.real / 10000.0);
+    }
     case FieldType::Single:
         return Variant::single(float(c.storage == SQLITE_INTEGER ? double(c.whole) : c.real));
     case FieldType::Double:
@@ -107,8 +121,9 @@ Variant readStored(sqlite3_stmt* s, int column, FieldType type)
         c.bytes = sqlite3_column_bytes(s, column);
         return decodeStored(c, p, type);
     }
-    QByteArray none;
-    return decodeStored(captureStored(s, column, type, &none), nullptr, type);
+    QByteArray held;
+    const StoredCell c = captureStored(s, column, type, &held);
+    return decodeStored(c, held.constData(), type);
 }
 
 Variant coerceToField(const Variant& v, const ColumnInfo& c)
@@ -152,8 +167,13 @@ Variant coerceToField(const Variant& v, const ColumnInfo& c)
             mismatch(c, v);
         bool ok = true;
         const qint64 x = v.toCurrency(&ok);
-        if (!ok)
+        if (!ok) {
+            bool number = false;
+            v.toDouble(&number);
+            if (number)
+                throw DbError(ErrOverflow, QStringLiteral("Desbordamiento en el campo %1").arg(c.name));
             mismatch(c, v);
+        }
         return Variant::currency(x);
     }
     case FieldType::Single:

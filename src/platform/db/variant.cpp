@@ -440,13 +440,19 @@ qint64 Variant::toCurrency(bool* ok) const
 {
     if (ok)
         *ok = true;
+    const auto fails = [ok] {
+        if (ok)
+            *ok = false;
+        return qint64(0);
+    };
     switch (type_) {
     case Type::Currency:
         return i_;
     case Type::Boolean: case Type::Byte: case Type::Integer: case Type::Long:
         return i_ * kCurrencyScale;
     case Type::String: {
-        // Read the decimal text exactly rather than through a double.
+        // Read the decimal text exactly rather than through a double; a text
+        // past what money holds is no money, never another amount.
         static const QRegularExpression re(R"(^\s*([-+]?)(\d*)(?:[.,](\d*))?\s*$)");
         const auto m = re.match(s_);
         if (m.hasMatch() && !(m.captured(2).isEmpty() && m.captured(3).isEmpty())) {
@@ -459,11 +465,23 @@ qint64 Variant::toCurrency(bool* ok) const
                 extra = (next > 5 || (next == 5 && restNonZero)) ? 1 : (next == 5 ? -1 : 0);
                 frac = frac.left(4);
             }
-            qint64 v = m.captured(2).toLongLong() * kCurrencyScale
-                + frac.leftJustified(4, QLatin1Char('0')).toLongLong();
-            if (extra == 1 || (extra == -1 && (v % 2) != 0))
+            const bool negative = m.captured(1) == QLatin1String("-");
+            // The magnitude, up to one past the largest positive value: the
+            // negative end of the range is one further than the positive.
+            const quint64 limit = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
+            quint64 v = 0;
+            for (QChar c : m.captured(2) + frac.leftJustified(4, QLatin1Char('0'))) {
+                const quint64 digit = quint64(c.digitValue());
+                if (v > (limit - digit) / 10)
+                    return fails();
+                v = v * 10 + digit;
+            }
+            if (extra == 1 || (extra == -1 && (v % 2) != 0)) {
+                if (v == limit)
+                    return fails();
                 ++v;
-            return m.captured(1) == QLatin1String("-") ? -v : v;
+            }
+            return negative ? qint64(0 - v) : qint64(v);
         }
         break;
     }
@@ -472,9 +490,12 @@ qint64 Variant::toCurrency(bool* ok) const
     }
     bool numOk = true;
     const double d = toDouble(&numOk);
-    if (ok)
-        *ok = numOk;
-    return qint64(roundHalfEven(d * kCurrencyScale));
+    const double scaled = roundHalfEven(d * kCurrencyScale);
+    // 2^63 is the first ten-thousandth past the money type either way.
+    constexpr double kPastMoney = 9223372036854775808.0;
+    if (!numOk || !std::isfinite(scaled) || scaled >= kPastMoney || scaled < -kPastMoney)
+        return fails();
+    return qint64(scaled);
 }
 
 bool Variant::moment(QDate* date, QTime* time, DateKind* kind) const

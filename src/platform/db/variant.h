@@ -56,7 +56,9 @@ public:
     qint64 toLongLong(bool* ok = nullptr) const; // rounds half to even, like CLng
     int toInt(bool* ok = nullptr) const { return int(toLongLong(ok)); }
     bool toBool() const;
-    qint64 toCurrency(bool* ok = nullptr) const; // ten-thousandths
+    // Ten-thousandths; a value past what money holds (or no number) gives 0
+    // with ok set to false.
+    qint64 toCurrency(bool* ok = nullptr) const;
     QDate toDate(bool* ok = nullptr) const;
     QTime toTime(bool* ok = nullptr) const;
     QDateTime toDateTime(bool* ok = nullptr) const;

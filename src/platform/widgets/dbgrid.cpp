@@ -358,6 +358,11 @@ private:
     {
         if (v.isNull() || v.isEmpty())
             return QString();
+        if (c.Text) {
+            const QString own = c.Text(v);
+            if (!own.isNull())
+                return own;
+        }
         const QString f = c.NumberFormat.trimmed().toLower();
         const QLocale loc;
         if (f == QLatin1String("yes/no")) {

@@ -20,6 +20,10 @@
 class QLabel;
 class QTableView;
 
+namespace db {
+class Variant;
+}
+
 namespace platform {
 
 class DataControl;
@@ -36,6 +40,10 @@ struct DBGridColumn {
     bool Locked = false;
     int DividerStyle = 1; // kept for the look; every style draws a line here
     bool Visible = true;
+    // The program's own text for a value, shown in place of the number
+    // format's when it gives one (a null text leaves the value to the
+    // format): what a value the format cannot show stands for.
+    QString (*Text)(const db::Variant& value) = nullptr;
 };
 
 class DBGrid : public QWidget {

@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <ostream>
+#include <sqlcipher/sqlite3.h>
 
 // Readable failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -249,4 +250,83 @@ TEST(MoneyUnits, LiteralsScaleExactlyAndRoundHalfToEven)
         EXPECT_EQ(db::dialect::moneyUnits(QLatin1String(c.literal)), c.units) << c.literal;
     for (const char* tooBig : {"922337203685477.5808", "1e20", "99999999999999999999"})
         EXPECT_EQ(errorOf([&] { db::dialect::moneyUnits(QLatin1String(tooBig)); }), db::ErrOverflow) << tooBig;
+}
+
+// What another program may write into a money field that money cannot
+// hold: a real far beyond its range, a text. Read back, it is the number or
+// the text the file holds, which no reading as money takes; never another
+// amount (1e20 read as money used to come back as -922337203685477,5808).
+// In range, a real of ten-thousandths is still money.
+TEST_F(MoneyTest, WhatMoneyCannotHoldIsReadAsWhatTheFileHoldsAndNeverAsMoney)
+{
+    ASSERT_EQ(sqlite3_exec(d.connection()->handle(),
+                           "INSERT INTO Bills VALUES (7, 'huge', 1e20, 1);"
+                           "INSERT INTO Bills VALUES (8, 'sunk', -1e30, 1);"
+                           "INSERT INTO Bills VALUES (9, 'words', 'doce pesos', 1);"
+                           "INSERT INTO Bills VALUES (10, 'mean', 12.6, 1);"
+                           "INSERT INTO Bills VALUES (11, 'top', 9223372036854775807, 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const struct {
+        const char* name;
+        Variant::Type type;
+        double number; // as the variant's own number
+        bool money;
+        qint64 tenThousandths;
+    } cases[] = {
+        {"huge", Variant::Type::Double, 1e16, false, 0},
+        {"sunk", Variant::Type::Double, -1e26, false, 0},
+        {"words", Variant::Type::String, 0, false, 0},
+        {"mean", Variant::Type::Currency, 0.0013, true, 13},
+        {"top", Variant::Type::Currency, 922337203685477.5807, true, std::numeric_limits<qint64>::max()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Variant v = amountOf(QLatin1String(c.name));
+        EXPECT_EQ(v.type(), c.type);
+        if (c.type != Variant::Type::String)
+            EXPECT_EQ(v.toDouble(), c.number);
+        bool ok = true;
+        EXPECT_EQ(v.toCurrency(&ok), c.tenThousandths);
+        EXPECT_EQ(ok, c.money);
+    }
+    EXPECT_EQ(amountOf(QStringLiteral("words")).toString(), "doce pesos");
+
+    // Neither is taken back into the field as money.
+    Recordset rs = d.openRecordset(QStringLiteral("Bills"));
+    rs.AddNew();
+    EXPECT_EQ(errorOf([&] { rs.Fields(QStringLiteral("B_AMOUNT")).setValue(Variant(1e16)); }), db::ErrOverflow);
+    EXPECT_EQ(errorOf([&] { rs.Fields(QStringLiteral("B_AMOUNT")).setValue(Variant("doce pesos")); }),
+              db::ErrTypeMismatch);
+    rs.CancelUpdate();
+}
+
+// Texts and numbers read as money up to the ends of its range, and none past
+// them: never another amount.
+TEST(MoneyReading, TextsAndNumbersPastTheRangeAreNoMoney)
+{
+    const struct {
+        Variant value;
+        bool money;
+        qint64 tenThousandths;
+    } cases[] = {
+        {Variant("922337203685477,5807"), true, std::numeric_limits<qint64>::max()},
+        {Variant("-922337203685477,5808"), true, std::numeric_limits<qint64>::min()},
+        {Variant("922337203685477,5808"), false, 0},
+        {Variant("922337203685477,58075"), false, 0},
+        {Variant("-922337203685477,58085"), true, std::numeric_limits<qint64>::min()}, // half to even
+        {Variant("-922337203685477,58087"), false, 0},
+        {Variant("99999999999999999999"), false, 0},
+        {Variant("12,34565"), true, 123456},
+        {Variant(12.5), true, 125000},
+        {Variant(1e20), false, 0},
+        {Variant(-1e15), false, 0},
+        {Variant(std::numeric_limits<double>::infinity()), false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        bool ok = !c.money;
+        EXPECT_EQ(c.value.toCurrency(&ok), c.tenThousandths);
+        EXPECT_EQ(ok, c.money);
+    }
 }
