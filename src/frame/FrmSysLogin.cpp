@@ -343,7 +343,7 @@ void FrmSysLoginForm::AbrirModuloInicial()
         lanzador.Show();
         return;
     }
-    switch (openModuleForm(moduleToOpen(GL_Inicio - 1, this, ModuleOpener::StartDialog))) {
+    switch (openModuleForm(moduleToOpen(GL_Inicio - 1, this))) {
     case ModuleOpenResult::Opened:
         break;
     case ModuleOpenResult::Unavailable:
