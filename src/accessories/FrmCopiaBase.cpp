@@ -156,10 +156,8 @@ void FrmCopiaBaseForm::CmdRecuperar_Click() { RealizarRecuperacion(); }
 
 void FrmCopiaBaseForm::CmdSalir_Click()
 {
-    skipOnError([] {
-        if (platform::Form* contactos = formByName(QStringLiteral("FrmAdmCnt")))
-            FijarMiembro(contactos, "LK_IdIni", GL_Categoria);
-    });
+    // The module that opened this window opens again afresh once it closes,
+    // on the category current then (MostrarModalSinOtrosForms).
     skipOnError([] { CerrarBaseCategoria(); });
     skipOnError([] { CerrarBasePrincipal(); });
     Unload();

@@ -68,11 +68,11 @@ class FrmAdmAdmForm : public ModuleForm {
 public:
     FrmAdmAdmForm();
 
-    // Set by the openers before the form is shown or activated.
+    // What an opening asks for (ModuleForm::Solicitar).
     QString LK_Vinculo;  // show only the movements linked to this contact
     QString LK_IdAplica; // that contact's category
-    QString LK_Contacto; // a new movement's link, and the text searched
-    QString LK_Empresa;  // a company: search at activation, proposed as company
+    QString LK_Contacto; // a contact's identifier: with LK_IdAplica, a new movement's link; searched
+    QString LK_Empresa;  // a company: searched when no contact is, proposed as company
     // The period, date basis and status the summaries are opened with. A
     // value no opener gave takes its default when the form loads.
     QDate LK_FecDesde;
@@ -215,7 +215,6 @@ private:
 
     // ---- links, summaries, lookup tables (FrmAdmAdm_enlaces.cpp)
     void AbrirContactos();
-    void abrirResumen(platform::Form* resumen, const char* miembroEmpresa, const QString& empresa);
     void editarTabla(const QString& titulo, const QString& tabla, const QStringList& columnas, db::Recordset& rs);
 
     // ---- helpers

@@ -53,8 +53,10 @@ void FrmAdmAdmForm::FiltrarPorSeleccion()
     MostrarEstado(QStringLiteral("Buscando Movimientos de Administracion desde ") + LblAplica->text());
     pulsarBotonGrupo(8);
     CmbBusca->setEnabled(true);
-    if (!LK_Contacto.isEmpty())
-        CmbBusca->setEditText(LK_Contacto);
+    // What an opening asked to search: the contact's identifier, else the
+    // company.
+    if (const QString pedido = !LK_Contacto.isEmpty() ? LK_Contacto : LK_Empresa; !pedido.isEmpty())
+        CmbBusca->setEditText(pedido);
     enfocar(CmbBusca);
 }
 

@@ -84,9 +84,10 @@ void FrmAdmAdmForm::abrirNuevo()
 
 void FrmAdmAdmForm::completarNuevo()
 {
-    // Only a contact identifier links: a summary hands its company name over
-    // in the same member, to be searched, never stored as a link.
-    if (LK_Contacto.size() > 1 && EsIdentificadorContacto(LK_Contacto)) {
+    // Linked only when the opening asked for a contact's link, a category
+    // and an identifier, as a contact's card does; a company handed over
+    // is a company, however it is named.
+    if (!LK_IdAplica.trimmed().isEmpty() && EsIdentificadorContacto(LK_Contacto)) {
         LblIdCnt->setText(LK_Contacto.trimmed().toUpper());
         LblIDAplicaVin->setText(LK_IdAplica);
     }

@@ -2,9 +2,7 @@
 // way to it, the due-item sticky note, the shared tools, the openers of the
 // three summaries and the editors of the four lookup tables.
 #include "administration/FrmAdmAdm.h"
-#include "administration/FrmAdmCIG.h"
-#include "administration/FrmAdmXEmp.h"
-#include "administration/FrmAdmXMes.h"
+#include "administration/admin_summary.h"
 
 #include "frame/ModForms.h"
 #include "frame/ModMenus.h"
@@ -130,25 +128,21 @@ void FrmAdmAdmForm::InternetPersonal()
 
 // ---- the summaries -----------------------------------------------------------------------
 
-void FrmAdmAdmForm::abrirResumen(platform::Form* resumen, const char* miembroEmpresa, const QString& empresa)
+// Each summary opens with this form's period, date basis and status.
+void FrmAdmAdmForm::VerSeleccion(const QString& LK_Codigo)
 {
-    // Each summary opens with this form's period, date basis and status.
-    resumen->setProperty(miembroEmpresa, empresa);
-    resumen->setProperty("LK_FecDesde", LK_FecDesde);
-    resumen->setProperty("LK_FecHasta", LK_FecHasta);
-    resumen->setProperty("LK_OptFDef", LK_OptFDef);
-    resumen->setProperty("LK_OptEDef", LK_OptEDef);
-    resumen->Show();
+    AbrirResumen(Resumen::Seleccion, LK_Codigo, LK_FecDesde, LK_FecHasta, LK_OptFDef, LK_OptEDef);
 }
-
-void FrmAdmAdmForm::VerSeleccion(const QString& LK_Codigo) { abrirResumen(&FrmAdmXEmp(), "LK_Codigo", LK_Codigo); }
 
 void FrmAdmAdmForm::VerIngresosEgresos(const QString& LK_Codigo)
 {
-    abrirResumen(&FrmAdmCIG(), "LK_Empresa", LK_Codigo);
+    AbrirResumen(Resumen::Comparativo, LK_Codigo, LK_FecDesde, LK_FecHasta, LK_OptFDef, LK_OptEDef);
 }
 
-void FrmAdmAdmForm::AcumuladoMensual(const QString& LK_Codigo) { abrirResumen(&FrmAdmXMes(), "LK_Empresa", LK_Codigo); }
+void FrmAdmAdmForm::AcumuladoMensual(const QString& LK_Codigo)
+{
+    AbrirResumen(Resumen::Acumulado, LK_Codigo, LK_FecDesde, LK_FecHasta, LK_OptFDef, LK_OptEDef);
+}
 
 // ---- lookup tables -------------------------------------------------------------------------
 

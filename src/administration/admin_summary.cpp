@@ -1,7 +1,9 @@
 #include "administration/admin_summary.h"
 
 #include "administration/FrmAdmAdm.h"
+#include "administration/FrmAdmCIG.h"
 #include "administration/FrmAdmXEmp.h"
+#include "administration/FrmAdmXMes.h"
 #include "administration/admin_layout.h"
 
 #include "frame/ModForms.h"
@@ -177,11 +179,7 @@ void AdminSummaryForm::fijarBotones()
     setCancelButton(CmdSalir);
 }
 
-void AdminSummaryForm::CmdSalir_Click()
-{
-    FrmAdmAdm().LK_Empresa.clear();
-    Unload();
-}
+void AdminSummaryForm::CmdSalir_Click() { Unload(); }
 
 void AdminSummaryForm::CmdCalculadora_Click()
 {
@@ -190,19 +188,28 @@ void AdminSummaryForm::CmdCalculadora_Click()
 
 // ---- moves to the other windows ---------------------------------------------------
 
+void AbrirResumen(Resumen resumen, const QString& empresa, const QDate& desde, const QDate& hasta, qint16 optFecha,
+                  qint16 optEstado)
+{
+    AdminSummaryForm* ventana = nullptr;
+    switch (resumen) {
+    case Resumen::Seleccion: ventana = &FrmAdmXEmp(); break;
+    case Resumen::Comparativo: ventana = &FrmAdmCIG(); break;
+    case Resumen::Acumulado: ventana = &FrmAdmXMes(); break;
+    }
+    if (!ventana)
+        return;
+    ventana->setProperty(resumen == Resumen::Seleccion ? "LK_Codigo" : "LK_Empresa", empresa);
+    ventana->LK_FecDesde = desde;
+    ventana->LK_FecHasta = hasta;
+    ventana->LK_OptFDef = optFecha;
+    ventana->LK_OptEDef = optEstado;
+    ventana->Show();
+}
+
 void AdminSummaryForm::cruzar(Destino destino, const QString& empresa, const QDate& desde, const QDate& hasta)
 {
-    FrmAdmAdmForm& adm = FrmAdmAdm();
-    adm.LK_Empresa = empresa;
-    adm.LK_FecDesde = desde;
-    adm.LK_FecHasta = hasta;
-    adm.LK_OptFDef = LK_OptFDef;
-    adm.LK_OptEDef = LK_OptEDef;
-    switch (destino) {
-    case Destino::Seleccion: adm.VerSeleccion(empresa); break;
-    case Destino::Comparativo: adm.VerIngresosEgresos(empresa); break;
-    case Destino::Acumulado: adm.AcumuladoMensual(empresa); break;
-    }
+    AbrirResumen(destino, empresa, desde, hasta, LK_OptFDef, LK_OptEDef);
 }
 
 void AdminSummaryForm::irAdministracion(const QString& empresa, const QDate& desde, const QDate& hasta)
@@ -226,9 +233,10 @@ void AdminSummaryForm::irAdministracion(const QString& empresa, const QDate& des
     skipOnError([&] {
         if (!CerrarParaReabrir(&adm))
             return;
+        // A company, searched and proposed: never a contact's link, however
+        // it is named.
         MostrarConSolicitud(&adm,
-                            {{QStringLiteral("LK_Contacto"), empresa},
-                             {QStringLiteral("LK_Empresa"), empresa},
+                            {{QStringLiteral("LK_Empresa"), empresa},
                              {QStringLiteral("LK_FecDesde"), desde},
                              {QStringLiteral("LK_FecHasta"), hasta},
                              {QStringLiteral("LK_OptFDef"), 1},
@@ -239,13 +247,7 @@ void AdminSummaryForm::irAdministracion(const QString& empresa, const QDate& des
 
 void AdminSummaryForm::verSeleccionDe(const QString& empresa)
 {
-    FrmAdmXEmpForm& seleccion = FrmAdmXEmp();
-    seleccion.LK_Codigo = empresa;
-    seleccion.LK_FecDesde = LK_FecDesde;
-    seleccion.LK_FecHasta = LK_FecHasta;
-    seleccion.LK_OptFDef = LK_OptFDef;
-    seleccion.LK_OptEDef = LK_OptEDef;
-    seleccion.Show();
+    AbrirResumen(Resumen::Seleccion, empresa, LK_FecDesde, LK_FecHasta, LK_OptFDef, LK_OptEDef);
 }
 
 void AdminSummaryForm::exportarGrilla(platform::FlexGrid* grilla, const QString& titulo)

@@ -38,6 +38,16 @@ class FlexGrid;
 class ProgressBar;
 }
 
+// The three summaries, as their openers name them.
+enum class Resumen { Seleccion, Comparativo, Acumulado };
+
+// Opens a summary on a company (empty: every company) with a period, a
+// date basis and a status code; a summary that is open is shown them. What
+// the administration's commands and the summaries' own moves and
+// drill-downs hand a summary goes to that summary alone.
+void AbrirResumen(Resumen resumen, const QString& empresa, const QDate& desde, const QDate& hasta, qint16 optFecha,
+                  qint16 optEstado);
+
 class AdminSummaryForm : public platform::Form {
     Q_OBJECT
     Q_PROPERTY(QDate LK_FecDesde MEMBER LK_FecDesde)
@@ -62,8 +72,6 @@ public:
     void OptSelFec_Click(int index);
     void OptSelEst_Click(int index);
     void CmdCalculadora_Click();
-    // Closing by the button also forgets the company the administration
-    // form was handed.
     void CmdSalir_Click();
 
     QPushButton* botonAceptar() const;
@@ -118,12 +126,13 @@ protected:
     // Enter runs the computation, Esc closes.
     void fijarBotones();
 
-    enum class Destino { Seleccion, Comparativo, Acumulado };
-    // Hands the company, the period and the options to the administration
-    // form and has it open another summary with them.
+    using Destino = Resumen;
+    // Another summary, on the company and the period given with this
+    // window's options.
     void cruzar(Destino destino, const QString& empresa, const QDate& desde, const QDate& hasta);
-    // The "Adm" button: the administration form searches the company's
-    // movements, with the period and the default options.
+    // The "Adm" button: the administration opens afresh on the company's
+    // movements, with the period and the default options; a new movement
+    // of that opening proposes the company.
     void irAdministracion(const QString& empresa, const QDate& desde, const QDate& hasta);
     // Drill-down: the movement selection of a company with this window's
     // parameters.

@@ -36,6 +36,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -73,6 +74,7 @@ void FrmAdmAnivForm::Form_Load()
     } catch (...) {
         cargarSinDatos();
     }
+    m_solicitudCargada = NumeroSolicitud();
 }
 
 void FrmAdmAnivForm::cargar()
@@ -102,15 +104,23 @@ void FrmAdmAnivForm::cargar()
 
     if (!LK_Fecha.isValid())
         throw std::runtime_error("no start date");
+    empezarEn(LK_Fecha);
+}
+
+void FrmAdmAnivForm::empezarEn(const QDate& fecha)
+{
     Calendar1->setEnabled(true);
-    Calendar1->setValue(LK_Fecha);
-    CmbFecha->setValue(LK_Fecha);
-    platform::setTag(CmbFecha, fechaEnTag(LK_Fecha));
-    // The first view starts from this month before any row is read.
-    TxtMes->setText(QString::number(LK_Fecha.month()));
+    Calendar1->setValue(fecha);
+    CmbFecha->setValue(fecha);
+    platform::setTag(CmbFecha, fechaEnTag(fecha));
+    // The view starts from this month before any row is read. While a row
+    // is only browsed, what is put into its boxes is shown, never stored.
+    TxtMes->setText(QString::number(fecha.month()));
     platform::setTag(TxtMes, TxtMes->text());
-    TxtDia->setText(QString::number(LK_Fecha.day()));
-    TxtAño->setText(QString::number(LK_Fecha.year()));
+    TxtDia->setText(QString::number(fecha.day()));
+    TxtAño->setText(QString::number(fecha.year()));
+    // Whatever an earlier opening searched goes with it.
+    CmbBusca->setEditText(QString());
     VerDesdeunMes();
 }
 
@@ -135,6 +145,10 @@ void FrmAdmAnivForm::AbrirDatos()
 {
     // Each of these may fail without stopping the activation.
     skipOnError([&] { abrirBase(); });
+    // An opening that finds the form open shows its day here, as the load
+    // shows the day of the opening that loads the form.
+    if (SolicitudEnCurso() && m_solicitudCargada != NumeroSolicitud())
+        skipOnError([&] { empezarEn(LK_Fecha.isValid() ? LK_Fecha : platform::today()); });
     skipOnError([&] { mostrarEstado(QStringLiteral("Navegando en Aniversarios")); });
     skipOnError([] { platform::setScreenMousePointer(platform::vbDefault); });
     skipOnError([&] { LblAplica->setText(GL_Categoria); });
@@ -162,6 +176,8 @@ int FrmAdmAnivForm::RegistrosTabla()
         DBGrid0->setFocus();
         if (SolicitudEnCurso() && LK_Vinculo.size() > 1)
             FiltrarVinculados();
+        if (SolicitudEnCurso())
+            irAlDiaPedido();
         MostrarPosicion(*this, DtAniversario->Recordset());
         return filas;
     }
@@ -377,8 +393,7 @@ SolicitudModulo FrmAdmAnivForm::SolicitudVacia() const
         // No day asked: the load starts on today.
         {QStringLiteral("LK_Fecha"), platform::today()},
     };
-    for (const char* texto :
-         {"LK_Vinculo", "LK_IdAplica", "LK_Contacto", "LK_Apellido", "LK_Telefono", "LK_Celular", "LK_eMail"})
+    for (const char* texto : {"LK_Vinculo", "LK_IdAplica"})
         s.insert(QLatin1String(texto), QString());
     return s;
 }

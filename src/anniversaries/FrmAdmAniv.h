@@ -11,8 +11,9 @@
 // editor's boxes, OK and Cancel), FrmAdmAniv_vistas.cpp (the views and the
 // search) and FrmAdmAniv_comandos.cpp (the record commands).
 //
-// Openers set the LK_ members as properties by name and then show the form;
-// the members keep their values across unload.
+// Each opening hands the form its request (ModuleForm::Solicitar): the day
+// to start on and, for a contact's linked view, the contact; the form shows
+// them at that opening's activation, whether it loads then or was open.
 #include "frame/module_form.h"
 #include "platform/db/database.h"
 #include "platform/forms/default_instance.h"
@@ -53,11 +54,6 @@ class FrmAdmAnivForm : public ModuleForm {
     Q_PROPERTY(QDate LK_Fecha MEMBER LK_Fecha)
     Q_PROPERTY(QString LK_Vinculo MEMBER LK_Vinculo)
     Q_PROPERTY(QString LK_IdAplica MEMBER LK_IdAplica)
-    Q_PROPERTY(QString LK_Contacto MEMBER LK_Contacto)
-    Q_PROPERTY(QString LK_Apellido MEMBER LK_Apellido)
-    Q_PROPERTY(QString LK_Telefono MEMBER LK_Telefono)
-    Q_PROPERTY(QString LK_Celular MEMBER LK_Celular)
-    Q_PROPERTY(QString LK_eMail MEMBER LK_eMail)
 
 public:
     FrmAdmAnivForm();
@@ -66,14 +62,9 @@ public:
     QPointer<QObject> LK_Form; // the opener; kept, not read
     db::Database LK_DB;        // opened by name while unset
     QString LK_DataBase;       // "DBTalven15"
-    QDate LK_Fecha;            // where the picker, calendar and first view start; read at load
+    QDate LK_Fecha;            // where the picker, calendar and view start, at the opening that asks
     QString LK_Vinculo;        // show only the rows linked to this contact, once
     QString LK_IdAplica;       // that contact's category
-    QString LK_Contacto;       // a new record shows this contact as its link
-    QString LK_Apellido;
-    QString LK_Telefono;
-    QString LK_Celular;
-    QString LK_eMail;
 
     // ---- layout
     void TamañoForm() override;
@@ -156,6 +147,9 @@ private:
     // ---- load and activation (FrmAdmAniv.cpp)
     void cargar();
     void cargarSinDatos();
+    // The picker, the calendar and the view from that day's month on, as
+    // an opening that asks for the day shows them.
+    void empezarEn(const QDate& fecha);
     void abrirBase();
     void mostrarEstado(const QString& texto);
     QString categoria() const;
@@ -186,6 +180,9 @@ private:
     // False when the engine refused the search (told already).
     bool FiltrarPorTexto();
     void FiltrarVinculados();
+    // The row of the very date an opening asked for (a contact's birthday
+    // row), when the view holds one, becomes the current one.
+    void irAlDiaPedido();
     void presionarVista(int boton);
     void fijarFuente(const QString& fuente);
     void refrescar();
@@ -204,6 +201,8 @@ private:
     int m_altoPrevio = 7395;
     int m_edad = 0;
     bool m_ajustando = false;
+    // The request whose day the load has shown (NumeroSolicitud).
+    quint64 m_solicitudCargada = 0;
     QString m_copiaMotivo, m_copiaTelefono, m_copiaCelular, m_copiaEmail;
 
     // ---- controls

@@ -89,12 +89,6 @@ void FrmAdmAnivForm::Agregar()
         CmdMesAnt->setEnabled(false);
         CmdMesSig->setEnabled(false);
         DBGrid0->setEnabled(false);
-        if (LK_Contacto.size() > 1)
-            LblIdCnt->setText(LK_Contacto);
-        LblApelli->setText(LK_Apellido);
-        TxtTelefono->setText(LK_Telefono);
-        TxtCelular->setText(LK_Celular);
-        TxteMail->setText(LK_eMail);
         prepararNuevo(fechaDeTag(platform::Tag(CmbFecha)));
         CmbFecha->setFocus();
     } catch (const platform::ClassicError& e) {

@@ -286,6 +286,19 @@ bool FrmAdmAnivForm::FiltrarPorTexto()
                           QStringLiteral("DAniversario"), Caption());
 }
 
+void FrmAdmAnivForm::irAlDiaPedido()
+{
+    if (!LK_Fecha.isValid())
+        return;
+    // A view without that row stays on its first one.
+    skipOnError([&] {
+        DtAniversario->Recordset().FindFirst(QStringLiteral("[ANI_MES] = %1 And [ANI_DIA] = %2 And [ANI_AÑO] = %3")
+                                                 .arg(LK_Fecha.month())
+                                                 .arg(LK_Fecha.day())
+                                                 .arg(LK_Fecha.year()));
+    });
+}
+
 void FrmAdmAnivForm::FiltrarVinculados()
 {
     skipOnError([&] { habilitarEdicion(8, true); });

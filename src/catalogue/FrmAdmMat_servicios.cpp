@@ -140,18 +140,7 @@ void FrmAdmMatForm::IrAContactos()
 
 void FrmAdmMatForm::AbrirContactos()
 {
-    skipOnError([&] {
-        platform::Form* contactos = ventana("FrmAdmCnt");
-        if (!contactos) {
-            AvisarModuloNoDisponible(QStringLiteral("Contactos"));
-            return;
-        }
-        if (MostrarSiEditando(contactos))
-            return;
-        FijarMiembro(contactos, "LK_MDIForm", QVariant::fromValue<QObject*>(ventanaPrincipal()));
-        FijarMiembro(contactos, "LK_IdIni", GL_Categoria);
-        contactos->Show();
-    });
+    skipOnError([&] { MostrarModulo(QStringLiteral("Contactos"), this); });
 }
 
 void FrmAdmMatForm::LblIdCnt_Click() { IrAContactos(); }

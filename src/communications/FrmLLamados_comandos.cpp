@@ -187,14 +187,12 @@ void FrmLLamadosForm::IrAActividades()
                 categoria = CategoriaDelVinculo(llamados().Fields(QStringLiteral("MRC_IDAPLICA")).Value().toString());
         });
     const bool vinculado = NombraContacto(vinculo) && !categoria.isEmpty();
-    SolicitudModulo solicitud{
-        {QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
-        {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
-        {QStringLiteral("LK_Fecha"), platform::today()},
+    SolicitudModulo solicitud = SolicitudPorDefecto(QStringLiteral("Planificador"), this);
+    solicitud.insert({
         {QStringLiteral("LK_Actividad"), TxtNombre->text() + QStringLiteral(": ") + TxtMotivo->toPlainText()},
         {QStringLiteral("LK_Telefono"), TxtNumero->text()},
         {QStringLiteral("LK_Origen"), QStringLiteral("LLAMAR")},
-    };
+    });
     if (vinculado) {
         solicitud.insert(QStringLiteral("LK_IdAplica"), categoria);
         solicitud.insert(QStringLiteral("LK_Contacto"), vinculo);

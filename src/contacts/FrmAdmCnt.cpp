@@ -412,7 +412,8 @@ void FrmAdmCntForm::MostrarRegistros()
     db::Recordset& rs = DtAgenda->Recordset();
     refrescoSuspendido_ = true;
     try {
-        if (LK_Contacto.size() > 1) {
+        // The contact an opening asked for, at that opening only.
+        if (SolicitudEnCurso() && LK_Contacto.size() > 1) {
             rs.FindFirst(QStringLiteral("AGE_IDENT = ") + TextoSQL(LK_Contacto));
             LK_Contacto.clear();
         }

@@ -10,7 +10,6 @@
 #include "frame/ModForms.h"
 #include "frame/frame_hooks.h"
 #include "platform/forms/controls.h"
-#include "platform/services/clock.h"
 #include "platform/widgets/classicprops.h"
 #include "platform/forms/focus.h"
 #include "platform/widgets/data_control.h"
@@ -181,18 +180,15 @@ void FrmAdmCntForm::Image4_Click(int icono)
                 const auto* etiqueta = platform::control<QLabel>(*this, QLatin1String(nombre));
                 return etiqueta ? etiqueta->text() : QString();
             };
-            MostrarConSolicitud(planificador,
-                                {{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
-                                 {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
-                                 {QStringLiteral("LK_Fecha"), platform::today()},
-                                 {QStringLiteral("LK_Contacto"), LblIdent->text()},
-                                 {QStringLiteral("LK_IdAplica"), categoria()},
-                                 {QStringLiteral("LK_Actividad"), apellido},
-                                 {QStringLiteral("LK_Apellido"), apellido},
-                                 {QStringLiteral("LK_Telefono"), textoEtiqueta("Label23")},
-                                 {QStringLiteral("LK_Celular"), textoEtiqueta("Label24")},
-                                 {QStringLiteral("LK_eMail"), textoEtiqueta("Label25")}},
-                                this);
+            SolicitudModulo pedido = SolicitudPorDefecto(QStringLiteral("Planificador"), this);
+            pedido.insert({{QStringLiteral("LK_Contacto"), LblIdent->text()},
+                           {QStringLiteral("LK_IdAplica"), categoria()},
+                           {QStringLiteral("LK_Actividad"), apellido},
+                           {QStringLiteral("LK_Apellido"), apellido},
+                           {QStringLiteral("LK_Telefono"), textoEtiqueta("Label23")},
+                           {QStringLiteral("LK_Celular"), textoEtiqueta("Label24")},
+                           {QStringLiteral("LK_eMail"), textoEtiqueta("Label25")}});
+            MostrarConSolicitud(planificador, pedido, this);
         });
     } else {
         platform::Form* administracion = formByName(QStringLiteral("FrmAdmAdm"));
@@ -201,15 +197,11 @@ void FrmAdmCntForm::Image4_Click(int icono)
         skipOnError([&] {
             if (!CerrarParaReabrir(administracion))
                 return;
-            MostrarConSolicitud(administracion,
-                                {{QStringLiteral("LK_Contacto"), LblIdent->text()},
-                                 {QStringLiteral("LK_IdAplica"), categoria()},
-                                 {QStringLiteral("LK_Empresa"), LblApellido->text()},
-                                 {QStringLiteral("LK_FecDesde"), platform::today().addDays(-365)},
-                                 {QStringLiteral("LK_FecHasta"), platform::today()},
-                                 {QStringLiteral("LK_OptFDef"), 1},
-                                 {QStringLiteral("LK_OptEDef"), 0}},
-                                this);
+            SolicitudModulo pedido = SolicitudPorDefecto(QStringLiteral("Administracion"), this);
+            pedido.insert({{QStringLiteral("LK_Contacto"), LblIdent->text()},
+                           {QStringLiteral("LK_IdAplica"), categoria()},
+                           {QStringLiteral("LK_Empresa"), LblApellido->text()}});
+            MostrarConSolicitud(administracion, pedido, this);
         });
     }
 }

@@ -13,7 +13,6 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/keys.h"
-#include "platform/services/clock.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/monthview.h"
@@ -155,11 +154,12 @@ void FrmAdmCntForm::CmdVinculados_Click(const QString& boton)
 {
     const QString categoriaActual = categoria();
     const QString identificador = LblIdent->text();
-    // Each linked view asks its module for this contact's links, and for
-    // nothing else.
+    // Each linked view is a plain opening of its module that asks for this
+    // contact's links besides.
     const SolicitudModulo vinculo{{QStringLiteral("LK_IdAplica"), categoriaActual},
                                   {QStringLiteral("LK_Vinculo"), identificador}};
-    const auto con = [&vinculo](SolicitudModulo solicitud) {
+    const auto con = [&](const QString& modulo) {
+        SolicitudModulo solicitud = SolicitudPorDefecto(modulo, this);
         solicitud.insert(vinculo);
         return solicitud;
     };
@@ -168,27 +168,21 @@ void FrmAdmCntForm::CmdVinculados_Click(const QString& boton)
         SolicitudModulo solicitud;
         if (boton == QLatin1String("CmdVincActiv")) {
             formulario = QStringLiteral("FrmAdmActiv");
-            solicitud = con({{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
-                             {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
-                             {QStringLiteral("LK_Fecha"), platform::today()}});
+            solicitud = con(QStringLiteral("Planificador"));
         } else if (boton == QLatin1String("CmdVincAniv")) {
             // Without a birth date there is no day to open the anniversaries on.
             const QDate cumple = fechaCumple();
             if (!cumple.isValid())
                 return;
             formulario = QStringLiteral("FrmAdmAniv");
-            solicitud = con({{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
-                             {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
-                             {QStringLiteral("LK_Fecha"), cumple}});
+            solicitud = con(QStringLiteral("Aniversarios"));
+            solicitud.insert(QStringLiteral("LK_Fecha"), cumple);
         } else if (boton == QLatin1String("CmdVincAdm")) {
             formulario = QStringLiteral("FrmAdmAdm");
-            solicitud = con({{QStringLiteral("LK_FecDesde"), platform::today().addDays(-365)},
-                             {QStringLiteral("LK_FecHasta"), platform::today()},
-                             {QStringLiteral("LK_OptFDef"), 1},
-                             {QStringLiteral("LK_OptEDef"), 0}});
+            solicitud = con(QStringLiteral("Administracion"));
         } else if (boton == QLatin1String("CmdVincMat")) {
             formulario = QStringLiteral("FrmAdmMat");
-            solicitud = vinculo;
+            solicitud = con(QStringLiteral("Catalogador"));
         } else {
             PicVinculaciones->hide();
             return;

@@ -11,7 +11,6 @@
 #include "frame/ModMenus.h"
 #include "frame/frame_hooks.h"
 #include "platform/forms/controls.h"
-#include "platform/services/clock.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/monthview.h"
@@ -59,7 +58,9 @@ void FrmAdmCntForm::IrAContactos()
     skipOnError([&] { DBGrid0->setEnabled(false); });
     GL_CategoriaAnterior = GL_Categoria;
     GL_Categoria = categoria;
-    LK_Contacto = LblIdentV->text();
+    // The form opens the linked contact's category in place: the activation
+    // below takes this request and moves to the contact.
+    Solicitar({{QStringLiteral("LK_Contacto"), LblIdentV->text()}});
     CerrarBaseCategoria();
     skipOnError([&] {
         AbrirBase(GL_DBCategoria, GL_Categoria, QStringLiteral("Ids"));
@@ -230,12 +231,11 @@ void FrmAdmCntForm::VerAniversariosDelCumple()
     platform::Form* aniversarios = ventana("FrmAdmAniv");
     if (!aniversarios || MostrarSiEditando(aniversarios))
         return;
+    // Open or not, the anniversaries show the birth date asked for.
     skipOnError([&] {
-        MostrarConSolicitud(aniversarios,
-                            {{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
-                             {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
-                             {QStringLiteral("LK_Fecha"), fechaCumple()}},
-                            this);
+        SolicitudModulo pedido = SolicitudPorDefecto(QStringLiteral("Aniversarios"), this);
+        pedido.insert(QStringLiteral("LK_Fecha"), fechaCumple());
+        MostrarConSolicitud(aniversarios, pedido, this);
     });
 }
 
@@ -251,11 +251,7 @@ void FrmAdmCntForm::AbrirPlanificadorHoy()
     skipOnError([&] {
         if (!CerrarParaReabrir(planificador))
             return;
-        MostrarConSolicitud(planificador,
-                            {{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
-                             {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
-                             {QStringLiteral("LK_Fecha"), platform::today()}},
-                            this);
+        MostrarConSolicitud(planificador, SolicitudPorDefecto(QStringLiteral("Planificador"), this), this);
     });
 }
 
@@ -269,12 +265,7 @@ void FrmAdmCntForm::AbrirAdministracionHoy()
     skipOnError([&] {
         if (!CerrarParaReabrir(administracion))
             return;
-        MostrarConSolicitud(administracion,
-                            {{QStringLiteral("LK_FecDesde"), platform::today().addDays(-365)},
-                             {QStringLiteral("LK_FecHasta"), platform::today()},
-                             {QStringLiteral("LK_OptFDef"), 1},
-                             {QStringLiteral("LK_OptEDef"), 0}},
-                            this);
+        MostrarConSolicitud(administracion, SolicitudPorDefecto(QStringLiteral("Administracion"), this), this);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "frame/categoria_nueva.h"
 #include "frame/ModCerrar.h"
 #include "frame/ModForms.h"
+#include "frame/module_form.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/forms/controls.h"
@@ -300,9 +301,9 @@ void FrmCntIdForm::CmdActivar_Click()
     Unload();
 }
 
-// The contact under the grid's cursor goes to the contacts form, which
-// shows it when it is next activated; an empty category activates without
-// one.
+// The contact under the grid's cursor goes to the contacts form as its
+// request, which it takes at its next activation (its return from this
+// dialog); an empty category activates without one.
 void FrmCntIdForm::DBGrid0_DblClick()
 {
     // Asked before the contact is handed over: kept, the edit's form must
@@ -311,8 +312,9 @@ void FrmCntIdForm::DBGrid0_DblClick()
         return;
     skipOnError([&] {
         db::Recordset& rs = DtAgendaO->Recordset();
-        if (rs.RecordCount() > 0 && !rs.Eof() && !rs.Bof())
-            FijarMiembro(LK_Form, "LK_Contacto", rs.Fields(QStringLiteral("AGE_IDENT")).Value().toString());
+        auto* modulo = qobject_cast<ModuleForm*>(LK_Form.data());
+        if (modulo && rs.RecordCount() > 0 && !rs.Eof() && !rs.Bof())
+            modulo->Solicitar({{QStringLiteral("LK_Contacto"), rs.Fields(QStringLiteral("AGE_IDENT")).Value().toString()}});
     });
     CmdActivar_Click();
 }

@@ -1,13 +1,10 @@
 #include "frame/FrmSysInicio.h"
 
 #include "frame/FrmSysLogin.h"
-#include "frame/module_form.h"
-#include "platform/db/database.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/twips.h"
-#include "platform/services/clock.h"
 #include "platform/services/messagebox.h"
 #include "platform/widgets/classicprops.h"
 #include "platform/widgets/elided_label.h"
@@ -20,7 +17,6 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFont>
-#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
@@ -39,78 +35,25 @@ const QStringList& nombresModulos()
     return names;
 }
 
-const QStringList& formulariosModulos()
-{
-    static const QStringList names = {
-        QStringLiteral("FrmAdmCnt"), QStringLiteral("FrmAdmActiv"), QStringLiteral("FrmAdmAniv"),
-        QStringLiteral("FrmAdmAdm"), QStringLiteral("FrmAdmMat"),
-    };
-    return names;
-}
-
 // Pictures from the desktop's icon theme, one per module.
 const char* const kIconosModulos[] = {
     "x-office-address-book", "x-office-calendar", "emblem-favorite", "accessories-calculator", "x-office-document",
 };
 
-QVariant objectValue(QObject* object) { return QVariant::fromValue<QObject*>(object); }
-
 } // namespace
-
-// ------------------------------------------------------------ forms by name
-
-platform::Form* mainWindowForm()
-{
-    if (platform::Form* registered = formByName(QStringLiteral("MDITalven")))
-        return registered;
-    return platform::mdiParentForm();
-}
 
 // ------------------------------------------------------ opening a module form
 
-ModuleToOpen moduleToOpen(int index, platform::Form* opener, ModuleOpener who)
+ModuleToOpen moduleToOpen(int index, platform::Form* opener)
 {
     ModuleToOpen m;
     if (index < 0 || index > 4)
         return m;
-    m.formName = formulariosModulos().at(index);
     m.caption = nombresModulos().at(index);
-    const QDate hoy = platform::today();
-    // Usually unset at start: the forms open the database themselves when
-    // the handle they are given is unset.
-    const QVariant baseSinAbrir = QVariant::fromValue(GL_DBPrincipal);
-    switch (index) {
-    case 0:
-        m.members = {{"LK_MDIForm", objectValue(mainWindowForm())},
-                     {"LK_IdIni", GL_Categoria},
-                     {"LK_Contacto", QString()},
-                     {"LK_CategoriaEscrita", true}};
-        break;
-    case 1:
-        m.members = {{"LK_DB", baseSinAbrir},
-                     {"LK_Form", objectValue(opener)},
-                     {"LK_DataBase", QStringLiteral("DBTalven15")},
-                     {"LK_Fecha", hoy},
-                     {"LK_Actividad", QString()}};
-        break;
-    case 2:
-        m.members = {{"LK_DB", baseSinAbrir},
-                     {"LK_Form", objectValue(opener)},
-                     {"LK_DataBase", QStringLiteral("DBTalven15")},
-                     {"LK_Fecha", hoy}};
-        break;
-    case 3:
-        if (who == ModuleOpener::Launcher)
-            m.members = {{"LK_Empresa", QString()},
-                         {"LK_FecDesde", hoy.addDays(-365)},
-                         {"LK_FecHasta", hoy},
-                         {"LK_OptFDef", QVariant::fromValue<qint16>(1)},
-                         {"LK_OptEDef", QVariant::fromValue<qint16>(0)}};
-        break;
-    case 4:
-        m.members = {{"LK_MDIForm", objectValue(mainWindowForm())}};
-        break;
-    }
+    m.formName = FormularioDeModulo(m.caption);
+    m.solicitud = SolicitudPorDefecto(m.caption, opener);
+    if (index == 0)
+        m.solicitud.insert(QStringLiteral("LK_CategoriaEscrita"), true);
     return m;
 }
 
@@ -130,17 +73,7 @@ ModuleOpenResult openModuleForm(const ModuleToOpen& module)
         // Module forms are children of the main window, which opens first.
         if (platform::Form* principal = mainWindowForm(); principal && principal != form)
             principal->Show();
-        // A module form takes them as this opening's whole request.
-        if (auto* modulo = dynamic_cast<ModuleForm*>(form)) {
-            SolicitudModulo solicitud;
-            for (const ModuleMember& member : module.members)
-                solicitud.insert(QString::fromLatin1(member.name), member.value);
-            modulo->Solicitar(solicitud);
-        } else {
-            for (const ModuleMember& member : module.members)
-                form->setProperty(member.name.constData(), member.value);
-        }
-        form->Show();
+        MostrarConSolicitud(form, module.solicitud, nullptr);
     } catch (const std::exception& e) {
         qWarning() << module.formName << "could not be opened:" << e.what();
         return ModuleOpenResult::Failed;
@@ -346,7 +279,7 @@ void FrmSysInicioForm::CmdModulo_Click(int index)
                 m_lblIdIni->setText(GL_Categoria);
         }
     }
-    switch (openModuleForm(moduleToOpen(index, this, ModuleOpener::Launcher))) {
+    switch (openModuleForm(moduleToOpen(index, this))) {
     case ModuleOpenResult::Opened:
         Unload();
         break;

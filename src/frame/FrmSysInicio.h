@@ -11,43 +11,27 @@
 #include "platform/forms/default_instance.h"
 #include "platform/forms/form.h"
 
-#include <QByteArray>
 #include <QLabel>
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QString>
-#include <QVariant>
-#include <functional>
-
-
-// ---- forms by name -------------------------------------------------------
-
-// The main window that module forms open in: the registered "MDITalven",
-// else the MDI parent already loaded, else nullptr.
-platform::Form* mainWindowForm();
 
 // ---- opening a module form -----------------------------------------------
 
-// One public member set on a module form before it is shown.
-struct ModuleMember {
-    QByteArray name;
-    QVariant value;
-};
-
 struct ModuleToOpen {
-    QString formName; // "FrmAdmCnt"
-    QString caption;  // "Contactos", as the user knows the module
-    QList<ModuleMember> members;
+    QString formName;          // "FrmAdmCnt"
+    QString caption;           // "Contactos", as the user knows the module
+    SolicitudModulo solicitud; // what this opening asks of it
 };
 
-// The five modules in the launcher's order (0 contacts .. 4 catalogue) with
-// the members their opener sets. The start-up dialog leaves the
-// administration form's members alone; the launcher gives it a default
-// period of the last 365 days.
-enum class ModuleOpener { StartDialog, Launcher };
-ModuleToOpen moduleToOpen(int index, platform::Form* opener, ModuleOpener who);
+// The five modules in the launcher's order (0 contacts .. 4 catalogue),
+// each with the request an opening that asks for nothing of its own hands
+// it (SolicitudPorDefecto), `opener` its opener. The contacts are told
+// that the category is the one the person chose, which is named when it
+// cannot be opened.
+ModuleToOpen moduleToOpen(int index, platform::Form* opener);
 
 enum class ModuleOpenResult {
     Opened,      // shown and still loaded
@@ -55,8 +39,8 @@ enum class ModuleOpenResult {
     Failed,      // the form refused to load (it has told the user why)
 };
 
-// Loads the main window first, sets the members in their order and shows
-// the module form modeless.
+// Loads the main window first, then shows the module form modeless with
+// its request.
 ModuleOpenResult openModuleForm(const ModuleToOpen& module);
 
 

@@ -346,7 +346,7 @@ void FrmSysLoginForm::AbrirModuloInicial()
         lanzador.Show();
         return;
     }
-    switch (openModuleForm(moduleToOpen(GL_Inicio - 1, this, ModuleOpener::StartDialog))) {
+    switch (openModuleForm(moduleToOpen(GL_Inicio - 1, this))) {
     case ModuleOpenResult::Opened:
         break;
     case ModuleOpenResult::Unavailable:

@@ -26,30 +26,6 @@ QHash<QString, FormFactory>& factories()
 
 QVariant objeto(QObject* o) { return QVariant::fromValue(o); }
 
-// What the Archivo menu (and the module switch, `reinicio`) asks of each
-// module: its window, the day, the period and the main database (which the
-// Archivo menu names in capitals), and no contact, link or search: the
-// rest of the request is empty.
-SolicitudModulo solicitudDelMenu(const QString& modulo, bool reinicio)
-{
-    const QDate hoy = platform::today();
-    const QVariant mdi = QVariant::fromValue<QObject*>(platform::mdiParentForm());
-    if (modulo == QLatin1String("Contactos"))
-        return {{QStringLiteral("LK_MDIForm"), mdi}, {QStringLiteral("LK_IdIni"), GL_Categoria}};
-    if (modulo == QLatin1String("Catalogador"))
-        return {{QStringLiteral("LK_MDIForm"), mdi}};
-    if (modulo == QLatin1String("Planificador") || modulo == QLatin1String("Aniversarios"))
-        return {{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
-                {QStringLiteral("LK_DataBase"), reinicio ? QStringLiteral("DBTalven15") : QStringLiteral("DBTALVEN15")},
-                {QStringLiteral("LK_Fecha"), hoy}};
-    if (modulo == QLatin1String("Administracion"))
-        return {{QStringLiteral("LK_FecDesde"), hoy.addDays(-365)},
-                {QStringLiteral("LK_FecHasta"), hoy},
-                {QStringLiteral("LK_OptFDef"), 1},
-                {QStringLiteral("LK_OptEDef"), 0}};
-    return {};
-}
-
 // Closing forms one by one; a form that refuses or fails is passed over.
 void descargar(platform::Form* form)
 {
@@ -104,18 +80,49 @@ void FijarMiembro(QObject* form, const char* miembro, const QVariant& valor)
         form->setProperty(miembro, valor);
 }
 
+platform::Form* mainWindowForm()
+{
+    if (platform::Form* registrada = formByName(QStringLiteral("MDITalven")))
+        return registrada;
+    return platform::mdiParentForm();
+}
+
+SolicitudModulo SolicitudPorDefecto(const QString& modulo, QObject* llamador)
+{
+    const QDate hoy = platform::today();
+    const QVariant mdi = objeto(mainWindowForm());
+    if (modulo == QLatin1String("Contactos"))
+        return {{QStringLiteral("LK_MDIForm"), mdi}, {QStringLiteral("LK_IdIni"), GL_Categoria}};
+    if (modulo == QLatin1String("Catalogador"))
+        return {{QStringLiteral("LK_MDIForm"), mdi}};
+    // The main database's handle may be unset (at start, say): these
+    // modules open their own by name then.
+    if (modulo == QLatin1String("Planificador") || modulo == QLatin1String("Aniversarios"))
+        return {{QStringLiteral("LK_DB"), QVariant::fromValue(GL_DBPrincipal)},
+                {QStringLiteral("LK_Form"), objeto(llamador)},
+                {QStringLiteral("LK_DataBase"), QStringLiteral("DBTalven15")},
+                {QStringLiteral("LK_Fecha"), hoy}};
+    if (modulo == QLatin1String("Administracion"))
+        return {{QStringLiteral("LK_FecDesde"), hoy.addDays(-365)},
+                {QStringLiteral("LK_FecHasta"), hoy},
+                {QStringLiteral("LK_OptFDef"), 1},
+                {QStringLiteral("LK_OptEDef"), 0}};
+    return {};
+}
+
 void MostrarConSolicitud(platform::Form* form, const SolicitudModulo& solicitud, QObject* llamador)
 {
     if (!form)
         return;
     if (auto* modulo = dynamic_cast<ModuleForm*>(form)) {
         modulo->Solicitar(solicitud, llamador);
-    } else {
-        if (llamador && !solicitud.contains(QStringLiteral("LK_Form")))
-            form->setProperty("LK_Form", QVariant::fromValue(llamador));
-        for (auto it = solicitud.cbegin(); it != solicitud.cend(); ++it)
-            form->setProperty(it.key().toLatin1().constData(), it.value());
+        modulo->MostrarSolicitado();
+        return;
     }
+    if (llamador && !solicitud.contains(QStringLiteral("LK_Form")))
+        form->setProperty("LK_Form", QVariant::fromValue(llamador));
+    for (auto it = solicitud.cbegin(); it != solicitud.cend(); ++it)
+        form->setProperty(it.key().toLatin1().constData(), it.value());
     form->Show();
 }
 
@@ -255,7 +262,7 @@ void AbrirModulo(const QString& modulo, platform::Form* llamador)
     } else if (!CerrarParaReabrir(form)) {
         return;
     }
-    MostrarConSolicitud(form, solicitudDelMenu(modulo, true), llamador);
+    MostrarConSolicitud(form, SolicitudPorDefecto(modulo, llamador), llamador);
 }
 
 void MostrarModulo(const QString& modulo, platform::Form* llamador)
@@ -263,7 +270,7 @@ void MostrarModulo(const QString& modulo, platform::Form* llamador)
     platform::Form* form = formularioModulo(modulo);
     if (!form || MostrarSiEditando(form))
         return;
-    MostrarConSolicitud(form, solicitudDelMenu(modulo, false), llamador);
+    MostrarConSolicitud(form, SolicitudPorDefecto(modulo, llamador), llamador);
 }
 
 IdaAlContacto MostrarContactoVinculado(const QString& categoria, const QString& contacto, platform::Form* llamador)
@@ -277,7 +284,7 @@ IdaAlContacto MostrarContactoVinculado(const QString& categoria, const QString& 
         if (!contactos || !CerrarParaReabrir(contactos))
             return IdaAlContacto::NoMostrado;
         GL_Categoria = categoria;
-        SolicitudModulo solicitud = solicitudDelMenu(QStringLiteral("Contactos"), false);
+        SolicitudModulo solicitud = SolicitudPorDefecto(QStringLiteral("Contactos"), llamador);
         solicitud.insert(QStringLiteral("LK_Contacto"), contacto);
         MostrarConSolicitud(contactos, solicitud, llamador);
         return IdaAlContacto::Mostrado;
@@ -423,7 +430,9 @@ void MostrarModalSinOtrosForms(platform::Form* llamador, const QString& ventana,
         if (reactivar)
             reactivar();
     } else {
-        modulo->Show();
+        // Opened afresh as the Archivo menu opens it, on the category the
+        // backup leaves current.
+        MostrarConSolicitud(modulo, SolicitudPorDefecto(nombreModulo(modulo), nullptr), nullptr);
     }
 }
 

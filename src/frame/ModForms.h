@@ -37,10 +37,26 @@ void AvisarModuloNoDisponible(const QString& modulo);
 // Sets a form's public member by name.
 void FijarMiembro(QObject* form, const char* miembro, const QVariant& valor);
 
+// The main window that module forms open in, whether or not it is loaded
+// yet: the registered "MDITalven", else the MDI parent already loaded, else
+// nullptr.
+platform::Form* mainWindowForm();
+
+// What an opening that asks for nothing of its own hands the module so
+// named ("Contactos" .. "Catalogador"): its window, the day, the period and
+// the main database. The one table of it, for the Archivo menu, the module
+// bar, the start of the program, the launcher and the return from the
+// backup window; an opening that asks for more adds to it. `llamador`
+// becomes LK_Form of the modules that keep their opener. Empty for a name
+// that is no module.
+SolicitudModulo SolicitudPorDefecto(const QString& modulo, QObject* llamador);
+
 // Shows a module form for one opening, handing it that opening's whole
 // request (ModuleForm::Solicitar): what it names, and every other member of
 // the module's request empty. The one way a module is opened on anything.
-// A form that is no module form gets the members named, as they are.
+// The request is taken at the activation this opening brings, also when
+// the form is already in front (ModuleForm::MostrarSolicitado). A form that
+// is no module form gets the members named, as they are.
 void MostrarConSolicitud(platform::Form* form, const SolicitudModulo& solicitud, QObject* llamador);
 
 // ---- forms holding an open edit ----------------------------------------

@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMetaMethod>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -213,6 +215,17 @@ void ModuleForm::Solicitar(const SolicitudModulo& solicitud, QObject* llamador)
     }
     fijarMiembros(this, completa);
     m_solicitudPendiente = true;
+    ++m_numeroSolicitud;
+}
+
+void ModuleForm::MostrarSolicitado()
+{
+    QMdiSubWindow* marco = IsLoaded() ? subWindow() : nullptr;
+    const bool alFrente = marco && marco->isVisible() && marco->mdiArea()
+        && marco->mdiArea()->currentSubWindow() == marco;
+    Show();
+    if (alFrente && IsLoaded() && m_solicitudPendiente)
+        ignoreErrors([&] { Form_Activate(); });
 }
 
 void ModuleForm::SoltarSolicitud()
@@ -411,7 +424,7 @@ bool ModuleForm::AvisarSiBaseIlegible()
                     return;
                 Unload();
                 Solicitar({{QStringLiteral("LK_IdIni"), GL_Categoria}});
-                Show();
+                MostrarSolicitado();
             });
         }
         return true;

@@ -128,6 +128,12 @@ public:
     // go when the form unloads. A name the module does not take is a
     // mistake of the opener: it is told on the log and set all the same.
     void Solicitar(const SolicitudModulo& solicitud, QObject* llamador = nullptr);
+    // Shows the form for the opening that has just handed it its request.
+    // A form that is already the main window's current child is brought no
+    // activation by being shown again: it runs its activation here, so that
+    // it takes the request now and not at some later activation (after a
+    // save, say).
+    void MostrarSolicitado();
 
     // Lays the controls out to the form's size, never smaller than
     // 11700 x 7395 twips; the main window's resize calls it on every module.
@@ -172,6 +178,10 @@ protected:
     // Every member of the request back to its empty value; the request is
     // no longer pending.
     void SoltarSolicitud();
+    // Counts the requests openings have handed the form: a module that
+    // shows part of a request at its load tells by it whether the request
+    // an activation takes is the one its load has shown.
+    quint64 NumeroSolicitud() const { return m_numeroSolicitud; }
 
     // Opens an edit in that mode; the program-wide mode follows.
     void AbrirEdicion(ModoEdicion modo) { m_modo.open(modo); }
@@ -206,4 +216,5 @@ private:
     // An opening's request waits for the activation that follows it.
     bool m_solicitudPendiente = false;
     bool m_solicitudEnCurso = false;
+    quint64 m_numeroSolicitud = 0;
 };

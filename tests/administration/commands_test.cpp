@@ -45,34 +45,53 @@ TEST_F(AdminTest, AgregarCarriesTheCurrentMovementOverAndCrearStartsEmpty)
     EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
 }
 
-TEST_F(AdminTest, ANewMovementLinksOnlyToAContactIdentifier)
+// A new movement is linked only when its opening asked for a contact's
+// link, a category and an identifier; a company handed over stays a
+// company, however it is named.
+TEST_F(AdminTest, ANewMovementLinksOnlyWhenItsOpeningAskedForAContact)
 {
-    insertar({{hoy(), "PREVIA"}});
+    // Each opening's search finds a movement, so that its view is never
+    // left empty.
+    insertar({{hoy(), "PREVIA"}, {hoy(), "DE ID00003", 1000, 0, "S", "", "NC", "ID00003", "TRABAJO"}});
+    const struct Caso {
+        const char* nombre;
+        SolicitudModulo solicitud;
+        const char* empresa;
+        const char* vinculo;   // shown and stored
+        const char* categoria; // stored
+    } casos[] = {
+        {"a contact's card",
+         {{QStringLiteral("LK_Contacto"), QStringLiteral("ID00012")},
+          {QStringLiteral("LK_IdAplica"), QStringLiteral("TRABAJO")},
+          {QStringLiteral("LK_Empresa"), QStringLiteral("PÉREZ")}},
+         "PÉREZ", "ID00012", "TRABAJO"},
+        {"a summary's company", {{QStringLiteral("LK_Empresa"), QStringLiteral("EDENOR")}}, "EDENOR", "", "GENERAL"},
+        {"a summary's company named like an identifier", {{QStringLiteral("LK_Empresa"), QStringLiteral("ID00002")}},
+         "ID00002", "", "GENERAL"},
+        {"an identifier without its category",
+         {{QStringLiteral("LK_Contacto"), QStringLiteral("ID00003")}, {QStringLiteral("LK_Empresa"), QStringLiteral("SOLA")}},
+         "SOLA", "", "GENERAL"},
+    };
     FrmAdmAdmForm& f = FrmAdmAdm();
-    // From a contact: linked to it, its surname proposed.
-    f.Solicitar({{QStringLiteral("LK_Contacto"), QStringLiteral("ID00012")},
-                 {QStringLiteral("LK_IdAplica"), QStringLiteral("TRABAJO")},
-                 {QStringLiteral("LK_Empresa"), QStringLiteral("PÉREZ")}});
-    abrir();
-    f.Crear();
-    EXPECT_EQ(etiqueta("LblIdCnt"), "ID00012");
-    EXPECT_EQ(combo("CmbEmpresa")->currentText(), "PÉREZ");
-    escribir(caja("TxtImpoaPagar"), "1");
-    f.CmdOK_Click();
-    EXPECT_EQ(columna("DADM_VINCULO", "DADM_EMPRESA = 'PÉREZ'"), QStringList{"ID00012"});
-    EXPECT_EQ(columna("DADM_IDAPLICA", "DADM_EMPRESA = 'PÉREZ'"), QStringList{"TRABAJO"});
-    EXPECT_TRUE(f.LK_Contacto.isEmpty());
-
-    // From a summary: its company is searched, never stored as a link.
-    f.LK_Contacto = "EDENOR";
-    f.LK_Empresa = "EDENOR";
-    f.Crear();
-    EXPECT_EQ(etiqueta("LblIdCnt"), "");
-    EXPECT_EQ(combo("CmbEmpresa")->currentText(), "EDENOR");
-    escribir(caja("TxtImpoaPagar"), "1");
-    f.CmdOK_Click();
-    EXPECT_EQ(columna("DADM_VINCULO", "DADM_EMPRESA = 'EDENOR'"), QStringList{""});
-    EXPECT_EQ(columna("DADM_IDAPLICA", "DADM_EMPRESA = 'EDENOR'"), QStringList{"GENERAL"});
+    int importe = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (f.IsLoaded())
+            f.Unload();
+        f.Solicitar(c.solicitud);
+        abrir();
+        f.Crear();
+        EXPECT_EQ(etiqueta("LblIdCnt"), c.vinculo);
+        EXPECT_EQ(combo("CmbEmpresa")->currentText(), QString::fromUtf8(c.empresa));
+        escribir(caja("TxtImpoaPagar"), QString::number(++importe));
+        f.CmdOK_Click();
+        const QString donde = QStringLiteral("DADM_IMPAPAG = %1").arg(importe);
+        EXPECT_EQ(columna("DADM_EMPRESA", donde), QStringList{QString::fromUtf8(c.empresa)});
+        EXPECT_EQ(columna("DADM_VINCULO", donde), QStringList{QString::fromUtf8(c.vinculo)});
+        EXPECT_EQ(columna("DADM_IDAPLICA", donde), QStringList{QString::fromUtf8(c.categoria)});
+        EXPECT_TRUE(f.LK_Contacto.isEmpty());
+        EXPECT_TRUE(f.LK_Empresa.isEmpty());
+    }
 }
 
 TEST_F(AdminTest, CambiarProposesTheDueDateAndOpensTheChequeFields)
@@ -215,7 +234,7 @@ TEST_F(AdminTest, OpenersAskForASearchOrForTheLinkedMovements)
     FrmAdmAdmForm& f = FrmAdmAdm();
     // A summary's "Adm" button: the company searched at that opening's
     // activation; the next activation leaves the list as it is.
-    f.Solicitar({{QStringLiteral("LK_Empresa"), QStringLiteral("EDENOR")}, {QStringLiteral("LK_Contacto"), QStringLiteral("EDENOR")}});
+    f.Solicitar({{QStringLiteral("LK_Empresa"), QStringLiteral("EDENOR")}});
     abrir();
     EXPECT_EQ(datos()->Recordset().RecordCount(), 2);
     EXPECT_EQ(combo("CmbBusca")->currentText(), "EDENOR");

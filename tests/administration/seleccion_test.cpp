@@ -415,9 +415,9 @@ TEST_F(Seleccion, TheCrossButtonsOpenTheOtherSummariesWithThisWindowsChoices)
     EXPECT_EQ(cig.LK_OptFDef, 0);
     EXPECT_EQ(cig.LK_OptEDef, 2);
     EXPECT_EQ(filtro(cig, "CmbEmpresa")->currentText(), "BETA");
-    EXPECT_EQ(FrmAdmAdm().LK_Empresa, "BETA") << "handed over through the administration form";
-
-    // Leaving by Salir forgets the company.
+    // The company goes to the summary alone: the administration's next
+    // movement is not proposed it.
+    EXPECT_EQ(FrmAdmAdm().LK_Empresa, "");
     cig.CmdSalir_Click();
     EXPECT_FALSE(cig.IsLoaded());
     EXPECT_EQ(FrmAdmAdm().LK_Empresa, "");
@@ -434,8 +434,9 @@ TEST_F(Seleccion, AdmHandsTheCompanyAndPeriodToTheAdministration)
     de<QPushButton>(f, "CmdIrAdm")->click();
     // Opened afresh on them: its activation, once it is in front, searches.
     ASSERT_TRUE(QTest::qWaitFor([&] { return datos() && datos()->RecordSource().contains("GAMA"); }, 2000));
+    // Handed over as a company, not as a contact.
     EXPECT_EQ(adm.LK_Empresa, "GAMA");
-    EXPECT_EQ(adm.LK_Contacto, "GAMA");
+    EXPECT_EQ(adm.LK_Contacto, "");
     EXPECT_EQ(adm.LK_OptFDef, 1);
     EXPECT_EQ(adm.LK_OptEDef, 0);
     // The administration searched the company's movements.

@@ -135,7 +135,6 @@ protected:
         f.LK_Fecha = fecha;
         f.LK_Vinculo.clear();
         f.LK_IdAplica.clear();
-        f.LK_Contacto.clear();
         f.Show();
         QCoreApplication::processEvents();
         return f;

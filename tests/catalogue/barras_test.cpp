@@ -130,7 +130,7 @@ TEST_F(Barras, TheRightButtonPopsTheEditMenuUpOnlyWhileBrowsing)
 TEST_F(Barras, TheLauncherAndTheMenusOpenTheCatalogue)
 {
     MDITalven().Show();
-    EXPECT_EQ(openModuleForm(moduleToOpen(4, nullptr, ModuleOpener::Launcher)), ModuleOpenResult::Opened);
+    EXPECT_EQ(openModuleForm(moduleToOpen(4, nullptr)), ModuleOpenResult::Opened);
     EXPECT_TRUE(FrmAdmMat().IsLoaded());
     EXPECT_TRUE(cajas().isEmpty()) << cajas().join("\n").toStdString();
     FrmAdmMat().Unload();

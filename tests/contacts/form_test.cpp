@@ -99,18 +99,26 @@ TEST_F(ContactsTest, ActivationKeepsTheCurrentContactAndGoesToTheOneAskedForOnce
     EXPECT_EQ(actual(), "PEREZ");
     EXPECT_EQ(etiqueta("LblInforeg")->text(), "  <3> de <4> (75%)");
 
-    f.LK_Contacto = "ID00004";
+    // An opening that asks for a contact: its activation goes there, and
+    // the next one, which no opening brought, stays where the person is.
+    f.Solicitar({{QStringLiteral("LK_Contacto"), QStringLiteral("ID00004")}});
     f.Activar();
     EXPECT_EQ(actual(), "MARTINEZ");
     EXPECT_TRUE(f.LK_Contacto.isEmpty());
+    boton("CmdPri")->click();
+    f.LK_Contacto = "ID00004";
+    f.Activar();
+    EXPECT_NE(actual(), "MARTINEZ");
+    f.Solicitar({{QStringLiteral("LK_Contacto"), QStringLiteral("ID00004")}});
+    f.Activar();
+    EXPECT_EQ(actual(), "MARTINEZ");
 
     // One character is no identifier; an unknown one leaves the contact.
-    f.LK_Contacto = "I";
-    f.Activar();
-    EXPECT_EQ(actual(), "MARTINEZ");
-    f.LK_Contacto = "ID09999";
-    f.Activar();
-    EXPECT_EQ(actual(), "MARTINEZ");
+    for (const char* pedido : {"I", "ID09999"}) {
+        f.Solicitar({{QStringLiteral("LK_Contacto"), QLatin1String(pedido)}});
+        f.Activar();
+        EXPECT_EQ(actual(), "MARTINEZ") << pedido;
+    }
 }
 
 // A current category whose file is gone: the file is named, and the

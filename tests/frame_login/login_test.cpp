@@ -70,7 +70,7 @@ TEST_F(StartDialogTest, WithoutAConfigurationFileTheLauncherOpensWithWhateverWas
     EXPECT_FALSE(FrmSysLogin().Visible());
 }
 
-TEST_F(StartDialogTest, EachStartModuleOpensWithItsMembersInOrder)
+TEST_F(StartDialogTest, EachStartModuleOpensWithItsRequest)
 {
     struct Case {
         int inicio;
@@ -78,10 +78,10 @@ TEST_F(StartDialogTest, EachStartModuleOpensWithItsMembersInOrder)
         QStringList members;
     };
     const QList<Case> cases = {
-        {1, QStringLiteral("FrmAdmCnt"), {"LK_MDIForm", "LK_IdIni", "LK_Contacto", "LK_CategoriaEscrita"}},
-        {2, QStringLiteral("FrmAdmActiv"), {"LK_DB", "LK_Form", "LK_DataBase", "LK_Fecha", "LK_Actividad"}},
-        {3, QStringLiteral("FrmAdmAniv"), {"LK_DB", "LK_Form", "LK_DataBase", "LK_Fecha"}},
-        {4, QStringLiteral("FrmAdmAdm"), {}},
+        {1, QStringLiteral("FrmAdmCnt"), {"LK_CategoriaEscrita", "LK_IdIni", "LK_MDIForm"}},
+        {2, QStringLiteral("FrmAdmActiv"), {"LK_DB", "LK_DataBase", "LK_Fecha", "LK_Form"}},
+        {3, QStringLiteral("FrmAdmAniv"), {"LK_DB", "LK_DataBase", "LK_Fecha", "LK_Form"}},
+        {4, QStringLiteral("FrmAdmAdm"), {"LK_FecDesde", "LK_FecHasta", "LK_OptEDef", "LK_OptFDef"}},
         {5, QStringLiteral("FrmAdmMat"), {"LK_MDIForm"}},
     };
     for (const Case& c : cases) {
@@ -92,7 +92,10 @@ TEST_F(StartDialogTest, EachStartModuleOpensWithItsMembersInOrder)
 
         TestModuleForm& form = *modules.value(c.form);
         EXPECT_TRUE(form.Visible());
-        EXPECT_EQ(form.memberNames(), c.members);
+        // One request, taken whole: which members, not in what order.
+        QStringList nombres = form.memberNames();
+        nombres.sort();
+        EXPECT_EQ(nombres, c.members);
         EXPECT_EQ(GL_Categoria, QStringLiteral("GENERAL"));
         EXPECT_TRUE(mainWindow->Visible());
         ASSERT_NE(form.subWindow(), nullptr);

@@ -305,7 +305,7 @@ TEST_F(MenusTest, ArchivoShowsModulesAsTheyAreAndNamesTheMissingOnes)
     ModuloPrueba& planner = registrar("FrmAdmActiv");
     menus->trigger("MnuArchivo", 2);
     EXPECT_TRUE(planner.Visible());
-    EXPECT_EQ(planner.property("LK_DataBase").toString(), "DBTALVEN15");
+    EXPECT_EQ(planner.property("LK_DataBase").toString(), "DBTalven15");
     EXPECT_EQ(planner.property("LK_Form").value<QObject*>(), mdi);
     menus->trigger("MnuArchivo", 2); // brought forward, not reloaded
     EXPECT_EQ(planner.cargas, 1);

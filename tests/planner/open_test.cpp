@@ -62,7 +62,7 @@ TEST_F(PlannerTest, TheArchivoMenuOpensThePlannerOnTodaysActivities)
     EXPECT_EQ(f.Caption(), "Planificador");
     EXPECT_EQ(f.LblModulo->text(), "PLANIFICADOR");
     EXPECT_EQ(f.LblAplica->text(), "GENERAL");
-    EXPECT_EQ(f.LK_DataBase, "DBTALVEN15");
+    EXPECT_EQ(f.LK_DataBase, "DBTalven15");
     EXPECT_EQ(filasLista(f), 2);
     EXPECT_EQ(f.LblFechaHoy->text(), "viernes, 15 mar 2024");
     EXPECT_TRUE(f.TBar->ButtonValue(12));
