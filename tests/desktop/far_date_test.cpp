@@ -8,9 +8,7 @@
 // week and the six days from it stay on the days a box takes.
 #include "desktop_fixture.h"
 
-#include "platform/db/database.h"
 #include "reminders/FrmVerActvsGri.h"
-#include "shared/conexion.h"
 
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
@@ -126,12 +124,7 @@ protected:
     void SetUp() override
     {
         DesktopFixture::SetUp();
-        db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-        ASSERT_TRUE(base.isSet());
-        base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, ACT_PRIOR, "
-                                    "ACT_NOAVISAR, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS) VALUES (#12-31-9999#, "
-                                    "#10:00:00#, 'TAREA', 'Fin del calendario', '0-Normal', False, 'GENERAL', "
-                                    "#12-31-9999#, #12-31-9999#)"));
+        agregarActividad(QDate(9999, 12, 31), QTime(10, 0), QStringLiteral("Fin del calendario"));
     }
 
     static QString titulos(SixPaneGridForm& g)
