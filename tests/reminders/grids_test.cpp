@@ -356,12 +356,14 @@ TEST_F(Grids, ThePanesShowTheLargestAmountsAsStored)
     movimiento({QStringLiteral("Cliente"), QStringLiteral("E"), hoy, 9'223'372'036'854'775'800LL, 0,
                 QStringLiteral("NC")});
     movimiento({QStringLiteral("Gas"), QStringLiteral("S"), hoy, 123'456'789'012'345'678LL, 0, QStringLiteral("NC")});
+    movimiento({QStringLiteral("Casa"), QStringLiteral("S"), hoy, 10'000'000'000'000'000LL, 0, QStringLiteral("NC")});
     FrmVerVtosGriForm& g = abrirGrilla(FrmVerVtosGri(), hoy);
     QStringList importes;
-    for (int r = 0; r < 2; ++r)
+    for (int r = 0; r < 3; ++r)
         importes << g.DBGrid[0]->CellText(r, 2);
     importes.sort();
-    EXPECT_EQ(importes, QStringList({"12.345.678.901.234,57", "922.337.203.685.477,58"}));
+    // The largest amount a box takes has its leading digit in a group too.
+    EXPECT_EQ(importes.join(" | ").toStdString(), "1.000.000.000.000,00 | 12.345.678.901.234,57 | 922.337.203.685.477,58");
 }
 
 // The second day's movements, read whole when the grid opens; then the
