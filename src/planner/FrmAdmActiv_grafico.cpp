@@ -17,6 +17,7 @@
 #include "platform/widgets/imagelist.h"
 #include "platform/widgets/monthview.h"
 #include "platform/widgets/picturebox.h"
+#include "platform/widgets/typed_date.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModGrilla.h"
@@ -99,6 +100,10 @@ QString FrmAdmActivForm::consultaPeriodo() const
         hasta = desde.addDays(desde.daysInMonth() - 1);
         break;
     }
+    // The first and last weeks reach past the dates a box takes, which no
+    // query can name.
+    desde = std::max(desde, platform::TypedDate::firstDate());
+    hasta = std::min(hasta, platform::TypedDate::lastDate());
     return QStringLiteral("Select * From DActividad WHERE [ACT_FECHA]>=") + FechaSQL(desde)
            + QStringLiteral(" AND [ACT_FECHA]<=") + FechaSQL(hasta) + QStringLiteral(" Order by ACT_FECHA, ACT_HORAD");
 }

@@ -22,6 +22,7 @@
 #include "platform/widgets/flexgrid.h"
 #include "platform/widgets/monthview.h"
 #include "platform/widgets/picturebox.h"
+#include "platform/widgets/typed_date.h"
 #include "shared/FrmLibMsg.h"
 #include "shared/ModFuncion.h"
 #include "shared/globales.h"
@@ -122,12 +123,17 @@ void FrmAdmActivForm::CmdSiguiente_Click() { pasarPeriodo(1); }
 // from the grid's numbers.
 void FrmAdmActivForm::pasarPeriodo(int paso)
 {
+    // No step leaves the dates a box takes: at either end the grid stays
+    // as it is.
+    bool fuera = false;
     PeriodoConsultado = 0;
     skipOnError([&] {
         switch (GL_VistaPlanificador) {
         case SpanDay: {
             const int dias = CalcularDiasMes(GL_MesGrilla, GL_AnioGrilla);
             const QDate dia = QDate(GL_AnioGrilla, GL_MesGrilla, std::clamp<int>(GL_DiaGrilla, 1, dias)).addDays(paso);
+            if ((fuera = !platform::TypedDate::holds(dia)))
+                break;
             GL_DiaGrilla = qint16(dia.day());
             GL_MesGrilla = qint16(dia.month());
             GL_AnioGrilla = qint16(dia.year());
@@ -138,6 +144,8 @@ void FrmAdmActivForm::pasarPeriodo(int paso)
             // the last week of one year and the first of the next, is
             // passed once.
             const QDate domingo = activityWeekSunday(GL_SemanaGrilla, GL_AnioGrilla).addDays(7 * paso);
+            if ((fuera = !platform::TypedDate::holds(domingo) && !platform::TypedDate::holds(domingo.addDays(6))))
+                break;
             GL_SemanaGrilla = qint16(activityWeek(domingo));
             GL_DiaGrilla = qint16(domingo.day());
             GL_MesGrilla = qint16(domingo.month());
@@ -146,13 +154,16 @@ void FrmAdmActivForm::pasarPeriodo(int paso)
         }
         default: {
             const QDate mes = QDate(GL_AnioGrilla, std::clamp<int>(GL_MesGrilla, 1, 12), 1).addMonths(paso);
+            if ((fuera = !platform::TypedDate::holds(mes)))
+                break;
             GL_MesGrilla = qint16(mes.month());
             GL_AnioGrilla = qint16(mes.year());
             break;
         }
         }
     });
-    VerGrafico();
+    if (!fuera)
+        VerGrafico();
 }
 
 // ---- the grid's events ---------------------------------------------------------------

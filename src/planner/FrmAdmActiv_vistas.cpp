@@ -22,6 +22,7 @@
 #include "platform/widgets/monthview.h"
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/toolbar.h"
+#include "platform/widgets/typed_date.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModProced.h"
 #include "shared/globales.h"
@@ -169,13 +170,18 @@ void FrmAdmActivForm::VerunDiaSig() { pasarDia(1); }
 
 void FrmAdmActivForm::pasarDia(int d)
 {
+    // Through days without activities the step goes on from the last day
+    // stepped to; with rows, from the day shown. No step leaves the dates a
+    // box takes: at either end the list stays as it is.
+    QDate destino = GL_Fecha;
+    skipOnError([&] {
+        destino = hayRegistros() && CmbFecha->date().isValid() ? CmbFecha->date().addDays(d) : GL_Fecha.addDays(d);
+    });
+    if (!platform::TypedDate::holds(destino))
+        return;
     paso([&] { pulsarVista(12); });
     paso([&] { CmdComprimir->setEnabled(false); });
-    paso([&] {
-        // Through days without activities the step goes on from the last
-        // day stepped to; with rows, from the day shown.
-        GL_Fecha = hayRegistros() && CmbFecha->date().isValid() ? CmbFecha->date().addDays(d) : GL_Fecha.addDays(d);
-    });
+    paso([&] { GL_Fecha = destino; });
     paso([&] { listarDia(GL_Fecha, false); });
     paso([&] { mostrarFechaHoy(GL_Fecha); });
     paso([&] { Calendar1->setValue(GL_Fecha); });

@@ -12,6 +12,7 @@
 #include "platform/widgets/dbgrid.h"
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/toolbar.h"
+#include "platform/widgets/typed_date.h"
 #include "reminders/activity_pictures.h"
 #include "reminders/reminder_controls.h"
 #include "shared/ModFuncion.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 #include <cmath>
 
 using platform::tw;
@@ -352,7 +354,17 @@ void SixDayGridForm::crearPropios(QWidget* w)
 
 QDate SixDayGridForm::primerDia() const { return CmbFecha ? CmbFecha->Value().toDate() : QDate(); }
 
-void SixDayGridForm::fijarInicio() { CmbFecha->setValue(LK_Fecha); }
+// The six days stay among the dates a date box takes: from the last six
+// days of the last year the first day moves no further, and none before
+// the first day of the first year.
+static QDate primerDiaPosible(const QDate& dia)
+{
+    if (!dia.isValid())
+        return dia;
+    return std::clamp(dia, platform::TypedDate::firstDate(), platform::TypedDate::lastDate().addDays(-5));
+}
+
+void SixDayGridForm::fijarInicio() { CmbFecha->setValue(primerDiaPosible(LK_Fecha)); }
 
 void SixDayGridForm::alFallarCarga() { CmbFecha->setValue(platform::today()); }
 
@@ -364,13 +376,13 @@ void SixDayGridForm::VerunDiaHoy()
 
 void SixDayGridForm::VerunDiaAnt()
 {
-    skipOnError([&] { CmbFecha->setValue(primerDia().addDays(-1)); });
+    skipOnError([&] { CmbFecha->setValue(primerDiaPosible(primerDia().addDays(-1))); });
     VerunDiaHoy();
 }
 
 void SixDayGridForm::VerunDiaSig()
 {
-    skipOnError([&] { CmbFecha->setValue(primerDia().addDays(1)); });
+    skipOnError([&] { CmbFecha->setValue(primerDiaPosible(primerDia().addDays(1))); });
     VerunDiaHoy();
 }
 

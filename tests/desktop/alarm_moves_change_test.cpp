@@ -88,13 +88,7 @@ TEST_P(AlarmaEnUnCambio, EachFieldTheAlarmStoredKeepsItsValueUnlessChangedInTheE
     const QDateTime cuando = platform::now().addSecs(60);
     const QDate dia = cuando.date();
     const QString suHora = cuando.time().toString(QStringLiteral("HH:mm:ss"));
-    {
-        db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-        base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, "
-                                    "ACT_PRIOR, ACT_NOAVISAR, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS) VALUES (#%1#, #%2#, "
-                                    "'TAREA', '%3', '0-Normal', False, 'GENERAL', #%1#, #%1#)")
-                         .arg(dia.toString(QStringLiteral("M-d-yyyy")), suHora, kDescripcion));
-    }
+    agregarActividad(dia, cuando.time(), kDescripcion);
     // The planner shows it, and the person begins to change it.
     auto* datos = ctl<platform::DataControl>(f, QStringLiteral("DtActividad"));
     datos->Refresh();

@@ -5,7 +5,6 @@
 // bar says again what it said as the alarm came, no longer "Eliminando".
 #include "desktop_fixture.h"
 
-#include "platform/db/database.h"
 #include "platform/services/clock.h"
 #include "platform/widgets/bars.h"
 #include "platform/widgets/data_control.h"
@@ -14,7 +13,6 @@
 #include "platform/widgets/updown.h"
 #include "frame/MDITalven.h"
 #include "reminders/FrmVerActvsAhora.h"
-#include "shared/conexion.h"
 
 #include <QAbstractItemView>
 #include <QTableView>
@@ -32,13 +30,7 @@ protected:
     {
         DesktopFixture::SetUp();
         // Due a minute after the clock, listed by the planner as it opens.
-        db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-        ASSERT_TRUE(base.isSet());
-        base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, ACT_PRIOR, "
-                                    "ACT_NOAVISAR, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS) VALUES (#3-15-2024#, "
-                                    "#10:01:00#, 'LLAMAR', '%1', '0-Normal', False, 'GENERAL', #3-15-2024#, "
-                                    "#3-15-2024#)")
-                         .arg(kActividad));
+        agregarActividad(QDate(2024, 3, 15), QTime(10, 1), kActividad, QStringLiteral("LLAMAR"));
     }
 
     int guardadas() const

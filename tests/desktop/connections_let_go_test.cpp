@@ -66,9 +66,7 @@ protected:
         // three windows.
         db::Database base = db::Database::open(principal(), PasswordBases());
         ASSERT_TRUE(base.isSet());
-        base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, ACT_PRIOR, "
-                                    "ACT_NOAVISAR, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS) VALUES (#3-15-2024#, #18:00:00#, "
-                                    "'TAREA', 'Revisar las cuentas', '0-Normal', False, 'GENERAL', #3-15-2024#, #3-15-2024#)"));
+        agregarActividad(QDate(2024, 3, 15), QTime(18, 0), QStringLiteral("Revisar las cuentas"));
         base.execute(QStringLiteral("INSERT INTO DAniversario (ANI_MES, ANI_DIA, [ANI_AÑO], ANI_NOMMES, ANI_MOTIVO, "
                                     "ANI_NOAVISAR, ANI_IDAPLICA) VALUES (3, 15, 1990, 'Marzo', 'Boda de Ana', False, "
                                     "'GENERAL')"));

@@ -8,11 +8,9 @@
 
 #include "frame/MDITalven.h"
 #include "frame/ModForms.h"
-#include "platform/db/database.h"
 #include "platform/services/clock.h"
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/dbgrid.h"
-#include "shared/conexion.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -107,18 +105,11 @@ protected:
     void SetUp() override
     {
         DesktopFixture::SetUp();
-        db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-        const QString hoy = platform::today().toString(QStringLiteral("M-d-yyyy"));
         int minuto = 0;
         for (const char* texto : {"REUNION:  Junta de vecinos por las obras del portal y la terraza",
-                                  "LLAMAR:  Raúl Garrido, confirmar el presupuesto de la caldera nueva"}) {
-            base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, "
-                                        "ACT_PRIOR, ACT_NOAVISAR, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS) VALUES (#%1#, "
-                                        "#18:%2:00#, 'TAREA', '%3', '0-Normal', True, 'GENERAL', #%1#, #%1#)")
-                             .arg(hoy)
-                             .arg(minuto += 10)
-                             .arg(QString::fromUtf8(texto)));
-        }
+                                  "LLAMAR:  Raúl Garrido, confirmar el presupuesto de la caldera nueva"})
+            agregarActividad(platform::today(), QTime(18, minuto += 10), QString::fromUtf8(texto), QStringLiteral("TAREA"),
+                             QStringLiteral("GENERAL"), true);
     }
 };
 

@@ -3,7 +3,12 @@
 // and shows that day (its list, its count, the calendar on its month and
 // the one before). Giving the addition up with Esc brings back the list
 // that was shown before F2, Desde and Hasta on its activity.
+//
+// An activity on that last day, found and shown: the next day, the next
+// week and the six days from it stay on the days a box takes.
 #include "desktop_fixture.h"
+
+#include "reminders/FrmVerActvsGri.h"
 
 #include "platform/widgets/data_control.h"
 #include "platform/widgets/datepicker.h"
@@ -17,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -109,3 +116,75 @@ TEST_P(FechaLejana, TheLastDayAnswersAtOnceAndEscBringsTheListBack)
 
 INSTANTIATE_TEST_SUITE_P(Listas, FechaLejana, ::testing::Values("AlAbrir", "Todas"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+namespace {
+
+class UltimoDia : public DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        agregarActividad(QDate(9999, 12, 31), QTime(10, 0), QStringLiteral("Fin del calendario"));
+    }
+
+    static QString titulos(SixPaneGridForm& g)
+    {
+        QStringList t;
+        for (int k = 0; k < 6; ++k)
+            t << g.LblFecha[k]->text();
+        return t.join(QStringLiteral(" | "));
+    }
+};
+
+} // namespace
+
+TEST_F(UltimoDia, TheNextDayWeekAndSixDaysStayOnTheDaysABoxTakes)
+{
+    platform::Form& f = abrirModulo(QStringLiteral("Planificador"));
+    auto* tbar = ctl<platform::Toolbar>(f, QStringLiteral("TBar"));
+    ASSERT_EQ(tbar->ButtonToolTip(4).toStdString(), "Buscar Actividades.<F3>");
+    clic(tbar->buttonWidget(4));
+    teclas(QStringLiteral("Fin del calendario{Return}"));
+    auto* rotulo = ctl<QLabel>(f, QStringLiteral("LblFechaHoy"));
+    ASSERT_TRUE(esperar([&] { return rotulo->text() == QLatin1String("viernes, 31 dic 9999"); }))
+        << lista(f).toStdString();
+    calma();
+
+    // The next day: the list stays on the last one.
+    const QString enElUltimo = lista(f);
+    clic(ctl<QPushButton>(f, QStringLiteral("CmdDiaSig")));
+    calma();
+    EXPECT_EQ(lista(f).toStdString(), enElUltimo.toStdString());
+
+    // The last week, its activity drawn; the next week changes nothing.
+    clic(ctl<QPushButton>(f, QStringLiteral("Cmd1Sem")));
+    ASSERT_TRUE(esperar([&] { return ctl(f, QStringLiteral("FlxGrd0"))->isVisible(); }))
+        << "the last week was not drawn";
+    const auto semana = [] { return std::tuple(GL_SemanaGrilla, GL_DiaGrilla, GL_MesGrilla, GL_AnioGrilla); };
+    const auto ultima = semana();
+    clic(ctl<QPushButton>(f, QStringLiteral("CmdSiguiente")));
+    calma();
+    EXPECT_EQ(semana(), ultima);
+    EXPECT_EQ(GL_AnioGrilla, 9999);
+    clic(ctl<QPushButton>(f, QStringLiteral("Cmd1Dia")));
+    calma();
+
+    // The six days: the last six, whatever arrow or button asks for more.
+    ASSERT_EQ(tbar->ButtonToolTip(3).toStdString(), "Vista Global del Plan de Actividades.<F5>");
+    clic(tbar->buttonWidget(3));
+    FrmVerActvsGriForm& seis = FrmVerActvsGri();
+    ASSERT_TRUE(esperar([&] { return seis.IsLoaded() && seis.windowIfLoaded()->isVisible(); }));
+    calma();
+    const std::string ultimos = "domingo, 26 dic 9999 | lunes, 27 dic 9999 | martes, 28 dic 9999 | "
+                                "miércoles, 29 dic 9999 | jueves, 30 dic 9999 | viernes, 31 dic 9999";
+    EXPECT_EQ(titulos(seis).toStdString(), ultimos);
+    EXPECT_EQ(seis.Datos[5]->Recordset().RecordCount(), 1);
+    clic(seis.DBGrid[5]->view());
+    teclas(QStringLiteral("{Right}{Right}"));
+    clic(seis.CmdSig);
+    calma();
+    EXPECT_EQ(titulos(seis).toStdString(), ultimos);
+    EXPECT_TRUE(cajas().isEmpty()) << cajas().join(QLatin1Char('\n')).toStdString();
+    clic(seis.CmdSalir);
+    EXPECT_TRUE(esperar([&] { return !seis.IsLoaded(); }));
+}

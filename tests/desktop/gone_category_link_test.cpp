@@ -28,10 +28,8 @@ protected:
         {
             db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
             ASSERT_TRUE(base.isSet());
-            base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, "
-                                        "ACT_PRIOR, ACT_NOAVISAR, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS) VALUES "
-                                        "(#3-15-2024#, #09:00:00#, 'TAREA', 'Llamar a Ruiz', '0-Normal', False, "
-                                        "'TRABAJO', #3-15-2024#, #3-15-2024#)"));
+            agregarActividad(QDate(2024, 3, 15), QTime(9, 0), QStringLiteral("Llamar a Ruiz"), QStringLiteral("TAREA"),
+                             QStringLiteral("TRABAJO"));
             base.execute(QStringLiteral("UPDATE DActividad SET ACT_VINCULO = 'ID00001', ACT_APELLI = 'RUIZ', "
                                         "ACT_IDAPLICA = 'TRABAJO'"));
         }

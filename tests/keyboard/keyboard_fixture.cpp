@@ -12,6 +12,7 @@
 #include "platform/forms/forms_collection.h"
 #include "platform/services/clock.h"
 #include "reminders/FrmVerActvsAhora.h"
+#include "shared/ModFuncion.h"
 #include "shared/conexion.h"
 #include "shared/globales.h"
 #include "support/demo/demo_data.h"
@@ -357,6 +358,17 @@ void KeyboardFixture::ejecutarEnPrincipal(const QString& sentencia) const
     base.execute(sentencia);
 }
 
+void KeyboardFixture::agregarActividad(const QDate& dia, const QTime& hora, const QString& texto, const QString& tipo,
+                                       const QString& categoria, bool hecha) const
+{
+    const auto literal = [](QString t) { return QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
+    ejecutarEnPrincipal(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, "
+                                       "ACT_PRIOR, ACT_NOAVISAR, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS) VALUES (%1, %2, %3, "
+                                       "%4, '0-Normal', %5, %6, %1, %1)")
+                            .arg(FechaSQL(dia), HoraSQL(hora), literal(tipo), literal(texto),
+                                 hecha ? QStringLiteral("True") : QStringLiteral("False"), literal(categoria)));
+}
+
 QStringList KeyboardFixture::cajas() const
 {
     QStringList out;
@@ -379,13 +391,7 @@ void KeyboardFixture::venceUnaActividad(const QString& descripcion)
     ++m_alarmas;
     const QDateTime cuando = platform::now().addSecs(60);
     m_horaAlarma = cuando.time().toString(QStringLiteral("HH:mm:ss"));
-    {
-        db::Database base = db::Database::open(carpeta() + QStringLiteral("Dbase/DBTalven15.mdb"), PasswordBases());
-        base.execute(QStringLiteral("INSERT INTO DActividad (ACT_FECHA, ACT_HORAD, ACT_TIPOACT, ACT_ACTIVIDAD, "
-                                    "ACT_PRIOR, ACT_NOAVISAR, ACT_IDAPLICA, ACT_FECDES, ACT_FECHAS) VALUES (#%1#, #%2#, "
-                                    "'TAREA', '%3', '0-Normal', False, 'GENERAL', #%1#, #%1#)")
-                         .arg(cuando.date().toString(QStringLiteral("M-d-yyyy")), m_horaAlarma, descripcion));
-    }
+    agregarActividad(cuando.date(), cuando.time(), descripcion);
     fakes.clock.set(cuando);
     MDITalven().Timer1_Timer();
 }

@@ -75,6 +75,11 @@ protected:
     // another program would run it (a failure when the file cannot be
     // opened).
     void ejecutarEnPrincipal(const QString& sentencia) const;
+    // An activity stored the same way: priority 0-Normal, its alarm on
+    // unless `hecha`, from its day to its day.
+    void agregarActividad(const QDate& dia, const QTime& hora, const QString& texto,
+                          const QString& tipo = QStringLiteral("TAREA"),
+                          const QString& categoria = QStringLiteral("GENERAL"), bool hecha = false) const;
 
     // Boxes shown so far, as "text | title".
     QStringList cajas() const;

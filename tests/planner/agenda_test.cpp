@@ -2,6 +2,7 @@
 // state pictures, compressing, stepping across month and year ends, Ctrl+K,
 // and the click on a cell that lists its slot's activities.
 #include "planner_fixture.h"
+#include "platform/widgets/typed_date.h"
 
 #include "planner/agenda_cells.h"
 #include "platform/widgets/colors.h"
@@ -295,6 +296,38 @@ TEST_F(AgendaTest, StepsCrossMonthAndYearEndsInEverySpan)
     f.CmdAnterior->click();
     EXPECT_EQ(GL_MesGrilla, 12);
     EXPECT_EQ(GL_AnioGrilla, 2024);
+}
+
+// The first and last day a date box takes are drawn in every span, with
+// their activities; a step past them leaves the grid on the day, week or
+// month it shows, and the step back from there still goes.
+TEST_F(AgendaTest, StepsStopAtTheEndsOfTheDatesABoxTakes)
+{
+    insertar({QDate(9999, 12, 31), "09:00:00", "El último"});
+    insertar({QDate(100, 1, 1), "09:00:00", "El primero"});
+    const struct {
+        int vista;
+        QDate dia;
+        int paso;
+    } casos[] = {
+        {SpanDay, QDate(9999, 12, 31), 1},  {SpanDay, QDate(100, 1, 1), -1},
+        {SpanWeek, QDate(9999, 12, 31), 1}, {SpanWeek, QDate(100, 1, 1), -1},
+        {SpanMonth, QDate(9999, 12, 1), 1}, {SpanMonth, QDate(100, 1, 1), -1},
+        {SpanCalendar, QDate(9999, 12, 1), 1}, {SpanCalendar, QDate(100, 1, 1), -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.vista << " " << c.dia.toString(Qt::ISODate).toStdString() << " " << c.paso);
+        FrmAdmActivForm& f = grafico(c.vista, c.dia);
+        const auto grilla = [] { return std::tuple(GL_DiaGrilla, GL_MesGrilla, GL_AnioGrilla, GL_SemanaGrilla); };
+        const auto antes = grilla();
+        (c.paso > 0 ? f.CmdSiguiente : f.CmdAnterior)->click();
+        EXPECT_EQ(grilla(), antes);
+        EXPECT_TRUE(f.FlxGrd0->isVisible());
+        (c.paso > 0 ? f.CmdAnterior : f.CmdSiguiente)->click();
+        EXPECT_NE(grilla(), antes);
+        EXPECT_TRUE(platform::TypedDate::holds(QDate(GL_AnioGrilla, GL_MesGrilla, 1)));
+        f.Unload();
+    }
 }
 
 TEST_F(AgendaTest, CompressHidesTheEmptyRowsAndExpandBringsThemBack)

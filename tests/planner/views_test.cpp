@@ -89,6 +89,27 @@ TEST_F(VistasTest, DayStepsCountFromTheShownRowAcrossTheYearEnd)
     EXPECT_EQ(f.LblFechaHoy->text(), QStringLiteral("martes, 31 dic 2024"));
 }
 
+// A day step past the last or first day a date box takes leaves the list
+// on the day it shows.
+TEST_F(VistasTest, DayStepsStopAtTheEndsOfTheDatesABoxTakes)
+{
+    insertar({QDate(9999, 12, 31), "09:00:00", "El último"});
+    insertar({QDate(100, 1, 1), "09:00:00", "El primero"});
+    FrmAdmActivForm& f = abrir();
+    for (const auto& [dia, boton, texto] : {std::tuple{QDate(9999, 12, 31), f.CmdDiaSig.data(), "El último"},
+                                            std::tuple{QDate(100, 1, 1), f.CmdDiaAnt.data(), "El primero"}}) {
+        SCOPED_TRACE(texto);
+        emit f.Calendar1->DateClick(dia);
+        ASSERT_EQ(filasLista(f), 1);
+        boton->click();
+        EXPECT_EQ(GL_Fecha, dia);
+        EXPECT_EQ(filasLista(f), 1);
+        EXPECT_EQ(f.TxtActiv->toPlainText(), QString::fromUtf8(texto));
+        EXPECT_EQ(f.Calendar1->Value(), dia);
+        EXPECT_TRUE(boton->isEnabled());
+    }
+}
+
 TEST_F(VistasTest, TheDayWindowsOpenForTheChosenDayAndForToday)
 {
     insertar({QDate(2024, 3, 20), "09:00:00", "Dentista"});

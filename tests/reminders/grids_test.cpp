@@ -140,6 +140,40 @@ TEST_F(Grids, SixDaysStepAcrossTheYearEndAndTodaysPaneIsMarkedWhereverItFalls)
     EXPECT_TRUE(g.IsLoaded());
 }
 
+// At the ends of the dates a box takes, the six days stay within them: a
+// window asked for the last day shows the last six, one asked for a day
+// before the first starts on the first, and a step past either end leaves
+// the days as they are.
+TEST_F(Grids, TheSixDaysStayWithinTheDatesABoxTakes)
+{
+    insertar({QDate(9999, 12, 31), QStringLiteral("23:00:00"), QStringLiteral("el último")});
+    const QString ultimos = QStringList{"domingo, 26 dic 9999", "lunes, 27 dic 9999", "martes, 28 dic 9999",
+                                 "miércoles, 29 dic 9999", "jueves, 30 dic 9999", "viernes, 31 dic 9999"}.join(" | ");
+    const QString primeros = QStringList{"viernes, 1 ene 0100", "sábado, 2 ene 0100", "domingo, 3 ene 0100",
+                                  "lunes, 4 ene 0100", "martes, 5 ene 0100", "miércoles, 6 ene 0100"}.join(" | ");
+    auto recorrer = [&](SixDayGridForm& g, const char* cual) {
+        SCOPED_TRACE(cual);
+        EXPECT_EQ(titulos(g).join(" | "), ultimos);
+        EXPECT_EQ(g.primerDia(), QDate(9999, 12, 26));
+        g.CmdSig->click();
+        g.DBGrid_KeyDown(5, 39); // Right arrow
+        EXPECT_EQ(titulos(g).join(" | "), ultimos);
+        g.CmdAnt->click();
+        EXPECT_EQ(g.primerDia(), QDate(9999, 12, 25));
+        g.CmbFecha->setValue(QDate(100, 1, 2));
+        g.CmdAnt->click();
+        g.DBGrid_KeyDown(0, 37); // Left arrow
+        EXPECT_EQ(titulos(g).join(" | "), primeros);
+    };
+    FrmVerActvsGriForm& actividades = abrirGrilla(FrmVerActvsGri(), QDate(9999, 12, 31));
+    EXPECT_EQ(filas(actividades, 5), 1);
+    recorrer(actividades, "actividades");
+    actividades.Unload();
+    recorrer(abrirGrilla(FrmVerVtosGri(), QDate(9999, 12, 31)), "vencimientos");
+    FrmVerVtosGri().Unload();
+    EXPECT_EQ(titulos(abrirGrilla(FrmVerActvsGri(), QDate(99, 12, 31))).join(" | "), primeros);
+}
+
 TEST_F(Grids, TheOpenersActivitiesFollowTheFirstDayAndTheWindowClosesWhenLeft)
 {
     insertar({hoy.addDays(-1), QStringLiteral("09:00:00"), QStringLiteral("ayer")});
@@ -322,12 +356,14 @@ TEST_F(Grids, ThePanesShowTheLargestAmountsAsStored)
     movimiento({QStringLiteral("Cliente"), QStringLiteral("E"), hoy, 9'223'372'036'854'775'800LL, 0,
                 QStringLiteral("NC")});
     movimiento({QStringLiteral("Gas"), QStringLiteral("S"), hoy, 123'456'789'012'345'678LL, 0, QStringLiteral("NC")});
+    movimiento({QStringLiteral("Casa"), QStringLiteral("S"), hoy, 10'000'000'000'000'000LL, 0, QStringLiteral("NC")});
     FrmVerVtosGriForm& g = abrirGrilla(FrmVerVtosGri(), hoy);
     QStringList importes;
-    for (int r = 0; r < 2; ++r)
+    for (int r = 0; r < 3; ++r)
         importes << g.DBGrid[0]->CellText(r, 2);
     importes.sort();
-    EXPECT_EQ(importes, QStringList({"12.345.678.901.234,57", "922.337.203.685.477,58"}));
+    // The largest amount a box takes has its leading digit in a group too.
+    EXPECT_EQ(importes.join(" | ").toStdString(), "1.000.000.000.000,00 | 12.345.678.901.234,57 | 922.337.203.685.477,58");
 }
 
 // The second day's movements, read whole when the grid opens; then the

@@ -1,5 +1,6 @@
 #include "platform/widgets/dbgrid.h"
 
+#include "platform/grouped_number.h"
 #include "platform/text_locale.h"
 
 #include "platform/db/dberror.h"
@@ -377,7 +378,7 @@ private:
                 plain.setNumberOptions(QLocale::OmitGroupSeparator);
             if (v.type() == db::Variant::Type::Currency)
                 return currencyText(v.toCurrency(), plain);
-            return plain.toString(v.toDouble(), 'f', 2);
+            return groupedFixed(v.toDouble(), 2, plain);
         }
         return v.toString();
     }
@@ -390,7 +391,7 @@ private:
         const bool negative = tenThousandths < 0;
         const quint64 magnitude = negative ? quint64(-(tenThousandths + 1)) + 1 : quint64(tenThousandths);
         const quint64 cents = (magnitude + 50) / 100;
-        QString text = loc.toString(qulonglong(cents / 100)) + loc.decimalPoint()
+        QString text = groupedInteger(cents / 100, loc) + loc.decimalPoint()
             + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
         if (negative && cents != 0)
             text.prepend(loc.negativeSign());

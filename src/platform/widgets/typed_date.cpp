@@ -159,7 +159,7 @@ bool TypedDate::step(int by)
     const int part = whole_ ? int(Day) : part_;
     const QDate d = date();
     const QDate stepped = part == Day ? d.addDays(by) : part == Month ? d.addMonths(by) : d.addYears(by);
-    if (!stepped.isValid() || stepped.year() < kFirstYear || stepped.year() > kLastYear)
+    if (!holds(stepped))
         return false;
     const bool whole = whole_;
     load(stepped);

@@ -20,6 +20,10 @@ public:
     // Earliest and latest year a date field holds.
     static constexpr int kFirstYear = 100;
     static constexpr int kLastYear = 9999;
+    // The first and last day a date field holds, and whether it holds d.
+    static QDate firstDate() { return QDate(kFirstYear, 1, 1); }
+    static QDate lastDate() { return QDate(kLastYear, 12, 31); }
+    static bool holds(const QDate& d) { return d.isValid() && d >= firstDate() && d <= lastDate(); }
 
     // Shows date (an invalid one: nothing), the whole text selected.
     void load(const QDate& date);

@@ -62,9 +62,7 @@ TEST_F(DBGridTest, ColumnFormats)
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(f.grid->CellText(0, 3), "Sí") << "Spanish under any session language";
     QLocale::setDefault(before);
-    EXPECT_EQ(f.grid->CellText(0, 5), QLocale().toString(3000000.0, 'f', 2)); // grouped
-    EXPECT_TRUE(f.grid->CellText(0, 5).endsWith(",00"));
-    EXPECT_NE(f.grid->CellText(0, 5), "3000000,00");
+    EXPECT_EQ(f.grid->CellText(0, 5), "3.000.000,00"); // grouped in threes, the leading digit too
     f.grid->setColumnNumberFormat(5, QStringLiteral("Fixed"));
     EXPECT_EQ(f.grid->CellText(0, 5), "3000000,00");
     EXPECT_EQ(f.grid->CellText(1, 4), ""); // Null date
