@@ -163,7 +163,7 @@ TEST_F(ImporteFueraDeRango, TheMovementIsCorrectedInItsBoxOrDeleted)
         QString caja, saldo, celda;
     } tipos[] = {
         {"above the largest", "20000000000000000", "2000000000000,00$", "-1999999999900,00$",
-         QLocale().toString(qlonglong(2000000000000)) + QStringLiteral(",00")},
+         QStringLiteral("2.000.000.000.000,00")},
         {"beyond money", "1e20", kFuera, "", kFuera},
     };
     enum class Accion { Cambiar, Saldar, Eliminar };
