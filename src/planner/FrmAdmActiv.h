@@ -207,6 +207,9 @@ private:
 
     // ---- saving
     void GrabarRango();
+    // True, once told, when the editor's range is longer than is stored
+    // at once.
+    bool rangoDemasiadoLargo();
     // One row: an addition, or a change merged over what another window
     // (the alarm) stored meanwhile, field by field.
     void escribirUnDia();
