@@ -375,6 +375,7 @@ private:
     bool PrimeraLista = false;               // the first list has been shown
     int PeriodoConsultado = 0;               // agenda span last queried (0: none)
     bool WS_Comprimido = false;              // the agenda grid is compressed
+    QDate m_domingoDibujado;                 // the Sunday of the week drawn (week span)
     // Undo memory: what the four boxes held when the row was shown or when
     // each box last got the focus on that row.
     QString m_deshacerActiv, m_deshacerTelefono, m_deshacerCelular, m_deshacerEmail;
