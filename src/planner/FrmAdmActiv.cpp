@@ -257,10 +257,7 @@ void FrmAdmActivForm::activarSegundaMitad()
             return;
         }
         InhibirSinRegistros(*this);
-        const QDate hoy = platform::today();
-        CmbFecha->setValue(hoy);
-        Calendar1->setValue(hoy);
-        mostrarFechaHoy(hoy);
+        mostrarDiaSinActividades(platform::today());
     } catch (const std::exception& e) {
         error = numeroError(e);
     } catch (...) {

@@ -317,6 +317,7 @@ private:
     void habilitarBarrasRegistro();
     QDate fechaRecordada() const;
     void mostrarFechaHoy(const QDate& fecha);
+    void mostrarDiaSinActividades(const QDate& fecha);
     // The list as an edit begins, and the same list brought back when the
     // edit is given up (the form activated again on it).
     void recordarLista();
@@ -381,14 +382,16 @@ private:
     QString m_deshacerActiv, m_deshacerTelefono, m_deshacerCelular, m_deshacerEmail;
     bool m_enEliminarTodo = false;
     // What the list showed as the edit began: the remembered day, the
-    // current row, the day buttons, the view button pressed and the date
-    // label.
+    // current row, the day buttons, the view button pressed, the date
+    // label, and the day picker's and the calendar's day (an empty list's
+    // own day).
     struct ListaPrevia {
         QString diaRecordado;
         int fila = -1;
         bool diaAnt = false, diaSig = false;
         int vista = 0;
         QString fechaHoy;
+        QDate dia, calendario;
     };
     ListaPrevia m_listaPrevia;
     bool m_fijandoRango = false;

@@ -77,6 +77,18 @@ void FrmAdmActivForm::mostrarFechaHoy(const QDate& fecha)
         LblFechaHoy->setText(TextoFechaLarga(fecha));
 }
 
+// An empty list has no row to name its day: the day picker (where a new
+// activity starts), the calendar and the label show the day the list is
+// of.
+void FrmAdmActivForm::mostrarDiaSinActividades(const QDate& fecha)
+{
+    if (!fecha.isValid())
+        return;
+    CmbFecha->setValue(fecha);
+    Calendar1->setValue(fecha);
+    mostrarFechaHoy(fecha);
+}
+
 void FrmAdmActivForm::pulsarVista(int boton)
 {
     if (TBar && boton <= TBar->ButtonCount())
@@ -217,6 +229,8 @@ void FrmAdmActivForm::recordarLista()
                 l.vista = b;
         });
     l.fechaHoy = LblFechaHoy->text();
+    l.dia = CmbFecha->date();
+    l.calendario = Calendar1->Value();
     m_listaPrevia = l;
 }
 
@@ -245,7 +259,13 @@ void FrmAdmActivForm::volverALista()
     paso([&] {
         if (hayRegistros())
             return;
+        // The activation put an empty list on today: it comes back on the
+        // day it showed, in the picker, the calendar and the label.
         InhibirSinActividades();
+        if (l.dia.isValid())
+            CmbFecha->setValue(l.dia);
+        if (l.calendario.isValid())
+            Calendar1->setValue(l.calendario);
         LblFechaHoy->setText(l.fechaHoy);
     });
 }
@@ -366,6 +386,13 @@ void FrmAdmActivForm::Calendar1_DateClick(const QDate& fecha)
             InhibirSinActividades();
     });
     paso([&] {
+        if (!hayRegistros()) {
+            // Nothing on the day or after it: no activity became current,
+            // so the list stays on the day clicked, never on the day of a
+            // row it no longer shows.
+            mostrarDiaSinActividades(fecha);
+            return;
+        }
         CmbFechaD_Change();
         mostrarFechaHoy(CmbFecha->date());
     });
