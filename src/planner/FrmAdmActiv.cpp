@@ -229,6 +229,8 @@ void FrmAdmActivForm::activarSegundaMitad()
             if (!hayRegistros())
                 VerDesdeunDia2();
         }
+        // What another window stored while the planner was behind.
+        releerSiHaceFalta(false);
         if (GL_ModoGrafico) {
             switch (GL_VistaPlanificador) {
             case 1: Cmd1Dia->click(); break;
