@@ -477,6 +477,8 @@ void measureForms(const QString& carpeta, std::vector<Linea>& lineas)
         medirVinculados(principal, general, lineas);
     if (elegida(QStringLiteral("far")))
         measureFarDate(principal, lineas);
+    if (elegida(QStringLiteral("range")))
+        measureRangeInsert(principal, lineas);
 }
 
 } // namespace fullbench

@@ -46,6 +46,9 @@ void measureForms(const QString& carpeta, std::vector<Linea>& lineas);
 // (far_date_bench.cpp) The planner's day box typed to 31/12/9999 and back
 // while an activity is added, over the main database at `principal`.
 void measureFarDate(const QString& principal, std::vector<Linea>& lineas);
+// (range_insert_bench.cpp) A year's range of daily activities stored by the
+// planner's OK, beside the same rows inserted by bare SQLCipher.
+void measureRangeInsert(const QString& principal, std::vector<Linea>& lineas);
 
 // ---- shared helpers
 // Whether a part of the figures is measured in this run: all of them, or

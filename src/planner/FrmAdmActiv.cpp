@@ -229,6 +229,8 @@ void FrmAdmActivForm::activarSegundaMitad()
             if (!hayRegistros())
                 VerDesdeunDia2();
         }
+        // What another window stored while the planner was behind.
+        releerSiHaceFalta(false);
         if (GL_ModoGrafico) {
             switch (GL_VistaPlanificador) {
             case 1: Cmd1Dia->click(); break;
@@ -257,10 +259,7 @@ void FrmAdmActivForm::activarSegundaMitad()
             return;
         }
         InhibirSinRegistros(*this);
-        const QDate hoy = platform::today();
-        CmbFecha->setValue(hoy);
-        Calendar1->setValue(hoy);
-        mostrarFechaHoy(hoy);
+        mostrarDiaSinActividades(platform::today());
     } catch (const std::exception& e) {
         error = numeroError(e);
     } catch (...) {

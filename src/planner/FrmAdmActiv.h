@@ -123,6 +123,11 @@ public:
     Q_INVOKABLE void Habilitar_ComandosGrilla();
     Q_INVOKABLE void Inhibir_ComandosGrilla();
     Q_INVOKABLE void VerGrafico();
+    // Another window (the alarm) stored a change of an activity: the list
+    // shows what is stored. Never while an edit or a change typed into
+    // the list is open here: those are the person's, and their save
+    // merges what was stored meanwhile.
+    Q_INVOKABLE void ReleerActividades();
 
     // The planner's own activation, also run directly after a save, a
     // cancel or a modal dialog: a first half that ignores every error, a
@@ -207,6 +212,9 @@ private:
 
     // ---- saving
     void GrabarRango();
+    // True, once told, when the editor's range is longer than is stored
+    // at once.
+    bool rangoDemasiadoLargo();
     // One row: an addition, or a change merged over what another window
     // (the alarm) stored meanwhile, field by field.
     void escribirUnDia();
@@ -275,6 +283,10 @@ public:
 
 private:
     void listar(const VistaLista& v);
+    // The list read again when another window stored a change and nothing
+    // of the person's is open here; the agenda grid drawn again at once
+    // when `dibujar`, else at its next showing.
+    void releerSiHaceFalta(bool dibujar);
     void pasarDia(int dias);
     void DtActividad_Reposition();
     void MostrarEstadoActividad();
@@ -314,6 +326,7 @@ private:
     void habilitarBarrasRegistro();
     QDate fechaRecordada() const;
     void mostrarFechaHoy(const QDate& fecha);
+    void mostrarDiaSinActividades(const QDate& fecha);
     // The list as an edit begins, and the same list brought back when the
     // edit is given up (the form activated again on it).
     void recordarLista();
@@ -372,19 +385,24 @@ private:
     bool PrimeraLista = false;               // the first list has been shown
     int PeriodoConsultado = 0;               // agenda span last queried (0: none)
     bool WS_Comprimido = false;              // the agenda grid is compressed
+    QDate m_domingoDibujado;                 // the Sunday of the week drawn (week span)
+    bool m_releer = false;                   // another window stored a change: read the list again
+    bool m_releerTrasCaja = false;           // ... once the box open now has closed
     // Undo memory: what the four boxes held when the row was shown or when
     // each box last got the focus on that row.
     QString m_deshacerActiv, m_deshacerTelefono, m_deshacerCelular, m_deshacerEmail;
     bool m_enEliminarTodo = false;
     // What the list showed as the edit began: the remembered day, the
-    // current row, the day buttons, the view button pressed and the date
-    // label.
+    // current row, the day buttons, the view button pressed, the date
+    // label, and the day picker's and the calendar's day (an empty list's
+    // own day).
     struct ListaPrevia {
         QString diaRecordado;
         int fila = -1;
         bool diaAnt = false, diaSig = false;
         int vista = 0;
         QString fechaHoy;
+        QDate dia, calendario;
     };
     ListaPrevia m_listaPrevia;
     bool m_fijandoRango = false;

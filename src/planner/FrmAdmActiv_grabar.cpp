@@ -28,10 +28,18 @@ const QString kInconsistencias = QStringLiteral(" Existen Inconsistencias de dat
 const QString kConflictos =
     QStringLiteral(" Existen conflictos con otras Actividades en la asignacion. Se debra revisar la lista.,");
 
+// The longest range stored at once, Desde and Hasta both counted: a year
+// of daily rows (a leap year's too). A longer one is a year typed wrong
+// far more often than a plan, and would fill the file with rows that can
+// only be deleted one at a time.
+constexpr qint64 kMaxDiasRango = 366;
+
 // How many times one day of a range is tried with new seconds before it is
 // given up: a clock that does not move (or keeps landing on taken seconds)
 // must not hold the insert in an endless round of warnings.
 constexpr int kIntentosPorDia = 60;
+
+constexpr int kCritico = 16; // OK button, critical icon
 
 // The values every row of a range takes, read from the editor once before
 // the first row is written.
@@ -126,6 +134,8 @@ void FrmAdmActivForm::CmdOK_Click()
             MostrarErrorBase(20, kInconsistencias);
             return;
         }
+        if (rangoDemasiadoLargo())
+            return;
         platform::setTag(CmbFechaD, TextoFecha(CmbFechaD->date()));
         platform::setTag(CmbFechaH, TextoFecha(CmbFechaH->date()));
         if (CmbFechaD->date().daysTo(CmbFechaH->date()) > 0)
@@ -154,6 +164,23 @@ void FrmAdmActivForm::CmdOK_Click()
     LK_Actividad.clear();
     m_textoAlAgregar.clear();
     Activar();
+}
+
+// A range longer than the program stores at once is told with its count
+// of days, as the day count shows it, before anything is written; the edit
+// stays open, as after the other refusals of OK, to correct the range. The
+// focus stays where it was: leaving the type box would write its text over
+// the description.
+bool FrmAdmActivForm::rangoDemasiadoLargo()
+{
+    const qint64 dias = CmbFechaD->date().daysTo(CmbFechaH->date()) + 1;
+    if (dias <= kMaxDiasRango)
+        return false;
+    platform::MsgBox(QStringLiteral("ERROR: El rango de %1 Dias supera el maximo de %2 Dias.\r\nCorrija Desde o Hasta.")
+                         .arg(dias)
+                         .arg(kMaxDiasRango),
+                     kCritico, QStringLiteral("Error de Datos.."));
+    return true;
 }
 
 // The link category shown is what the row stores: the category the row
@@ -233,23 +260,30 @@ void FrmAdmActivForm::GrabarRango()
         LblTipoActiv->setText(v.tipo);
     });
 
-    db::Recordset& rs = DtActividad->Recordset();
+    // The rows go through a recordset of their own that no control shows:
+    // the editor keeps showing the activity being written, its day and its
+    // range as they were set once, and no box is set again for each row
+    // (which would cost far more than the row). The new record the command
+    // began is given up at the end, as the refresh gives up the one begun
+    // after the last day.
     const QDate hoy = platform::today();
-    bool primero = true;
     QList<QDate> perdidos;
-    Lote lote(DtActividad->Database());
-    lote.abrir();
-    while (GL_Fecha.isValid() && v.hasta.isValid() && GL_Fecha <= v.hasta) {
+    db::Database base;
+    db::Recordset rs;
+    try {
+        base = DtActividad->Database();
+        rs = base.openRecordset(QStringLiteral("Select * From DActividad Where False"));
+    } catch (const std::exception& e) {
+        if (auto* d = dynamic_cast<const db::DbError*>(&e))
+            ultimoError = d->number();
+    }
+    Lote lote(base);
+    if (rs.isSet())
+        lote.abrir();
+    while (rs.isSet() && GL_Fecha.isValid() && v.hasta.isValid() && GL_Fecha <= v.hasta) {
         const QDate dia = GL_Fecha;
         try {
-            if (!primero)
-                rs.AddNew();
-            primero = false;
-            // A new row takes what its date pickers show: they show the
-            // day and the range being written.
-            CmbFecha->setValue(dia);
-            CmbFechaD->setValue(v.desde);
-            CmbFechaH->setValue(v.hasta);
+            rs.AddNew();
             escribir(rs, "ACT_FECHA", db::Variant(dia));
             setActivityDateFields(rs, dia);
             escribir(rs, "ACT_VINCULO", textoONulo(v.vinculo));
@@ -298,6 +332,10 @@ void FrmAdmActivForm::GrabarRango()
     lote.cerrar(&perdidos);
     for (const QDate& d : perdidos)
         fallidos << TextoFecha(d);
+    // Nothing written at all: the file could not be reached.
+    if (!rs.isSet())
+        fallidos << TextoFecha(v.desde) + QStringLiteral(" a ") + TextoFecha(v.hasta);
+    skipOnError([&] { DtActividad->Recordset().CancelUpdate(); });
     skipOnError([&] { DtActividad->Refresh(); });
     if (!fallidos.isEmpty())
         MostrarErrorBase(qint16(ultimoError ? ultimoError : 20),

@@ -163,6 +163,9 @@ void FrmAdmActivForm::VerGrafico()
         skipOnError([&] {
             GL_ColorFila = ColorRGB{250, 265, 260};
             FlxGrd0->Clear();
+            // The layout moves the day on where the week enters the next
+            // month: the drawn week's Sunday is taken first.
+            m_domingoDibujado = vista == SpanWeek ? QDate(GL_AnioGrilla, GL_MesGrilla, GL_DiaGrilla) : QDate();
             ArmarGrilla(*this, 0);
         });
         LlenarGrafico();
@@ -192,7 +195,19 @@ void FrmAdmActivForm::LlenarGrafico()
         LblSem->setText(QStringLiteral("(%1)").arg(std::max(1, GL_SemanaGrilla - 1)));
         GL_MesGrafico = GL_MesGrilla;
         GL_AnioGrafico = GL_AnioGrilla;
-        if (GL_CambioMes) {
+        if (vista == SpanWeek && m_domingoDibujado.isValid()) {
+            // The months and years of the days the week shows: the first
+            // and last weeks show only the days a box takes.
+            const QDate primero = std::max(m_domingoDibujado, platform::TypedDate::firstDate());
+            const QDate ultimo = std::min(m_domingoDibujado.addDays(6), platform::TypedDate::lastDate());
+            LblMes->setText(ObtenerNombreMes(qint16(primero.month()))
+                            + (ultimo.month() != primero.month()
+                                   ? QLatin1Char('/') + ObtenerNombreMes(qint16(ultimo.month()))
+                                   : QString()));
+            LblAño->setText(QString::number(primero.year())
+                            + (ultimo.year() != primero.year() ? QLatin1Char('/') + QString::number(ultimo.year())
+                                                               : QString()));
+        } else if (GL_CambioMes) {
             const int siguiente = GL_MesGrilla % 12 + 1;
             LblMes->setText(ObtenerNombreMes(GL_MesGrilla) + QLatin1Char('/') + ObtenerNombreMes(qint16(siguiente)));
             LblAño->setText(siguiente == 1 ? QStringLiteral("%1/%2").arg(GL_AnioGrilla).arg(GL_AnioGrilla + 1)

@@ -277,22 +277,18 @@ void FrmAdmActivForm::mostrarMensaje(const QString& texto)
 }
 
 // The day of a column of the drawn grid: the day shown, the column's day
-// of the month, or in a week the heading's day, in the next month once the
-// numbering started again after the month's end.
+// of the month, or in a week the day counted from its Sunday, none for a
+// column past the dates a box takes.
 QDate FrmAdmActivForm::diaDeColumna(int col) const
 {
     switch (GL_VistaPlanificador) {
     case SpanDay: return CmbFecha->date();
     case SpanMonth: return QDate(GL_AnioGrafico, GL_MesGrafico, col);
-    default: {
-        const QString encabezado = FlxGrd0->TextMatrix(0, col);
-        const int dia = encabezado.section(QLatin1Char(' '), -1).toInt();
-        const int primero = FlxGrd0->TextMatrix(0, 1).section(QLatin1Char(' '), -1).toInt();
-        QDate mes(GL_AnioGrafico, GL_MesGrafico, 1);
-        if (dia < primero)
-            mes = mes.addMonths(1);
-        return QDate(mes.year(), mes.month(), dia);
+    case SpanWeek: {
+        const QDate dia = m_domingoDibujado.addDays(col - 1);
+        return m_domingoDibujado.isValid() && platform::TypedDate::holds(dia) ? dia : QDate();
     }
+    default: return QDate(); // the calendar's cells name their own day
     }
 }
 

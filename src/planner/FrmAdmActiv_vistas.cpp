@@ -9,6 +9,7 @@
 #include "frame/ModMenus.h"
 #include "planner/activity_fields.h"
 #include "planner/activity_types.h"
+#include "platform/db/dberror.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/keys.h"
 #include "platform/services/clock.h"
@@ -30,14 +31,17 @@
 #include "shared/skip_on_error.h"
 #include "shared/vinculo_contacto.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 // How the four list views differ.
 struct FrmAdmActivForm::VistaLista {
@@ -75,6 +79,18 @@ void FrmAdmActivForm::mostrarFechaHoy(const QDate& fecha)
 {
     if (fecha.isValid())
         LblFechaHoy->setText(TextoFechaLarga(fecha));
+}
+
+// An empty list has no row to name its day: the day picker (where a new
+// activity starts), the calendar and the label show the day the list is
+// of.
+void FrmAdmActivForm::mostrarDiaSinActividades(const QDate& fecha)
+{
+    if (!fecha.isValid())
+        return;
+    CmbFecha->setValue(fecha);
+    Calendar1->setValue(fecha);
+    mostrarFechaHoy(fecha);
 }
 
 void FrmAdmActivForm::pulsarVista(int boton)
@@ -199,6 +215,83 @@ void FrmAdmActivForm::pasarDia(int d)
     });
 }
 
+// ---- what another window stored ---------------------------------------------
+
+void FrmAdmActivForm::ReleerActividades()
+{
+    if (!IsLoaded())
+        return;
+    m_releer = true;
+    // Behind another module the list is read again when the planner is
+    // activated: its record display would set the menus of the form in
+    // front.
+    if (FormularioRegistrado() == this)
+        releerSiHaceFalta(true);
+}
+
+void FrmAdmActivForm::releerSiHaceFalta(bool dibujar)
+{
+    // An edit open here ends by reading the list again.
+    if (!m_releer || EdicionAbierta())
+        return;
+    // A box or dialog open may be one of this form's own, asked in the
+    // middle of a command on the current activity (the delete question):
+    // the list is read again once it has closed and the command is over.
+    if (auto* caja = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        if (!m_releerTrasCaja) {
+            m_releerTrasCaja = true;
+            connect(caja, &QDialog::finished, this, [this] {
+                QTimer::singleShot(0, this, [this] {
+                    m_releerTrasCaja = false;
+                    if (FormularioRegistrado() == this)
+                        releerSiHaceFalta(true);
+                });
+            }, Qt::SingleShotConnection);
+        }
+        return;
+    }
+    m_releer = false;
+    // A change typed into the list is the person's: it is stored over
+    // what the other window stored when the list leaves its row.
+    bool tocada = false;
+    skipOnError([&] {
+        tocada = DtActividad->DataChanged() || DtActividad->rowDirty()
+                 || DtActividad->Recordset().EditMode() != db::Recordset::EditNone;
+    });
+    if (tocada)
+        return;
+    if (GL_ModoGrafico) {
+        PeriodoConsultado = 0;
+        if (dibujar)
+            VerGrafico();
+        return;
+    }
+    // The same activity stays current while the list still holds it.
+    QByteArray marca;
+    int fila = -1;
+    skipOnError([&] {
+        if (!hayRegistros())
+            return;
+        fila = DtActividad->Recordset().AbsolutePosition();
+        marca = DtActividad->Recordset().Bookmark();
+    });
+    paso([&] { DtActividad->Refresh(); });
+    paso([&] {
+        db::Recordset& rs = DtActividad->Recordset();
+        if (marca.isEmpty() || rs.RecordCount() == 0)
+            return;
+        try {
+            rs.setBookmark(marca);
+        } catch (const db::DbError&) {
+            rs.setAbsolutePosition(std::min(fila, rs.RecordCount() - 1));
+        }
+    });
+    paso([&] {
+        if (!hayRegistros())
+            InhibirSinActividades();
+    });
+}
+
 // ---- the list an edit began on ----------------------------------------------
 
 void FrmAdmActivForm::recordarLista()
@@ -217,6 +310,8 @@ void FrmAdmActivForm::recordarLista()
                 l.vista = b;
         });
     l.fechaHoy = LblFechaHoy->text();
+    l.dia = CmbFecha->date();
+    l.calendario = Calendar1->Value();
     m_listaPrevia = l;
 }
 
@@ -245,7 +340,13 @@ void FrmAdmActivForm::volverALista()
     paso([&] {
         if (hayRegistros())
             return;
+        // The activation put an empty list on today: it comes back on the
+        // day it showed, in the picker, the calendar and the label.
         InhibirSinActividades();
+        if (l.dia.isValid())
+            CmbFecha->setValue(l.dia);
+        if (l.calendario.isValid())
+            Calendar1->setValue(l.calendario);
         LblFechaHoy->setText(l.fechaHoy);
     });
 }
@@ -366,6 +467,13 @@ void FrmAdmActivForm::Calendar1_DateClick(const QDate& fecha)
             InhibirSinActividades();
     });
     paso([&] {
+        if (!hayRegistros()) {
+            // Nothing on the day or after it: no activity became current,
+            // so the list stays on the day clicked, never on the day of a
+            // row it no longer shows.
+            mostrarDiaSinActividades(fecha);
+            return;
+        }
         CmbFechaD_Change();
         mostrarFechaHoy(CmbFecha->date());
     });

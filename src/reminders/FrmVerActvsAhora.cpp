@@ -5,8 +5,10 @@
 #include "planner/activity_fields.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
+#include "platform/forms/call_by_name.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/focus.h"
+#include "platform/forms/forms_collection.h"
 #include "platform/forms/keys.h"
 #include "platform/services/clock.h"
 #include "platform/services/desktop.h"
@@ -448,8 +450,10 @@ bool FrmVerActvsAhoraForm::guardarAviso()
     try {
         // Stored over what another window (the planner) stored meanwhile:
         // only what the person changed here is written.
-        guardarFila(nueva);
+        const bool escrita = guardarFila(nueva);
         m_fallido.reset();
+        if (escrita)
+            mostrarEnPlanificador();
         return true;
     } catch (const db::DbError& e) {
         // Giving up the write shows the stored row again; the hour and
@@ -532,12 +536,12 @@ void FrmVerActvsAhoraForm::avisarFallo(const db::DbError& error, const QDate& nu
 // The move to another day, the hour and the done mark go in one write, so
 // the hour that goes with the new day is the one checked against the
 // activities already there.
-void FrmVerActvsAhoraForm::guardarFila(const QDate& nueva)
+bool FrmVerActvsAhoraForm::guardarFila(const QDate& nueva)
 {
     db::Recordset& rs = DtActividad->Recordset();
     const bool mover = nueva.isValid() && m_fechaActividad != nueva;
     if (!mover && !DtActividad->DataChanged())
-        return;
+        return false;
     rs.Edit();
     if (mover) {
         rs.Fields(QStringLiteral("ACT_FECHA")).setValue(db::Variant(nueva));
@@ -546,4 +550,15 @@ void FrmVerActvsAhoraForm::guardarFila(const QDate& nueva)
         rs.Fields(QStringLiteral("ACT_FECHAS")).setValue(db::Variant(nueva));
     }
     rs.Update();
+    return true;
+}
+
+// The planner, when it is open, lists the activity as it is now stored; it
+// decides for itself when (never over an edit of its own).
+void FrmVerActvsAhoraForm::mostrarEnPlanificador()
+{
+    if (!GL_AppActiva)
+        return;
+    if (platform::Form* plan = platform::Forms.byName(QStringLiteral("FrmAdmActiv")); plan && plan->IsLoaded())
+        platform::callByName(plan, "ReleerActividades");
 }

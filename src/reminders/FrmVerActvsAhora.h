@@ -158,7 +158,9 @@ private:
     void ArmarGrillaAviso();
     void AgregarFilaAviso();
     bool hayRegistro();
-    void guardarFila(const QDate& nueva);
+    // False when there was nothing to write.
+    bool guardarFila(const QDate& nueva);
+    void mostrarEnPlanificador();
     QDate fechaDestino(int dias) const;
     // What "Volver" stores: the move by the days typed, the hour and the
     // done mark. False (the person told why) when it cannot be stored.

@@ -4,6 +4,7 @@
 
 #include "platform/services/clock.h"
 #include "platform/widgets/colors.h"
+#include "platform/widgets/typed_date.h"
 #include "shared/ModFuncion.h"
 #include "shared/ModGrilla_interno.h"
 #include "shared/ModProced_grilla.h"
@@ -162,6 +163,10 @@ void ArmarGrillaAgenda(platform::Form& form)
 
     GL_ColCambioMes = 1;
     const qint16 diasMes = CalcularDiasMes(GL_MesGrilla, GL_AnioGrilla);
+    // Whether a column of the week already names a day: the numbering that
+    // restarts at 1 is a change of month only after a day of the month
+    // before was shown.
+    bool diaNombrado = false;
     for (GL_ColGrilla = 1; GL_ColGrilla <= GL_UltColGrilla; ++GL_ColGrilla) {
         const int c = GL_ColGrilla;
         g->setRow(0);
@@ -172,11 +177,19 @@ void ArmarGrillaAgenda(platform::Form& form)
         if (GL_VistaPlanificador == VistaDia) {
             g->setTextMatrix(0, 1, fechaHoy ? fechaHoy->text() : QString());
         } else if (GL_VistaPlanificador == VistaSemana) {
+            // The first and last weeks reach past the dates a box takes:
+            // a column of a day before or after them names no day.
+            if (inicio.isValid() && !platform::TypedDate::holds(inicio.addDays(c - 1))) {
+                g->setTextMatrix(0, c, QString());
+                pintarCelda(*g, 0, c, kGris);
+                continue;
+            }
             if (GL_DiaGrilla + c - 1 > diasMes) {
                 GL_DiaGrilla = 1;
                 GL_ColCambioMes = c;
-                GL_CambioMes = true;
+                GL_CambioMes = diaNombrado;
             }
+            diaNombrado = true;
             g->setTextMatrix(0, c, ObtenerNombreDia(qint16(c)) + QLatin1Char(' ')
                                        + QString::number(c - GL_ColCambioMes + GL_DiaGrilla));
             if (c == 7)

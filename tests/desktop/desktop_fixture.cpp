@@ -8,11 +8,14 @@
 #include "frame/module_form.h"
 #include "platform/services/services.h"
 #include "platform/widgets/filelists.h"
+#include "platform/widgets/monthview.h"
 #include "platform/widgets/toolbar.h"
 #include "shared/globales.h"
 #include "support/x_input.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QToolButton>
@@ -523,6 +526,21 @@ void DesktopFixture::clic(QWidget* w, Qt::MouseButton b)
     (void)QTest::qWaitFor(asentadas, esperaLlegada);
     calma();
     clicEn(alFrente(w), b);
+}
+
+void DesktopFixture::clicEnDia(platform::MonthView* calendario, int dia)
+{
+    QCalendarWidget* cal = calendario->calendar(0);
+    auto* vista = cal->findChild<QAbstractItemView*>();
+    ASSERT_NE(vista, nullptr);
+    QAbstractItemModel* m = vista->model();
+    for (int r = 2; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->index(r, c).data().toString() == QString::number(dia)) {
+                clicEn(vista->viewport()->mapToGlobal(vista->visualRect(m->index(r, c)).center()));
+                return;
+            }
+    FAIL() << "no day " << dia << " in the calendar";
 }
 
 void DesktopFixture::elegirCategoria(platform::Form& ventana, const QString& archivo)

@@ -15,6 +15,10 @@
 
 class QMessageBox;
 
+namespace platform {
+class MonthView;
+}
+
 class DesktopFixture : public KeyboardFixture {
 protected:
     void SetUp() override;
@@ -39,6 +43,9 @@ protected:
     // after its own work). A wait that runs out fails the test.
     static void clic(QWidget* w, Qt::MouseButton boton = Qt::LeftButton);
     static void clicEn(const QPoint& pantalla, Qt::MouseButton boton = Qt::LeftButton);
+    // A click on a day of the month shown by a calendar's first page (a day
+    // of the middle weeks, so that it is no day of the months around).
+    static void clicEnDia(platform::MonthView* calendario, int dia);
     // A click on a category's file in the list "File1" of the category
     // window or the link picker, waiting until the list has chosen it.
     static void elegirCategoria(platform::Form& ventana, const QString& archivo);

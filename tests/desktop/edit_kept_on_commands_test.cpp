@@ -13,7 +13,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -30,23 +29,6 @@ protected:
         clic(w);
         teclas(QStringLiteral("{Ctrl+A}") + letras);
         return w;
-    }
-
-    // A click on a day of the month shown by a calendar (a day of the
-    // middle weeks, so that it is no day of the months around).
-    static void clicEnDia(platform::MonthView* calendario, int dia)
-    {
-        QCalendarWidget* cal = calendario->calendar(0);
-        auto* vista = cal->findChild<QAbstractItemView*>();
-        ASSERT_NE(vista, nullptr);
-        QAbstractItemModel* m = vista->model();
-        for (int r = 2; r < m->rowCount(); ++r)
-            for (int c = 0; c < m->columnCount(); ++c)
-                if (m->index(r, c).data().toString() == QString::number(dia)) {
-                    clicEn(vista->viewport()->mapToGlobal(vista->visualRect(m->index(r, c)).center()));
-                    return;
-                }
-        FAIL() << "no day " << dia << " in the calendar";
     }
 };
 

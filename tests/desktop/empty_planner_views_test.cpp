@@ -2,10 +2,18 @@
 // looked at first: No to the offer of a first activity, one of the agenda
 // grid's span buttons, then F2 opens the editor and OK stores the activity,
 // with no error and no second offer on the way.
+//
+// A list left empty by a day clicked in the calendar, with nothing on it or
+// after it: F2 and Esc bring that list back as it was shown, the calendar
+// and the date label on the day clicked.
 #include "desktop_fixture.h"
 
+#include "platform/widgets/data_control.h"
+#include "platform/widgets/datepicker.h"
+#include "platform/widgets/monthview.h"
 #include "shared/globales.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -88,3 +96,53 @@ TEST_P(PlanificadorVacio, AViewButtonThenF2TakesTheFirstActivity)
 
 INSTANTIATE_TEST_SUITE_P(Vistas, PlanificadorVacio, ::testing::ValuesIn(kVistas),
                          [](const ::testing::TestParamInfo<Vista>& i) { return std::string(i.param.boton); });
+
+namespace {
+
+class DiaVacio : public DesktopFixture {
+protected:
+    // What the list shows of its day, as one text.
+    static std::string mostrado(platform::Form& f)
+    {
+        auto* datos = ctl<platform::DataControl>(f, QStringLiteral("DtActividad"));
+        auto* calendario = ctl<platform::MonthView>(f, QStringLiteral("Calendar1"));
+        int filas = -1;
+        try {
+            filas = datos->Recordset().RecordCount();
+        } catch (...) {
+        }
+        return QStringLiteral("%1 rows | calendar %2, selected %3 | %4 | picker %5")
+            .arg(filas)
+            .arg(calendario->Value().toString(Qt::ISODate), calendario->SelStart().toString(Qt::ISODate),
+                 ctl<QLabel>(f, QStringLiteral("LblFechaHoy"))->text(),
+                 ctl<platform::DatePicker>(f, QStringLiteral("CmbFecha"))->date().toString(Qt::ISODate))
+            .toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(DiaVacio, EscFromAnAdditionOnAnEmptyDayBringsBackThatDay)
+{
+    ASSERT_NO_FATAL_FAILURE(ejecutarEnPrincipal(QStringLiteral("DELETE FROM DActividad")));
+    // Today (15 March) has an activity, the 25th nothing on it or after it.
+    agregarActividad(QDate(2024, 3, 15), QTime(9, 0), QStringLiteral("La de hoy"));
+    platform::Form& f = abrirModulo(QStringLiteral("Planificador"));
+    calma();
+    const QDate vacio(2024, 3, 25);
+    clicEnDia(ctl<platform::MonthView>(f, QStringLiteral("Calendar1")), vacio.day());
+    calma();
+    const std::string dia = vacio.toString(Qt::ISODate).toStdString();
+    const std::string antes = mostrado(f);
+    EXPECT_EQ(antes, "0 rows | calendar " + dia + ", selected " + dia + " | lunes, 25 mar 2024 | picker " + dia);
+
+    teclas(QStringLiteral("{F2}"));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 1; }, 3000)) << cajas().join(QLatin1Char('\n')).toStdString();
+    // Esc in the type box, where F2 leaves the focus, is the box's own.
+    clic(ctl(f, QStringLiteral("TxtActiv")));
+    teclas(QStringLiteral("{Escape}"));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 0; }, 3000)) << "Esc left the addition open";
+    calma();
+    EXPECT_EQ(mostrado(f), antes);
+    EXPECT_TRUE(cajas().isEmpty()) << cajas().join(QLatin1Char('\n')).toStdString();
+}

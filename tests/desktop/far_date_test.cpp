@@ -4,6 +4,8 @@
 // the one before). Giving the addition up with Esc brings back the list
 // that was shown before F2, Desde and Hasta on its activity.
 //
+// The same last day as a range's end is refused at OK, at once.
+//
 // An activity on that last day, found and shown: the next day, the next
 // week and the six days from it stay on the days a box takes.
 #include "desktop_fixture.h"
@@ -116,6 +118,56 @@ TEST_P(FechaLejana, TheLastDayAnswersAtOnceAndEscBringsTheListBack)
 
 INSTANTIATE_TEST_SUITE_P(Listas, FechaLejana, ::testing::Values("AlAbrir", "Todas"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Hasta typed as the last day a box takes, a text, OK: the range (millions
+// of days) is refused at once with its count and the limit, nothing is
+// stored, and the addition stays open until Esc gives it up.
+TEST_F(FechaLejana, ARangeToTheLastDayIsRefusedAtOnceAndEscGivesItUp)
+{
+    platform::Form& f = abrirModulo(QStringLiteral("Planificador"));
+    calma();
+    const QString antes = lista(f);
+    const QString cuantas = QStringLiteral("Select Count(*) As N From DActividad");
+    const QString filas = valorPrincipal(cuantas, QStringLiteral("N"));
+
+    teclas(QStringLiteral("{F2}"));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 1; }, 3000)) << mostrar().toStdString();
+    // A type without details of its own, whose OK stays on.
+    clic(ctl(f, QStringLiteral("CmbTipoAct")));
+    teclas(QStringLiteral("{Ctrl+A}HACER HOY"));
+    auto* desde = ctl<platform::DatePicker>(f, QStringLiteral("CmbFechaD"));
+    clic(ctl<platform::DatePicker>(f, QStringLiteral("CmbFechaH"))->editor());
+    teclas(QStringLiteral("{Ctrl+A}31/12/9999{Tab}"));
+    const qint64 dias = desde->date().daysTo(QDate(9999, 12, 31)) + 1;
+    const QString cuenta = QString::number(dias) + QStringLiteral(" Dias");
+    ASSERT_TRUE(esperar([&] { return ctl<QLineEdit>(f, QStringLiteral("TxtCntDias"))->text() == cuenta; }))
+        << ctl<QLineEdit>(f, QStringLiteral("TxtCntDias"))->text().toStdString();
+    clic(ctl(f, QStringLiteral("TxtActiv")));
+    teclas(QStringLiteral("{Ctrl+End}Guardia sin fin"));
+    clic(ctl(f, QStringLiteral("CmbHora")));
+    teclas(QStringLiteral("{End}{Shift+Home}0543"));
+
+    const QString rechazo = QStringLiteral("ERROR: El rango de %1 Dias supera el maximo de 366 Dias.\n"
+                                           "Corrija Desde o Hasta. | Error de Datos..").arg(dias);
+    QElapsedTimer reloj;
+    reloj.start();
+    clic(ctl(f, QStringLiteral("CmdOK")));
+    ASSERT_TRUE(esperar([&] { return cajasCon(QStringLiteral("supera el maximo")) == 1; }, 5000))
+        << reloj.elapsed() << " ms\n" << mostrar().toStdString();
+    calma();
+    EXPECT_LT(reloj.elapsed(), 5000);
+    EXPECT_EQ(cajas().join(QLatin1Char('\n')).toStdString(), rechazo.toStdString());
+    EXPECT_EQ(valorPrincipal(cuantas, QStringLiteral("N")), filas) << "something was stored";
+    EXPECT_EQ(GL_ModoEdicion, 1) << "the addition is open to correct the range";
+    EXPECT_TRUE(ctl(f, QStringLiteral("CmdCancel"))->isEnabled());
+
+    teclas(QStringLiteral("{Escape}"));
+    ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 0; }, 5000)) << mostrar().toStdString();
+    calma();
+    EXPECT_EQ(lista(f).toStdString(), antes.toStdString());
+    EXPECT_EQ(valorPrincipal(cuantas, QStringLiteral("N")), filas);
+    EXPECT_EQ(cajas().size(), 1) << mostrar().toStdString();
+}
 
 namespace {
 

@@ -557,6 +557,52 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"MaterialAfterItsSelectionGridMarkTakenOff", Par::MaterialTrasSeleccion, true}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
+// ---- the planner's list after the alarm has written ---------------------------------
+
+// The planner lists the activity; its alarm comes, the person ticks
+// "OK-Cumplido", types another hour and leaves with Volver. The list and
+// the boxes beside it show what is stored at once: the new hour, "Sí", the
+// done mark, on the same activity.
+TEST_F(DosVentanas, ThePlannersListShowsWhatTheAlarmStored)
+{
+    const QDateTime cuando = actividadPendiente();
+    platform::Form& plan = abrirModulo(QStringLiteral("Planificador"));
+    QWidget* lista = ctl(plan, QStringLiteral("DBGrid0"));
+    clicEnCelda(lista, filaCon(lista, 2, kActividad), 0);
+    calma();
+    FrmVerActvsAhoraForm& aviso = llegaLaAlarma(cuando);
+    clic(aviso.ChkAvisar);
+    escribirEn(aviso.CmbHora, QStringLiteral("1430"));
+    clic(aviso.CmdSalir);
+    ASSERT_TRUE(esperar([&] { return !aviso.IsLoaded(); })) << cajas().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(hora(actividad("ACT_HORAD")).toStdString(), "14:30:00") << "the alarm stored no hour";
+    ASSERT_TRUE(actividad("ACT_NOAVISAR").toBool()) << "the alarm stored no done mark";
+    calma();
+
+    const auto mostrado = [&] {
+        const int fila = filaCon(lista, 2, kActividad);
+        QAbstractItemModel* m = vistaDe(lista)->model();
+        return QStringLiteral("row %1: %2 %3 | boxes: %4 %5 %6")
+            .arg(fila)
+            .arg(fila < 0 ? QString() : m->index(fila, 1).data().toString(),
+                 fila < 0 ? QString() : m->index(fila, 3).data().toString(),
+                 textoDe(ctl(plan, QStringLiteral("CmbHora"))),
+                 ctl<QCheckBox>(plan, QStringLiteral("ChkNoAvisar"))->isChecked() ? QStringLiteral("done")
+                                                                                    : QStringLiteral("pending"),
+                 textoDe(ctl(plan, QStringLiteral("TxtActiv"))))
+            .toStdString();
+    };
+    const int fila = filaCon(lista, 2, kActividad);
+    EXPECT_EQ(mostrado(), QStringLiteral("row %1: 14:30:00 Sí | boxes: 14:30:00 done %2").arg(fila).arg(kActividad).toStdString());
+    sinCajas();
+    // Nothing the list holds is written again by moving off the row.
+    clicEnCelda(lista, fila > 0 ? fila - 1 : fila + 1, 0);
+    calma();
+    EXPECT_EQ(hora(actividad("ACT_HORAD")).toStdString(), "14:30:00");
+    EXPECT_TRUE(actividad("ACT_NOAVISAR").toBool());
+    sinCajas();
+}
+
 // ---- a row deleted while another window edits it ------------------------------------
 
 namespace {

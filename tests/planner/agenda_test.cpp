@@ -330,6 +330,55 @@ TEST_F(AgendaTest, StepsStopAtTheEndsOfTheDatesABoxTakes)
     }
 }
 
+// The first and last weeks reach past the dates a box takes: their columns
+// and labels name only the days it takes, reached from the day itself or
+// by a step, and a click on a column without a day lists nothing.
+TEST_F(AgendaTest, TheWeeksAtTheEndsNameOnlyTheDaysABoxTakes)
+{
+    insertar({QDate(9999, 12, 31), "09:00:00", "El último"});
+    insertar({QDate(100, 1, 1), "09:00:00", "El primero"});
+    const struct {
+        QDate dia;
+        int paso; // the step from the week beside it that comes back to it
+        QStringList columnas;
+        const char* mes;
+        const char* anio;
+        const char* actividad;
+        int columnaVacia;
+    } casos[] = {
+        {QDate(9999, 12, 31), 1,
+         {"Domingo 26", "Lunes 27", "Martes 28", "Miércoles 29", "Jueves 30", "Viernes 31", ""},
+         "Diciembre", "9999", "      09:00:00 - El último", 7},
+        {QDate(100, 1, 1), -1, {"", "", "", "", "", "Viernes 1", "Sábado 2"}, "Enero", "100",
+         "      09:00:00 - El primero", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dia.toString(Qt::ISODate).toStdString());
+        FrmAdmActivForm& f = grafico(SpanWeek, c.dia);
+        const auto semana = [&] {
+            QStringList t;
+            for (int col = 1; col <= 7; ++col)
+                t << f.FlxGrd0->TextMatrix(0, col);
+            return t.join(QStringLiteral(" | ")) + QStringLiteral(" / ") + f.LblMes->text() + QStringLiteral(" ")
+                   + f.LblAño->text();
+        };
+        const QString esperada = c.columnas.join(QStringLiteral(" | ")) + QStringLiteral(" / ")
+                                 + QLatin1String(c.mes) + QStringLiteral(" ") + QLatin1String(c.anio);
+        EXPECT_EQ(semana().toStdString(), esperada.toStdString());
+        EXPECT_EQ(f.FlxGrd0->TextMatrix(37, 6).toStdString(), c.actividad);
+        // Reached by a step from the week beside it, it reads the same.
+        (c.paso > 0 ? f.CmdAnterior : f.CmdSiguiente)->click();
+        (c.paso > 0 ? f.CmdSiguiente : f.CmdAnterior)->click();
+        EXPECT_EQ(semana().toStdString(), esperada.toStdString());
+        // A column without a day holds no activity to list.
+        GL_Fecha = QDate();
+        pulsar(f, 37, c.columnaVacia);
+        EXPECT_FALSE(GL_Fecha.isValid()) << GL_Fecha.toString(Qt::ISODate).toStdString();
+        EXPECT_TRUE(f.TxtActividad->isHidden() || f.TxtActividad->toPlainText().isEmpty());
+        f.Unload();
+    }
+}
+
 TEST_F(AgendaTest, CompressHidesTheEmptyRowsAndExpandBringsThemBack)
 {
     insertar({QDate(2024, 3, 15), "09:00:00", "Uno"});

@@ -149,6 +149,61 @@ TEST_F(PlannerTest, ARangeWritesOneRowPerDayAndMovesAClashToTheSecondsOfTheWarni
     EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
 }
 
+// A range is what a person plans at once: a year, Desde and Hasta both
+// counted, is stored whole; one day more is refused at OK with its count
+// and the limit, nothing stored and the edit open to correct it. Adding
+// and copying alike.
+TEST_F(PlannerTest, ARangeOfAYearIsStoredWholeAndALongerOneIsRefusedWithTheEditOpen)
+{
+    insertar({QDate(2024, 3, 15), "08:00:00", "Desayuno"});
+    const QDate desde(2024, 3, 15), unAnio(2025, 3, 15); // 366 days, both counted
+    const QString rechazo = QStringLiteral("ERROR: El rango de 367 Dias supera el maximo de 366 Dias.\r\n"
+                                           "Corrija Desde o Hasta.");
+    const struct {
+        const char* como;
+        ModoEdicion modo;
+        const char* texto;
+        const char* hora;
+    } casos[] = {{"adding", ModoAgregar, "Guardia diaria", "07:00:00"}, {"copying", ModoCopiando, "Desayuno", "07:30:00"}};
+    FrmAdmActivForm& f = abrir();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        const QString donde = QStringLiteral("Where [ACT_ACTIVIDAD]='%1' And [ACT_HORAD]=#%2#")
+                                  .arg(QLatin1String(c.texto), QLatin1String(c.hora));
+        if (c.modo == ModoAgregar) {
+            nueva(f, QLatin1String(c.texto), QLatin1String(c.hora));
+        } else {
+            f.DtActividad->Recordset().FindFirst(QStringLiteral("[ACT_ACTIVIDAD]='Desayuno'"));
+            f.Copiar();
+            f.CmbHora->setEditText(QLatin1String(c.hora));
+        }
+        rango(f, desde, unAnio.addDays(1));
+        EXPECT_EQ(f.TxtCntDias->text(), "367 Dias");
+        const qsizetype antes = fakes.dialogs.messages().size();
+        f.CmdOK_Click();
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        EXPECT_EQ(ultimoMensaje().toStdString(), rechazo.toStdString());
+        EXPECT_EQ(fakes.dialogs.messages().last().title, "Error de Datos..");
+        EXPECT_EQ(cuenta(donde), 0);
+        EXPECT_EQ(GL_ModoEdicion, c.modo) << "the edit is as open as before OK";
+        EXPECT_EQ(f.CmbFechaH->date(), unAnio.addDays(1)) << "the range is left to correct";
+
+        f.CmbFechaH->setValue(unAnio);
+        EXPECT_EQ(f.TxtCntDias->text(), "366 Dias");
+        f.CmdOK_Click();
+        EXPECT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        EXPECT_EQ(GL_ModoEdicion, ModoNavegar);
+        db::Recordset rs = filas(donde);
+        ASSERT_EQ(rs.RecordCount(), 366);
+        EXPECT_EQ(campo(rs, "ACT_FECHA"), "15/03/2024");
+        rs.MoveLast();
+        EXPECT_EQ(campo(rs, "ACT_FECHA"), "15/03/2025");
+        EXPECT_EQ(campo(rs, "ACT_FECDES"), "15/03/2024");
+        EXPECT_EQ(campo(rs, "ACT_FECHAS"), "15/03/2025");
+        EXPECT_EQ(campo(rs, "ACT_SEM"), QString::number(activityWeek(unAnio)));
+    }
+}
+
 TEST_F(PlannerTest, ARangeReportsOnceTheDaysThatFailedForAnotherReason)
 {
     insertar({QDate(2024, 3, 16), "09:00:00", "Otra"});

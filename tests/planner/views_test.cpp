@@ -68,6 +68,41 @@ TEST_F(VistasTest, EmptyListsLockTheRecordCommandsAndOnlyOneDayListsStep)
     EXPECT_TRUE(f.TBar->ButtonValue(12));
 }
 
+// A day clicked in the calendar with nothing on it or after it leaves the
+// list empty; an addition begun there and given up brings back that list
+// as it was shown: the calendar on the clicked day and the label naming
+// it, whichever row the list showed before the click.
+TEST_F(VistasTest, GivingUpAnAdditionOnAnEmptyDayBringsBackThatDay)
+{
+    insertar({QDate(2024, 3, 15), "09:00:00", "Hoy"});
+    insertar({QDate(2024, 3, 20), "09:00:00", "Dentista"});
+    FrmAdmActivForm& f = abrir();
+    const QDate vacio(2024, 4, 1);
+    const auto mostrado = [&] {
+        return QStringLiteral("%1 rows | calendar %2 | %3 | %4 | button %5 | change %6")
+            .arg(filasLista(f))
+            .arg(f.Calendar1->Value().toString(Qt::ISODate), f.Calendar1->SelStart().toString(Qt::ISODate),
+                 f.LblFechaHoy->text())
+            .arg(f.TBar->ButtonValue(11) ? 11 : f.TBar->ButtonValue(12) ? 12 : 0)
+            .arg(f.TBar->ButtonEnabled(2) ? "on" : "off")
+            .toStdString();
+    };
+    // Shown before: the dentist's day, so that the label has a row's day to
+    // keep.
+    emit f.Calendar1->DateClick(QDate(2024, 3, 20));
+    ASSERT_EQ(f.TxtActiv->toPlainText(), "Dentista");
+    emit f.Calendar1->DateClick(vacio);
+    ASSERT_EQ(filasLista(f), 0);
+    EXPECT_EQ(mostrado(), "0 rows | calendar 2024-04-01 | 2024-04-01 | lunes, 1 abr 2024 | button 11 | change off");
+    const std::string antes = mostrado();
+
+    f.Agregar();
+    ASSERT_EQ(GL_ModoEdicion, ModoAgregar);
+    f.CmdCancel->click();
+    ASSERT_EQ(GL_ModoEdicion, ModoNavegar);
+    EXPECT_EQ(mostrado(), antes);
+}
+
 TEST_F(VistasTest, DayStepsCountFromTheShownRowAcrossTheYearEnd)
 {
     insertar({QDate(2024, 12, 31), "09:00:00", "Nochevieja"});
