@@ -136,9 +136,22 @@ void FrmLLamadosForm::MostrarLlamado()
 {
     // A new call starts as a copy of the one shown: its empty row is not
     // shown over it.
+    bool vacia = false;
+    skipOnError([&] { vacia = llamados().EditMode() != db::Recordset::EditAdd && llamados().RecordCount() == 0; });
+    // A list without calls (the last one deleted, a search that found none)
+    // shows none, as an empty log opens.
+    if (vacia) {
+        CmbTipo->setCurrentIndex(0);
+        for (QLineEdit* caja : {TxtNombre.data(), TxtNumero.data(), TxtAtendio.data(), TxtDerivado.data()})
+            caja->clear();
+        TxtMotivo->clear();
+        TxtAccion->clear();
+        LblIdCnt->clear();
+        GL_MotivoMarcar.clear();
+    }
     skipOnError([&] {
         db::Recordset& rs = llamados();
-        if (rs.EditMode() == db::Recordset::EditAdd)
+        if (vacia || rs.EditMode() == db::Recordset::EditAdd)
             return;
         const int tipo = CmbTipo->findText(textoDe(rs, "MRC_TIPO"));
         if (tipo >= 0)

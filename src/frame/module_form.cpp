@@ -175,6 +175,9 @@ ModuleForm::ModuleForm(Modulo modulo, QObject* parent)
     : Form(NombreFormularioModulo(modulo), parent), m_modulo(modulo)
 {
     setKind(Kind::MdiChild);
+    // Tab goes through the boxes as they stand on the screen; the catalogue
+    // keeps the order of its fields that it names itself.
+    setTabOnScreen(modulo != Modulo::Catalogo);
 }
 
 void ModuleForm::Form_Load()

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTextEdit>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -94,8 +95,11 @@ void showPosition(platform::Form& f, const QString& text, qint32 total, qint32 p
             const bool pintaba = bar->updatesEnabled();
             if (pintaba)
                 bar->setUpdatesEnabled(false);
+            // A bar of no range is the busy animation, painted over and over
+            // for as long as the list stays empty: an empty list's bar is
+            // empty and still.
             bar->setMinimum(0);
-            bar->setMaximum(total);
+            bar->setMaximum(std::max(total, 1));
             bar->setValue(position);
             if (pintaba)
                 bar->setUpdatesEnabled(true);

@@ -37,8 +37,8 @@ void IrSiguiente(platform::Form& formulario, db::Recordset& rs);
 void IrUltimo(platform::Form& formulario, db::Recordset& rs);
 
 // LblInforeg: "  <position> de <total> (percentage%)"; PBInfoReg from 0 to
-// the total at the position. A count or position that cannot be read keeps
-// the one shown last.
+// the total at the position (an empty list's bar empty and still). A count
+// or position that cannot be read keeps the one shown last.
 void MostrarPosicion(platform::Form& formulario, db::Recordset& rs);
 // The same from numbers the caller counted, with a name:
 // "  <25> de <30> Regs. de Movim.de Administracion (83%)".

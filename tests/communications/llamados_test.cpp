@@ -170,6 +170,41 @@ TEST_F(Cuaderno, DeletingAsksNothing)
     EXPECT_EQ(f.menu()->item(QStringLiteral("MnuLLamado"), 6)->isEnabled(), true);
 }
 
+// A list left without calls, by deleting its last one or by a search that
+// finds none, shows no call: the boxes empty, as an empty log opens.
+TEST_F(Cuaderno, AListWithoutCallsShowsEmptyBoxes)
+{
+    FrmLLamadosForm& f = abrir();
+    const auto pantalla = [&] {
+        QStringList p{de<QComboBox>("CmbTipo")->currentText(), de<QPlainTextEdit>("TxtMotivo")->toPlainText(),
+                      de<QPlainTextEdit>("TxtAccion")->toPlainText(), de<QLabel>("LblIdCnt")->text(),
+                      de<QLabel>("LblInforeg")->text(), GL_MotivoMarcar};
+        for (const char* c : {"TxtNombre", "TxtNumero", "TxtAtendio", "TxtDerivado"})
+            p << caja(c);
+        p << QString::number(f.menu()->item(QStringLiteral("MnuLLamado"), 4)->isEnabled())
+          << f.menu()->item(QStringLiteral("MnuLLamado"), 8)->text();
+        return p.join(QLatin1Char('|')).toStdString();
+    };
+    const std::string vacia = "E||||  <0> de <0> (0%)||||||0|Vincular";
+
+    fakes.dialogs.type(QStringLiteral("nadie"));
+    f.DBGrid0_KeyDown(platform::vbKeyF1 + 2);
+    ASSERT_TRUE(nombres().isEmpty());
+    EXPECT_EQ(pantalla(), vacia) << "a search that finds nothing";
+    f.CmdRestarurar_Click();
+
+    // PÉREZ first; "Mesa de ayuda", outgoing, is the last one deleted.
+    de<platform::DBGrid>("DBGrid0")->DataSource()->Recordset().MoveLast();
+    for (int i = 0; i < 3; ++i)
+        de<QPushButton>("CmdBorrar")->click();
+    ASSERT_TRUE(llamadas().isEmpty());
+    EXPECT_EQ(pantalla(), vacia) << "the last call deleted";
+
+    f.Unload();
+    abrir();
+    EXPECT_EQ(pantalla(), vacia) << "an empty log opened";
+}
+
 TEST_F(Cuaderno, SearchFindsAnyCaseAndAQuoteListsOldestFirstAndRestoreBringsAllBack)
 {
     FrmLLamadosForm& f = abrir();

@@ -120,7 +120,7 @@ TEST_F(FaltasMenores, AContactWithNeitherSurnameNorNameIsRefused)
 struct Descripcion {
     const char* nombre;
     const char* tipo;
-    bool porMasDatos; // the frame's ">" button; else Tab through the day and the hour
+    bool porMasDatos; // the frame's ">" button; else Tab down the left column, then to the description
     const char* comienzo;
 };
 
@@ -149,7 +149,7 @@ TEST_P(DescripcionPrefijada, TypingFollowsWhatTheTypeWrote)
         clic(ctl(plan, QStringLiteral("CmdMasDatos(0)")));
         ASSERT_TRUE(esperar([&] { return foco() == descripcion; })) << "\">\" did not go on to the description";
     } else {
-        for (int i = 0; i < 5 && foco() != descripcion; ++i)
+        for (int i = 0; i < 8 && foco() != descripcion; ++i)
             teclas(QStringLiteral("{Tab}"));
         ASSERT_EQ(foco(), descripcion) << "Tab from the type did not reach the description";
     }

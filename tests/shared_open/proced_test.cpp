@@ -118,8 +118,10 @@ TEST_F(ProcedTest, EveryMoveOnAnEmptyRecordsetGivesTheEmptyNoticeAndZeroLabel)
         EXPECT_EQ(label(), "  <0> de <0> (0%)");
     }
     EXPECT_EQ(titles(), QStringList(4, "ATENCION: Archivo Vacio.... | Fin de Archivo"));
-    EXPECT_EQ(bar()->maximum(), 0);
-    EXPECT_EQ(bar()->value(), 0);
+    // Empty and still: a bar with no range runs its busy animation, and
+    // keeps running it for as long as the list stays empty.
+    EXPECT_GT(bar()->maximum(), bar()->minimum());
+    EXPECT_EQ(bar()->value(), bar()->minimum());
 }
 
 TEST_F(ProcedTest, MovesStopAtTheFirstAndWrapFromTheLastToTheFirst)
@@ -155,6 +157,7 @@ TEST_F(ProcedTest, PercentagesGoToTheEvenNeighbourAtHalves)
         MostrarPosicionRegs(form, c.total, c.posicion, "Agenda");
         EXPECT_EQ(label(), QLatin1String(c.texto));
         EXPECT_EQ(bar()->value(), c.posicion);
+        EXPECT_GT(bar()->maximum(), bar()->minimum()) << "never busy";
     }
     db::Recordset rs = withRows({"A", "B", "C", "D", "E", "F", "G", "H"});
     rs.MoveFirst();

@@ -11,6 +11,7 @@
 #include "platform/forms/form_window.h"
 #include "platform/forms/forms_collection.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/screen_tab_order.h"
 #include "platform/twips.h"
 #include "platform/memory_release.h"
 #include "platform/services/dialog_service.h"
@@ -61,6 +62,16 @@ void guarded(const Form* form, const char* what, F&& f)
     }
 }
 
+// Tab goes on from a multi-line box, as from any other box, instead of
+// writing a tab character into it.
+void tabLeavesTextBoxes(QWidget* window)
+{
+    for (QTextEdit* t : window->findChildren<QTextEdit*>())
+        t->setTabChangesFocus(true);
+    for (QPlainTextEdit* t : window->findChildren<QPlainTextEdit*>())
+        t->setTabChangesFocus(true);
+}
+
 bool usable(const QAbstractButton* button)
 {
     return button && button->isEnabled() && button->isVisible();
@@ -90,6 +101,17 @@ void FormWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_form)
         m_form->handleResize();
+}
+
+bool FormWindow::focusNextPrevChild(bool next)
+{
+    if (m_form && m_form->tabOnScreen()) {
+        if (QWidget* to = nextTabStopOnScreen(this, QApplication::focusWidget(), next)) {
+            to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 Form* formOf(const QWidget* widget)
@@ -285,6 +307,8 @@ void Form::Load()
     m_inLoad = true;
     guarded(this, "Load", [&] {
         createControls(w);
+        if (m_tabOnScreen)
+            tabLeavesTextBoxes(w);
         Form_Load();
     });
     m_inLoad = false;

@@ -122,6 +122,11 @@ public:
     // With key preview the form's Form_KeyDown/Form_KeyPress see keys first.
     void setKeyPreview(bool on) { m_keyPreview = on; }
     bool KeyPreview() const { return m_keyPreview; }
+    // Tab and Shift+Tab go through the controls as they stand on the screen
+    // (screen_tab_order.h) rather than in the order they were made, and
+    // leave a multi-line box as they leave any other. Set before Load.
+    void setTabOnScreen(bool on) { m_tabOnScreen = on; }
+    bool tabOnScreen() const { return m_tabOnScreen; }
 
     // --- Controls ---------------------------------------------------------
     // By objectName; loads the form hidden when it is not loaded. nullptr
@@ -177,6 +182,7 @@ private:
     bool m_minButton = true;
     bool m_maxButton = true;
     bool m_keyPreview = false;
+    bool m_tabOnScreen = false;
     bool m_inLoad = false;
     bool m_placed = false;
     int m_designW = 0, m_designH = 0, m_minW = 0, m_minH = 0;

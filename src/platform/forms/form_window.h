@@ -1,6 +1,7 @@
 #pragma once
 // The window of a loaded form. It hands its close, resize and key events to
-// the form object, which decides what happens.
+// the form object, which decides what happens, and moves the focus on Tab
+// as the form asks.
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QPointer<Form> m_form;

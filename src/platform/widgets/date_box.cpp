@@ -3,7 +3,7 @@
 #include "platform/forms/focus.h"
 
 #include "platform/services/clock.h"
-#include "platform/text_locale.h"
+#include "platform/widgets/day_calendar.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -29,10 +29,8 @@ DateBox::DateBox(QWidget* parent)
     lineEdit()->setAcceptDrops(false);
     lineEdit()->installEventFilter(this);
 
-    calendar_ = new QCalendarWidget(this);
+    calendar_ = newDayCalendar(this);
     calendar_->setWindowFlags(Qt::Popup);
-    calendar_->setLocale(textLocale());
-    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->hide();
     auto chosen = [this](QDate d) {
         hidePopup();

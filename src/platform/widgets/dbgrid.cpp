@@ -434,6 +434,9 @@ DBGrid::DBGrid(QWidget* parent) : QWidget(parent)
     view_->horizontalHeader()->setSectionsClickable(true);
     view_->horizontalHeader()->setHighlightSections(false);
     view_->setSortingEnabled(false);
+    // Tab leaves the grid for the next control, as the classic grid's own
+    // default has it; the arrow keys move between the cells.
+    view_->setTabKeyNavigation(false);
     layout->addWidget(caption_);
     layout->addWidget(view_, 1);
     setFocusProxy(view_);

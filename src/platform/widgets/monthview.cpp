@@ -1,11 +1,11 @@
 #include "platform/widgets/monthview.h"
 
-#include "platform/text_locale.h"
+#include "platform/widgets/day_calendar.h"
+#include "platform/widgets/typed_date.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTextCharFormat>
@@ -39,10 +39,8 @@ void MonthView::build(int columns)
         delete c;
     calendars_.clear();
     for (int i = 0; i < columns; ++i) {
-        auto* cal = new QCalendarWidget(this);
-        cal->setLocale(textLocale());
+        QCalendarWidget* cal = newDayCalendar(this);
         cal->setFirstDayOfWeek(Qt::Sunday);
-        cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         cal->setGridVisible(false);
         layout()->addWidget(cal);
         calendars_.push_back(cal);
@@ -101,16 +99,17 @@ void MonthView::setValue(const QDate& date)
 {
     if (!date.isValid())
         return;
-    value_ = selStart_ = selEnd_ = date;
+    // The day the calendars show, which is no day they do not hold.
+    value_ = selStart_ = selEnd_ = std::clamp(date, TypedDate::firstDate(), TypedDate::lastDate());
     // Selecting a day turns each calendar to its month: the pages are set
     // once, together, afterwards.
     syncing_ = true;
     for (QCalendarWidget* c : calendars_) {
         const QSignalBlocker quiet(c);
-        c->setSelectedDate(date);
+        c->setSelectedDate(value_);
     }
     syncing_ = false;
-    showPages(date, 0);
+    showPages(value_, 0);
 }
 
 void MonthView::setMultiSelect(bool on)

@@ -1,3 +1,4 @@
+#include "platform/widgets/date_box.h"
 #include "platform/widgets/datepicker.h"
 #include "platform/widgets/monthview.h"
 #include "support/fake_services.h"
@@ -6,12 +7,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QTableView>
 #include <QTest>
 #include <QTextCharFormat>
 #include <gtest/gtest.h>
 
 using namespace platform;
+
+// Dates print as dates in a failure.
+inline void PrintTo(const QDate& d, std::ostream* os) { *os << d.toString(Qt::ISODate).toStdString(); }
 
 namespace {
 
@@ -29,6 +35,17 @@ QPoint dayCell(QCalendarWidget* cal, int day)
             if (inMonth && d == day)
                 return view->visualRect(m->index(r, c)).center();
         }
+    return {};
+}
+
+// The centre of the first day cell of a page: a day of the month before.
+QPoint firstCell(QCalendarWidget* cal)
+{
+    auto* view = cal->findChild<QTableView*>();
+    QAbstractItemModel* m = view->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->data(m->index(r, 0)).toInt() > 0)
+            return view->visualRect(m->index(r, 0)).center();
     return {};
 }
 
@@ -315,4 +332,75 @@ TEST(DatePicker, ARefusalNamesWhatIsWrongWithTheDate)
                    + QString::fromUtf8(c.motivo))
                       .toStdString());
     }
+}
+
+// Every calendar holds the days a date box takes, 01/01/0100 to 31/12/9999:
+// its year box stops there, a page before the first is not shown, and
+// neither a click nor a key at the first page names an earlier day.
+TEST(Calendars, HoldTheDaysADateBoxTakes)
+{
+    MonthView uno, dos;
+    dos.setMonthColumns(2);
+    DateBox caja;
+    const struct {
+        const char* cual;
+        QCalendarWidget* cal;
+    } calendarios[] = {{"month view", uno.calendar(0)},
+                       {"first of two months", dos.calendar(0)},
+                       {"second of two months", dos.calendar(1)},
+                       {"date box", caja.calendar()}};
+    for (const auto& c : calendarios) {
+        SCOPED_TRACE(c.cual);
+        EXPECT_EQ(c.cal->minimumDate(), QDate(100, 1, 1));
+        EXPECT_EQ(c.cal->maximumDate(), QDate(9999, 12, 31));
+        auto* anio = c.cal->findChild<QSpinBox*>();
+        ASSERT_NE(anio, nullptr);
+        EXPECT_EQ(anio->minimum(), 100);
+        EXPECT_EQ(anio->maximum(), 9999);
+    }
+
+    // A day before the first, given by code, is the first.
+    uno.setValue(QDate(50, 3, 15));
+    EXPECT_EQ(uno.Value(), QDate(100, 1, 1));
+    EXPECT_EQ(uno.calendar(0)->yearShown(), 100);
+
+    // A page turned to year 50 (as its year box did) shows the first months
+    // instead, and a day clicked there is a day of year 100.
+    dos.setValue(QDate(2024, 3, 5));
+    dos.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dos));
+    QCalendarWidget* primero = dos.calendar(0);
+    QWidget* dias = primero->findChild<QTableView*>()->viewport();
+    primero->setCurrentPage(50, 3);
+    EXPECT_EQ(primero->yearShown(), 100);
+    EXPECT_EQ(primero->monthShown(), 1);
+    EXPECT_EQ(dos.calendar(1)->monthShown(), 2);
+    QSignalSpy click(&dos, &MonthView::DateClick);
+    QTest::mouseClick(dias, Qt::LeftButton, Qt::NoModifier, dayCell(primero, 15));
+    ASSERT_EQ(click.count(), 1);
+    EXPECT_EQ(click.at(0).at(0).toDate(), QDate(100, 1, 15));
+
+    // On the first page, the days of December 99 it shows take no click, and
+    // the button of the month before leaves the pages where they are.
+    dos.setValue(QDate(100, 1, 1));
+    QTest::mouseClick(dias, Qt::LeftButton, Qt::NoModifier, firstCell(primero));
+    EXPECT_EQ(click.count(), 1);
+    EXPECT_EQ(dos.Value(), QDate(100, 1, 1));
+    if (auto* antes = primero->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+        antes->click();
+    EXPECT_EQ(primero->yearShown(), 100);
+    EXPECT_EQ(primero->monthShown(), 1);
+
+    // The date box's calendar, on its first day: Left and Enter pick that
+    // day still.
+    QSignalSpy elegido(&caja, &DateBox::picked);
+    caja.showDate(QDate(100, 1, 1));
+    caja.show();
+    caja.showPopup();
+    auto* tabla = caja.calendar()->findChild<QTableView*>();
+    QTest::keyClick(tabla, Qt::Key_Left);
+    QTest::keyClick(tabla, Qt::Key_Up);
+    QTest::keyClick(tabla, Qt::Key_Return);
+    ASSERT_EQ(elegido.count(), 1);
+    EXPECT_EQ(elegido.at(0).at(0).toDate(), QDate(100, 1, 1));
 }
