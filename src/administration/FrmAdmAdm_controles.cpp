@@ -2,6 +2,7 @@
 // twips at the design size 11700 x 7395; TamañoForm moves them from there.
 #include "administration/FrmAdmAdm.h"
 #include "administration/admin_layout.h"
+#include "administration/caja_importe.h"
 
 #include "platform/forms/control_keys.h"
 #include "platform/forms/focus.h"
@@ -112,6 +113,7 @@ void comoImporte(QLineEdit* e)
 {
     e->setAlignment(Qt::AlignCenter);
     e->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: rgb(0, 128, 128); }"));
+    MostrarImporteDesdeElPrincipio(e);
 }
 
 } // namespace

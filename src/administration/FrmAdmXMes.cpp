@@ -13,6 +13,7 @@
 #include "shared/ModGrilla.h"
 #include "shared/ModOpen.h"
 #include "shared/ModProced.h"
+#include "shared/ModProced_grilla.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
 
@@ -206,15 +207,14 @@ void FrmAdmXMesForm::filasTotales()
     for (int k = 0; k < 3; ++k) {
         platform::FlexGrid* g = FlxGrd[k];
         g->setRows(g->Rows() + 1);
-        for (int c = 1; c <= columnas; ++c)
-            g->setTextMatrix(GL_Indice, c, QStringLiteral("0"));
+        LlenarFilaCeros(this, *g, GL_Indice, 1);
         g->setTextMatrix(GL_Indice, 0, kTotalMensual);
         // Summed exactly from the cells, each rewritten as it grows.
         for (int c = 1; c <= columnas; ++c) {
             TotalImportes suma;
             for (int r = 1; r <= empresas; ++r) {
                 suma.sumar(ImporteDeCelda(*g, r, c));
-                g->setTextMatrix(GL_Indice, c, TextoTotal(suma.valor()));
+                PonerTotalCelda(*g, GL_Indice, c, suma.valor());
             }
         }
     }

@@ -157,11 +157,6 @@ void PasarGrillaExcel(platform::Form* form, platform::FlexGrid* grilla, const QS
             celda.setBold(true);
         }
         GL_FilaExcel++;
-        // Every cell of the monthly accumulation right of its company is an
-        // amount: a month no movement reached shows the digit zero, which is
-        // the amount zero as much as the "0,00$" of a month that came to
-        // nothing, and is written as that number too.
-        const bool soloImportes = form && form->Name() == QLatin1String("FrmAdmXMes");
         {
             ExportProgress avance(GL_PlanillaGrilla, form, grilla->Rows() - 1);
             for (int r = 1; r < grilla->Rows(); ++r) {
@@ -170,9 +165,11 @@ void PasarGrillaExcel(platform::Form* form, platform::FlexGrid* grilla, const QS
                     platform::CellRef celda = hoja().Cells(GL_FilaExcel, GL_ColExcel);
                     celda.setHorizontalAlignment(xlCenter);
                     celda.setVerticalAlignment(xlTop);
-                    const QString texto = grilla->TextMatrix(r, c);
-                    celda.setValue(soloImportes && c > 0 && texto == QLatin1String("0") ? QVariant(0.0)
-                                                                                       : ValorCeldaGrilla(texto));
+                    // The grid knows what its cell holds: a cell it holds as
+                    // a number is one, whatever its text looks like (a month
+                    // no movement reached shows the digit zero).
+                    celda.setValue(ValorCeldaGrilla(grilla->TextMatrix(r, c),
+                                                    grilla->KindMatrix(r, c) == platform::flexCellNumber));
                 }
                 GL_FilaExcel++;
                 avance.rowDone();

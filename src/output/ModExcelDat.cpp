@@ -58,16 +58,17 @@ QString digitosImporte(qint64 diezmilesimos, const QString& marca)
     return (negativo ? QStringLiteral("-") : QString()) + QString::number(magnitud / 10000) + marca + decimales;
 }
 
-// An amount as a double; one without value cannot be converted. An amount
-// with more digits than a spreadsheet's number keeps is written as its
-// text, with the decimal mark the program shows, so that it comes back as
-// it is stored; one the program cannot hold (another program's) as the
-// windows show it.
+// An amount as a double, as it is stored; one without value (another
+// program may leave one so) is an empty cell, as every field without value
+// is. An amount with more digits than a spreadsheet's number keeps is
+// written as its text, with the decimal mark the program shows, so that it
+// comes back as it is stored; one the program cannot hold (another
+// program's) as the windows show it.
 QVariant importe(db::Recordset& rs, const char* nombre)
 {
     const db::Variant v = rs.Fields(QLatin1String(nombre)).Value();
-    if (v.isNull())
-        throw platform::ClassicError(94, QStringLiteral("Invalid use of Null"));
+    if (v.isNull() || v.isEmpty())
+        return QVariant();
     if (!ImporteGuardado(v))
         return kImporteFueraDeRango;
     const qint64 diezmilesimos = v.toCurrency();

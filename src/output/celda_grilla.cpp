@@ -133,14 +133,32 @@ std::optional<QDate> fecha(const QString& texto)
     return d;
 }
 
+// A whole number of a few digits, with its sign: "0", "-12".
+std::optional<double> entero(const QString& texto)
+{
+    const qsizetype desde = texto.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (texto.size() == desde || texto.size() - desde > kDigitosHoja)
+        return std::nullopt;
+    double valor = 0;
+    for (qsizetype k = desde; k < texto.size(); ++k) {
+        if (!cifra(texto.at(k)))
+            return std::nullopt;
+        valor = valor * 10 + (texto.at(k).unicode() - u'0');
+    }
+    return desde ? -valor : valor;
+}
+
 } // namespace
 
-QVariant ValorCeldaGrilla(const QString& texto)
+QVariant ValorCeldaGrilla(const QString& texto, bool numero)
 {
     if (texto.isEmpty())
         return QVariant();
-    if (const auto numero = importe(texto))
-        return *numero;
+    if (const auto monto = importe(texto))
+        return *monto;
+    if (numero)
+        if (const auto n = entero(texto))
+            return *n;
     if (const auto dia = fecha(texto))
         return *dia;
     return texto;

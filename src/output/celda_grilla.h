@@ -11,8 +11,10 @@
 
 // A double for an amount, a QDate for a date, the text itself otherwise
 // (nothing for an empty text). Amounts are read with either decimal mark,
-// so that a grid filled under any locale gives the same workbook.
-QVariant ValorCeldaGrilla(const QString& texto);
+// so that a grid filled under any locale gives the same workbook. A cell
+// the grid holds as a number (`numero`) is also one when its text is a
+// plain whole number, such as the "0" of a month no movement reached.
+QVariant ValorCeldaGrilla(const QString& texto, bool numero = false);
 
 // Whether an amount's digits ("-1234.50", a dot for the decimal mark) fit
 // in a spreadsheet's number: no more than 15 significant digits.

@@ -241,11 +241,11 @@ void FrmVerVtosLista::AgregarFila()
     FlxGrd0->setTextMatrix(n, 3, campo(rs, "DADM_DOCUM"));
     FlxGrd0->setTextMatrix(n, 4, sig ? platform::formatDate(vence, QStringLiteral("dddd")) + kSalto + textoFecha
                                      : textoFecha);
-    FlxGrd0->setTextMatrix(n, 5, TextoImporteCelda(aPagar));
-    FlxGrd0->setTextMatrix(n, 6, TextoImporteCelda(pagado));
+    PonerImporteCelda(*FlxGrd0, n, 5, aPagar);
+    PonerImporteCelda(*FlxGrd0, n, 6, pagado);
     // The balance is the difference of the two amounts as shown.
     const Importe resto = SaldoMovimiento(aPagar, pagado);
-    FlxGrd0->setTextMatrix(n, 7, TextoImporteCelda(resto));
+    PonerImporteCelda(*FlxGrd0, n, 7, resto);
     FlxGrd0->setTextMatrix(n, 8, campo(rs, "DADM_MARCA"));
 
     // The total adds each balance as the grid shows it, from the stored

@@ -1,5 +1,6 @@
 #include "shared/ModFuncion.h"
 
+#include "platform/grouped_number.h"
 #include "platform/text_locale.h"
 #include "shared/globales.h"
 #include "shared/number_text.h"
@@ -174,20 +175,12 @@ QString FormatearDecimal(double valor)
     if (!std::isfinite(valor) || std::fabs(valor) > kMoneyLimit)
         return QString();
     // Held as money first (ten-thousandths, halves to even as money values
-    // are converted), then shown to the hundredth; a value exactly halfway
-    // between two hundredths goes away from zero, as amounts are rounded
-    // on paper.
+    // are converted), then shown to the hundredth as every amount is.
     const auto tenThousandths = number_text::roundHalfEven(valor * 10000.0, std::numeric_limits<qint64>::min(),
                                                            std::numeric_limits<qint64>::max());
     if (!tenThousandths)
         return QString();
-    const qint64 t = *tenThousandths;
-    const qint64 magnitude = t < 0 ? -t : t;
-    const qint64 hundredths = (magnitude + 50) / 100;
-    QString text = QString::number(hundredths / 100) + QLocale().decimalPoint() + twoDigits(hundredths % 100);
-    if (t < 0 && hundredths != 0)
-        text.prepend(QLatin1Char('-'));
-    return text;
+    return platform::moneyText(*tenThousandths, false, QLocale());
 }
 
 QString FormatearImporte(double valor, const QString& signo)
@@ -236,18 +229,33 @@ std::optional<PartesImporte> partesImporte(const QString& texto)
     return PartesImporte{m.captured(1) == QLatin1String("-"), entero, m.captured(3)};
 }
 
-// Digits grouped by thousands: a first group of one to three digits, then
-// groups of exactly three. The digits without the marks, or "" when the
-// grouping is not one.
-QString sinMiles(const QString& entero, QChar marca)
+// Digits grouped by thousands: groups of exactly `otros` digits between a
+// first group of one to `otros` digits and a last one of `ultimo` (three
+// and three as most write them, three and two in India). The digits
+// without the marks, or "" when the grouping is not one.
+QString sinMiles(const QString& entero, QChar marca, int ultimo = 3, int otros = 3)
 {
     const QStringList grupos = entero.split(marca);
-    for (qsizetype i = 0; i < grupos.size(); ++i) {
+    const qsizetype cuantos = grupos.size();
+    for (qsizetype i = 0; i < cuantos; ++i) {
         const qsizetype n = grupos[i].size();
-        if (i == 0 ? (n < 1 || n > 3) : n != 3)
+        const bool bien = i == cuantos - 1 && cuantos > 1 ? n == ultimo : i == 0 ? n >= 1 && n <= otros : n == otros;
+        if (!bien)
             return QString();
     }
     return grupos.join(QString());
+}
+
+// The grouping in threes, or the system's own where it groups otherwise.
+QString sinMilesDelSistema(const QString& entero, QChar marca)
+{
+    const QString enTres = sinMiles(entero, marca);
+    if (!enTres.isEmpty())
+        return enTres;
+    const platform::DigitGrouping g = platform::digitGrouping(QLocale());
+    if (g.first == 3 && g.others == 3)
+        return QString();
+    return sinMiles(entero, marca, g.first, g.others);
 }
 
 // A lone mark that is the system's thousands separator, with a whole first
@@ -263,13 +271,70 @@ bool agrupaMilesDelSistema(const QString& antes, QChar marca, const QString& des
     return despues.size() == 3 && !antes.isEmpty() && antes.size() <= 3 && antes.front() != QLatin1Char('0');
 }
 
+// Stands for the thousands marks that are never a decimal mark: a character
+// of private use, which no keyboard types.
+constexpr char16_t kMarcaMiles = u'\uE000';
+
+// Whether c is the system's thousands separator where that is neither "."
+// nor ",": the Swiss apostrophe (or the one on the keyboard), the space of
+// Portugal or France in any of its widths, another script's own sign.
+bool separaMilesDelSistema(QChar c)
+{
+    static const QString apostrofos = QStringLiteral("'\u2019");
+    static const QString espacios = QStringLiteral(" \u00a0\u202f\u2009");
+    const QString separador = QLocale().groupSeparator();
+    if (separador.size() != 1 || separador == QLatin1String(".") || separador == QLatin1String(","))
+        return false;
+    const QChar s = separador.front();
+    if (apostrofos.contains(s))
+        return apostrofos.contains(c);
+    if (espacios.contains(s))
+        return espacios.contains(c);
+    return c == s;
+}
+
+// A typed amount as the readers below take it: digits of any script as the
+// plain ones, the typesetters' minus as "-", no marks of writing direction,
+// the system's decimal separator as "." when it is neither "." nor ",", and
+// the system's other thousands separators as kMarcaMiles (a space only
+// between two digits), any other space as a plain one.
+QString textoComun(const QString& texto)
+{
+    const QString decimal = QLocale().decimalPoint();
+    const bool decimalPropio = decimal.size() == 1 && decimal != QLatin1String(".") && decimal != QLatin1String(",");
+    QString t;
+    t.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c.category() == QChar::Other_Format)
+            continue;
+        if (c == QChar(kMarcaMiles))
+            return QString(); // no amount holds it
+        if (c.isDigit() && c.digitValue() >= 0)
+            t += QChar(u'0' + char16_t(c.digitValue()));
+        else if (c == QChar(0x2212))
+            t += QLatin1Char('-');
+        else if (decimalPropio && c == decimal.front())
+            t += QLatin1Char('.');
+        else if (separaMilesDelSistema(c)) {
+            const bool entreCifras = !t.isEmpty() && t.back().isDigit() && i + 1 < texto.size() && texto.at(i + 1).isDigit();
+            t += c.isSpace() && !entreCifras ? QChar(u' ') : QChar(kMarcaMiles);
+        } else if (c.isSpace())
+            t += QLatin1Char(' ');
+        else
+            t += c;
+    }
+    return t;
+}
+
 // A typed amount in the readers' own form: its sign, its digits without
 // thousands marks, and the locale's decimal mark before its decimals.
 // nullopt for a text that is no amount.
-std::optional<QString> importeTecleado(const QString& texto)
+std::optional<QString> importeTecleado(const QString& tecleado)
 {
     static const QRegularExpression forma(
-        QStringLiteral(R"(^\s*([+-]?)\s*(\$?)\s*([0-9.,]+)\s*(\$?)\s*$)"));
+        QStringLiteral(R"(^\s*([+-]?)\s*(\$?)\s*([0-9.,\x{e000}]+)\s*(\$?)\s*$)"));
+    const QString texto = textoComun(tecleado);
     const QRegularExpressionMatch m = forma.match(texto);
     if (!m.hasMatch() || (!m.captured(2).isEmpty() && !m.captured(4).isEmpty()))
         return std::nullopt;
@@ -278,7 +343,20 @@ std::optional<QString> importeTecleado(const QString& texto)
     const qsizetype puntos = cuerpo.count(QLatin1Char('.'));
     QString entero = cuerpo;
     QString decimales;
-    if (comas > 0 && puntos > 0) {
+    if (cuerpo.contains(QChar(kMarcaMiles))) {
+        // Thousands parted by a sign that is never a decimal mark: a single
+        // "." or "," after them is the decimal mark.
+        if (comas + puntos > 1)
+            return std::nullopt;
+        const qsizetype punto = comas > 0 ? cuerpo.indexOf(QLatin1Char(',')) : cuerpo.indexOf(QLatin1Char('.'));
+        if (punto >= 0) {
+            entero = cuerpo.left(punto);
+            decimales = cuerpo.mid(punto + 1);
+        }
+        entero = sinMilesDelSistema(entero, QChar(kMarcaMiles));
+        if (entero.isEmpty() || decimales.contains(QChar(kMarcaMiles)))
+            return std::nullopt;
+    } else if (comas > 0 && puntos > 0) {
         // Both marks: the last one is the decimal mark and stands once.
         const QChar decimal = cuerpo.lastIndexOf(QLatin1Char(',')) > cuerpo.lastIndexOf(QLatin1Char('.'))
             ? QLatin1Char(',')
@@ -287,7 +365,7 @@ std::optional<QString> importeTecleado(const QString& texto)
         if (cuerpo.count(decimal) != 1)
             return std::nullopt;
         const qsizetype punto = cuerpo.indexOf(decimal);
-        entero = sinMiles(cuerpo.left(punto), miles);
+        entero = sinMilesDelSistema(cuerpo.left(punto), miles);
         decimales = cuerpo.mid(punto + 1);
         if (entero.isEmpty())
             return std::nullopt;
@@ -301,7 +379,7 @@ std::optional<QString> importeTecleado(const QString& texto)
             decimales.clear();
         }
     } else if (comas + puntos > 1) {
-        entero = sinMiles(cuerpo, comas > 0 ? QLatin1Char(',') : QLatin1Char('.'));
+        entero = sinMilesDelSistema(cuerpo, comas > 0 ? QLatin1Char(',') : QLatin1Char('.'));
         if (entero.isEmpty())
             return std::nullopt;
     }
@@ -349,23 +427,7 @@ qint64 RedondearCentavos(qint64 diezmilesimos)
 
 QString FormatearImporteExacto(qint64 diezmilesimos, const QString& signo)
 {
-    const bool negativo = diezmilesimos < 0;
-    const quint64 magnitud = negativo ? quint64(-(diezmilesimos + 1)) + 1 : quint64(diezmilesimos);
-    const quint64 centavos = (magnitud + 50) / 100;
-    // Built in one string: a summary writes two amounts in each of a
-    // hundred thousand rows.
-    const QString coma = QLocale().decimalPoint();
-    QString text;
-    text.reserve(24 + coma.size() + signo.size());
-    if (negativo && centavos != 0)
-        text += QLatin1Char('-');
-    text += QString::number(centavos / 100);
-    text += coma;
-    const int resto = int(centavos % 100);
-    text += QChar(u'0' + char16_t(resto / 10));
-    text += QChar(u'0' + char16_t(resto % 10));
-    text += signo;
-    return text;
+    return platform::moneyText(diezmilesimos, false, QLocale()) + signo;
 }
 
 namespace {
@@ -425,11 +487,7 @@ TotalExacto RedondearTotalCentavos(TotalExacto diezmilesimos)
 
 QString FormatearTotalExacto(TotalExacto diezmilesimos, const QString& signo)
 {
-    const TotalSinSigno centavos = (magnitudTotal(diezmilesimos) + 50) / 100;
-    QString text = digitosTotal(centavos / 100) + QLocale().decimalPoint() + twoDigits(qint64(centavos % 100));
-    if (diezmilesimos < 0 && centavos != 0)
-        text.prepend(QLatin1Char('-'));
-    return text + signo;
+    return platform::moneyText(diezmilesimos, false, QLocale()) + signo;
 }
 
 QString ImportePlano(TotalExacto diezmilesimos)

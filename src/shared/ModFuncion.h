@@ -37,6 +37,8 @@ QString ConvertirHorasTexto(double horas);
 
 // Money text: the amount with two decimals and the locale's decimal
 // separator, no thousands separators, then signo: -12 and "$" -> "-12.00$".
+// These and the data grids' money columns are all written by
+// platform::moneyText.
 // The amount is first held to four decimals as money is stored. A value
 // outside the money range (about +-922 337 203 685 477) gives an empty text.
 QString FormatearImporte(double valor, const QString& signo);
@@ -51,8 +53,12 @@ QString FormatearDecimal(double valor);
 // decimals; under a decimal point "1,500" is 1500. Thousands may also be
 // grouped when both marks are there ("1.234,56", "1,234.56": the last is the
 // decimal mark) or with one mark repeated in groups of three ("1.234.567").
-// A leading "-" or "+", a "$" before or after the number and blanks around
-// it are allowed. Read over the whole range of a total, so that a typed
+// Where the system groups with another sign (the Swiss apostrophe, the
+// space of Portugal or France, in any of their forms) that sign groups
+// thousands too, and where it groups as India does ("12,34,567") so do its
+// groups: whatever amount a window shows reads back as itself. A leading
+// "-" (or "−") or "+", a "$" before or after the number and blanks around
+// it are allowed; digits of any script are read as digits. Read over the whole range of a total, so that a typed
 // amount past what money holds is still read as the amount it is; nullopt
 // for anything else.
 std::optional<TotalExacto> LeerTotalTecleado(const QString& texto);

@@ -358,7 +358,7 @@ std::optional<Importe> escribirImporte(platform::FlexGrid& g, int col, const Reg
     std::optional<Importe> mostrado;
     skipOnError([&] {
         const Importe importe = r.importe(campo);
-        g.setTextMatrix(GL_Indice, col, TextoImporteCelda(importe));
+        PonerImporteCelda(g, GL_Indice, col, importe);
         mostrado = importe;
     });
     return mostrado;
@@ -566,7 +566,7 @@ void filaMensual(Llenado& l, const Registro& r)
             // The cell holds the running sum: one it cannot read or write
             // would leave out this movement, and the failure goes up.
             const Importe actual = ImporteDeCelda(*g, GL_Indice, col);
-            g->setTextMatrix(GL_Indice, col, TextoTotal(SumarImportes(actual, importes[k], signo)));
+            PonerTotalCelda(*g, GL_Indice, col, SumarImportes(actual, importes[k], signo));
         }
     }
     for (const char* nombre : kGrillasMensuales)
@@ -614,7 +614,7 @@ void CerrarFilaEmpresa(platform::Form& form)
         // A row with no total holds nothing to carry on.
         GL_TotalesEmpresa[k] = suma.valor().value_or(0);
         if (GL_CantMeses + 1 < g->Cols())
-            g->setTextMatrix(GL_Indice, GL_CantMeses + 1, TextoTotal(suma.valor()));
+            PonerTotalCelda(*g, GL_Indice, GL_CantMeses + 1, suma.valor());
     }
 }
 

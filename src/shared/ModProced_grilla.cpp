@@ -52,7 +52,7 @@ void LlenarFilaCeros(platform::Form*, platform::FlexGrid& grilla, qint32 fila, q
 {
     const int ultima = grilla.Cols() - 1;
     for (int c = primeraCol; c <= ultima; ++c)
-        grilla.setTextMatrix(fila, c, QStringLiteral("0"));
+        grilla.setTextMatrix(fila, c, QStringLiteral("0"), platform::flexCellNumber);
 }
 
 void ResaltarCelda(platform::FlexGrid& grilla, qint16 columna, qint32 fila)

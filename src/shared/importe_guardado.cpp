@@ -1,8 +1,8 @@
 #include "shared/importe_guardado.h"
 
+#include "platform/widgets/flexgrid.h"
 #include "shared/ModFuncion.h"
 
-#include <limits>
 
 Importe ImporteGuardado(const db::Variant& valor)
 {
@@ -27,13 +27,7 @@ Importe SumarImportes(const Importe& a, const Importe& b, int signo)
 
 QString TextoImporteCelda(const Importe& importe, const QString& signo)
 {
-    if (!importe)
-        return kImporteFueraDeRango;
-    // One amount fits 64 bits: written the quick way, as a summary writes
-    // two in each of a hundred thousand rows.
-    if (*importe >= std::numeric_limits<qint64>::min() && *importe <= std::numeric_limits<qint64>::max())
-        return FormatearImporteExacto(qint64(*importe), signo);
-    return FormatearTotalExacto(*importe, signo);
+    return importe ? FormatearTotalExacto(*importe, signo) : kImporteFueraDeRango;
 }
 
 QString TextoTotal(const Importe& total, const QString& signo)
@@ -49,6 +43,17 @@ QString TextoNotaImporte(const Importe& importe)
 QString TextoImporteNoGuardado(const db::Variant& valor)
 {
     return ImporteGuardado(valor) ? QString() : kImporteFueraDeRango;
+}
+
+void PonerImporteCelda(platform::FlexGrid& grilla, int fila, int col, const Importe& importe)
+{
+    grilla.setTextMatrix(fila, col, TextoImporteCelda(importe), importe ? platform::flexCellNumber
+                                                                        : platform::flexCellGeneral);
+}
+
+void PonerTotalCelda(platform::FlexGrid& grilla, int fila, int col, const Importe& total)
+{
+    grilla.setTextMatrix(fila, col, TextoTotal(total), total ? platform::flexCellNumber : platform::flexCellGeneral);
 }
 
 std::optional<Importe> LeerTotal(const QString& texto)

@@ -18,6 +18,10 @@
 #include <QString>
 #include <optional>
 
+namespace platform {
+class FlexGrid;
+}
+
 // An amount to the cent, in ten-thousandths; nullopt for one the program
 // cannot hold.
 using Importe = std::optional<TotalExacto>;
@@ -61,6 +65,11 @@ QString TextoNotaImporte(const Importe& importe);
 // program cannot hold, else nothing (a null text), so that the column's
 // number format shows it.
 QString TextoImporteNoGuardado(const db::Variant& valor);
+// An amount's or a total's money text into a grid's cell, which then holds
+// the number it shows; the words for none ("fuera de rango", "sin total")
+// are text.
+void PonerImporteCelda(platform::FlexGrid& grilla, int fila, int col, const Importe& importe);
+void PonerTotalCelda(platform::FlexGrid& grilla, int fila, int col, const Importe& total);
 // A total's text read back: its amount, or nothing for "sin total"; no
 // answer at all (the outer nullopt) for a text that is neither.
 std::optional<Importe> LeerTotal(const QString& texto);

@@ -112,6 +112,65 @@ TEST(MovementRules, TypedAmountsUnderADecimalPointLocale)
               });
 }
 
+// Where the system groups thousands with another sign (an apostrophe, a
+// space of any width) or in the Indian way, amounts are typed as it writes
+// them, and with plain apostrophes and spaces too; the lone mark groups as
+// "." or "," do. Elsewhere an apostrophe or a space inside a number is none.
+TEST(MovementRules, TypedAmountsInEachRegionsOwnGrouping)
+{
+    comprobar(QLocale(QLocale::German, QLocale::Switzerland), false,
+              {
+                  {"1\u2019234\u2019567.89", "1234567.89$", 12345678900},
+                  {"1'234'567.89", "1234567.89$", 12345678900},
+                  {"-1\u2019000\u2019000\u2019000\u2019000.00", "-1000000000000.00$", -10000000000000000},
+                  {"1'234", "1234.00$", 12340000},
+                  {"1'234,5", "1234.50$", 12345000},
+                  {"12'34", "12'34", std::nullopt},
+                  {"1 234", "1 234", std::nullopt},
+              });
+    comprobar(QLocale(QLocale::Portuguese, QLocale::Portugal), true,
+              {
+                  {"1\u00a0234\u00a0567,89", "1234567,89$", 12345678900},
+                  {"1 234 567,89", "1234567,89$", 12345678900},
+                  {"1\u202f234,5", "1234,50$", 12345000},
+                  {"- 1 234,50 $", "-1234,50$", -12345000},
+                  {"12 50", "12 50", std::nullopt},
+                  {"1 2345", "1 2345", std::nullopt},
+                  {"1'234", "1'234", std::nullopt},
+                  {"1g234", "1g234", std::nullopt},
+                  {"1\ue000234", "1\ue000234", std::nullopt},
+              });
+    comprobar(QLocale(QLocale::French, QLocale::France), true,
+              {
+                  {"1\u202f000\u202f000\u202f000\u202f000,00", "1000000000000,00$", 10000000000000000},
+                  {"-12\u202f345,67$", "-12345,67$", -123456700},
+              });
+    comprobar(QLocale(QLocale::Hindi, QLocale::India), false,
+              {
+                  {"12,34,56,789.25", "123456789.25$", 1234567892500},
+                  {"10,00,00,00,00,000.00", "1000000000000.00$", 10000000000000000},
+                  {"1,23,456", "123456.00$", 1234560000},
+                  {"1,234,567.50", "1234567.50$", 12345675000},
+                  {"12,345", "12345.00$", 123450000},
+                  {"1,2,345", "1,2,345", std::nullopt},
+                  {"12,34,5678", "12,34,5678", std::nullopt},
+              });
+    // The Indian groups are no grouping where the system groups in threes,
+    // nor are spaces.
+    comprobar(comaDecimal(), true,
+              {
+                  {"12.34.567,50", "12.34.567,50", std::nullopt},
+                  {"1 234,50", "1 234,50", std::nullopt},
+                  {"1\u2019234", "1\u2019234", std::nullopt},
+              });
+    // Digits of another script and the minus sign of the typesetters.
+    comprobar(QLocale(QLocale::Arabic, QLocale::Egypt), false,
+              {
+                  {"\u0661\u066c\u0662\u0663\u0664\u066b\u0665\u0660", "1234\u066b50$", 12345000},
+                  {"\u22121234.50", "-1234\u066b50$", -12345000},
+              });
+}
+
 TEST(MovementRules, TheMarkFollowsTheTwoAmounts)
 {
     struct Caso {

@@ -316,15 +316,29 @@ TEST_F(ExcelDatos, EmptyDataSourcesFailButTheCatalogueWritesItsCountOfNone)
     EXPECT_EQ(cajas().last(), kError) << "the count cannot be read";
 }
 
-TEST_F(ExcelDatos, AnEmptyAmountFailsTheAdministrationAndAFilteredSourceExportsWhatItHolds)
+// An amount without value, as another program may leave one, goes as an
+// empty cell, as every other field without value does: the rest of its row
+// and the movements after it are written.
+TEST_F(ExcelDatos, AnAmountWithoutValueIsAnEmptyCellAndAFilteredSourceExportsWhatItHolds)
 {
     db::Database base = principal();
     agregar(base, QStringLiteral("DAdmin"),
             {{"DADM_FECVTO", QDate(2004, 4, 10)}, {"DADM_EMPRESA", "Gas"}, {"DADM_IMPPAGADO", 10}});
+    agregar(base, QStringLiteral("DAdmin"),
+            {{"DADM_FECVTO", QDate(2004, 4, 11)}, {"DADM_EMPRESA", "Luz"}, {"DADM_IMPAPAG", 20.5}});
     ModuloSuplente& admin = modulo(QStringLiteral("FrmAdmAdm"));
     aceptar(QStringLiteral("Ingresos y Egresos.xls"), QStringLiteral("10"));
     exportar(admin);
-    EXPECT_EQ(cajas().last(), kError);
+    EXPECT_EQ(cajas(), QStringList{kPregunta});
+    ASSERT_NO_FATAL_FAILURE(leer());
+    EXPECT_EQ(valor("B14"), QStringLiteral("Gas"));
+    EXPECT_TRUE(celda("F14").value("value").isNull()) << valor("F14").toStdString();
+    EXPECT_TRUE(negrita("F14"));
+    EXPECT_DOUBLE_EQ(celda("G14").value("value").toDouble(), 10);
+    EXPECT_EQ(valor("B15"), QStringLiteral("Luz"));
+    EXPECT_DOUBLE_EQ(celda("F15").value("value").toDouble(), 20.5);
+    EXPECT_TRUE(celda("G15").value("value").isNull()) << valor("G15").toStdString();
+    EXPECT_EQ(valor("B17"), QStringLiteral("Total de Registros en GENERAL: 2"));
 
     for (const char* titulo : {"Rayuela", "Ficciones", "Martín Fierro"})
         agregar(base, QStringLiteral("DMaterial"), {{"DMAT_CODMAT", QString::fromUtf8(titulo).left(3)}, {"DMAT_TITULO", titulo}});

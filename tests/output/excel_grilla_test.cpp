@@ -290,6 +290,45 @@ TEST_F(ExcelGrilla, OnlyTheGridsOwnAmountsAndDatesBecomeNumbersAndDates)
     comprobar("C library's es_ES.UTF-8 locale");
 }
 
+// The grid tells what each cell holds: a cell it holds as a number (a
+// month no movement reached, "0", as much as an amount) goes as the number,
+// whichever window it belongs to; the same text in a cell the grid does not
+// hold as a number is the text it shows, whatever the window is called.
+TEST_F(ExcelGrilla, ACellTheGridHoldsAsANumberIsWrittenAsOne)
+{
+    for (const char* ventana : {"FrmAdmCIG", "FrmAdmXMes"}) {
+        SCOPED_TRACE(ventana);
+        platform::Form& f = informe(QLatin1String(ventana));
+        platform::FlexGrid* g =
+            grilla(f, {{QStringLiteral("Empresa"), QStringLiteral("Enero"), QStringLiteral("Febrero")},
+                       {QStringLiteral("ALFA"), QStringLiteral("0"), QStringLiteral("0")},
+                       {QStringLiteral("0"), QStringLiteral("12,50$"), QStringLiteral("sin total")}});
+        g->setTextMatrix(1, 1, QStringLiteral("0"), platform::flexCellNumber);
+        g->setTextMatrix(2, 1, QStringLiteral("12,50$"), platform::flexCellNumber);
+        exportar(f, g, QStringLiteral("Estadistica"), 10);
+        ASSERT_FALSE(libroAbierto().isEmpty());
+        celdas = leerLibro(libroAbierto());
+        const struct {
+            const char* celda;
+            const char* tipo;
+            QVariant valor;
+        } esperadas[] = {
+            {"B14", "int", 0.0},
+            {"C14", "str", QStringLiteral("0")},
+            {"A15", "str", QStringLiteral("0")},
+            {"B15", "float", 12.5},
+            {"C15", "str", QStringLiteral("sin total")},
+        };
+        for (const auto& e : esperadas) {
+            EXPECT_EQ(celda(e.celda).value("type").toString().toStdString(), e.tipo) << e.celda;
+            if (e.valor.typeId() == QMetaType::Double)
+                EXPECT_EQ(valor(e.celda).toDouble(), e.valor.toDouble()) << e.celda;
+            else
+                EXPECT_EQ(valor(e.celda).toString(), e.valor.toString()) << e.celda;
+        }
+    }
+}
+
 // The template the export proposes is the one its dialog opens when the
 // user only presses Enter.
 TEST_F(ExcelGrilla, TheProposedTemplateOpensWithEnter)

@@ -6,6 +6,7 @@
 #include "platform/db/dberror.h"
 #include "platform/widgets/classickeys.h"
 #include "platform/widgets/data_control.h"
+#include "platform/widgets/flexgrid.h"
 #include "platform/widgets/one_line_text.h"
 #include "platform/twips.h"
 #include "platform/widgets/widgeterror.h"
@@ -13,6 +14,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,7 +22,9 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -43,6 +47,18 @@ WidgetError WidgetErrorIndex(int index)
 
 // Whether a cell's field is a memo, whose text may run to several lines.
 constexpr int MultiLineRole = Qt::UserRole + 1;
+// Whether a cell shows a number (which is cut as one is, see FlexGrid).
+constexpr int NumberRole = Qt::UserRole + 2;
+
+// What a cell `width` pixels wide, in that font, shows of its text, as a
+// flex grid's cell shows it: the view leaves the text the cell less a
+// margin each side.
+QString shownInCell(const QString& text, const QFont& font, int width, bool number, const QWidget* view)
+{
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return FlexGrid::fittedText(text, QFontMetrics(font), std::max(width - 2 * margin, 0),
+                                number ? flexCellNumber : flexCellGeneral);
+}
 
 // A cell over a memo field is edited in a one-line box that must keep the
 // memo's line breaks: opening and leaving the cell would otherwise write
@@ -59,9 +75,19 @@ public:
         return editor;
     }
 
-    // A value wider than its column keeps the end that tells it: the digits
-    // of a number aligned right, the start of a text; the whole value shows
-    // in a tool tip.
+    // A value wider than its column shows so that it reads as no other: a
+    // number as a row of "#", a text by its start; the whole value shows in
+    // a tool tip.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        opt.text = shown(opt, index);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
+
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override
     {
@@ -69,7 +95,7 @@ public:
             QStyleOptionViewItem opt = option;
             initStyleOption(&opt, index);
             const QString entero = index.data(Qt::DisplayRole).toString();
-            if (!opt.text.isEmpty() && (opt.text != entero || sizeHint(opt, index).width() > option.rect.width())) {
+            if (!opt.text.isEmpty() && (shown(opt, index) != entero || sizeHint(opt, index).width() > option.rect.width())) {
                 QToolTip::showText(event->globalPos(), entero, view->viewport(), option.rect);
                 return true;
             }
@@ -81,11 +107,17 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (option->displayAlignment & Qt::AlignRight)
-            option->textElideMode = Qt::ElideLeft;
         // A memo of several lines in a one-line row shows its first line,
         // marked as going on, rather than a middle slice of two lines.
         option->text = firstLineOf(option->text);
+    }
+
+private:
+    static QString shown(const QStyleOptionViewItem& opt, const QModelIndex& index)
+    {
+        if (!opt.widget)
+            return opt.text;
+        return shownInCell(opt.text, opt.font, opt.rect.width(), index.data(NumberRole).toBool(), opt.widget);
     }
 
 public:
@@ -146,6 +178,8 @@ public:
         }
         if (role == MultiLineRole)
             return isMemo(index.column());
+        if (role == NumberRole)
+            return showsNumber(value(index.row(), index.column()), c);
         return {};
     }
 
@@ -373,29 +407,29 @@ private:
         }
         const bool standard = f == QLatin1String("standard");
         if ((standard || f == QLatin1String("fixed")) && v.isNumeric()) {
-            QLocale plain = loc;
-            if (!standard)
-                plain.setNumberOptions(QLocale::OmitGroupSeparator);
+            // Money to the cent from its ten-thousandths, as every amount
+            // is written: a double holds fifteen digits or so, and past
+            // them would show another cent than the one stored.
             if (v.type() == db::Variant::Type::Currency)
-                return currencyText(v.toCurrency(), plain);
-            return groupedFixed(v.toDouble(), 2, plain);
+                return moneyText(v.toCurrency(), standard, loc);
+            if (standard)
+                return groupedFixed(v.toDouble(), 2, loc);
+            QLocale plain = loc;
+            plain.setNumberOptions(QLocale::OmitGroupSeparator);
+            return plain.toString(v.toDouble(), 'f', 2);
         }
         return v.toString();
     }
 
-    // Money to the cent from its ten-thousandths, halves away from zero: a
-    // double holds fifteen digits or so, and past them would show another
-    // cent than the one stored.
-    static QString currencyText(qint64 tenThousandths, const QLocale& loc)
+    // Whether a cell shows a number: a numeric value written by the
+    // column's number format, not a word for it.
+    static bool showsNumber(const db::Variant& v, const DBGridColumn& c)
     {
-        const bool negative = tenThousandths < 0;
-        const quint64 magnitude = negative ? quint64(-(tenThousandths + 1)) + 1 : quint64(tenThousandths);
-        const quint64 cents = (magnitude + 50) / 100;
-        QString text = groupedInteger(cents / 100, loc) + loc.decimalPoint()
-            + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
-        if (negative && cents != 0)
-            text.prepend(loc.negativeSign());
-        return text;
+        if (v.isNull() || v.isEmpty() || !v.isNumeric() || v.type() == db::Variant::Type::Boolean)
+            return false;
+        if (c.NumberFormat.trimmed().compare(QLatin1String("yes/no"), Qt::CaseInsensitive) == 0)
+            return false;
+        return !c.Text || c.Text(v).isNull();
     }
 
     DBGrid* grid_;
@@ -726,6 +760,13 @@ QString DBGrid::Text() const
 QString DBGrid::CellText(int row, int col) const
 {
     return model_->data(model_->index(row, col), Qt::DisplayRole).toString();
+}
+
+QString DBGrid::shownText(int row, int col) const
+{
+    const QModelIndex i = model_->index(row, col);
+    const QString text = DBGridDelegate::firstLineOf(i.data(Qt::DisplayRole).toString());
+    return shownInCell(text, view_->font(), view_->columnWidth(col), i.data(NumberRole).toBool(), view_);
 }
 
 // ---- user actions ---------------------------------------------------------------------

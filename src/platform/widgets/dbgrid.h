@@ -95,6 +95,9 @@ public:
     void setRow(int row);
     QString Text() const;           // the current cell as shown
     QString CellText(int row, int col) const; // absolute row
+    // What the cell shows of its text in its width (absolute row): a
+    // number too wide as a row of "#", any other text cut at its end.
+    QString shownText(int row, int col) const;
     int FirstRow() const;           // position of the first visible row
     void setFirstRow(int position);
     int VisibleRows() const;

@@ -240,12 +240,21 @@ QString FlexGrid::TextMatrix(int row, int col) const
     return cell(row, col).text;
 }
 
-void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+void FlexGrid::setTextMatrix(int row, int col, const QString& text, FlexCellKind kind)
 {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
         throw WidgetError(ErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    cell(row, col).text = text;
+    Cell& c = cell(row, col);
+    c.text = text;
+    c.kind = qint8(kind);
     repaintView();
+}
+
+FlexCellKind FlexGrid::KindMatrix(int row, int col) const
+{
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        throw WidgetError(ErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    return FlexCellKind(cell(row, col).kind);
 }
 
 // ---- current cell and selection -----------------------------------------------
@@ -696,8 +705,8 @@ FlexGrid::CellText FlexGrid::cellText(int r, int c, const QRect& rect) const
     t.flags = int(qtAlignment(code, cl.text));
     t.singleLine = !t.text.contains(QLatin1Char('\n'));
     // A wrapping cell breaks its text between words. A text of one word is
-    // a single line that may need shortening like any other (an amount
-    // keeps its sign and its last digits).
+    // a single line that may need shortening like any other (a number too
+    // wide shows as one).
     if (wordWrap_ && t.singleLine && t.text.trimmed().contains(QLatin1Char(' ')))
         t.singleLine = false;
     if (!t.singleLine && wordWrap_) {
@@ -828,19 +837,31 @@ bool FlexGrid::cellTextFits(int row, int col) const
     return need.width() <= t.inner.width() && need.height() <= t.inner.height();
 }
 
-QString FlexGrid::fittedText(const QString& text, const QFontMetrics& fm, int width, int flags)
+QString FlexGrid::shownText(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    if (cell(row, col).text.isEmpty())
+        return QString();
+    const CellText t = cellText(row, col, QRect(0, 0, colPixels(col), rowPixels(row)));
+    if (!t.singleLine)
+        return t.text;
+    return fittedText(t.text, QFontMetrics(t.font), t.inner.width(), FlexCellKind(cell(row, col).kind));
+}
+
+QString FlexGrid::fittedText(const QString& text, const QFontMetrics& fm, int width, FlexCellKind kind)
 {
     if (fm.horizontalAdvance(text) <= width)
         return text;
-    if (!(flags & Qt::AlignRight))
+    if (kind != flexCellNumber)
         return fm.elidedText(text, Qt::ElideRight, width);
-    // An amount keeps its units and its sign: the digits go from the middle
-    // of the number, never from the end that tells how much it is.
-    if (text.startsWith(QLatin1Char('-'))) {
-        const int sign = fm.horizontalAdvance(QLatin1Char('-'));
-        return QLatin1Char('-') + fm.elidedText(text.mid(1), Qt::ElideLeft, std::max(width - sign, 0));
-    }
-    return fm.elidedText(text, Qt::ElideLeft, width);
+    // As many as the cell holds, one at the least: a cell that shows
+    // nothing would read as no amount at all.
+    const int hash = std::max(fm.horizontalAdvance(QLatin1Char('#')), 1);
+    qsizetype n = std::max(width / hash, 1);
+    while (n > 1 && fm.horizontalAdvance(QString(n, QLatin1Char('#'))) > width)
+        --n;
+    return QString(n, QLatin1Char('#'));
 }
 
 void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
@@ -880,10 +901,9 @@ void FlexGrid::drawCell(QPainter& p, int r, int c, const QRect& rect) const
         const QFontMetrics fm(t.font);
         QString text = t.text;
         if (t.singleLine) {
-            // A text wider than its cell is shortened with "…" where it
-            // matters least, never cut at both ends; the whole text is in
-            // the cell's tool tip.
-            text = fittedText(text, fm, t.inner.width(), t.flags);
+            // A text wider than its cell is never cut at both ends, and
+            // reads as no other; the whole text is in the cell's tool tip.
+            text = fittedText(text, fm, t.inner.width(), FlexCellKind(cl.kind));
             if (fm.horizontalAdvance(text) > t.inner.width())
                 t.flags = (t.flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
         }

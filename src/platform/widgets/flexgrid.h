@@ -38,6 +38,12 @@ enum FlexSort {
 
 enum FlexGridLines { flexGridNone = 0, flexGridFlat, flexGridInset, flexGridRaised };
 
+// What a cell holds, as the code that wrote it knows: a number (an amount,
+// a count, whatever its text looks like) or anything else. Those who read
+// the grid other than by eye (an export) go by it, and a number too wide
+// for its cell is shown as one that is.
+enum FlexCellKind { flexCellGeneral = 0, flexCellNumber };
+
 class FlexGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -55,7 +61,10 @@ public:
     void setFixedCols(int n);
 
     QString TextMatrix(int row, int col) const;
-    void setTextMatrix(int row, int col, const QString& text);
+    // Writing a cell's text says what it holds; a text written without
+    // saying is general.
+    void setTextMatrix(int row, int col, const QString& text, FlexCellKind kind = flexCellGeneral);
+    FlexCellKind KindMatrix(int row, int col) const;
     QString Text() const { return TextMatrix(row_, col_); }
     void setText(const QString& text) { setTextMatrix(row_, col_, text); }
 
@@ -147,10 +156,11 @@ public:
     bool cellAt(const QPoint& pos, int* row, int* col) const;
     // Viewport rectangle of a cell in view (empty when scrolled out/hidden).
     QRect cellRect(int row, int col) const;
-    // Whether the cell's text shows whole in its cell. A text that does not
-    // is shortened with "…" (at its start when aligned right, keeping a
-    // leading minus sign; else at its end) and shown whole in a tool tip.
+    // Whether the cell's text shows whole in its cell. One that does not is
+    // shown whole in a tool tip; in the cell, see fittedText.
     bool cellTextFits(int row, int col) const;
+    // The cell's text as its cell shows it (one line).
+    QString shownText(int row, int col) const;
     // Widens a column (never narrows it) so that its widest one-line text
     // shows whole, up to maxTwips (0: as wide as it takes).
     void fitColumnToText(int col, int maxTwips = 0);
@@ -159,8 +169,13 @@ public:
     // and its wrapped texts show whole, up to maxTwips (0: as tall as it
     // takes); returns the twips it grew by.
     int fitRowToText(int row, int maxTwips = 0);
-    // `text` as a cell `width` pixels wide with those alignment flags shows it.
-    static QString fittedText(const QString& text, const QFontMetrics& fm, int width, int flags);
+    // `text` as a cell with `width` pixels for it shows it: whole when it
+    // fits; else a number as a row of "#", as spreadsheets show one, since
+    // any of its digits kept would read as another number; any other text
+    // shortened at its end with "…", so that what shows is its start,
+    // however the cell aligns it.
+    static QString fittedText(const QString& text, const QFontMetrics& fm, int width,
+                              FlexCellKind kind = flexCellGeneral);
 
 signals:
     void Click();
@@ -192,6 +207,7 @@ private:
         qint8 bold = -1;
         qint8 align = -1;
         qint8 pictureAlign = 0;
+        qint8 kind = flexCellGeneral;
         float fontSize = 0;
         // Held apart: few cells have a picture, and a summary of a hundred
         // thousand rows makes, moves and clears every cell.

@@ -16,32 +16,44 @@ using platform::FlexGrid;
 
 namespace {
 
-TEST(CellFit, AnAmountTooWideKeepsItsSignAndItsLastDigits)
+// A number too wide for its cell shows as a row of "#", as a spreadsheet
+// shows one: any digits it kept would read as another number. A text is
+// cut at its end, wherever it is aligned, so it reads as the start of
+// itself.
+TEST(CellFit, ANumberTooWideShowsHashesAndATextItsStart)
 {
     const QFontMetrics fm(QApplication::font());
     const QString importe = QStringLiteral("-1234567.89$");
     const int ancho = fm.horizontalAdvance(importe) * 2 / 3;
+    const QString fuera = QStringLiteral("fuera de rango");
+    const int anchoFuera = fm.horizontalAdvance(fuera) * 2 / 3;
     const struct {
         const char* caso;
         QString texto;
-        int flags;
+        platform::FlexCellKind clase;
         int ancho;
         QString empieza, termina;
     } casos[] = {
-        {"amount, right", importe, Qt::AlignRight, ancho, QStringLiteral("-\u2026"), QStringLiteral("89$")},
-        {"positive amount, right", importe.mid(1), Qt::AlignRight, ancho, QStringLiteral("\u2026"), QStringLiteral("89$")},
-        {"text, left", QStringLiteral("TALLERES DEL SUR S.R.L."), Qt::AlignLeft, ancho, QStringLiteral("TALL"),
+        {"amount", importe, platform::flexCellNumber, ancho, QStringLiteral("#"),
+         QStringLiteral("#")},
+        {"amount without sign", importe.mid(1), platform::flexCellNumber, ancho, QStringLiteral("#"),
+         QStringLiteral("#")},
+        {"a word for an amount", fuera, platform::flexCellGeneral, anchoFuera, QStringLiteral("fuera"),
          QStringLiteral("\u2026")},
-        {"text, centred", QStringLiteral("TALLERES DEL SUR S.R.L."), Qt::AlignHCenter, ancho, QStringLiteral("TALL"),
-         QStringLiteral("\u2026")},
-        {"fits", importe, Qt::AlignRight, 1000, importe, importe},
+        {"text", QStringLiteral("TALLERES DEL SUR S.R.L."), platform::flexCellGeneral, ancho,
+         QStringLiteral("TALL"), QStringLiteral("\u2026")},
+        {"number that fits", importe, platform::flexCellNumber, 1000, importe, importe},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const QString visto = FlexGrid::fittedText(c.texto, fm, c.ancho, c.flags);
+        const QString visto = FlexGrid::fittedText(c.texto, fm, c.ancho, c.clase);
         EXPECT_TRUE(visto.startsWith(c.empieza)) << visto.toStdString();
         EXPECT_TRUE(visto.endsWith(c.termina)) << visto.toStdString();
         EXPECT_LE(fm.horizontalAdvance(visto), c.ancho);
+        if (c.clase == platform::flexCellNumber && c.ancho < 1000) {
+            EXPECT_EQ(visto.count(QLatin1Char('#')), visto.size()) << visto.toStdString();
+            EXPECT_GT(fm.horizontalAdvance(visto + QLatin1Char('#')), c.ancho) << "the hashes fill the cell";
+        }
     }
 }
 
@@ -79,6 +91,42 @@ TEST_F(CellFitGrid, KnowsWhichCellsShowWholeByWidthAndWrappedHeight)
     EXPECT_FALSE(g.cellTextFits(2, 1));
     g.setRowHeight(2, 1500);
     EXPECT_TRUE(g.cellTextFits(2, 1));
+}
+
+// What a cell holds goes with its text: written again, the cell holds what
+// the new text is; sorted, each kind moves with its text; cleared, nothing.
+// The cell shows a number it has no room for as hashes, a text cut at its
+// end.
+TEST_F(CellFitGrid, ACellsKindGoesWithItsTextAndDecidesHowItIsCut)
+{
+    const QString largo = QStringLiteral("-1000000000000,00$");
+    g.setTextMatrix(1, 0, largo, platform::flexCellNumber);
+    g.setTextMatrix(2, 0, QStringLiteral("fuera de rango"));
+    EXPECT_EQ(g.KindMatrix(1, 0), platform::flexCellNumber);
+    EXPECT_EQ(g.KindMatrix(2, 0), platform::flexCellGeneral);
+    const QString numero = g.shownText(1, 0);
+    EXPECT_FALSE(numero.isEmpty());
+    EXPECT_EQ(numero.count(QLatin1Char('#')), numero.size()) << numero.toStdString();
+    EXPECT_TRUE(g.shownText(2, 0).startsWith(QStringLiteral("fuera"))) << g.shownText(2, 0).toStdString();
+    EXPECT_TRUE(g.shownText(2, 0).endsWith(QStringLiteral("\u2026")));
+    g.setTextMatrix(1, 1, QStringLiteral("1,00$"), platform::flexCellNumber);
+    EXPECT_EQ(g.shownText(1, 1), QStringLiteral("1,00$"));
+
+    // Sorted by the first column, descending: "fuera de rango" comes first.
+    g.setRow(1);
+    g.setRowSel(2);
+    g.setCol(0);
+    g.setColSel(0);
+    g.Sort(platform::flexSortStringDescending);
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("fuera de rango"));
+    EXPECT_EQ(g.KindMatrix(1, 0), platform::flexCellGeneral);
+    EXPECT_EQ(g.KindMatrix(2, 0), platform::flexCellNumber);
+
+    g.setTextMatrix(2, 0, QStringLiteral("sin total"));
+    EXPECT_EQ(g.KindMatrix(2, 0), platform::flexCellGeneral);
+    g.setTextMatrix(2, 0, largo, platform::flexCellNumber);
+    g.Clear();
+    EXPECT_EQ(g.KindMatrix(2, 0), platform::flexCellGeneral);
 }
 
 TEST_F(CellFitGrid, TheToolTipOfACutCellIsItsWholeValue)
