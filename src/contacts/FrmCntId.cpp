@@ -394,7 +394,7 @@ void FrmCntIdForm::CmdCopiarId_Click()
             datos && MismoArchivo(datos->DatabaseName(), destino) && !ContactosLibres())
             return;
     } else {
-        destino = CarpetaCategorias() + nuevo + QStringLiteral(".mdb");
+        destino = ArchivoParaCategoria(nuevo);
     }
     if (!CopiarCategoria(origen, nuevo, destino)) {
         CopiaNoCompletada(origen, nuevo);

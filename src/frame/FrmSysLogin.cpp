@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -413,7 +414,7 @@ void FrmSysLoginForm::CrearCategoria()
         const QSignalBlocker quieto(m_file1);
         m_file1->Refresh();
     }
-    m_file1->setFileName(nombre + QStringLiteral(".mdb"));
+    m_file1->setFileName(QFileInfo(ArchivoParaCategoria(nombre)).fileName());
     m_txtIdIni->setText(nombre);
     m_txtIdIni->setFocus();
 }

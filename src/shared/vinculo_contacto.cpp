@@ -85,6 +85,14 @@ QString ArchivoDeCategoria(const QString& categoria)
     return elegido;
 }
 
+QString ArchivoParaCategoria(const QString& categoria)
+{
+    const QString existente = ArchivoDeCategoria(categoria);
+    if (!existente.isEmpty() || categoria.trimmed().isEmpty() || categoria.contains(QLatin1Char('/')))
+        return existente;
+    return carpetaCategorias().filePath(categoria + kExtension);
+}
+
 QString CategoriaDelVinculo(const QString& categoria)
 {
     const QString archivo = ArchivoDeCategoria(categoria);

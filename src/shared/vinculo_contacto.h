@@ -36,6 +36,14 @@ bool MismaCategoria(const QString& a, const QString& b);
 // there is none, and for a name that holds a path separator.
 QString ArchivoDeCategoria(const QString& categoria);
 
+// The file a category has or would have: the one ArchivoDeCategoria finds,
+// else the file a new category of that name is made as (the category
+// folder, the name as given, ".mdb"). The one place that names a
+// category's file, for making one, copying onto one, opening one and
+// telling of one that is missing. "" for a name ArchivoDeCategoria takes
+// for none (blank, or holding a path separator).
+QString ArchivoParaCategoria(const QString& categoria);
+
 // Every file of the category folder that is this category, sorted by
 // name: more than one when the folder holds files whose names differ only
 // in letter case or in blanks at their ends, which every link takes for one
