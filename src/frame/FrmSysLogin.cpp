@@ -289,6 +289,15 @@ void FrmSysLoginForm::CmdIngresar_Click()
             VolverAElegir(false);
             return;
         }
+        // Every module writes the current category into the records it
+        // saves: a name longer than they hold is told here, once, and the
+        // choice stays open, rather than each save failing later.
+        if (!CategoriaCabeEnVinculo(categoria)) {
+            AvisarCategoriaLarga(categoria);
+            m_txtIdIni->setFocus();
+            m_txtIdIni->selectAll();
+            return;
+        }
         GL_Categoria = categoria;
         if (!CategoriaParaContactos(categoria))
             return;

@@ -20,7 +20,7 @@ const QString kTituloCrear = QStringLiteral("Error al Crear una Nueva Categoría
 
 QString NombreCategoriaNueva(const QString& respuesta)
 {
-    return respuesta.trimmed().toUpper().left(25).trimmed();
+    return respuesta.trimmed().toUpper().left(kLargoCategoria).trimmed();
 }
 
 bool NombreCategoriaNuevaValido(const QString& nombre)

@@ -43,6 +43,8 @@ int cercania(const QString& propio, const QString& nombre)
 
 bool NombraContacto(const QString& identificador) { return identificador.trimmed().size() >= 2; }
 
+bool CategoriaCabeEnVinculo(const QString& categoria) { return categoria.size() <= kLargoCategoria; }
+
 bool MismaCategoria(const QString& a, const QString& b)
 {
     const QString x = a.trimmed();

@@ -15,6 +15,14 @@
 #include <QString>
 #include <QStringList>
 
+// The characters a link's category holds: every _IDAPLICA field is 25
+// long, and every record of the program stores its category there.
+constexpr int kLargoCategoria = 25;
+
+// Whether a category's name fits in a link (kLargoCategoria characters at
+// most). Records saved while a longer one is current could not be written.
+bool CategoriaCabeEnVinculo(const QString& categoria);
+
 // Whether a link's identifier names a contact: blanks at the ends aside, it
 // holds two characters or more. An identifier is "ID" and five digits; an
 // empty one, or what is left of one, names nobody.
