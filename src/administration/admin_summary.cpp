@@ -199,6 +199,15 @@ void AbrirResumen(Resumen resumen, const QString& empresa, const QDate& desde, c
     }
     if (!ventana)
         return;
+    // A summary reads what it is asked as it opens (the period and options
+    // at its load, the company at its activation): an open one is closed
+    // first, so that it shows this request and nothing of the one before.
+    // One that cannot close now (its export is reading it) comes forward
+    // as it stands.
+    if (ventana->IsLoaded() && !ventana->Unload()) {
+        ventana->Show();
+        return;
+    }
     ventana->setProperty(resumen == Resumen::Seleccion ? "LK_Codigo" : "LK_Empresa", empresa);
     ventana->LK_FecDesde = desde;
     ventana->LK_FecHasta = hasta;

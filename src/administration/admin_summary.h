@@ -42,9 +42,11 @@ class ProgressBar;
 enum class Resumen { Seleccion, Comparativo, Acumulado };
 
 // Opens a summary on a company (empty: every company) with a period, a
-// date basis and a status code; a summary that is open is shown them. What
-// the administration's commands and the summaries' own moves and
-// drill-downs hand a summary goes to that summary alone.
+// date basis and a status code; a summary that is open opens afresh on
+// them. An invalid date or a negative code takes the summary's default
+// (the last year, by due date, every status). What the administration's
+// commands, the summaries' own moves and drill-downs and the pending due
+// dates' list hand a summary goes to that summary alone.
 void AbrirResumen(Resumen resumen, const QString& empresa, const QDate& desde, const QDate& hasta, qint16 optFecha,
                   qint16 optEstado);
 

@@ -393,7 +393,7 @@ SolicitudModulo FrmAdmAnivForm::SolicitudVacia() const
         // No day asked: the load starts on today.
         {QStringLiteral("LK_Fecha"), platform::today()},
     };
-    for (const char* texto : {"LK_Vinculo", "LK_IdAplica"})
+    for (const char* texto : {"LK_Vinculo", "LK_IdAplica", "LK_CumpleMotivo", "LK_CumpleIdAplica", "LK_CumpleVinculo"})
         s.insert(QLatin1String(texto), QString());
     return s;
 }

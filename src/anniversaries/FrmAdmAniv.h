@@ -54,6 +54,9 @@ class FrmAdmAnivForm : public ModuleForm {
     Q_PROPERTY(QDate LK_Fecha MEMBER LK_Fecha)
     Q_PROPERTY(QString LK_Vinculo MEMBER LK_Vinculo)
     Q_PROPERTY(QString LK_IdAplica MEMBER LK_IdAplica)
+    Q_PROPERTY(QString LK_CumpleMotivo MEMBER LK_CumpleMotivo)
+    Q_PROPERTY(QString LK_CumpleIdAplica MEMBER LK_CumpleIdAplica)
+    Q_PROPERTY(QString LK_CumpleVinculo MEMBER LK_CumpleVinculo)
 
 public:
     FrmAdmAnivForm();
@@ -65,6 +68,12 @@ public:
     QDate LK_Fecha;            // where the picker, calendar and view start, at the opening that asks
     QString LK_Vinculo;        // show only the rows linked to this contact, once
     QString LK_IdAplica;       // that contact's category
+    // The contact whose birth date LK_Fecha is, when the opening comes from
+    // her: the reason text of her birthday row and her link. Of the rows of
+    // that date, her own birthday's is the one made current.
+    QString LK_CumpleMotivo;
+    QString LK_CumpleIdAplica;
+    QString LK_CumpleVinculo;
 
     // ---- layout
     void TamañoForm() override;

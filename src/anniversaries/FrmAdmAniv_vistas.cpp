@@ -290,12 +290,28 @@ void FrmAdmAnivForm::irAlDiaPedido()
 {
     if (!LK_Fecha.isValid())
         return;
+    const QString dia = QStringLiteral("[ANI_MES] = %1 And [ANI_DIA] = %2 And [ANI_AÑO] = %3")
+                            .arg(LK_Fecha.month())
+                            .arg(LK_Fecha.day())
+                            .arg(LK_Fecha.year());
+    // Asked from a contact's birth date, the row of her birthday: the one
+    // her save keeps (its reason text), else one linked to her (kept under
+    // a name she had before); others may share the date.
+    QStringList buscadas;
+    if (!LK_CumpleMotivo.isEmpty())
+        buscadas << dia + QStringLiteral(" And [ANI_MOTIVO] = ") + TextoSQL(LK_CumpleMotivo);
+    if (NombraContacto(LK_CumpleVinculo))
+        buscadas << dia + QStringLiteral(" And ")
+                        + CondicionVinculo(QStringLiteral("ANI"), LK_CumpleIdAplica, LK_CumpleVinculo);
+    buscadas << dia;
     // A view without that row stays on its first one.
     skipOnError([&] {
-        DtAniversario->Recordset().FindFirst(QStringLiteral("[ANI_MES] = %1 And [ANI_DIA] = %2 And [ANI_AÑO] = %3")
-                                                 .arg(LK_Fecha.month())
-                                                 .arg(LK_Fecha.day())
-                                                 .arg(LK_Fecha.year()));
+        db::Recordset& rs = DtAniversario->Recordset();
+        for (const QString& condicion : std::as_const(buscadas)) {
+            rs.FindFirst(condicion);
+            if (!rs.NoMatch())
+                return;
+        }
     });
 }
 

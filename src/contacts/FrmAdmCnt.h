@@ -192,6 +192,9 @@ private:
     bool TomarNumeroLibre(qint32 desde);
     void CargarCombosLugares();
     void GrabarCumpleaños();
+    // The reason text of the contact's birthday row in the anniversaries,
+    // by which her save finds it again.
+    QString motivoCumple() const;
     void NormalizarNombres();
     bool FaltaApellidoNombre();
     bool DatosRepetidos();

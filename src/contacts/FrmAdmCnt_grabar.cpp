@@ -247,12 +247,14 @@ void FrmAdmCntForm::CmdCancel_Click()
 
 // ---- the birthday in the anniversaries ---------------------------------------------------
 
+QString FrmAdmCntForm::motivoCumple() const { return QStringLiteral("Cumpleaños de ") + apellidoNombre(); }
+
 // One yearly anniversary per contact name, found by its reason text and
 // linked back to the contact. Each field is written on its own; nothing is
 // reported.
 void FrmAdmCntForm::GrabarCumpleaños()
 {
-    const QString motivo = QStringLiteral("Cumpleaños de ") + apellidoNombre();
+    const QString motivo = motivoCumple();
     const QDate fecha = CmbCumple->date();
     AbrirBase(GL_DBPrincipal, QStringLiteral("DBTalven15"));
     try {

@@ -231,10 +231,14 @@ void FrmAdmCntForm::VerAniversariosDelCumple()
     platform::Form* aniversarios = ventana("FrmAdmAniv");
     if (!aniversarios || MostrarSiEditando(aniversarios))
         return;
-    // Open or not, the anniversaries show the birth date asked for.
+    // Open or not, the anniversaries show the birth date asked for, on
+    // this contact's own birthday row where others share the date.
     skipOnError([&] {
         SolicitudModulo pedido = SolicitudPorDefecto(QStringLiteral("Aniversarios"), this);
         pedido.insert(QStringLiteral("LK_Fecha"), fechaCumple());
+        pedido.insert(QStringLiteral("LK_CumpleMotivo"), motivoCumple());
+        pedido.insert(QStringLiteral("LK_CumpleIdAplica"), categoria());
+        pedido.insert(QStringLiteral("LK_CumpleVinculo"), LblIdent->text());
         MostrarConSolicitud(aniversarios, pedido, this);
     });
 }

@@ -258,11 +258,14 @@ void FrmCntIdForm::File1_Click()
     AvisarArchivosEnOperacion();
 }
 
-// A category of more than one file is told on the status line while it is
-// selected; what a command wrote there (a copy not completed) stays.
+// A category whose name a link cannot hold, or of more than one file, is
+// told on the status line while it is selected; what a command wrote there
+// (a copy not completed) stays.
 void FrmCntIdForm::AvisarArchivosEnOperacion()
 {
-    const QString aviso = AvisoCategoriaRepetida(GL_Categoria);
+    QString aviso = AvisoCategoriaLarga(GL_Categoria);
+    if (aviso.isEmpty())
+        aviso = AvisoCategoriaRepetida(GL_Categoria);
     const QString escrito = LblOperacion->text();
     if (escrito.isEmpty() || escrito == avisoArchivos_) {
         LblOperacion->setText(aviso);
@@ -271,8 +274,23 @@ void FrmCntIdForm::AvisarArchivosEnOperacion()
     }
 }
 
+// The category activating would make current: the one selected, else the
+// one chosen last. One whose name a link cannot hold is told and refused:
+// the contacts form would show it, and no record could be saved in it.
+bool FrmCntIdForm::CategoriaActivable()
+{
+    const QString archivo = File1 ? File1->FileName() : QString();
+    const QString categoria = archivo.isEmpty() ? GL_CategoriaAnterior : NombreCategoria(archivo);
+    if (CategoriaCabeEnVinculo(categoria))
+        return true;
+    AvisarCategoriaLarga(categoria);
+    return false;
+}
+
 void FrmCntIdForm::CmdActivar_Click()
 {
+    if (!CategoriaActivable())
+        return;
     // Activating rebinds the contacts form to the category chosen: a
     // contact being added or changed there would be lost under it.
     if (!ContactosLibres())
@@ -306,6 +324,10 @@ void FrmCntIdForm::CmdActivar_Click()
 // dialog); an empty category activates without one.
 void FrmCntIdForm::DBGrid0_DblClick()
 {
+    // Refused before the contact is handed over, which the contacts form
+    // would take at its next activation, in another category.
+    if (!CategoriaActivable())
+        return;
     // Asked before the contact is handed over: kept, the edit's form must
     // not later move to a contact of another category.
     if (!ContactosLibres())
@@ -394,7 +416,7 @@ void FrmCntIdForm::CmdCopiarId_Click()
             datos && MismoArchivo(datos->DatabaseName(), destino) && !ContactosLibres())
             return;
     } else {
-        destino = CarpetaCategorias() + nuevo + QStringLiteral(".mdb");
+        destino = ArchivoParaCategoria(nuevo);
     }
     if (!CopiarCategoria(origen, nuevo, destino)) {
         CopiaNoCompletada(origen, nuevo);

@@ -77,6 +77,9 @@ private:
     // open there, the dialog closes and the form comes to the front as it
     // stands (true); the command is not carried out.
     bool ContactosEditando();
+    // Whether the category activating would make current can be worked in
+    // (its name fits in a link); told in a box when not.
+    bool CategoriaActivable();
     // Creating: the checks on the new name and the copy itself.
     bool NombreNuevoAceptable(const QString& nuevo, const QString& origen);
     bool CopiarCategoria(const QString& origen, const QString& nuevo, const QString& destino);
@@ -96,7 +99,8 @@ private:
     // without activating and the contacts form shows no category.
     QString categoriaInicial_;
     bool activado_ = false;
-    // The notice of a category of several files the status line shows.
+    // The notice the status line shows of the selected category (a name
+    // too long, or several files).
     QString avisoArchivos_;
 
     QPointer<QLabel> LblAplica;

@@ -15,6 +15,7 @@
 #include "shared/ModMensajes.h"
 #include "shared/globales.h"
 #include "shared/skip_on_error.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -191,14 +192,17 @@ void FrmVincularForm::File1_Click()
         MostrarContactos(DtAgendaO, QStringLiteral("Select * From DContactos Order by AGE_APELLIDO, AGE_NOMBRE;"));
     });
     DBGrid0->setEnabled(true);
-    // A category without contacts offers nobody to link to.
-    if (!hayContacto())
+    // A category without contacts offers nobody to link to, and one whose
+    // name a link cannot hold says so where the instruction stands.
+    if (!hayContacto() || !CategoriaCabeEnVinculo(GL_Categoria))
         CmdVincular->setEnabled(false);
+    if (const QString aviso = AvisoCategoriaLarga(GL_Categoria); !aviso.isEmpty())
+        Label5->setText(aviso);
 }
 
 void FrmVincularForm::DBGrid0_GotFocus()
 {
-    if (hayContacto())
+    if (hayContacto() && CategoriaCabeEnVinculo(GL_Categoria))
         CmdVincular->setEnabled(true);
 }
 
@@ -218,6 +222,11 @@ void FrmVincularForm::CmdVincular_Click()
     const QString archivo = File1 ? File1->FileName() : QString();
     if (!archivo.isEmpty())
         GL_Categoria = NombreCategoria(archivo);
+    // The record would not take the category: told, and another chosen.
+    if (!CategoriaCabeEnVinculo(GL_Categoria)) {
+        AvisarCategoriaLarga(GL_Categoria);
+        return;
+    }
     skipOnError([&] { EscribirVinculo(); });
     Unload();
 }

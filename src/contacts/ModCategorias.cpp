@@ -100,6 +100,37 @@ void AvisarCategoriaRepetida(const QString& categoria)
         48, QStringLiteral("Categoría Repetida....."));
 }
 
+QString AvisoCategoriaLarga(const QString& categoria)
+{
+    if (CategoriaCabeEnVinculo(categoria))
+        return QString();
+    return QStringLiteral("ATENCION: Su nombre pasa de %1 caracteres: cópiela con un nombre más corto.")
+        .arg(kLargoCategoria);
+}
+
+void AvisarCategoriaLarga(const QString& categoria)
+{
+    if (CategoriaCabeEnVinculo(categoria))
+        return;
+    const QString crlf = QStringLiteral("\r\n");
+    const QString archivo = ArchivoDeCategoria(categoria);
+    const QString cual = archivo.isEmpty()
+        ? QStringLiteral("<") + categoria + QStringLiteral(">")
+        : categoria + QStringLiteral(" (<") + QFileInfo(archivo).fileName() + QStringLiteral(">)");
+    const QString remedio = archivo.isEmpty()
+        ? QStringLiteral("Ingrese un nombre de %1 caracteres o menos.").arg(kLargoCategoria)
+        : QStringLiteral("Cambie el nombre del archivo por uno de %1 caracteres o menos, o cópiela con un nombre más "
+                         "corto (Copiar Categ. en Seleccionar/Organizar Categorias).")
+              .arg(kLargoCategoria);
+    platform::MsgBox(QStringLiteral("ERROR: El nombre de la Categoría ") + cual
+                         + QStringLiteral(" tiene %1 caracteres.").arg(categoria.size()) + crlf
+                         + QStringLiteral("Cada registro guarda su Categoría en %1 caracteres como máximo: con esta "
+                                          "Categoría no se podría grabar ningún registro.")
+                               .arg(kLargoCategoria)
+                         + crlf + remedio,
+                     16, QStringLiteral("Error al Obtener una Categoría...."));
+}
+
 QString CarpetaCategorias()
 {
     QString carpeta = CarpetaPrograma();

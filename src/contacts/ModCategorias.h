@@ -35,6 +35,16 @@ QString AvisoCategoriaRepetida(const QString& categoria);
 // what to do. Nothing is shown when the category has one file.
 void AvisarCategoriaRepetida(const QString& categoria);
 
+// A category whose name is longer than a link holds (a file copied into
+// the folder by hand, or left by an earlier version) cannot be worked in:
+// every record saved in it would be refused. It is told where a category
+// is chosen, and not taken there.
+// The short notice for a window's status line; "" for a name that fits.
+QString AvisoCategoriaLarga(const QString& categoria);
+// The same told in a box: the file (or the name, when no file has it), its
+// length, the limit and what to do. Nothing is shown for a name that fits.
+void AvisarCategoriaLarga(const QString& categoria);
+
 // Points the list at the category folder with the pattern "*.mdb" and
 // reads it again with nothing selected. The list says nothing about it:
 // selecting is the user's act.

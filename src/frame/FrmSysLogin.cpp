@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -288,6 +289,15 @@ void FrmSysLoginForm::CmdIngresar_Click()
             VolverAElegir(false);
             return;
         }
+        // Every module writes the current category into the records it
+        // saves: a name longer than they hold is told here, once, and the
+        // choice stays open, rather than each save failing later.
+        if (!CategoriaCabeEnVinculo(categoria)) {
+            AvisarCategoriaLarga(categoria);
+            m_txtIdIni->setFocus();
+            m_txtIdIni->selectAll();
+            return;
+        }
         GL_Categoria = categoria;
         if (!CategoriaParaContactos(categoria))
             return;
@@ -413,7 +423,7 @@ void FrmSysLoginForm::CrearCategoria()
         const QSignalBlocker quieto(m_file1);
         m_file1->Refresh();
     }
-    m_file1->setFileName(nombre + QStringLiteral(".mdb"));
+    m_file1->setFileName(QFileInfo(ArchivoParaCategoria(nombre)).fileName());
     m_txtIdIni->setText(nombre);
     m_txtIdIni->setFocus();
 }

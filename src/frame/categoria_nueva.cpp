@@ -3,11 +3,10 @@
 #include "frame/FrmSysLogin.h"
 #include "frame/program_folder.h"
 #include "platform/db/database.h"
-#include "platform/db/path_resolver.h"
 #include "platform/db/text_functions.h"
 #include "platform/services/messagebox.h"
 #include "shared/conexion.h"
-#include "shared/globales.h"
+#include "shared/vinculo_contacto.h"
 
 #include <QDebug>
 #include <QDir>
@@ -21,7 +20,7 @@ const QString kTituloCrear = QStringLiteral("Error al Crear una Nueva Categoría
 
 QString NombreCategoriaNueva(const QString& respuesta)
 {
-    return respuesta.trimmed().toUpper().left(25).trimmed();
+    return respuesta.trimmed().toUpper().left(kLargoCategoria).trimmed();
 }
 
 bool NombreCategoriaNuevaValido(const QString& nombre)
@@ -56,11 +55,7 @@ void AvisarCategoriaExistente(const QString& nombre, const QString& archivo)
 
 bool CrearCategoriaVacia(const QString& nombre)
 {
-    QString carpeta = CarpetaPrograma();
-    if (!carpeta.endsWith(QLatin1Char('/')))
-        carpeta += QLatin1Char('/');
-    // The category folder in whatever letter case it has on disk.
-    const QString ruta = db::resolveCaseInsensitive(carpeta + QStringLiteral("Ids/") + nombre + QStringLiteral(".mdb"));
+    const QString ruta = ArchivoParaCategoria(nombre);
     QString motivo;
     if (db::createDatabase(ruta, PasswordBases(), programfolder::categorySchema(), &motivo))
         return true;

@@ -411,10 +411,8 @@ void ModuleForm::PreguntarPrimerRegistro()
 bool ModuleForm::AvisarSiBaseIlegible()
 {
     const bool contactos = m_modulo == Modulo::Contactos;
-    QString archivo = contactos ? ArchivoDeCategoria(GL_Categoria) : QString();
-    if (archivo.isEmpty())
-        archivo = contactos ? rutaBase(GL_Categoria, QStringLiteral("Ids"))
-                            : rutaBase(QStringLiteral("DBTalven15"), QStringLiteral("Dbase"));
+    const QString archivo = contactos ? ArchivoParaCategoria(GL_Categoria)
+                                      : rutaBase(QStringLiteral("DBTalven15"), QStringLiteral("Dbase"));
     if (contactos && !QFileInfo(archivo).isFile()) {
         // A category whose file went while its contacts were open (an
         // addition cancelled after it, say) is told as its load tells it:

@@ -1,6 +1,6 @@
 #include "reminders/FrmVerVtos.h"
 
-#include "frame/ModForms.h"
+#include "administration/admin_summary.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/focus.h"
 #include "platform/services/clock.h"
@@ -308,14 +308,8 @@ QString FrmVerVtosLista::textoNota(int fila) const
 
 void FrmVerVtosLista::CmdVer_Click()
 {
-    platform::Form* seleccion = formByName(QStringLiteral("FrmAdmXEmp"));
-    if (!seleccion)
-        return;
-    const QDate hoy = platform::today();
-    FijarMiembro(seleccion, "LK_Codigo", QString());
-    FijarMiembro(seleccion, "LK_FecDesde", hoy.addDays(-365));
-    FijarMiembro(seleccion, "LK_FecHasta", hoy);
-    FijarMiembro(seleccion, "LK_OptFDef", 1);
-    FijarMiembro(seleccion, "LK_OptEDef", 0);
-    seleccion->Show();
+    // The selection of every company as a plain opening gives it (the last
+    // year, by due date, every status), opened as the summaries open one
+    // another: open or not, it shows that.
+    AbrirResumen(Resumen::Seleccion, QString(), QDate(), QDate(), -1, -1);
 }

@@ -177,8 +177,7 @@ bool OfrecerCategoriaGeneral(const QString& categoria)
     const QString titulo = QStringLiteral("Error al Obtener una Categoría....");
     const QString falta = QStringLiteral("ERROR: No se encontró el archivo de la Categoría ") + categoria
                           + QStringLiteral(" (")
-                          + QDir::toNativeSeparators(QDir(CarpetaPrograma()).filePath(QStringLiteral("Ids/")) + categoria
-                                                     + QStringLiteral(".mdb"))
+                          + QDir::toNativeSeparators(ArchivoParaCategoria(categoria))
                           + QStringLiteral(").");
     const bool hayGeneral = categoria.compare(general, Qt::CaseInsensitive) != 0
                             && !ArchivoDeCategoria(general).isEmpty();

@@ -39,7 +39,7 @@ void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpet
     // just described reaches, the path names that file, so the handle and
     // every data control bound to GL_RutaBase open the same one.
     if (carpeta.isEmpty() && esCarpetaCategorias(subcarpeta)) {
-        const QString archivo = ArchivoDeCategoria(nombre);
+        const QString archivo = ArchivoParaCategoria(nombre);
         if (!archivo.isEmpty() && QFileInfo(db::resolveCaseInsensitive(GL_RutaBase)) != QFileInfo(archivo)) {
             GL_ArchivoBase = QFileInfo(archivo).fileName();
             GL_RutaBase = GL_CarpetaBase + GL_ArchivoBase;

@@ -20,8 +20,8 @@
 // unset: it could only fail). The folder is carpeta when given, else subcarpeta
 // under the program folder, else "Dbase" under the program folder. The file
 // name is matched without regard to letter case; a category (subcarpeta
-// "Ids") is the file ArchivoDeCategoria names, and GL_ArchivoBase names that
-// file when the name asked for would not reach it.
+// "Ids") is the file ArchivoParaCategoria names, and GL_ArchivoBase names
+// that file when the name asked for would not reach it.
 void AbrirBase(db::Database& db, const QString& nombre, const QString& subcarpeta = QString(),
                const QString& carpeta = QString());
 

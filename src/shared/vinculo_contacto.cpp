@@ -43,6 +43,8 @@ int cercania(const QString& propio, const QString& nombre)
 
 bool NombraContacto(const QString& identificador) { return identificador.trimmed().size() >= 2; }
 
+bool CategoriaCabeEnVinculo(const QString& categoria) { return categoria.size() <= kLargoCategoria; }
+
 bool MismaCategoria(const QString& a, const QString& b)
 {
     const QString x = a.trimmed();
@@ -83,6 +85,14 @@ QString ArchivoDeCategoria(const QString& categoria)
         }
     }
     return elegido;
+}
+
+QString ArchivoParaCategoria(const QString& categoria)
+{
+    const QString existente = ArchivoDeCategoria(categoria);
+    if (!existente.isEmpty() || categoria.trimmed().isEmpty() || categoria.contains(QLatin1Char('/')))
+        return existente;
+    return carpetaCategorias().filePath(categoria + kExtension);
 }
 
 QString CategoriaDelVinculo(const QString& categoria)

@@ -15,6 +15,14 @@
 #include <QString>
 #include <QStringList>
 
+// The characters a link's category holds: every _IDAPLICA field is 25
+// long, and every record of the program stores its category there.
+constexpr int kLargoCategoria = 25;
+
+// Whether a category's name fits in a link (kLargoCategoria characters at
+// most). Records saved while a longer one is current could not be written.
+bool CategoriaCabeEnVinculo(const QString& categoria);
+
 // Whether a link's identifier names a contact: blanks at the ends aside, it
 // holds two characters or more. An identifier is "ID" and five digits; an
 // empty one, or what is left of one, names nobody.
@@ -35,6 +43,14 @@ bool MismaCategoria(const QString& a, const QString& b);
 // "AMIGOS .mdb", and one stored under "AMIGOS" to "AMIGOS.mdb". "" when
 // there is none, and for a name that holds a path separator.
 QString ArchivoDeCategoria(const QString& categoria);
+
+// The file a category has or would have: the one ArchivoDeCategoria finds,
+// else the file a new category of that name is made as (the category
+// folder, the name as given, ".mdb"). The one place that names a
+// category's file, for making one, copying onto one, opening one and
+// telling of one that is missing. "" for a name ArchivoDeCategoria takes
+// for none (blank, or holding a path separator).
+QString ArchivoParaCategoria(const QString& categoria);
 
 // Every file of the category folder that is this category, sorted by
 // name: more than one when the folder holds files whose names differ only

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -279,6 +280,54 @@ TEST_F(Categorias, ALongNameKeepsItsFirstTwentyFiveCharacters)
         EXPECT_EQ(contactosDe(nombre), 2);
     }
     EXPECT_EQ(archivos().size(), 4);
+}
+
+// A file named longer than a link holds (copied into the folder by hand):
+// selected, its contacts show and the status line says why it cannot be
+// used; every way of activating it is told and refused, a contact
+// double-clicked in it included, and the contacts form keeps its category
+// and contact. A copy under a shorter name is the way out, and activates.
+TEST_F(Categorias, ACategoryNamedLongerThanALinkHoldsIsToldAndNeverActivated)
+{
+    const QString larga = QStringLiteral("Amigos del club de tenis y padel");
+    crear(larga, kAmigos);
+    guardar(kGeneral);
+    abrir();
+    const QString caja = QStringLiteral(
+        "ERROR: El nombre de la Categoría AMIGOS DEL CLUB DE TENIS Y PADEL (<Amigos del club de tenis y padel.mdb>) "
+        "tiene 32 caracteres.\r\nCada registro guarda su Categoría en 25 caracteres como máximo: con esta Categoría "
+        "no se podría grabar ningún registro.\r\nCambie el nombre del archivo por uno de 25 caracteres o menos, o "
+        "cópiela con un nombre más corto (Copiar Categ. en Seleccionar/Organizar Categorias).");
+    const int antes = fakes.dialogs.messages().size();
+    enDialogo([&](FrmCntIdForm& d) {
+        elegir(d, larga + ".mdb");
+        EXPECT_EQ(de<QLabel>(d, "LblCntCnt")->text(), "3 Contactos");
+        EXPECT_EQ(operacion(d), "ATENCION: Su nombre pasa de 25 caracteres: cópiela con un nombre más corto.");
+        // SOSA, ID00001: handed over, the activation below would show her.
+        de<platform::DataControl>(d, "DtAgendaO")->Recordset().MoveLast();
+        const std::function<void()> activar[] = {[&] { de<QPushButton>(d, "CmdActivar")->click(); },
+                                                 [&] { d.DBGrid0_DblClick(); }};
+        for (const auto& a : activar) {
+            fakes.dialogs.answer(platform::vbOK);
+            a();
+            ASSERT_TRUE(d.IsLoaded());
+        }
+        // Copied under a shorter name, which is then activated.
+        fakes.dialogs.type(QStringLiteral("Amigos del club"));
+        fakes.dialogs.answer(platform::vbYes);
+        de<QPushButton>(d, "CmdCopiarId")->click();
+        EXPECT_EQ(operacion(d), "Finalizada la Copia de AMIGOS DEL CLUB como Nueva Categoría.");
+        elegir(d, "AMIGOS DEL CLUB.mdb");
+        de<QPushButton>(d, "CmdActivar")->click();
+        EXPECT_FALSE(d.IsLoaded());
+    });
+    QStringList textos;
+    for (const auto& m : fakes.dialogs.messages().mid(antes))
+        textos << m.text + " | " + m.title;
+    EXPECT_EQ(textos.mid(0, 2).join("\n").toStdString(),
+              QStringList(2, caja + " | Error al Obtener una Categoría....").join("\n").toStdString());
+    EXPECT_EQ(GL_Categoria, "AMIGOS DEL CLUB");
+    EXPECT_EQ(actual(), "ACOSTA");
 }
 
 TEST_F(Categorias, RefusedNamesLeaveTheFilesAndTheCategoryAsTheyWere)

@@ -220,6 +220,36 @@ TEST_F(Vincular, ACategoryWithoutContactsLinksNobody)
     EXPECT_EQ(GL_Categoria, "GENERAL");
 }
 
+// A category named longer than a link holds: its contacts show, the
+// instruction says why none can be linked, the button stays off, and Enter
+// in the grid is told and writes nothing; the picker stays for another
+// category.
+TEST_F(Vincular, ACategoryNamedLongerThanALinkHoldsIsToldAndLinksNobody)
+{
+    const QString larga = QStringLiteral("Amigos del club de tenis y padel");
+    ASSERT_TRUE(QFile::copy(carpeta() + "Ids/Amigos.mdb", carpeta() + "Ids/" + larga + ".mdb"));
+    abrir();
+    const int antes = fakes.dialogs.messages().size();
+    conSelector(*form, [&](FrmVincularForm& p) {
+        elegir(p, larga + ".mdb");
+        EXPECT_EQ(platform::control<QLabel>(p, "Label5")->text().toStdString(),
+                  "ATENCION: Su nombre pasa de 25 caracteres: cópiela con un nombre más corto.");
+        p.DBGrid0_GotFocus();
+        EXPECT_FALSE(vincular(p)->isEnabled());
+        alContacto(p, "ID00002");
+        fakes.dialogs.answer(platform::vbOK);
+        tecla(p, Qt::Key_Return);
+        EXPECT_TRUE(p.IsLoaded());
+    });
+    const QList<testing_support::ShownBox> mensajes = fakes.dialogs.messages().mid(antes);
+    ASSERT_EQ(mensajes.size(), 1);
+    EXPECT_TRUE(mensajes[0].text.startsWith("ERROR: El nombre de la Categoría AMIGOS DEL CLUB DE TENIS Y PADEL (<"))
+        << mensajes[0].text.toStdString();
+    EXPECT_EQ(valor("ID00001", "AGE_IDAPLICA"), "<Null>");
+    EXPECT_EQ(valor("ID00001", "AGE_VINCULO"), "<Null>");
+    EXPECT_EQ(GL_Categoria, "GENERAL");
+}
+
 // The picker reached while the contacts form changes a contact (Vincular by
 // name): linking would write the row under the change and end it. Nothing
 // is written; the change, and what was typed in it, goes on.

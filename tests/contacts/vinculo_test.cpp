@@ -13,6 +13,7 @@
 #include "shared/globales.h"
 #include "shared/vinculo_contacto.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlcipher/sqlite3.h>
@@ -116,6 +117,40 @@ TEST_F(VinculoTest, WhereTwoFilesAreOneCategoryEachLinkLeadsToTheFileNamedAsItSt
         // The path data controls bind to reaches that file too.
         EXPECT_EQ(QFileInfo(db::resolveCaseInsensitive(GL_RutaBase)).fileName().toStdString(),
                   c.archivo.toStdString() + ".mdb");
+    }
+}
+
+// One name for a category's file, whether it is there or to be made: the
+// file the category has, letter case and blanks at the ends aside; else
+// the name as given under the category folder, in whatever letter case that
+// folder has on disk; nothing for a name that names no file.
+TEST_F(VinculoTest, ACategorysFileIsNamedOneWayWhetherItIsThereOrNew)
+{
+    const QString viejo = QStringLiteral("AMIGOS DEL CLUB DE TENIS ");
+    ASSERT_TRUE(QFile::copy(carpeta() + "Ids/General.mdb", carpeta() + "Ids/" + viejo + ".mdb"));
+    const struct {
+        QString categoria;
+        const char* archivo; // under the category folder; "" for none
+    } casos[] = {
+        {QStringLiteral("GENERAL"), "General.mdb"},
+        {QStringLiteral(" general\t"), "General.mdb"},
+        {QStringLiteral("AMIGOS DEL CLUB DE TENIS"), "AMIGOS DEL CLUB DE TENIS .mdb"},
+        {QStringLiteral("FAMILIA"), "FAMILIA.mdb"},
+        {QStringLiteral("Año Nuevo"), "Año Nuevo.mdb"},
+        {QString(), ""},
+        {QStringLiteral("   "), ""},
+        {QStringLiteral("../Dbase/DBTalven15"), ""},
+    };
+    // The folder as made, then in other letter case.
+    for (const QString& ids : {QStringLiteral("Ids"), QStringLiteral("IDS")}) {
+        if (ids != QLatin1String("Ids"))
+            ASSERT_TRUE(QDir(carpeta()).rename(QStringLiteral("Ids"), ids));
+        for (const auto& c : casos) {
+            SCOPED_TRACE((ids + QLatin1Char('/') + c.categoria).toUtf8().toPercentEncoding(" /").constData());
+            const QString archivo = QString::fromUtf8(c.archivo);
+            EXPECT_EQ(ArchivoParaCategoria(c.categoria).toStdString(),
+                      archivo.isEmpty() ? std::string() : (carpeta() + ids + QLatin1Char('/') + archivo).toStdString());
+        }
     }
 }
 

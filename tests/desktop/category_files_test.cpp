@@ -4,11 +4,13 @@
 // of that name is never made beside it, neither by the category window's
 // copy nor by the start-up dialog's new, empty category. A folder that
 // already holds two such files is told where a category is chosen, naming
-// both and the one that opens.
+// both and the one that opens; so is a file whose name is longer than a
+// record keeps of its category, which is not taken.
 #include "desktop_fixture.h"
 
 #include "contacts/FrmCntId.h"
 #include "frame/FrmSysLogin.h"
+#include "frame/MDITalven.h"
 #include "frame/module_form.h"
 #include "platform/db/database.h"
 #include "platform/widgets/filelists.h"
@@ -167,4 +169,38 @@ TEST_F(ArchivosDeUnaCategoria, AFolderHoldingBothIsToldWhereACategoryIsChosen)
     EXPECT_EQ(cajas().mid(vistas).join(QLatin1Char('\n')).toStdString(), repetida(kViejo).toStdString());
     EXPECT_EQ(GL_Categoria.toStdString(), kViejo.toStdString());
     EXPECT_EQ(apellido(f).toStdString(), "SOSA");
+}
+
+// A file named longer than a record keeps of its category (copied in by
+// hand), proposed at the start: Enter tells it in one box and the start-up
+// dialog stays, with the keyboard and the name selected, so that another
+// category typed over it opens.
+TEST_F(ArchivosDeUnaCategoria, ANameLongerThanARecordKeepsIsToldAtTheStartAndAnotherOpens)
+{
+    const QString larga = QStringLiteral("Amigos del club de tenis y padel");
+    categoriaCon(larga, QStringLiteral("SOSA"));
+    proponerCategoria(larga.toUpper());
+    elegirInicio(QStringLiteral("Contactos"));
+    FrmSysLogin().Show();
+    ASSERT_TRUE(esperar(eligiendo, 10000));
+    responder({QStringLiteral("{Return}")});
+    teclas(QStringLiteral("{Return}"));
+    EXPECT_TRUE(esperar([&] { return cajas().size() == 1 && eligiendo(); }, 10000))
+        << cajas().join(QLatin1Char('\n')).toStdString();
+    calma();
+    EXPECT_EQ(cajas().join(QLatin1Char('\n')).toStdString(),
+              "ERROR: El nombre de la Categoría AMIGOS DEL CLUB DE TENIS Y PADEL (<Amigos del club de tenis y "
+              "padel.mdb>) tiene 32 caracteres.\nCada registro guarda su Categoría en 25 caracteres como máximo: con "
+              "esta Categoría no se podría grabar ningún registro.\nCambie el nombre del archivo por uno de 25 "
+              "caracteres o menos, o cópiela con un nombre más corto (Copiar Categ. en Seleccionar/Organizar "
+              "Categorias). | Error al Obtener una Categoría....");
+    EXPECT_FALSE(FormularioRegistrado()) << "a module opened";
+    auto* nombre = ctl<QLineEdit>(FrmSysLogin(), QStringLiteral("TxtIdIni"));
+    EXPECT_EQ(nombre->selectedText().toStdString(), larga.toUpper().toStdString());
+
+    teclas(QStringLiteral("GENERAL{Return}"));
+    EXPECT_TRUE(esperar([] { return MDITalven().LK_Form() != nullptr && FormularioRegistrado() == MDITalven().LK_Form(); }))
+        << cajas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(GL_Categoria.toStdString(), "GENERAL");
+    EXPECT_EQ(cajas().size(), 1);
 }

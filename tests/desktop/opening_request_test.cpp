@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -315,6 +316,63 @@ TEST_F(LoQuePideCadaApertura, EachOpeningOfTheAnniversariesShowsWhatItAsksForOpe
         ASSERT_TRUE(esperar([&] { return aniversarios(*aniv).join(QLatin1String(" | ")) == QLatin1String(c.filas); }))
             << aniversarios(*aniv).join(QLatin1String(" | ")).toStdString();
         EXPECT_EQ(diaDeUnoNuevo(*aniv, QStringLiteral("Nuevo %1").arg(++n)).toStdString(), c.dia);
+        // Back to the contacts for the next case.
+        clic(ctl<platform::Toolbar>(*aniv, QStringLiteral("TBarMod"))->buttonWidget(1));
+        ASSERT_TRUE(esperar([&] { return esLaActiva(contactos) && tieneElTeclado(QApplication::activeWindow()); }));
+        calma();
+    }
+}
+
+// The second contact born on the first's day, with a birthday row of her
+// own stored after the first's: a click on her birth date makes her row
+// current, found by the reason text her save keeps, or, under a name she
+// had before, by her link; the first's click still lands on the first's
+// row, which is linked to her and named otherwise.
+TEST_F(LoQuePideCadaApertura, ABirthDateSharedWithAnotherContactOpensOnTheContactsOwnRow)
+{
+    db::Database categoria = db::Database::open(carpeta() + QStringLiteral("Ids/General.mdb"), PasswordBases());
+    ASSERT_TRUE(categoria.isSet());
+    categoria.execute(QStringLiteral("UPDATE DContactos SET AGE_CUMPLE = #5-10-1980# WHERE AGE_IDENT = '%1'").arg(m_segundo));
+    const QString consulta = QStringLiteral("Select * From DContactos Where AGE_IDENT = '%1'").arg(m_segundo);
+    const QString suyo = QStringLiteral("Cumpleaños de ") + valorCategoria(consulta, QStringLiteral("AGE_APELLIDO"))
+        + QStringLiteral("; ") + valorCategoria(consulta, QStringLiteral("AGE_NOMBRE"));
+    const QString anterior = QStringLiteral("Cumpleaños de OTRO APELLIDO; Ana");
+    ASSERT_NO_FATAL_FAILURE(ejecutarEnPrincipal(
+        QStringLiteral("INSERT INTO DAniversario (ANI_MES, ANI_DIA, [ANI_AÑO], ANI_NOMMES, ANI_MOTIVO, ANI_NOAVISAR, "
+                       "ANI_IDAPLICA, ANI_VINCULO, ANI_PRIOR) VALUES (5, 10, 1980, 'Mayo', '%1', True, 'GENERAL', '%2', "
+                       "'0-Normal')")
+            .arg(suyo, m_segundo)));
+
+    platform::Form& contactos = abrirModulo(QStringLiteral("Contactos"));
+    const struct Caso {
+        const char* nombre;
+        bool segundo;          // the second contact's birth date, else the first's
+        const char* renombrar; // the second's row's reason text set to this first, when given
+        QString actual;        // the row made current
+    } casos[] = {
+        {"the second's own row by its reason", true, nullptr, suyo},
+        {"the first's row, by its link", false, nullptr, QStringLiteral("Cumple del primero")},
+        {"the second's row under a name she had, by its link", true, "anterior", anterior},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.renombrar)
+            ASSERT_NO_FATAL_FAILURE(ejecutarEnPrincipal(
+                QStringLiteral("UPDATE DAniversario SET ANI_MOTIVO = '%1' WHERE ANI_MOTIVO = '%2'").arg(anterior, suyo)));
+        clic(ctl(contactos, QStringLiteral("CmdPri")));
+        ASSERT_TRUE(esperar([&] { return ctl<QLabel>(contactos, QStringLiteral("LblIdent"))->text() == m_primero; }));
+        calma();
+        if (c.segundo) {
+            clic(ctl(contactos, QStringLiteral("CmdSig")));
+            ASSERT_TRUE(esperar([&] { return ctl<QLabel>(contactos, QStringLiteral("LblIdent"))->text() == m_segundo; }));
+            calma();
+        }
+        clic(ctl(contactos, QStringLiteral("Label1")));
+        platform::Form* aniv = ventanaAlFrente(QStringLiteral("FrmAdmAniv"));
+        ASSERT_NE(aniv, nullptr);
+        auto* motivo = ctl<QPlainTextEdit>(*aniv, QStringLiteral("TxtAniv"));
+        EXPECT_TRUE(esperar([&] { return motivo->toPlainText() == c.actual; }))
+            << motivo->toPlainText().toStdString() << " among " << aniversarios(*aniv).join(QLatin1String(" | ")).toStdString();
         // Back to the contacts for the next case.
         clic(ctl<platform::Toolbar>(*aniv, QStringLiteral("TBarMod"))->buttonWidget(1));
         ASSERT_TRUE(esperar([&] { return esLaActiva(contactos) && tieneElTeclado(QApplication::activeWindow()); }));

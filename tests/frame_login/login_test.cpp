@@ -7,6 +7,7 @@
 #include "platform/widgets/filelists.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -217,6 +218,66 @@ TEST_F(StartDialogTest, ANameThatCannotBeAPlainFileNameIsRefused)
     // Ordinary names, accented and with inner blanks or dots, pass.
     for (const QString& nombre : {QStringLiteral("GENERAL"), QStringLiteral("AÑO 2024"), QStringLiteral("Dos.Puntos")})
         EXPECT_TRUE(EsNombreCategoriaValido(nombre)) << nombre.toStdString();
+}
+
+// A category longer than the 25 characters every record keeps of it is
+// refused at the choice, whatever the start module: picked from the list
+// (a file copied in by hand) or typed (no file), one box names it and the
+// limit, and the dialog stays with the name selected for another choice.
+// Twenty-five characters are taken.
+TEST_F(StartDialogTest, ACategoryLongerThanARecordKeepsIsRefusedAtTheChoice)
+{
+    const QString larga = QStringLiteral("Amigos del club de tenis y padel");
+    {
+        QFile f(carpeta() + QStringLiteral("Ids/") + larga + QStringLiteral(".mdb"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString cabe = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
+    const QString comun = QStringLiteral("Cada registro guarda su Categoría en 25 caracteres como máximo: con esta "
+                                         "Categoría no se podría grabar ningún registro.\r\n");
+    const struct Caso {
+        int inicio;
+        QString elegida;
+        QString texto;
+    } casos[] = {
+        {1, larga,
+         QStringLiteral("ERROR: El nombre de la Categoría AMIGOS DEL CLUB DE TENIS Y PADEL (<") + larga
+             + QStringLiteral(".mdb>) tiene 32 caracteres.\r\n") + comun
+             + QStringLiteral("Cambie el nombre del archivo por uno de 25 caracteres o menos, o cópiela con un nombre "
+                              "más corto (Copiar Categ. en Seleccionar/Organizar Categorias).")},
+        {2, cabe + QStringLiteral("Z"),
+         QStringLiteral("ERROR: El nombre de la Categoría <ABCDEFGHIJKLMNOPQRSTUVWXYZ> tiene 26 caracteres.\r\n") + comun
+             + QStringLiteral("Ingrese un nombre de 25 caracteres o menos.")},
+        {0, larga, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.inicio);
+        writeConfig(QStringLiteral("Id.Inicio=GENERAL\r\nInicio=%1\r\n").arg(c.inicio));
+        GL_Categoria = QStringLiteral("ANTERIOR");
+        ASSERT_TRUE(showLogin());
+        txtIdIni()->setText(c.elegida);
+        const int antes = fakes.dialogs.messages().size();
+        ingresar();
+        ASSERT_EQ(fakes.dialogs.messages().size(), antes + 1);
+        const testing_support::ShownBox caja = fakes.dialogs.messages().last();
+        if (!c.texto.isEmpty())
+            EXPECT_EQ(caja.text.toStdString(), c.texto.toStdString());
+        EXPECT_EQ(caja.title, kErrorTitulo);
+        EXPECT_EQ(caja.style, 16);
+        EXPECT_EQ(GL_Categoria, QStringLiteral("ANTERIOR"));
+        EXPECT_FALSE(mainWindow->IsLoaded());
+        EXPECT_FALSE(FrmSysInicio().IsLoaded());
+        EXPECT_TRUE(FrmSysLogin().Visible());
+        EXPECT_EQ(txtIdIni()->text(), c.elegida.toUpper());
+        EXPECT_EQ(txtIdIni()->selectedText(), c.elegida.toUpper());
+        unloadAll();
+    }
+    writeConfig(QStringLiteral("Id.Inicio=GENERAL\r\nInicio=2\r\n"));
+    ASSERT_TRUE(showLogin());
+    txtIdIni()->setText(cabe);
+    ingresar();
+    EXPECT_TRUE(modules.value(QStringLiteral("FrmAdmActiv"))->Visible());
+    EXPECT_EQ(GL_Categoria, cabe);
 }
 
 TEST_F(StartDialogTest, TheListShowsTheCategoryDatabasesAndAPickFillsTheBox)

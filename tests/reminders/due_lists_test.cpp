@@ -2,9 +2,15 @@
 // the pending total over paid, part-paid and unpaid movements, the notes
 // and the selection of movements.
 #include "lists_fixture.h"
+
+#include "administration/FrmAdmXEmp.h"
+#include "platform/forms/controls.h"
+#include "platform/widgets/datepicker.h"
 #include "support/layout_check.h"
 
+#include <QComboBox>
 #include <QFrame>
+#include <QRadioButton>
 #include <functional>
 #include <optional>
 #include <sqlcipher/sqlite3.h>
@@ -248,23 +254,32 @@ TEST_F(DueLists, TheWindowRoundTodayNamesTodayAndTomorrowAndTotalsAtTheEnd)
     EXPECT_EQ(f.TxtTPendi->text().replace(QLatin1Char(','), QLatin1Char('.')), "16.00$");
 }
 
-TEST_F(DueLists, CmdVerOpensTheSelectionOfMovementsOfTheLastYearByDueDate)
+// Ver opens the selection of every company for the last year by due date,
+// as any opening of it does: closed, or open on another company, period and
+// options, it shows that.
+TEST_F(DueLists, CmdVerShowsTheSelectionOfTheLastYearByDueDateOpenOrNot)
 {
-    platform::Form seleccion(QStringLiteral("FrmAdmXEmp"));
-    seleccion.setProperty("LK_Codigo", QStringLiteral("algo"));
-    registerFormFactory(QStringLiteral("FrmAdmXEmp"), [&] { return &seleccion; });
     movimiento({QStringLiteral("Agua"), QStringLiteral("S"), hoy, pesos(5), 0, QStringLiteral("NC")});
     FrmVerVtosSigForm& f = abrir(FrmVerVtosSig());
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.FlxGrd0->Rows() == 3; }, 3000));
-    f.CmdVer->click();
-    EXPECT_TRUE(seleccion.IsLoaded());
-    EXPECT_EQ(seleccion.property("LK_Codigo").toString(), "");
-    EXPECT_EQ(seleccion.property("LK_FecDesde").toDate(), hoy.addDays(-365));
-    EXPECT_EQ(seleccion.property("LK_FecHasta").toDate(), hoy);
-    EXPECT_EQ(seleccion.property("LK_OptFDef").toInt(), 1);
-    EXPECT_EQ(seleccion.property("LK_OptEDef").toInt(), 0);
-    seleccion.Unload();
-    registerFormFactory(QStringLiteral("FrmAdmXEmp"), {});
+    FrmAdmXEmpForm& s = FrmAdmXEmp();
+    for (const bool abierta : {false, true}) {
+        SCOPED_TRACE(abierta ? "open" : "closed");
+        if (abierta) {
+            AbrirResumen(Resumen::Seleccion, QStringLiteral("Agua"), QDate(2020, 1, 1), QDate(2020, 2, 1), 0, 3);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(s.window(), 2000));
+            ASSERT_EQ(platform::control<QComboBox>(s, QStringLiteral("CmbEmpresa"))->currentText(), "Agua");
+        }
+        f.CmdVer->click();
+        ASSERT_TRUE(s.IsLoaded());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s.window(), 2000));
+        EXPECT_EQ(platform::control<platform::DatePicker>(s, QStringLiteral("CmbFDesde"))->date(), hoy.addDays(-365));
+        EXPECT_EQ(platform::control<platform::DatePicker>(s, QStringLiteral("CmbFHasta"))->date(), hoy);
+        EXPECT_EQ(platform::control<QComboBox>(s, QStringLiteral("CmbEmpresa"))->currentText(), "");
+        EXPECT_TRUE(platform::control<QRadioButton>(s, QStringLiteral("OptSelFec(1)"))->isChecked());
+        EXPECT_TRUE(platform::control<QRadioButton>(s, QStringLiteral("OptSelEst(0)"))->isChecked());
+    }
+    s.Unload();
 }
 
 TEST_F(DueLists, NineMovementsGrowTheTodayGridEightTimes)
