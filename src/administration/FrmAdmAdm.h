@@ -130,7 +130,7 @@ public:
     void TxtImpoaPagar_LostFocus();
     void TxtImpoCanc_LostFocus();
     void CmbEmpresa_LostFocus();
-    void CmbFOPA_LostFocus();
+    void CmbFOPA_LostFocus(Qt::FocusReason como);
     void CmbBanco_LostFocus();
     void CmbTipMov_LostFocus();
     void CmbFecVto_Change();

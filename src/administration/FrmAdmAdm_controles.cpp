@@ -466,7 +466,7 @@ void FrmAdmAdmForm::conectarCampos()
     platform::onLostFocus(TxtImpoaPagar, [this] { TxtImpoaPagar_LostFocus(); });
     platform::onLostFocus(TxtImpoCanc, [this] { TxtImpoCanc_LostFocus(); });
     platform::onLostFocus(CmbEmpresa, [this] { CmbEmpresa_LostFocus(); });
-    platform::onLostFocus(CmbFOPA, [this] { CmbFOPA_LostFocus(); });
+    platform::onLostFocus(CmbFOPA, [this](Qt::FocusReason como) { CmbFOPA_LostFocus(como); });
     platform::onLostFocus(CmbBanco, [this] { CmbBanco_LostFocus(); });
     platform::onLostFocus(CmbTipMov, [this] { CmbTipMov_LostFocus(); });
     for (QLineEdit* e : {TxtImpoaPagar.data(), TxtImpoCanc.data(), TxtNroDoc.data()})

@@ -126,14 +126,17 @@ void FrmAdmAdmForm::CmbEmpresa_LostFocus()
         learnName(GL_RsTEmpresas, {{QStringLiteral("TEMP_EMPRESA"), db::Variant(empresa)}});
 }
 
-// A cheque opens its number and bank. The focus goes on as Tab or the
-// click took it: Tab reaches the number in its place on the screen, after
-// the due date and the settled amount, which a jump to it would skip.
-void FrmAdmAdmForm::CmbFOPA_LostFocus()
+// A cheque opens its number and bank. Leaving with Tab goes on to the
+// number, the next thing to write; a click on another box, or the save,
+// leaves the focus where it is, so nothing typed next lands in the number.
+void FrmAdmAdmForm::CmbFOPA_LostFocus(Qt::FocusReason como)
 {
     const QString forma = learnableName(CmbFOPA);
-    if (forma.left(3).toUpper() == QLatin1String("CHE"))
+    if (forma.left(3).toUpper() == QLatin1String("CHE")) {
         abrirCheque(true);
+        if (como == Qt::TabFocusReason)
+            enfocar(TxtCheque);
+    }
     platform::setTag(CmbFOPA, forma);
     // Learned as typed; the movement stores it in capitals.
     if (!forma.isEmpty())
@@ -232,7 +235,7 @@ void FrmAdmAdmForm::CmdOK_Click()
         TxtImpoaPagar_LostFocus();
         TxtImpoCanc_LostFocus();
         CmbEmpresa_LostFocus();
-        CmbFOPA_LostFocus();
+        CmbFOPA_LostFocus(Qt::OtherFocusReason);
         ponerTexto(CmbEmpresa, texto(CmbEmpresa).left(50).toUpper());
         ponerTexto(CmbFOPA, texto(CmbFOPA).left(50).toUpper());
         ValidarMovimiento();

@@ -1,11 +1,9 @@
-// A form of payment by cheque opens the cheque number and bank. Tab goes on
-// from it as the boxes stand on the screen: the due date and the settled
-// amount beside it, then the cheque number under it; a click on another box
-// leaves the focus where the person clicked, so what is typed next lands
-// there and never over the cheque number.
+// A form of payment by cheque opens the cheque number and bank. Leaving it
+// with Tab goes on to the cheque number; a click on another box leaves the
+// focus where the person clicked, so what is typed next lands there and
+// never over the cheque number.
 #include "desktop_fixture.h"
 
-#include "platform/widgets/datepicker.h"
 #include "shared/globales.h"
 
 #include <QComboBox>
@@ -31,7 +29,7 @@ protected:
 
 } // namespace
 
-TEST_F(FocoCheque, TabReachesTheChequeNumberInItsPlaceAndAClickKeepsTheFocusWhereItLands)
+TEST_F(FocoCheque, TabGoesOnToTheChequeNumberAndAClickKeepsTheFocusWhereItLands)
 {
     platform::Form& f = abrirModulo(QStringLiteral("Administracion"));
     auto* fopa = ctl<QComboBox>(f, QStringLiteral("CmbFOPA"));
@@ -48,16 +46,9 @@ TEST_F(FocoCheque, TabReachesTheChequeNumberInItsPlaceAndAClickKeepsTheFocusWher
     entrar(aPagar);
     teclas(QStringLiteral("{Ctrl+A}2.500"));
 
-    // Tab from the form of payment: along its row, then on to the cheque
-    // number, now open.
+    // Tab from the form of payment: on to the cheque number, now open.
     entrar(fopa);
     teclas(QStringLiteral("{Ctrl+A}Cheque{Tab}"));
-    EXPECT_TRUE(esperar([&] { return foco() == ctl<platform::DatePicker>(f, QStringLiteral("CmbFecVto"))->editor(); },
-                        3000))
-        << "the focus is in " << nombreDelFoco();
-    teclas(QStringLiteral("{Tab}"));
-    EXPECT_TRUE(esperar([&] { return foco() == pagado; }, 3000)) << "the focus is in " << nombreDelFoco();
-    teclas(QStringLiteral("{Tab}"));
     EXPECT_TRUE(esperar([&] { return foco() == cheque; }, 3000)) << "the focus is in " << nombreDelFoco();
     EXPECT_TRUE(cheque->isEnabled());
     teclas(QStringLiteral("00451234"));

@@ -33,11 +33,12 @@ const Recorrido kRecorridos[] = {
      {"CmbTipoAct", "CmbFecha", "CmbHora", "TxtActiv", "TxtTelefono", "TxtCelular", "TxteMail", "CmbFechaD",
       "CmbFechaH"}},
     {"Aniversarios", "{F2}", "CmbFecha", "", {"CmbFecha", "TxtAniv", "TxtTelefono", "TxtCelular", "TxteMail"}},
-    // Paid by cheque: its number and bank open, and Tab still reaches the
-    // due date and the settled amount beside the form of payment.
-    {"Administracion", "{F2}", "CmbFOPA", "{Ctrl+A}Cheque",
-     {"CmbFOPA", "CmbFecVto", "TxtImpoCanc", "TxtCheque", "CmbBanco", "TxtNotas", "CmbTipMov",
-      "CmbEmpresa", "CmbTipo", "CmbTipDoc", "TxtNroDoc", "CmbFecDoc", "TxtImpoaPagar"}},
+    // Paid in cash: the cheque's number and bank stay closed, and Tab
+    // reaches the due date and the settled amount beside the form of
+    // payment. (A cheque's Tab goes on to its number: cheque_focus_test.)
+    {"Administracion", "{F2}", "CmbFOPA", "{Ctrl+A}EFECTIVO",
+     {"CmbFOPA", "CmbFecVto", "TxtImpoCanc", "TxtNotas", "CmbTipMov", "CmbEmpresa", "CmbTipo", "CmbTipDoc",
+      "TxtNroDoc", "CmbFecDoc", "TxtImpoaPagar"}},
 };
 
 // The control a widget belongs to: itself, or the named control it is part
