@@ -343,6 +343,9 @@ void FrmAdmActivForm::volverALista()
         // The activation put an empty list on today: it comes back on the
         // day it showed, in the picker, the calendar and the label.
         InhibirSinActividades();
+        // No row is shown to take undo copies of: what the given-up edit
+        // typed has nothing to go back to.
+        CmdUnDo->setEnabled(false);
         if (l.dia.isValid())
             CmbFecha->setValue(l.dia);
         if (l.calendario.isValid())

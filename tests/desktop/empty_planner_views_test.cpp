@@ -144,5 +144,7 @@ TEST_F(DiaVacio, EscFromAnAdditionOnAnEmptyDayBringsBackThatDay)
     ASSERT_TRUE(esperar([] { return GL_ModoEdicion == 0; }, 3000)) << "Esc left the addition open";
     calma();
     EXPECT_EQ(mostrado(f), antes);
+    // The addition given up leaves nothing to undo on a list without rows.
+    EXPECT_FALSE(ctl(f, QStringLiteral("CmdUnDo"))->isEnabled());
     EXPECT_TRUE(cajas().isEmpty()) << cajas().join(QLatin1Char('\n')).toStdString();
 }
